@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/sprite_frame.h"
+#include "engine/text_style.h"
+
+namespace engine {
+
+/// A parallelogram filled with a part of a frame or, without a frame, with a flat colour.
+/// The quads of a nine-slice follow each other and share their corners exactly.
+struct Quad {
+  const SpriteFrame* frame = nullptr;
+  /// In the scene: the corners that show the picture's top-left, top-right, bottom-right and bottom-left.
+  std::array<Vec2, 4> corners;
+  /// The same corners in the frame's texture, in pixels.
+  std::array<Vec2, 4> texels;
+  Colour colour;
+  Opacity opacity = opaque;
+};
+
+/// A text laid out in a box by its two alignments. Lines that the box cannot hold reach beyond it.
+struct TextRun {
+  std::string_view text;
+  TextStyle style;
+  Size box;
+  HAlign hAlign = HAlign::left;
+  VAlign vAlign = VAlign::top;
+  /// From the box, whose lower-left corner is (0, 0), to the scene.
+  Transform transform;
+  Colour colour;
+  Opacity opacity = opaque;
+};
+
+/// Confines what follows to an area of the scene, in place of any earlier clip; no area lifts the clip.
+struct Clip {
+  std::optional<Rect> area;
+};
+
+/// One picture of the scene, back to front. It points into the nodes and the frame cache: draw it before either changes.
+using DrawList = std::vector<std::variant<Quad, TextRun, Clip>>;
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Scene coordinates are points, x to the right and y upwards.
+
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+
+  friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend constexpr bool operator==(Vec2, Vec2) = default;
+};
+
+struct Size {
+  float width = 0;
+  float height = 0;
+
+  constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
+  constexpr Vec2 centre() const { return {width / 2, height / 2}; }
+  friend constexpr bool operator==(Size, Size) = default;
+};
+
+struct Rect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
+
+  constexpr Size size() const { return {width, height}; }
+  constexpr float maxX() const { return x + width; }
+  constexpr float maxY() const { return y + height; }
+  constexpr bool contains(Vec2 point) const { return point.x >= x && point.x < maxX() && point.y >= y && point.y < maxY(); }
+  /// The common part; it has an empty size where there is none.
+  Rect intersection(Rect other) const;
+  /// The smallest rectangle that holds both.
+  Rect united(Rect other) const;
+  friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+/// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
+struct Transform {
+  float a = 1;
+  float b = 0;
+  float c = 0;
+  float d = 1;
+  float tx = 0;
+  float ty = 0;
+
+  static constexpr Transform translation(Vec2 by) { return {.tx = by.x, .ty = by.y}; }
+
+  constexpr Vec2 operator()(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+  /// The upright box around the mapped rectangle.
+  Rect bounds(Rect rect) const;
+  /// The point that is mapped to `point`. Where the map squashes the plane flat, one that no rectangle contains.
+  Vec2 invert(Vec2 point) const;
+
+  /// The map that applies `inner` first.
+  friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {
+    const Vec2 origin = outer({inner.tx, inner.ty});
+    return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d, origin.x, origin.y};
+  }
+};
+
+struct Colour {
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+
+  friend constexpr bool operator==(Colour, Colour) = default;
+};
+
+using Opacity = std::uint8_t;
+inline constexpr Opacity opaque = 255;
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/sprite_frame.h"
+#include "engine/text_style.h"
+
+// Everything that the engine needs from the outside. It calls the ports on the main thread only.
+
+namespace engine {
+
+/// Reads sprite sheets. The engine keeps the frames, and asks only for sheets that it neither has nor awaits.
+class SheetLoader {
+ public:
+  /// Takes the sheet, or nothing if it could not be read; the loader says why in its own way.
+  using Delivery = std::function<void(std::optional<SpriteSheet>)>;
+
+  virtual ~SheetLoader() = default;
+  /// Calls `deliver` once on the main thread, before returning or from a later `poll`.
+  virtual void load(const SheetFiles& files, Delivery deliver) = 0;
+  /// Delivers the sheets that have been read since the last call. A delivery may call `load`.
+  virtual void poll() = 0;
+};
+
+/// Reads loose image files, at once.
+class ImageLoader {
+ public:
+  virtual ~ImageLoader() = default;
+  virtual std::optional<SpriteFrame> loadImage(const std::string& fullPath) = 0;
+};
+
+class FileResolver {
+ public:
+  virtual ~FileResolver() = default;
+  /// Where a resource such as "commonUI0.plist" or "ui/guild/flag.png" lies. Touches no file.
+  virtual std::string fullPath(std::string_view name) const = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  /// Seconds since some fixed moment.
+  virtual double now() const = 0;
+};
+
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  /// The width of the longest line and the height of all lines.
+  virtual Size measure(std::string_view text, const TextStyle& style) = 0;
+};
+
+/// The ports must outlive the engine that is given them.
+struct Ports {
+  SheetLoader& sheets;
+  ImageLoader& images;
+  FileResolver& files;
+  Clock& clock;
+  TextMeasurer& text;
+};
+
+}  // namespace engine
