@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/label.h"
+#include "engine/picture_widget.h"
+
+namespace engine {
+
+/// What push buttons and check boxes share: they are anchored at their centre, can be pressed and disabled, and may have a size.
+class Control : public PictureWidget {
+ public:
+  enum class State : std::uint8_t { normal, pressed, disabled };
+
+  State state() const;
+  bool isEnabled() const { return enabled_; }
+  /// A disabled control takes no touches.
+  void setEnabled(bool enabled);
+
+  /// Stretches the pictures to this size, in place of their own.
+  void setButtonSize(Size size);
+  bool isNineSlice() const { return nineSlice_; }
+  /// Whether only the middle third of the pictures stretches to the button size.
+  void setNineSlice(bool nineSlice) { nineSlice_ = nineSlice; }
+
+ protected:
+  Control();
+  /// A touch has begun and ended on the control. It may destroy the control.
+  virtual void activated() = 0;
+  void drawPicture(Painter& painter, const SpriteFrame& picture) const;
+
+ private:
+  bool takesTouches() const final { return enabled_ && isTouchEnabled(); }
+  void touched(const Touch& touch) final;
+
+  bool enabled_ = true;
+  bool pressed_ = false;
+  bool nineSlice_ = false;
+  bool hasButtonSize_ = false;
+};
+
+/// A state whose frame is not named, or not in the cache, shows the normal one.
+struct ButtonImages {
+  std::string_view normal;
+  std::string_view pressed;
+  std::string_view disabled;
+};
+
+/// A push button.
+class Button : public Control {
+ public:
+  ButtonImages images() const { return {frameName(), pressedImage_.name(), disabledImage_.name()}; }
+  void setImages(const ButtonImages& images);
+
+  /// The label on the button's centre; null if it has none.
+  Label* caption() { return caption_ ? &*caption_ : nullptr; }
+  const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
+  /// Gives the button a new caption in the default font.
+  void setCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, fontSize, colour); }
+  /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
+  void setCaptionText(std::string_view text);
+
+  void onClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+ private:
+  void activated() override;
+  void draw(Painter& painter) const override;
+
+  FrameRef pressedImage_;
+  FrameRef disabledImage_;
+  std::function<void()> onClick_;
+  std::optional<Label> caption_;
+};
+
+/// The game's own button class. It behaves as a push button does; layouts give it a caption only where it has a text.
+class ZRButton final : public Button {};
+
+struct CheckBoxImages {
+  std::string_view box;
+  /// Drawn over the box while it is on.
+  std::string_view mark;
+  /// Takes the place of the mark while the box is disabled, if it is named.
+  std::string_view disabledMark;
+};
+
+/// A two-state button; it starts off.
+class CheckBox final : public Control {
+ public:
+  CheckBoxImages images() const { return {frameName(), mark_.name(), disabledMark_.name()}; }
+  void setImages(const CheckBoxImages& images);
+
+  bool isSelected() const { return selected_; }
+  /// Does not call the handler.
+  void setSelected(bool selected) { selected_ = selected; }
+  /// Called with the new state when the player toggles the box.
+  void onToggle(std::function<void(bool selected)> handler) { onToggle_ = std::move(handler); }
+
+ private:
+  void activated() override;
+  void draw(Painter& painter) const override;
+
+  bool selected_ = false;
+  FrameRef mark_;
+  FrameRef disabledMark_;
+  std::function<void(bool)> onToggle_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/frame_cache.h"
+#include "engine/ports.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+/// The frame cache and the running scene, on a set of ports. It is the current engine while it lives, which is how widgets find it;
+/// engines may be nested, the innermost being current. Widgets must not be used once the engine that they were made under is gone.
+class Engine {
+ public:
+  /// Told whether the sheet's frames are now in the cache.
+  using SheetReport = std::function<void(bool loaded)>;
+
+  explicit Engine(const Ports& ports, Size screen = {960, 640});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  /// Throws `std::logic_error` if there is none.
+  static Engine& current();
+
+  const Ports& ports() const { return ports_; }
+  FrameCache& frames() { return frames_; }
+  Scene& scene() { return scene_; }
+  Size screenSize() const { return scene_.size(); }
+
+  /// The files of the sheet with this base name, such as "commonUI0".
+  SheetFiles sheetFiles(std::string_view baseName) const;
+  /// Puts a sheet's frames into the cache and reports once: before returning if they are there already, otherwise on their arrival.
+  /// A sheet that is on its way is not read again, nor is a loaded one unless `reload` is set.
+  void loadSheet(const SheetFiles& files, SheetReport report = {}, bool reload = false);
+  void loadSheet(std::string_view baseName, SheetReport report = {}) { loadSheet(sheetFiles(baseName), std::move(report)); }
+
+  /// The picture of a loose image file, which is read when it is first asked for. The reference holds no frame if it cannot be read.
+  FrameRef looseImage(std::string_view path);
+
+  /// One frame: takes in the sheets that have arrived, then runs the scene's updates.
+  void update(float seconds);
+
+ private:
+  class Sheets;
+
+  Ports ports_;
+  FrameCache frames_;
+  /// Shared with the loader's deliveries, which may outlive the engine.
+  std::shared_ptr<Sheets> sheets_;
+  Scene scene_;
+  Engine* outer_;
+};
+
+}  // namespace engine

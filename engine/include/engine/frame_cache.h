@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/sprite_frame.h"
+
+namespace engine {
+
+/// A frame by its name, whether or not it has arrived yet. It is valid as long as the cache that gave it.
+class FrameRef {
+ public:
+  /// Names no frame.
+  FrameRef() = default;
+
+  bool isNamed() const { return entry_ != nullptr; }
+  std::string_view name() const { return entry_ ? entry_->name : std::string_view(); }
+  /// The frame, or null while the cache does not hold it.
+  const SpriteFrame* get() const { return entry_ && entry_->frame ? &*entry_->frame : nullptr; }
+
+ private:
+  friend class FrameCache;
+  struct Entry {
+    std::string name;
+    std::optional<SpriteFrame> frame;
+  };
+  explicit FrameRef(const Entry* entry) : entry_(entry) {}
+
+  const Entry* entry_ = nullptr;
+};
+
+/// The sprite frames by name. Names are matched exactly, and no frame is ever removed.
+class FrameCache {
+ public:
+  FrameCache() = default;
+  FrameCache(const FrameCache&) = delete;
+  FrameCache& operator=(const FrameCache&) = delete;
+
+  /// Adds the frame, in place of any of the same name.
+  void add(std::string_view name, SpriteFrame frame);
+  const SpriteFrame* find(std::string_view name) const;
+  /// A reference that sees the frame as soon as it is added. A leading "#" is skipped; an empty name names no frame.
+  FrameRef ref(std::string_view name);
+
+ private:
+  using Entry = FrameRef::Entry;
+  std::size_t slotOf(std::string_view name) const;
+  Entry& entry(std::string_view name);
+
+  std::deque<Entry> entries_;
+  /// Open addressing over a power of two of slots, at most a quarter of them taken: every picture of every layout is looked up here.
+  std::vector<Entry*> slots_ = std::vector<Entry*>(64);
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/node.h"
+#include "engine/text.h"
+#include "engine/text_style.h"
+
+namespace engine {
+
+/// A text, anchored at its centre. It is as large as its wrap box or, without one, as its text, which is measured when first needed.
+class Label final : public Node {
+ public:
+  /// An empty font is the backend's default one.
+  explicit Label(Literal text = {}, float fontSize = 20, Colour colour = {}, Literal font = {})
+      : colour_(colour), fontSize_(fontSize), text_(text), font_(font) {
+    setAnchor({0.5, 0.5});
+  }
+
+  Size size() const override;
+
+  std::string_view text() const { return text_.view(); }
+  void setText(std::string_view text);
+  std::string_view font() const { return font_; }
+  float fontSize() const { return fontSize_; }
+  void setFontSize(float size);
+  Colour colour() const { return colour_; }
+  void setColour(Colour colour) { colour_ = colour; }
+
+  /// 0 by 0 for none. A box without a height is as high as its lines.
+  Size wrapBox() const { return Node::size(); }
+  void setWrapBox(Size box) {
+    setSize(box);
+    measured_.reset();
+  }
+  HAlign hAlign() const { return hAlign_; }
+  VAlign vAlign() const { return vAlign_; }
+  void setAlignment(HAlign horizontal, VAlign vertical = VAlign::top) {
+    hAlign_ = horizontal;
+    vAlign_ = vertical;
+  }
+
+ private:
+  using Node::setSize;
+  TextStyle style() const { return {font_, fontSize_, wrapBox().width}; }
+  void draw(Painter& painter) const override;
+
+  Colour colour_;
+  HAlign hAlign_ = HAlign::left;
+  VAlign vAlign_ = VAlign::top;
+  float fontSize_;
+  mutable std::optional<Size> measured_;
+  Text text_;
+  Literal font_;
+};
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/text.h"
+
+namespace engine {
+
+class Node;
+class Painter;
+class Scene;
+
+struct Touch {
+  enum class Phase : std::uint8_t { began, moved, ended, cancelled };
+  Phase phase = Phase::began;
+  /// In the scene.
+  Vec2 position;
+};
+
+enum class Update : std::uint8_t { again, done };
+using UpdateHandler = std::function<Update(float seconds)>;
+using TouchHandler = std::function<void(const Touch&)>;
+
+/// Refers to a node without keeping it alive.
+class WeakNode {
+ public:
+  WeakNode() = default;
+  explicit WeakNode(Node& node);
+
+  /// Null once the node is destroyed.
+  Node* get() const { return cell_ ? *cell_ : nullptr; }
+
+ private:
+  std::shared_ptr<Node*> cell_;
+};
+
+/// A widget's table of the widgets made under it, by member name. A table that is absent is not the same as an empty one.
+class SubChildren {
+ public:
+  bool exists() const { return parent_ != nullptr; }
+  /// The number of different names.
+  std::size_t size() const;
+  /// The last child made under that name, or null.
+  Node* operator[](std::string_view name) const;
+  /// The same, and also null if that child is of another kind.
+  template <std::derived_from<Node> Widget>
+  Widget* get(std::string_view name) const {
+    return dynamic_cast<Widget*>((*this)[name]);
+  }
+
+ private:
+  friend class Node;
+  explicit SubChildren(const Node* parent) : parent_(parent) {}
+
+  const Node* parent_;
+};
+
+/// How the layout that made a node knows it. Nodes that an owner adds have no name.
+struct Member {
+  Literal name;
+  /// Its place in the layout's order of creation.
+  std::uint16_t index = 0;
+  /// False for the layers that belong to a panel: they are in no `subChildren`.
+  bool isWidget = false;
+};
+
+/// A node of the scene graph. It draws nothing itself, owns its children and does not clip them.
+class Node {
+ public:
+  Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  virtual ~Node();
+
+  // The tree
+
+  template <std::derived_from<Node> Child>
+  Child* addChild(std::unique_ptr<Child> child) {
+    Child* const added = child.get();
+    adopt(std::move(child));
+    return added;
+  }
+  /// Takes the node out of its parent and hands it over: dropping the result destroys it. Null if it has no parent.
+  /// A handler may do this to any node, its own included.
+  std::unique_ptr<Node> removeFromParent();
+  void removeAllChildren();
+  Node* parent() const { return parent_; }
+  /// In the order in which they were added, whatever their z.
+  std::span<const std::unique_ptr<Node>> children() const { return children_; }
+  /// Whether the node is part of the running scene.
+  bool isRunning() const { return scene_ != nullptr; }
+
+  Member member() const { return {name_, memberIndex_, isWidget_}; }
+  void setMember(const Member& member) {
+    name_ = member.name;
+    memberIndex_ = member.index;
+    isWidget_ = member.isWidget;
+  }
+  SubChildren subChildren() const { return SubChildren(hasSubChildren_ ? this : nullptr); }
+  void createSubChildren() { hasSubChildren_ = true; }
+
+  // Place and looks
+
+  /// Before scaling.
+  virtual Size size() const { return size_; }
+  void setSize(Size size) { size_ = size; }
+  /// Where the anchor point lies, measured from the parent's lower-left corner.
+  Vec2 position() const { return position_; }
+  void setPosition(Vec2 position) { position_ = position; }
+  /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
+  Vec2 anchor() const { return anchor_; }
+  void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+  Vec2 scale() const { return scale_; }
+  void setScale(Vec2 scale) { scale_ = scale; }
+  /// Degrees, clockwise.
+  float rotation() const { return rotation_; }
+  void setRotation(float degrees) { rotation_ = degrees; }
+  /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
+  int z() const { return z_; }
+  void setZ(int z) { z_ = z; }
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  bool isVisible() const { return visible_; }
+  void setVisible(bool visible) { visible_ = visible; }
+  Opacity opacity() const { return opacity_; }
+  void setOpacity(Opacity opacity) { opacity_ = opacity; }
+  /// Whether the node's opacity also reaches its children.
+  bool cascadesOpacity() const { return cascadesOpacity_; }
+  void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+
+  /// From the node's own space, whose origin is its lower-left corner, to its parent's.
+  Transform toParent() const;
+  /// From the node's own space to an ancestor's or, without one, to the space that holds the topmost ancestor.
+  Transform toAncestor(const Node* ancestor = nullptr) const;
+  /// The upright box around the node in its parent's space.
+  Rect boundingBox() const { return toParent().bounds(Rect::of(size())); }
+  /// Whether a point of the scene lies on the node, and in no part of it that an ancestor clips away.
+  bool isHitAt(Vec2 scenePoint) const;
+  /// Whether the node and all its ancestors are visible.
+  bool isShown() const;
+
+  // Behaviour
+
+  /// Runs the handler once per frame while the node is in the running scene, visible or not, until it answers `Update::done`.
+  void addUpdate(UpdateHandler handler);
+
+  /// Turns touch on and tells the handler of every touch that begins on the node, until that touch ends.
+  void onTouch(TouchHandler handler);
+  /// Turns touch on and calls the handler when a touch begins and ends on the node. It replaces an `onTouch` handler.
+  void onTap(std::function<void()> handler);
+  bool isTouchEnabled() const { return touchEnabled_; }
+  void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+  /// Whether a touch that the node takes is kept from the nodes under it.
+  bool swallowsTouches() const { return swallowsTouches_; }
+  void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
+
+ protected:
+  Scene* scene() const { return scene_; }
+
+  /// Draws the node's own content, in its own space.
+  virtual void draw(Painter& painter) const;
+  virtual bool takesTouches() const { return touchEnabled_; }
+  /// Sees each touch that the node has taken before the owner's handler does. It may destroy the node.
+  virtual void touched(const Touch& touch);
+  /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
+  virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
+  virtual void childAdded(Node& child);
+  virtual void childrenRemoved() {}
+
+ private:
+  friend class Painter;
+  friend class Scene;
+  friend class SubChildren;
+  friend class WeakNode;
+  /// What few nodes need, kept apart so that the others stay small.
+  struct Behaviour;
+
+  Behaviour& behaviour();
+  void adopt(std::unique_ptr<Node> child);
+  void setScene(Scene* scene);
+  void deliver(const Touch& touch);
+
+  Node* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::unique_ptr<Behaviour> behaviour_;
+  Literal name_;
+  Size size_;
+  Vec2 position_;
+  Vec2 anchor_;
+  Vec2 scale_{1, 1};
+  float rotation_ = 0;
+  int z_ = 0;
+  int tag_ = 0;
+  std::uint16_t memberIndex_ = 0;
+  Opacity opacity_ = opaque;
+  bool isWidget_ = false;
+  bool hasSubChildren_ = false;
+  bool visible_ = true;
+  bool cascadesOpacity_ = false;
+  bool touchEnabled_ = false;
+  bool swallowsTouches_ = true;
+};
+
+/// A container with a size and no drawing of its own.
+class Panel final : public Node {};
+
+/// A rectangle of one colour.
+class ColourLayer final : public Node {
+ public:
+  Colour colour() const { return colour_; }
+  void setColour(Colour colour) { colour_ = colour; }
+
+ private:
+  void draw(Painter& painter) const override;
+
+  Colour colour_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/frame_cache.h"
+#include "engine/node.h"
+#include "engine/painter.h"
+
+namespace engine {
+
+/// A widget that shows frames. One of them is its key frame: if that is missing when it is set, the widget shows none.
+/// Frames are named as in their sheet, with or without a leading "#".
+class PictureWidget : public Node {
+ public:
+  /// The key frame's name, also where it is missing.
+  std::string_view frameName() const { return key_.name(); }
+  bool hasPicture() const { return frame_ != nullptr; }
+
+  /// Mirrors the pictures within the widget's box; its caption and children stay as they are.
+  Flip flip() const { return flip_; }
+  void setFlip(Flip flip) { flip_ = flip; }
+
+  /// Marks the widget as waiting for its missing key frame. Setting any picture ends the wait.
+  void startWaiting() { waiting_ = true; }
+  bool isWaiting() const { return waiting_; }
+  /// Takes the key frame if the cache holds it by now, and says whether it did.
+  bool takeFrame();
+
+ protected:
+  void setKeyFrame(FrameRef key);
+  const SpriteFrame* frame() const { return frame_; }
+  /// Whether the widget takes the size of each key frame that it gets.
+  void setSizedByFrame(bool sized) { sizedByFrame_ = sized; }
+
+ private:
+  FrameRef key_;
+  const SpriteFrame* frame_ = nullptr;
+  Flip flip_;
+  bool waiting_ = false;
+  bool sizedByFrame_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+/// A string literal. It lasts as long as the program, so whoever is given one keeps it without a copy.
+class Literal {
+ public:
+  constexpr Literal() = default;
+  template <std::size_t N>
+  constexpr Literal(const char (&text)[N]) : view_(text, N - 1) {}
+  /// A buffer is no literal.
+  template <std::size_t N>
+  Literal(char (&)[N]) = delete;
+
+  constexpr bool empty() const { return view_.empty(); }
+  constexpr std::string_view view() const { return view_; }
+  constexpr operator std::string_view() const { return view_; }
+
+ private:
+  std::string_view view_;
+};
+
+/// A string that refers to a literal until it is given a text of its own.
+class Text {
+ public:
+  explicit Text(Literal literal = {}) : view_(literal.view()) {}
+
+  void assign(std::string_view text);
+  std::string_view view() const { return view_; }
+
+ private:
+  std::string_view view_;
+  std::unique_ptr<char[]> copy_;
+};
+
+namespace utf8 {
+
+/// The length in bytes of the character with which `text` begins; 0 if it begins with no well-formed character.
+std::size_t characterLength(std::string_view text);
+/// The number of characters of a well-formed text.
+std::size_t characterCount(std::string_view text);
+/// A well-formed text without its last character.
+std::string_view withoutLastCharacter(std::string_view text);
+
+}  // namespace utf8
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/button.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+Control::Control() {
+  setAnchor({0.5, 0.5});
+  setTouchEnabled(true);
+}
+
+Control::State Control::state() const {
+  if (!enabled_) return State::disabled;
+  return pressed_ ? State::pressed : State::normal;
+}
+
+void Control::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  pressed_ = pressed_ && enabled;
+}
+
+void Control::setButtonSize(Size size) {
+  hasButtonSize_ = true;
+  setSizedByFrame(false);
+  setSize(size);
+}
+
+void Control::touched(const Touch& touch) {
+  const bool inside = enabled_ && touch.phase != Touch::Phase::cancelled && isHitAt(touch.position);
+  const bool released = touch.phase == Touch::Phase::ended;
+  pressed_ = inside && !released;
+  if (inside && released) activated();
+}
+
+void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
+  if (nineSlice_) return painter.nineSlice(picture, {}, size(), flip());
+  if (hasButtonSize_) return painter.picture(picture, Rect::of(size()), flip());
+  // The pictures of the other states need not be as large as the key frame.
+  const Vec2 corner = size().centre() - picture.size.centre();
+  painter.picture(picture, {corner.x, corner.y, picture.size.width, picture.size.height}, flip());
+}
+
+void Button::setImages(const ButtonImages& images) {
+  FrameCache& frames = Engine::current().frames();
+  pressedImage_ = frames.ref(images.pressed);
+  disabledImage_ = frames.ref(images.disabled);
+  setKeyFrame(frames.ref(images.normal));
+}
+
+void Button::setCaptionText(std::string_view text) {
+  if (!caption_) caption_.emplace();
+  caption_->setText(text);
+}
+
+void Button::activated() {
+  // The copy keeps the handler alive if it destroys the button.
+  if (const auto handler = onClick_) handler();
+}
+
+void Button::draw(Painter& painter) const {
+  if (frame()) {
+    const SpriteFrame* ofState = nullptr;
+    if (state() == State::pressed) ofState = pressedImage_.get();
+    if (state() == State::disabled) ofState = disabledImage_.get();
+    drawPicture(painter, ofState ? *ofState : *frame());
+  }
+  if (caption_) painter.embed(*caption_, size().centre());
+}
+
+void CheckBox::setImages(const CheckBoxImages& images) {
+  FrameCache& frames = Engine::current().frames();
+  mark_ = frames.ref(images.mark);
+  disabledMark_ = frames.ref(images.disabledMark);
+  setKeyFrame(frames.ref(images.box));
+}
+
+void CheckBox::activated() {
+  selected_ = !selected_;
+  if (const auto handler = onToggle_) handler(selected_);
+}
+
+void CheckBox::draw(Painter& painter) const {
+  if (!frame()) return;
+  drawPicture(painter, *frame());
+  const SpriteFrame* const mark = !isEnabled() && disabledMark_.get() ? disabledMark_.get() : mark_.get();
+  if (selected_ && mark) drawPicture(painter, *mark);
+}
+
+}  // namespace engine

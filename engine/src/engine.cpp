@@ -1,0 +1,90 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+/// Which sheets are loaded, and who waits for those on their way.
+class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
+ public:
+  Sheets(SheetLoader& loader, FrameCache& frames) : loader_(loader), frames_(frames) {}
+
+  void request(const SheetFiles& files, SheetReport report, bool reload) {
+    Record& record = records_[files.frameList];
+    if (record.loaded && !reload) {
+      if (report) report(true);
+      return;
+    }
+    if (report) record.reports.push_back(std::move(report));
+    if (std::exchange(record.onItsWay, true)) return;
+    loader_.load(files, [weak = weak_from_this(), &record](std::optional<SpriteSheet> sheet) {
+      if (const auto self = weak.lock()) self->arrived(record, std::move(sheet));
+    });
+  }
+
+ private:
+  struct Record {
+    bool loaded = false;
+    bool onItsWay = false;
+    std::vector<SheetReport> reports;
+  };
+
+  void arrived(Record& record, std::optional<SpriteSheet> sheet) {
+    record.onItsWay = false;
+    if (sheet) {
+      record.loaded = true;
+      for (auto& [name, frame] : *sheet) frames_.add(name, std::move(frame));
+    }
+    for (const SheetReport& report : std::exchange(record.reports, {})) report(sheet.has_value());
+  }
+
+  SheetLoader& loader_;
+  FrameCache& frames_;
+  std::unordered_map<std::string, Record> records_;
+};
+
+Engine::Engine(const Ports& ports, Size screen)
+    : ports_(ports), sheets_(std::make_shared<Sheets>(ports.sheets, frames_)), scene_(screen), outer_(std::exchange(currentEngine, this)) {}
+
+Engine::~Engine() {
+  // While the engine is still current, for whatever the nodes' handlers hold.
+  scene_.removeAllChildren();
+  Engine** link = &currentEngine;
+  while (*link != this) link = &(*link)->outer_;
+  *link = outer_;
+}
+
+Engine& Engine::current() {
+  if (!currentEngine) throw std::logic_error("there is no engine: construct an engine::Engine before any layout or widget");
+  return *currentEngine;
+}
+
+SheetFiles Engine::sheetFiles(std::string_view baseName) const {
+  std::string name(baseName);
+  std::string frameList = ports_.files.fullPath(name.append(".plist"));
+  name.resize(baseName.size());
+  return {std::move(frameList), ports_.files.fullPath(name.append(".png"))};
+}
+
+void Engine::loadSheet(const SheetFiles& files, SheetReport report, bool reload) { sheets_->request(files, std::move(report), reload); }
+
+FrameRef Engine::looseImage(std::string_view path) {
+  if (!path.empty() && !frames_.find(path)) {
+    if (auto frame = ports_.images.loadImage(ports_.files.fullPath(path))) frames_.add(path, std::move(*frame));
+  }
+  return frames_.ref(path);
+}
+
+void Engine::update(float seconds) {
+  ports_.sheets.poll();
+  scene_.update(seconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/frame_cache.h"
+
+namespace engine {
+
+void FrameCache::add(std::string_view name, SpriteFrame frame) { entry(name).frame = std::move(frame); }
+
+const SpriteFrame* FrameCache::find(std::string_view name) const { return FrameRef(slots_[slotOf(name)]).get(); }
+
+FrameRef FrameCache::ref(std::string_view name) {
+  if (name.starts_with('#')) name.remove_prefix(1);
+  return name.empty() ? FrameRef() : FrameRef(&entry(name));
+}
+
+/// The slot that holds the name, or the free one where it belongs.
+std::size_t FrameCache::slotOf(std::string_view name) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = std::hash<std::string_view>()(name) & mask;
+  while (slots_[slot] && slots_[slot]->name != name) slot = (slot + 1) & mask;
+  return slot;
+}
+
+FrameCache::Entry& FrameCache::entry(std::string_view name) {
+  Entry*& slot = slots_[slotOf(name)];
+  if (slot) return *slot;
+
+  slot = &entries_.emplace_back(Entry{.name = std::string(name)});
+  if (entries_.size() * 4 > slots_.size()) {
+    slots_.assign(slots_.size() * 2, nullptr);
+    for (Entry& known : entries_) slots_[slotOf(known.name)] = &known;
+  }
+  return entries_.back();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/label.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+Size Label::size() const {
+  const Size box = wrapBox();
+  if (!box.isEmpty()) return box;
+  if (!measured_) measured_ = text().empty() ? Size() : Engine::current().ports().text.measure(text(), style());
+  return {box.width > 0 ? box.width : measured_->width, measured_->height};
+}
+
+void Label::setText(std::string_view text) {
+  if (text == text_.view()) return;
+  text_.assign(text);
+  measured_.reset();
+}
+
+void Label::setFontSize(float size) {
+  fontSize_ = size;
+  measured_.reset();
+}
+
+void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_); }
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/scene.h"
+#include "ticker.h"
+
+namespace engine {
+namespace {
+
+/// The cosine and sine of an angle, exact for quarter turns so that turned pictures stay on whole pixels.
+Vec2 direction(float degrees) {
+  if (degrees == 0) return {1, 0};
+  const double radians = degrees * std::numbers::pi / 180;
+  const Vec2 unit{static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+  return std::fmod(degrees, 90.f) == 0 ? Vec2{std::round(unit.x), std::round(unit.y)} : unit;
+}
+
+}  // namespace
+
+struct Node::Behaviour {
+  std::shared_ptr<Node*> self;
+  std::shared_ptr<const TouchHandler> touchHandler;
+  std::vector<std::shared_ptr<Ticker>> tickers;
+};
+
+WeakNode::WeakNode(Node& node) {
+  std::shared_ptr<Node*>& self = node.behaviour().self;
+  if (!self) self = std::make_shared<Node*>(&node);
+  cell_ = self;
+}
+
+std::size_t SubChildren::size() const {
+  if (!parent_) return 0;
+  return std::ranges::count_if(parent_->children_, [this](const auto& child) { return (*this)[child->name_] == child.get(); });
+}
+
+Node* SubChildren::operator[](std::string_view name) const {
+  if (!parent_) return nullptr;
+  Node* last = nullptr;
+  for (const auto& child : parent_->children_) {
+    if (child->isWidget_ && child->name_.view() == name) last = child.get();
+  }
+  return last;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+  if (!behaviour_) return;
+  if (behaviour_->self) *behaviour_->self = nullptr;
+  for (const auto& ticker : behaviour_->tickers) ticker->node = nullptr;
+}
+
+Node::Behaviour& Node::behaviour() {
+  if (!behaviour_) behaviour_ = std::make_unique<Behaviour>();
+  return *behaviour_;
+}
+
+void Node::adopt(std::unique_ptr<Node> child) {
+  if (!child) throw std::invalid_argument("addChild was given no node");
+  Node& added = *children_.emplace_back(std::move(child));
+  added.parent_ = this;
+  if (scene_) added.setScene(scene_);
+  childAdded(added);
+}
+
+std::unique_ptr<Node> Node::removeFromParent() {
+  Node* const former = std::exchange(parent_, nullptr);
+  if (!former) return nullptr;
+  const auto place = std::ranges::find(former->children_, this, &std::unique_ptr<Node>::get);
+  std::unique_ptr<Node> self = std::move(*place);
+  former->children_.erase(place);
+  if (scene_) setScene(nullptr);
+  former->childrenRemoved();
+  return self;
+}
+
+void Node::removeAllChildren() {
+  const auto removed = std::exchange(children_, {});
+  childrenRemoved();
+}
+
+void Node::setScene(Scene* scene) {
+  scene_ = scene;
+  if (scene && behaviour_) {
+    for (const auto& ticker : behaviour_->tickers) scene->enlist(ticker);
+  }
+  for (const auto& child : children_) child->setScene(scene);
+}
+
+Transform Node::toParent() const {
+  const auto [cosine, sine] = direction(rotation_);
+  Transform map{cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
+  const Size extent = size();
+  const Vec2 origin = position_ - map({anchor_.x * extent.width, anchor_.y * extent.height});
+  map.tx = origin.x;
+  map.ty = origin.y;
+  return map;
+}
+
+Transform Node::toAncestor(const Node* ancestor) const {
+  Transform map;
+  for (const Node* node = this; node && node != ancestor; node = node->parent_) {
+    map = node->toParent() * map;
+    if (const auto shift = node->parent_ ? node->parent_->scrollShift() : std::nullopt) map = Transform::translation(*shift) * map;
+  }
+  return map;
+}
+
+bool Node::isHitAt(Vec2 scenePoint) const {
+  for (const Node* node = this; node; node = node->parent_) {
+    const bool bounds = node == this || node->scrollShift();
+    if (bounds && !Rect::of(node->size()).contains(node->toAncestor().invert(scenePoint))) return false;
+  }
+  return true;
+}
+
+bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+
+void Node::addUpdate(UpdateHandler handler) {
+  if (!handler) return;
+  auto& tickers = behaviour().tickers;
+  std::erase_if(tickers, [](const auto& ticker) { return !ticker->node; });
+  tickers.push_back(std::make_shared<Ticker>(Ticker{this, std::move(handler)}));
+  if (scene_) scene_->enlist(tickers.back());
+}
+
+void Node::onTouch(TouchHandler handler) {
+  if (handler) touchEnabled_ = true;
+  behaviour().touchHandler = handler ? std::make_shared<const TouchHandler>(std::move(handler)) : nullptr;
+}
+
+void Node::onTap(std::function<void()> handler) {
+  if (!handler) return onTouch(nullptr);
+  onTouch([this, tapped = std::move(handler)](const Touch& touch) {
+    if (touch.phase == Touch::Phase::ended && isHitAt(touch.position)) tapped();
+  });
+}
+
+void Node::deliver(const Touch& touch) {
+  const WeakNode self(*this);
+  touched(touch);
+  if (!self.get()) return;
+  // The copy keeps the handler alive if it replaces itself or destroys the node.
+  if (const auto handler = behaviour_->touchHandler) (*handler)(touch);
+}
+
+void Node::draw(Painter&) const {}
+void Node::touched(const Touch&) {}
+void Node::childAdded(Node&) {}
+
+void ColourLayer::draw(Painter& painter) const { painter.fill(Rect::of(size()), colour_); }
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/painter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+Opacity combined(Opacity a, Opacity b) { return static_cast<Opacity>((a * b + 127) / 255); }
+
+/// Where a nine-slice is cut along one axis: in its frame, and in the box that it fills.
+struct Cuts {
+  std::array<float, 4> source;
+  std::array<float, 4> box;
+};
+
+Cuts cut(float frameLength, float centreStart, float centreLength, float boxLength) {
+  // A centre that lies outside the frame becomes its last pixel.
+  const float start = std::clamp(centreStart, 0.f, std::max(0.f, frameLength - std::min(1.f, centreLength)));
+  const float end = std::min(start + centreLength, frameLength);
+  const float caps = start + (frameLength - end);
+  const float fit = caps > boxLength ? boxLength / caps : 1;
+  const float boxStart = start * fit;
+  return {{0, start, end, frameLength}, {0, boxStart, fit < 1 ? boxStart : boxLength - (frameLength - end), boxLength}};
+}
+
+}  // namespace
+
+const DrawList& Painter::paint(const Node& root) {
+  list_.clear();
+  order_.clear();
+  visit(root, {});
+  return list_;
+}
+
+void Painter::visit(const Node& node, const State& outer) {
+  if (!node.isVisible()) return;
+  const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip};
+  const auto drawSelf = [&] {
+    state_ = own;
+    if (own.opacity > 0) node.draw(*this);
+  };
+  const auto children = node.children();
+  if (children.empty()) return drawSelf();
+
+  State inner = own;
+  if (!node.cascadesOpacity()) inner.opacity = opaque;
+  const std::optional<Vec2> shift = node.scrollShift();
+  if (shift) {
+    inner.clip = clipTo(own, node.size());
+    inner.transform = own.transform * Transform::translation(*shift);
+    list_.emplace_back(Clip{inner.clip});
+  }
+
+  const std::size_t first = order_.size();
+  for (std::size_t index = 0; index < children.size(); ++index) order_.emplace_back(children[index]->z(), index);
+  const std::span group(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
+  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
+
+  // By index, for the visits make `order_` grow.
+  const std::size_t last = order_.size();
+  std::size_t next = first;
+  for (; next < last && order_[next].first < 0; ++next) visitChild(*children[order_[next].second], inner, shift.has_value());
+  drawSelf();
+  for (; next < last; ++next) visitChild(*children[order_[next].second], inner, shift.has_value());
+  order_.resize(first);
+
+  if (shift) list_.emplace_back(Clip{own.clip});
+}
+
+/// Rows that are scrolled out of view are skipped. A child without a size may still hold anything, so it never is.
+void Painter::visitChild(const Node& child, const State& inner, bool scrolled) {
+  if (scrolled && inner.clip && !child.size().isEmpty()) {
+    if (inner.transform.bounds(child.boundingBox()).intersection(*inner.clip).size().isEmpty()) return;
+  }
+  visit(child, inner);
+}
+
+void Painter::embed(const Node& part, Vec2 offset) {
+  const State host = state_;
+  visit(part, {host.transform * Transform::translation(offset), host.opacity, host.clip});
+  state_ = host;
+}
+
+void Painter::fill(Rect area, Colour colour) {
+  if (area.size().isEmpty()) return;
+  const Transform& map = state_.transform;
+  list_.emplace_back(
+      Quad{.corners = {map({area.x, area.maxY()}), map({area.maxX(), area.maxY()}), map({area.maxX(), area.y}), map({area.x, area.y})},
+           .colour = colour,
+           .opacity = state_.opacity});
+}
+
+void Painter::picture(const SpriteFrame& frame, Rect area, Flip flip, float share) {
+  patch(frame, {0, share * frame.size.width, 0, share * area.width}, {0, frame.size.height, 0, area.height}, area, flip);
+}
+
+void Painter::nineSlice(const SpriteFrame& frame, Rect centre, Size box, Flip flip) {
+  const auto [width, height] = frame.size;
+  if (box.isEmpty() || frame.size.isEmpty()) return;
+  if (centre.size().isEmpty()) centre = {width / 3, height / 3, width / 3, height / 3};
+  const Cuts x = cut(width, centre.x, centre.width, box.width);
+  const Cuts y = cut(height, centre.y, centre.height, box.height);
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      patch(frame, {x.source[column], x.source[column + 1], x.box[column], x.box[column + 1]},
+            {y.source[row], y.source[row + 1], y.box[row], y.box[row + 1]}, Rect::of(box), flip);
+    }
+  }
+}
+
+void Painter::patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip) {
+  // Narrows a span to what the packer kept of the picture, and says whether anything is left.
+  const auto keep = [](Span& span, float keptFrom, float keptTo) {
+    if (!(span.sourceTo > span.sourceFrom && span.to > span.from)) return false;
+    const float stretch = (span.to - span.from) / (span.sourceTo - span.sourceFrom);
+    if (keptFrom > span.sourceFrom) span.from += (keptFrom - std::exchange(span.sourceFrom, keptFrom)) * stretch;
+    if (keptTo < span.sourceTo) span.to -= (std::exchange(span.sourceTo, keptTo) - keptTo) * stretch;
+    return span.sourceTo > span.sourceFrom;
+  };
+  if (!keep(across, frame.kept.x, frame.kept.maxX()) || !keep(down, frame.kept.y, frame.kept.maxY())) return;
+
+  const auto corner = [&](float x, float y) {
+    return state_.transform({flip.horizontal ? area.maxX() - x : area.x + x, flip.vertical ? area.y + y : area.maxY() - y});
+  };
+  const auto texel = [&](float x, float y) {
+    const Vec2 inKept{x - frame.kept.x, y - frame.kept.y};
+    return frame.origin + (frame.rotated ? Vec2{frame.kept.height - inKept.y, inKept.x} : inKept);
+  };
+  list_.emplace_back(Quad{
+      .frame = &frame,
+      .corners = {corner(across.from, down.from), corner(across.to, down.from), corner(across.to, down.to), corner(across.from, down.to)},
+      .texels = {texel(across.sourceFrom, down.sourceFrom), texel(across.sourceTo, down.sourceFrom), texel(across.sourceTo, down.sourceTo),
+                 texel(across.sourceFrom, down.sourceTo)},
+      .opacity = state_.opacity});
+}
+
+void Painter::beginClip(Size box) { list_.emplace_back(Clip{clipTo(state_, box)}); }
+
+void Painter::endClip() { list_.emplace_back(Clip{state_.clip}); }
+
+Rect Painter::clipTo(const State& state, Size box) {
+  const Rect area = state.transform.bounds(Rect::of(box));
+  return state.clip ? area.intersection(*state.clip) : area;
+}
+
+void Painter::text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour) {
+  if (!text.empty()) list_.emplace_back(TextRun{text, style, box, hAlign, vAlign, state_.transform, colour, state_.opacity});
+}
+
+}  // namespace engine

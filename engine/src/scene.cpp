@@ -1,0 +1,120 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "engine/text_field.h"
+#include "ticker.h"
+
+namespace engine {
+namespace {
+
+bool isAncestor(const Node& ancestor, const Node& node) {
+  return node.parent() && (node.parent() == &ancestor || isAncestor(ancestor, *node.parent()));
+}
+
+}  // namespace
+
+Scene::Scene(Size screen) {
+  setSize(screen);
+  setScene(this);
+}
+
+Scene::~Scene() {
+  removeAllChildren();
+  for (const auto& ticker : tickers_) {
+    if (ticker->listedIn == this) ticker->listedIn = nullptr;
+  }
+}
+
+void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
+  if (ticker->node && std::exchange(ticker->listedIn, this) != this) tickers_.push_back(ticker);
+}
+
+void Scene::update(float seconds) {
+  const auto runsHere = [this](const Ticker& ticker) { return ticker.node && ticker.node->scene_ == this; };
+  // By index, for a handler may add tickers. None leaves the list before the pass is over.
+  for (std::size_t index = 0, count = tickers_.size(); index < count; ++index) {
+    Ticker& ticker = *tickers_[index];
+    if (runsHere(ticker) && ticker.handler(seconds) == Update::done) {
+      ticker.node = nullptr;
+      ticker.handler = nullptr;
+    }
+  }
+  std::erase_if(tickers_, [&](const auto& ticker) {
+    if (runsHere(*ticker)) return false;
+    if (ticker->listedIn == this) ticker->listedIn = nullptr;
+    return true;
+  });
+}
+
+std::size_t Scene::updateCount() const {
+  return std::ranges::count_if(tickers_, [this](const auto& ticker) { return ticker->node && ticker->node->scene_ == this; });
+}
+
+void Scene::touch(const Touch& touch) {
+  if (touch.phase == Touch::Phase::began) {
+    // A touch whose end never came.
+    this->touch({Touch::Phase::cancelled, touch.position});
+    begin(touch.position);
+  }
+  const bool goesOn = touch.phase == Touch::Phase::began || touch.phase == Touch::Phase::moved;
+  // A copy, for a handler may capture the touch or destroy any of the nodes.
+  const std::vector<WeakNode> targets = goesOn ? touched_ : std::exchange(touched_, {});
+  for (const WeakNode& target : targets) {
+    if (!goesOn || std::ranges::find(touched_, target.get(), &WeakNode::get) != touched_.end()) send(target, touch);
+  }
+}
+
+void Scene::begin(Vec2 position) {
+  std::vector<Node*> frontToBack;
+  collectTouched(*this, position, frontToBack);
+  const Node* swallower = nullptr;
+  for (Node* node : frontToBack) {
+    if (swallower && !(node->scrollShift() && isAncestor(*node, *swallower))) continue;
+    touched_.emplace_back(*node);
+    if (node->swallowsTouches()) swallower = node;
+  }
+  if (std::ranges::find(touched_, focus_.get(), &WeakNode::get) == touched_.end()) focus(nullptr);
+}
+
+void Scene::collectTouched(Node& node, Vec2 position, std::vector<Node*>& frontToBack) {
+  if (!node.isVisible()) return;
+  std::vector<Node*> children;
+  for (const auto& child : node.children()) children.push_back(child.get());
+  std::ranges::stable_sort(children, {}, &Node::z);
+
+  auto child = children.rbegin();
+  for (; child != children.rend() && (*child)->z() >= 0; ++child) collectTouched(**child, position, frontToBack);
+  if (node.takesTouches() && node.isHitAt(position)) frontToBack.push_back(&node);
+  for (; child != children.rend(); ++child) collectTouched(**child, position, frontToBack);
+}
+
+void Scene::send(const WeakNode& target, Touch touch) {
+  Node* const node = target.get();
+  if (!node) return;
+  // A node that was hidden, disabled or taken out under the finger must not act on its release.
+  if (touch.phase == Touch::Phase::ended && !(node->isRunning() && node->isShown() && node->takesTouches())) {
+    touch.phase = Touch::Phase::cancelled;
+  }
+  node->deliver(touch);
+}
+
+void Scene::captureTouch(Node& node, Vec2 position) {
+  for (const WeakNode& target : std::exchange(touched_, {WeakNode(node)})) {
+    if (target.get() != &node) send(target, {Touch::Phase::cancelled, position});
+  }
+}
+
+TextField* Scene::focusedField() const {
+  Node* const node = focus_.get();
+  return node && node->scene_ == this && node->isShown() ? static_cast<TextField*>(node) : nullptr;
+}
+
+void Scene::focus(TextField* field) {
+  if (Node* const former = focus_.get()) static_cast<TextField*>(former)->setComposition({});
+  focus_ = field ? WeakNode(*field) : WeakNode();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/text_field.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr Colour placeholderColour{150, 150, 150};
+constexpr float caretWidth = 2;
+
+/// Appends the well-formed, printable characters of `input` until the text is `maxLength` characters long (0: all of them).
+void appendPrintable(std::string& text, std::string_view input, std::size_t maxLength) {
+  const std::size_t limit = maxLength > 0 ? maxLength : std::numeric_limits<std::size_t>::max();
+  for (std::size_t count = utf8::characterCount(text); count < limit && !input.empty();) {
+    const std::size_t length = utf8::characterLength(input);
+    const bool isControl = length == 1 && (input[0] < ' ' || input[0] == '\x7F');
+    if (length > 0 && !isControl) {
+      text += input.substr(0, length);
+      ++count;
+    }
+    input.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+}
+
+}  // namespace
+
+TextField::TextField(float fontSize, Literal font) : font_(font), fontSize_(fontSize) {
+  setAnchor({0.5, 0.5});
+  setTouchEnabled(true);
+}
+
+void TextField::setText(std::string_view text) {
+  std::string accepted;
+  appendPrintable(accepted, text, maxLength_);
+  text_ = std::move(accepted);
+  shown_ = text_;
+}
+
+void TextField::setMaxLength(std::size_t characters) {
+  maxLength_ = characters;
+  setText(text_);
+}
+
+bool TextField::isFocused() const { return scene() && scene()->focusedField() == this; }
+
+void TextField::type(std::string_view input) {
+  std::string longer = text_;
+  appendPrintable(longer, input, maxLength_);
+  edit(std::move(longer));
+}
+
+void TextField::deleteBackward() { edit(std::string(utf8::withoutLastCharacter(text_))); }
+
+void TextField::edit(std::string text) {
+  const bool changed = text != text_;
+  text_ = std::move(text);
+  shown_ = text_;
+  if (const auto handler = onChange_; handler && changed) handler();
+}
+
+void TextField::setComposition(std::string_view input) {
+  shown_ = text_;
+  appendPrintable(shown_, input, 0);
+}
+
+void TextField::touched(const Touch& touch) {
+  if (touch.phase == Touch::Phase::ended && isHitAt(touch.position)) scene()->focus(this);
+}
+
+void TextField::draw(Painter& painter) const {
+  const TextStyle style{font_, fontSize_};
+  const auto [width, height] = size();
+  const float textWidth = shown_.empty() ? 0 : Engine::current().ports().text.measure(shown_, style).width;
+
+  if (shown_.empty()) painter.text(placeholder_, style, size(), HAlign::left, VAlign::centre, placeholderColour);
+  painter.beginClip(size());
+  // A text that outgrows the field shows its end, where the typing is.
+  painter.text(shown_, style, size(), textWidth > width ? HAlign::right : HAlign::left, VAlign::centre, colour_);
+  if (isFocused()) painter.fill({std::min(textWidth, width - caretWidth), (height - fontSize_) / 2, caretWidth, fontSize_}, colour_);
+  painter.endClip();
+}
+
+}  // namespace engine
