@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+/// The text colours that recur. A colour that is a step off one of these is written as a literal.
+namespace ccs_ui::colour {
+
+using engine::Colour;
+
+inline constexpr Colour white{255, 255, 255};
+inline constexpr Colour black{0, 0, 0};
+
+// Running text and values
+inline constexpr Colour body{212, 196, 171};
+inline constexpr Colour value{255, 228, 199};
+inline constexpr Colour paleValue{237, 233, 219};
+inline constexpr Colour tipText{255, 228, 173};
+inline constexpr Colour attributeName{176, 149, 128};
+inline constexpr Colour itemName{114, 196, 248};
+inline constexpr Colour rankOrange{235, 102, 30};
+
+// Titles and headings
+inline constexpr Colour windowTitle{254, 248, 185};
+inline constexpr Colour tipTitle{255, 222, 114};
+inline constexpr Colour lightGold{250, 229, 116};
+inline constexpr Colour listHeading{219, 174, 103};
+inline constexpr Colour columnHeading{186, 144, 78};
+inline constexpr Colour ruleHeading{255, 156, 0};
+
+// Greens: times and counts; gains and states; words picked out of a sentence
+inline constexpr Colour brightGreen{5, 255, 0};
+inline constexpr Colour greenValue{30, 255, 0};
+inline constexpr Colour highlightGreen{0, 255, 13};
+inline constexpr Colour pureGreen{0, 255, 0};
+
+// Warnings
+inline constexpr Colour warning{255, 0, 5};
+inline constexpr Colour softWarning{248, 25, 29};
+inline constexpr Colour pureRed{255, 0, 0};
+
+// Button captions
+inline constexpr Colour captionGold{231, 204, 138};
+inline constexpr Colour captionRose{231, 164, 138};
+inline constexpr Colour captionLight{255, 211, 175};
+inline constexpr Colour captionIvory{251, 248, 196};
+inline constexpr Colour captionTab{177, 153, 121};
+
+}  // namespace ccs_ui::colour

@@ -1,0 +1,129 @@
+#include "engine/image_view.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Sheets = support::EngineTest;
+using Pictures = support::EngineTest;
+
+TEST_F(Sheets, AreReadOnceAndEveryRequestIsReported) {
+  fake.sheets["bag"] = {{"slot.png", support::frameOf({70, 70})}};
+  std::vector<bool> reports;
+  const auto note = [&](bool loaded) { reports.push_back(loaded); };
+  world.loadSheet("bag", note);
+  world.loadSheet("bag", note);
+  EXPECT_TRUE(reports.empty());
+
+  fake.deliver("bag");
+  world.loadSheet("bag", note);
+  EXPECT_THAT(reports, ElementsAre(true, true, true));
+  EXPECT_THAT(fake.sheetsRead, ElementsAre("bag"));
+  EXPECT_TRUE(frameNamed("slot.png"));
+  EXPECT_FALSE(frameNamed("Slot.png"));
+
+  world.loadSheet(world.sheetFiles("bag"), {}, /*reload=*/true);
+  EXPECT_THAT(fake.sheetsRead, ElementsAre("bag", "bag"));
+}
+
+TEST_F(Sheets, OneThatFailsIsReportedAsSuchAndCanBeAskedForAgain) {
+  fake.immediate = {"bag"};
+  std::vector<bool> reports;
+  world.loadSheet("bag", [&](bool loaded) { reports.push_back(loaded); });
+  fake.sheets["bag"] = {};
+  world.loadSheet("bag", [&](bool loaded) { reports.push_back(loaded); });
+  EXPECT_THAT(reports, ElementsAre(false, true));
+}
+
+TEST_F(Sheets, MayArriveAfterTheirEngineIsGone) {
+  fake.sheets["bag"] = {{"slot.png", support::frameOf({70, 70})}};
+  {
+    Engine inner(fake.ports());
+    EXPECT_EQ(&Engine::current(), &inner);
+    inner.loadSheet("bag", [](bool) { ADD_FAILURE(); });
+  }
+  fake.deliver("bag");
+  EXPECT_EQ(&Engine::current(), &world);
+  EXPECT_FALSE(frameNamed("slot.png"));
+}
+
+TEST_F(Sheets, AReferenceSeesItsFrameHoweverManyAreAddedBeforeIt) {
+  const FrameRef early = world.frames().ref("#last .png");
+  for (int count = 1; count <= 1000; ++count) addFrame(std::to_string(count), {static_cast<float>(count), 1});
+  EXPECT_FALSE(early.get());
+  addFrame("last .png", {3, 4});
+  EXPECT_EQ(early.get()->size, (Size{3, 4}));
+  for (int count = 1; count <= 1000; ++count) ASSERT_EQ(frameNamed(std::to_string(count))->size.width, count);
+}
+
+TEST_F(Pictures, ANineSliceKeepsItsCapsAndAlwaysFillsItsBoxFromWithinItsFrame) {
+  addFrame("frame.png", {60, 30});
+  auto* image = put<ImageView>(scene);
+  image->setFrame("frame.png");
+  struct Case {
+    const char* what;
+    Rect insets;
+    Size box;
+    Size topLeftPatch;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"ordinary", {20, 10, 1, 1}, {200, 100}, {20, 10}},
+           {"no insets: the middle third", {}, {200, 100}, {20, 10}},
+           {"no leading caps", {0, 0, 1, 1}, {200, 100}, {141, 71}},
+           {"a centre below the frame", {20, 30, 1, 1}, {200, 100}, {20, 29}},
+           {"a centre larger than the frame", {10, 0, 230, 45}, {200, 100}, {10, 100}},
+           {"caps larger than the box", {20, 10, 20, 10}, {20, 5}, {10, 2.5}},
+       }) {
+    SCOPED_TRACE(c.what);
+    image->setNineSlice(c.insets, c.box);
+    const auto quads = drawn<Quad>();
+    EXPECT_EQ(boundsOf(quads.at(0).corners).size(), c.topLeftPatch);
+    float area = 0;
+    for (const Quad& quad : quads) {
+      const Rect box = boundsOf(quad.corners);
+      area += box.width * box.height;
+      EXPECT_EQ(box.united(Rect::of(c.box)), Rect::of(c.box));
+      EXPECT_EQ(boundsOf(quad.texels).united({0, 0, 60, 30}), (Rect{0, 0, 60, 30}));
+    }
+    EXPECT_FLOAT_EQ(area, c.box.width * c.box.height);
+  }
+}
+
+TEST_F(Pictures, ATrimmedAndRotatedFrameIsDrawnWhereItsPixelsWere) {
+  world.frames().add("packed.png", {.size = {40, 30}, .kept = {5, 2, 20, 10}, .origin = {100, 200}, .rotated = true});
+  put<ImageView>(scene)->setFrame("packed.png");
+  const Quad quad = drawn<Quad>().at(0);
+  EXPECT_THAT(quad.corners, ElementsAre(Vec2{5, 28}, Vec2{25, 28}, Vec2{25, 18}, Vec2{5, 18}));
+  EXPECT_THAT(quad.texels, ElementsAre(Vec2{110, 200}, Vec2{110, 220}, Vec2{100, 220}, Vec2{100, 200}));
+}
+
+TEST_F(Pictures, AFlipAppliesBeforeTheRotationAndLeavesChildrenAlone) {
+  addFrame("arrow.png", {40, 20});
+  auto* image = put<ImageView>(scene);
+  image->setFrame("arrow.png");
+  const Node* child = put(*image, {0, 0, 5, 5});
+  image->setFlip({.horizontal = true});
+  image->setRotation(90);
+  EXPECT_EQ(drawn<Quad>().at(0).corners[0], (Vec2{20, -40}));  // top-left, mirrored to the top-right, then turned
+  EXPECT_EQ(child->toAncestor()({0, 0}), (Vec2{0, 0}));
+}
+
+TEST_F(Pictures, AnImageKeepsItsWayOfSizingWhenItsPictureChanges) {
+  addFrame("small.png", {10, 10});
+  addFrame("large.png", {80, 40});
+  auto* natural = put<ImageView>(scene);
+  auto* fitted = put<ImageView>(scene);
+  natural->setFrame("small.png");
+  fitted->setFrame("small.png");
+  fitted->scaleToFit({20, 20});
+
+  natural->setFrame("large.png");
+  fitted->setFrame("missing.png");
+  fitted->setFrame("large.png");
+  EXPECT_EQ(natural->size(), (Size{80, 40}));
+  EXPECT_EQ(fitted->boundingBox().size(), (Size{20, 20}));
+}
+
+}  // namespace
+}  // namespace engine

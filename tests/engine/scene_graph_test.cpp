@@ -1,0 +1,161 @@
+#include "engine/image_view.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using SceneGraph = support::EngineTest;
+
+TEST_F(SceneGraph, PlacesTheAnchorPointAndTurnsClockwiseAroundIt) {
+  Node* parent = put(scene, {100, 100, 50, 50});
+  parent->setScale({2, 2});
+  Node* node = put(*parent, {10, 10, 40, 20});
+  node->setAnchor({0, 0.5});
+  EXPECT_EQ(node->boundingBox(), (Rect{10, 0, 40, 20}));
+
+  node->setRotation(90);  // its right end now points down
+  EXPECT_EQ(node->boundingBox(), (Rect{0, -30, 20, 40}));
+  EXPECT_EQ(node->toAncestor()({40, 10}), (Vec2{120, 40}));
+  EXPECT_TRUE(node->isHitAt({120, 50}));
+  EXPECT_FALSE(node->isHitAt({170, 120}));
+
+  node->setScale({0, 1});
+  EXPECT_FALSE(node->isHitAt({120, 120}));
+}
+
+TEST_F(SceneGraph, DrawsByRisingZThenInTheOrderAdded) {
+  const auto layer = [](Node& parent, std::uint8_t mark, int z) {
+    auto* node = put<ColourLayer>(parent, {0, 0, 1, 1});
+    node->setColour({mark});
+    node->setZ(z);
+    return node;
+  };
+  Node* parent = layer(scene, 2, 0);
+  layer(*parent, 5, 10);
+  layer(*parent, 3, 0);
+  layer(*parent, 6, 10);
+  layer(*parent, 1, -1);
+  layer(*parent, 4, 0);
+  Node* hidden = layer(*parent, 98, 0);
+  layer(*hidden, 99, 0);
+  hidden->setVisible(false);
+
+  std::vector<int> order;
+  for (const Quad& quad : drawn<Quad>()) order.push_back(quad.colour.r);
+  EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(SceneGraph, OpacityReachesChildrenOnlyWhenItCascades) {
+  Node* parent = put(scene);
+  parent->setOpacity(51);
+  put<ColourLayer>(*parent, {0, 0, 1, 1})->setOpacity(100);
+  EXPECT_EQ(drawn<Quad>().at(0).opacity, 100);
+  parent->setCascadesOpacity(true);
+  EXPECT_EQ(drawn<Quad>().at(0).opacity, 20);
+}
+
+TEST_F(SceneGraph, UpdatesRunOncePerFrameAndOnlyInTheRunningScene) {
+  int runs = 0;
+  std::unique_ptr<Node> outside = std::make_unique<Panel>();
+  Node* parent = outside.get();
+  parent->setVisible(false);
+  put(*parent)->addUpdate([&](float) { return ++runs < 3 ? Update::again : Update::done; });
+  runFrame();
+  EXPECT_EQ(runs, 0);
+
+  scene.addChild(std::move(outside));
+  scene.addChild(parent->removeFromParent());  // leaving and returning must not list it twice
+  runFrame();
+  EXPECT_EQ(runs, 1);
+
+  outside = parent->removeFromParent();
+  runFrame();
+  EXPECT_EQ(runs, 1);
+
+  scene.addChild(std::move(outside));
+  for (int frame = 0; frame < 5; ++frame) runFrame();
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(scene.updateCount(), 0U);
+}
+
+TEST_F(SceneGraph, AnUpdateMayAddAndDestroyNodes) {
+  std::vector<std::string> log;
+  const auto logging = [&](const char* name) {
+    Node* node = put(scene);
+    node->addUpdate([&log, name](float) {
+      log.emplace_back(name);
+      return Update::again;
+    });
+    return node;
+  };
+  Node* victim = nullptr;
+  Node* actor = put(scene);
+  actor->addUpdate([&, note = std::string(40, 'x')](float) {
+    actor->removeFromParent();
+    victim->removeFromParent();
+    logging("added");
+    log.push_back(note.substr(0, 1));  // what the handler holds outlives its node
+    return Update::again;
+  });
+  victim = logging("victim");
+  logging("bystander");
+
+  runFrame();
+  runFrame();
+  EXPECT_THAT(log, ElementsAre("x", "bystander", "bystander", "added"));
+}
+
+TEST_F(SceneGraph, TouchesGoFrontToBackUntilOneIsSwallowed) {
+  std::string log;
+  const auto target = [&](char name, int z, bool swallows) {
+    Node* node = put(scene, {0, 0, 100, 100});
+    node->setZ(z);
+    node->setSwallowsTouches(swallows);
+    node->onTap([&log, name] { log += name; });
+    return node;
+  };
+  target('a', 1, false);
+  target('d', 0, true);
+  target('c', 0, true);
+  target('b', 0, false);
+  target('h', 5, true)->setVisible(false);
+  target('o', 5, true)->setTouchEnabled(false);
+  put(scene, {0, 0, 100, 100})->setZ(9);  // without a handler it takes nothing
+
+  tap({50, 50});
+  tap({150, 50});
+  EXPECT_EQ(log, "abc");
+}
+
+TEST_F(SceneGraph, ATouchHandlerMayCloseItsOwnWindow) {
+  Node* window = put(scene, {0, 0, 100, 100});
+  int windowTaps = 0;
+  window->onTap([&] { ++windowTaps; });
+  Node* close = put<ImageView>(*window, {0, 0, 20, 20});
+  close->setSwallowsTouches(false);
+  std::string said;
+  close->onTap([&, note = std::string(40, 'x')] {
+    window->removeFromParent();
+    said = note;
+  });
+
+  tap({10, 10});
+  EXPECT_TRUE(scene.children().empty());
+  EXPECT_EQ(said.size(), 40U);
+  EXPECT_EQ(windowTaps, 0);
+}
+
+TEST_F(SceneGraph, ATouchIsCancelledIfItsNodeIsHiddenOrItsEndNeverComes) {
+  std::vector<Phase> phases;
+  Node* node = put(scene, {0, 0, 100, 100});
+  node->onTouch([&](const Touch& touch) { phases.push_back(touch.phase); });
+  scene.touch({Phase::began, {1, 1}});
+  scene.touch({Phase::began, {2, 2}});
+  node->setVisible(false);
+  scene.touch({Phase::ended, {2, 2}});
+  EXPECT_THAT(phases, ElementsAre(Phase::began, Phase::cancelled, Phase::began, Phase::cancelled));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace support {
+
+inline engine::SpriteFrame frameOf(engine::Size size) { return {.size = size, .kept = engine::Rect::of(size)}; }
+
+/// Ports that touch nothing outside, and whose sheets arrive when the test says so.
+class FakePorts final : engine::SheetLoader, engine::ImageLoader, engine::FileResolver, engine::Clock, engine::TextMeasurer {
+ public:
+  /// By base name. A sheet that is not here cannot be read.
+  std::map<std::string, engine::SpriteSheet> sheets;
+  /// The sheets that are delivered inside their request.
+  std::vector<std::string> immediate;
+  /// By full path.
+  std::map<std::string, engine::Size> looseFiles;
+  double time = 100;
+
+  std::vector<std::string> sheetsRead;
+  int imagesRead = 0;
+  int textsMeasured = 0;
+
+  engine::Ports ports() { return {*this, *this, *this, *this, *this}; }
+
+  /// Delivers a sheet if it was asked for.
+  void deliver(const std::string& baseName) {
+    const auto request = pending_.extract(baseName);
+    if (!request) return;
+    const auto sheet = sheets.find(baseName);
+    request.mapped()(sheet == sheets.end() ? std::nullopt : std::optional(sheet->second));
+  }
+
+ private:
+  static constexpr std::string_view folder = "/art/";
+
+  void load(const engine::SheetFiles& files, Delivery delivery) override {
+    const std::string baseName = files.frameList.substr(folder.size(), files.frameList.rfind('.') - folder.size());
+    sheetsRead.push_back(baseName);
+    pending_[baseName] = std::move(delivery);
+    if (std::ranges::count(immediate, baseName) > 0) deliver(baseName);
+  }
+  void poll() override {}
+
+  std::optional<engine::SpriteFrame> loadImage(const std::string& path) override {
+    ++imagesRead;
+    return looseFiles.contains(path) ? std::optional(frameOf(looseFiles[path])) : std::nullopt;
+  }
+  std::string fullPath(std::string_view name) const override { return std::string(folder).append(name); }
+  double now() const override { return time; }
+
+  /// Every character is a square of the font size.
+  engine::Size measure(std::string_view text, const engine::TextStyle& style) override {
+    ++textsMeasured;
+    const float width = static_cast<float>(engine::utf8::characterCount(text)) * style.size;
+    if (style.wrapWidth <= 0 || width <= style.wrapWidth) return {width, style.size};
+    return {style.wrapWidth, std::ceil(width / style.wrapWidth) * style.size};
+  }
+
+  std::map<std::string, Delivery> pending_;
+};
+
+}  // namespace support

@@ -1,0 +1,183 @@
+// How each kind of widget is made from its design, by the rules of the layout's form.
+
+#include <type_traits>
+
+#include "deferred_binding.h"
+#include "engine/engine.h"
+#include "ui_runtime/export_json_layout.h"
+
+namespace ui {
+
+using engine::ColourLayer;
+using engine::ImageView;
+using engine::Panel;
+
+namespace {
+
+/// Puts the labels of an eager layout over their siblings, whatever the order of creation.
+constexpr short eagerLabelZ = 10;
+constexpr float emptyCaptionSize = 14;
+
+}  // namespace
+
+template <class Widget>
+Widget* ExportJsonLayout::attach(Literal name, Node* parent, std::unique_ptr<Widget> widget, const Placement& placement) {
+  widget->setPosition(placement.position);
+  widget->setAnchor(placement.anchor);
+  widget->setRotation(placement.rotation);
+  // A factor of 1 is none, and leaves a fitted image its fit on that axis.
+  const Vec2 fit = widget->scale();
+  widget->setScale({placement.scale.x == 1 ? fit.x : placement.scale.x, placement.scale.y == 1 ? fit.y : placement.scale.y});
+  widget->setOpacity(placement.opacity);
+  widget->setVisible(placement.visible);
+  widget->setZ(placement.z.value_or(std::is_same_v<Widget, engine::Label> && !isStreamed() ? eagerLabelZ : 0));
+  if constexpr (std::derived_from<Widget, engine::PictureWidget>) widget->setFlip(placement.flip);
+
+  if (isStreamed()) {
+    widget->setTag(placement.tag);
+    widget->createSubChildren();
+  }
+  if (parent != this) parent->createSubChildren();
+  widget->setMember({name, memberCount_++, true});
+  return parent->addChild(std::move(widget));
+}
+
+template <class Layer>
+Layer* ExportJsonLayout::attachLayer(Literal name, Node* parent, std::unique_ptr<Layer> layer) {
+  layer->setMember({name, memberCount_++, false});
+  return parent->addChild(std::move(layer));
+}
+
+template <class Control, class Design>
+Control* ExportJsonLayout::attachControl(Literal name, Node* parent, std::unique_ptr<Control> control, const Design& design) {
+  control->setNineSlice(design.isNineSlice);
+  if (!design.buttonSize.isEmpty()) control->setButtonSize(design.buttonSize);
+  if (isStreamed()) bindWhenReady(*control);
+  return attach(name, parent, std::move(control), design.placement);
+}
+
+template <class Button>
+Button* ExportJsonLayout::addButton(Literal name, Node* parent, const ButtonDesign<Button>& design) {
+  const ButtonLook& look = design.look;
+  auto button = std::make_unique_for_overwrite<Button>();
+  button->setImages({look.normal, look.pressed, look.disabled});
+  button->setCascadesOpacity(true);
+  button->setSwallowsTouches(false);
+  if (!design.caption.empty()) {
+    button->setCaption(design.caption, look.captionSize, look.captionColour);
+  } else if (!std::is_same_v<Button, engine::ZRButton>) {
+    button->setCaption({}, emptyCaptionSize, {});
+  }
+  return attachControl(name, parent, std::move(button), design);
+}
+
+Panel* ExportJsonLayout::addTop(Literal name, const PanelDesign& design) {
+  setSize(design.size);
+  return add(name, this, design);
+}
+
+Panel* ExportJsonLayout::add(Literal name, Node* parent, const PanelDesign& design) {
+  auto widget = std::make_unique_for_overwrite<Panel>();
+  widget->setSize(design.size);
+  return attach(name, parent, std::move(widget), design.placement);
+}
+
+ImageView* ExportJsonLayout::add(Literal name, Node* parent, const ImageDesign& design) {
+  using enum ImageDesign::Kind;
+  auto widget = std::make_unique<ImageView>();
+  if (design.kind == looseFile) {
+    widget->setFile(design.frame);
+  } else {
+    widget->setFrame(design.frame);
+  }
+
+  if (design.kind == nineSlice) widget->setNineSlice(design.capInsets, design.size);
+  // An eager image is scaled to its size, so that a scale of its own replaces the fit. A streamed one has that size, and keeps it
+  // under its scale.
+  if (design.kind == custom && !isStreamed()) widget->scaleToFit(design.size);
+  if (design.kind == custom && isStreamed()) widget->setLayoutSize(design.size);
+
+  if (form_ == Form::annotated) widget->setTouchEnabled(false);
+  if (isStreamed()) bindWhenReady(*widget, design.kind == natural ? design.size : Size());
+  return attach(name, parent, std::move(widget), design.placement);
+}
+
+engine::Label* ExportJsonLayout::add(Literal name, Node* parent, const LabelDesign& design) {
+  auto widget = std::make_unique<engine::Label>(design.text, design.fontSize, design.colour, layoutFont);
+  widget->setWrapBox(design.wrapBox);
+  widget->setAlignment(design.hAlign, design.vAlign);
+  return attach(name, parent, std::move(widget), design.placement);
+}
+
+engine::Button* ExportJsonLayout::add(Literal name, Node* parent, const PushButtonDesign& design) {
+  return addButton(name, parent, design);
+}
+
+engine::ZRButton* ExportJsonLayout::add(Literal name, Node* parent, const AppButtonDesign& design) {
+  return addButton(name, parent, design);
+}
+
+engine::CheckBox* ExportJsonLayout::add(Literal name, Node* parent, const CheckBoxDesign& design) {
+  auto widget = std::make_unique_for_overwrite<engine::CheckBox>();
+  widget->setImages({design.look.box, design.look.mark, design.look.disabledMark});
+  return attachControl(name, parent, std::move(widget), design);
+}
+
+engine::LoadingBar* ExportJsonLayout::add(Literal name, Node* parent, const LoadingBarDesign& design) {
+  auto widget = std::make_unique<engine::LoadingBar>();
+  widget->setFrame(design.frame);
+  widget->setSize(design.size);
+  widget->setPercent(design.filled);
+  bindWhenReady(*widget);  // in either form
+  return attach(name, parent, std::move(widget), design.placement);
+}
+
+engine::TextField* ExportJsonLayout::add(Literal name, Node* parent, const TextFieldDesign& design) {
+  auto widget = std::make_unique<engine::TextField>(design.fontSize, layoutFont);
+  widget->setSize(design.size);
+  widget->setPlaceholder(design.placeholder);
+  widget->setMaxLength(design.limit);
+  widget->setText(design.initialText);
+  return attach(name, parent, std::move(widget), design.placement);
+}
+
+engine::ListView* ExportJsonLayout::add(Literal name, Node* parent, const ListViewDesign& design) {
+  auto widget = std::make_unique<engine::ListView>();
+  widget->setSize(design.size);
+  widget->setAlignment(design.alignment);
+  widget->setBounces(design.bounces);
+  return attach(name, parent, std::move(widget), design.placement);
+}
+
+engine::ScrollView* ExportJsonLayout::add(Literal name, Node* parent, const ScrollViewDesign& design) {
+  return attach(name, parent, std::make_unique<engine::ScrollView>(), design.placement);
+}
+
+ColourLayer* ExportJsonLayout::addColourLayer(Literal name, Panel* panel, Colour colour, engine::Opacity opacity) {
+  auto layer = std::make_unique_for_overwrite<ColourLayer>();
+  layer->setColour(colour);
+  layer->setOpacity(opacity);
+  layer->setSize(panel->size());
+  return attachLayer(name, panel, std::move(layer));
+}
+
+ImageView* ExportJsonLayout::addBackground(Literal name, Panel* panel, Literal frame) {
+  auto layer = std::make_unique<ImageView>();
+  layer->setFrame(frame);
+  layer->setPosition(panel->size().centre());
+  if (isStreamed()) bindWhenReady(*layer);
+  return attachLayer(name, panel, std::move(layer));
+}
+
+ColourLayer* ExportJsonLayout::addDimmer(Literal name, Node* parent) {
+  const Size screen = engine::Engine::current().screenSize();
+  auto layer = std::make_unique<ColourLayer>();
+  layer->setColour({0, 0, 0});
+  layer->setOpacity(100);
+  layer->setSize({2 * screen.width, 2 * screen.height});
+  layer->setPosition(Vec2() - screen.centre());
+  layer->setTouchEnabled(true);
+  return attachLayer(name, parent, std::move(layer));
+}
+
+}  // namespace ui
