@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/sdl/painter.h"
+#include "platform/sdl/platform.h"
+
+namespace sdl {
+
+/// An opaque picture of an area of the scene, drawn in software. It needs no display.
+class Canvas {
+ public:
+  /// `scale` is pixels to a point. Throws std::runtime_error if the picture would be empty or huge.
+  Canvas(Platform& platform, engine::Rect area, float scale = 1);
+
+  /// Replaces the picture.
+  void draw(const engine::DrawList& list, engine::Colour backdrop = {0, 0, 0});
+
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  /// Counted from the top-left corner. Throws std::out_of_range.
+  engine::Colour pixel(int x, int y) const;
+  /// Throws std::runtime_error.
+  void savePng(const std::filesystem::path& file) const;
+
+ private:
+  View view_;
+  SurfaceHandle surface_;
+  RendererHandle renderer_;
+  Painter painter_;
+};
+
+}  // namespace sdl

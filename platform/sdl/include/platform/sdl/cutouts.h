@@ -1,0 +1,57 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/sprite_frame.h"
+#include "platform/sdl/handles.h"
+
+namespace sdl {
+
+/// One of the eight ways to lay a picture down upright: its axes are swapped first, then it is mirrored.
+struct Orientation {
+  bool transposed = false;
+  bool mirrorX = false;
+  bool mirrorY = false;
+
+  friend auto operator<=>(const Orientation&, const Orientation&) = default;
+};
+
+/// A frame as a renderer's texture of its own, so that filtering cannot reach its neighbours in the sheet.
+struct Cutout {
+  TextureHandle texture;
+  int width = 0;
+  int height = 0;
+  /// From the sheet's pixels to this texture's.
+  engine::Transform fromSheet;
+};
+
+/// The frames that one renderer has drawn. Each is kept for as long as its image lives.
+class Cutouts {
+ public:
+  explicit Cutouts(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  /// Null for a frame that has no pixels, or none that this platform loaded.
+  const Cutout* find(const engine::SpriteFrame& frame, Orientation orientation);
+  void dropOrphans();
+
+ private:
+  struct Key {
+    std::uintptr_t image;
+    int x, y, width, height;
+    Orientation orientation;
+
+    friend auto operator<=>(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    std::weak_ptr<const engine::Texture> image;
+    Cutout cutout;
+  };
+
+  SDL_Renderer& renderer_;
+  std::map<Key, Entry> entries_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/sprite_frame.h"
+#include "platform/sdl/handles.h"
+
+namespace sdl {
+
+/// Pixels in main memory, 0xAARRGGBB, not premultiplied. They belong to no renderer: each painter uploads what it draws.
+class Image final : public engine::Texture {
+ public:
+  static constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  static constexpr int maxSide = 16384;
+
+  /// Wholly transparent.
+  Image(int width, int height);
+  /// From the contents of an image file. Throws std::runtime_error with the cause.
+  explicit Image(std::string_view encoded);
+
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  std::span<std::uint32_t> row(int y);
+  std::span<const std::uint32_t> row(int y) const;
+
+ private:
+  SurfaceHandle surface_;
+};
+
+/// The frame that shows all of an image.
+engine::SpriteFrame wholeFrame(std::shared_ptr<const Image> image);
+
+/// The area of its texture that a frame lies in.
+engine::Rect textureArea(const engine::SpriteFrame& frame);
+
+}  // namespace sdl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/draw_list.h"
+#include "platform/sdl/cutouts.h"
+#include "platform/sdl/text_cache.h"
+
+namespace sdl {
+
+/// Which part of the scene is shown where.
+struct View {
+  engine::Rect area;
+  /// Pixels to a point.
+  float scale = 1;
+  /// The pixel at the area's top-left corner.
+  engine::Vec2 corner;
+
+  constexpr engine::Transform toPixels() const {
+    return {.a = scale, .d = -scale, .tx = corner.x - area.x * scale, .ty = corner.y + area.maxY() * scale};
+  }
+};
+
+/// Draws draw lists with one SDL renderer, GPU or software, which must outlive it.
+/// Whatever is upright is snapped to whole pixels, so that it is crisp and quads that share an edge leave no seam.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, TextCache& texts) : renderer_(renderer), texts_(texts), cutouts_(renderer) {}
+
+  /// Fills the whole target.
+  void clear(engine::Colour colour);
+  /// Touches nothing outside the view.
+  void draw(const engine::DrawList& list, const View& view);
+
+ private:
+  void paint(const engine::Quad& quad);
+  void paint(const engine::TextRun& run);
+  void paint(const engine::Clip& clip);
+
+  // These take a quad whose corners are in pixels.
+  void fill(const engine::Quad& quad);
+  void fillUpright(const engine::Quad& quad, bool onItsSide);
+  void fillSlanted(const engine::Quad& quad);
+
+  SDL_Renderer& renderer_;
+  TextCache& texts_;
+  Cutouts cutouts_;
+  View view_;
+  SDL_Rect clip_{};
+};
+
+}  // namespace sdl

@@ -1,0 +1,155 @@
+#include "platform/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+namespace {
+
+using engine::Quad;
+using engine::Rect;
+using engine::Transform;
+using engine::Vec2;
+
+/// SDL works in 16.16 fixed point. A quad with a corner farther out than this is not drawn.
+constexpr float farthestPixel = 32000;
+
+bool isInReach(Vec2 pixel) { return std::abs(pixel.x) < farthestPixel && std::abs(pixel.y) < farthestPixel; }
+
+bool almostEqual(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+/// Centred widgets often have edges at exactly half a pixel. The threshold lies beside that, where float noise cannot tip it.
+float snapped(float pixel) { return std::floor(pixel + 0.51f); }
+
+/// The whole pixels between two opposite corners.
+SDL_Rect between(Vec2 a, Vec2 b) {
+  const auto whole = [](float pixel) { return static_cast<int>(snapped(pixel)); };
+  const int left = whole(std::min(a.x, b.x));
+  const int top = whole(std::min(a.y, b.y));
+  return {left, top, whole(std::max(a.x, b.x)) - left, whole(std::max(a.y, b.y)) - top};
+}
+
+/// The part of a cutout that a quad shows: at least one texel, however thin the slice.
+SDL_Rect sourceOf(const Quad& quad, const Cutout& cutout) {
+  SDL_Rect source = between(cutout.fromSheet(quad.texels[0]), cutout.fromSheet(quad.texels[2]));
+  source.x = std::clamp(source.x, 0, cutout.width - 1);
+  source.y = std::clamp(source.y, 0, cutout.height - 1);
+  source.w = std::clamp(source.w, 1, cutout.width - source.x);
+  source.h = std::clamp(source.h, 1, cutout.height - source.y);
+  return source;
+}
+
+/// How the frame's part of the sheet must be laid down for an upright quad to be a plain copy of it.
+Orientation orientationOf(const Quad& quad, bool onItsSide) {
+  const bool transposed = onItsSide != quad.frame->rotated;
+  const Vec2 onScreen = quad.corners[2] - quad.corners[0];
+  Vec2 inSheet = quad.texels[2] - quad.texels[0];
+  if (transposed) std::swap(inSheet.x, inSheet.y);
+  return {transposed, onScreen.x * inSheet.x < 0, onScreen.y * inSheet.y < 0};
+}
+
+void tint(SDL_Texture* texture, engine::Colour colour, engine::Opacity opacity) {
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, opacity);
+}
+
+}  // namespace
+
+void Painter::clear(engine::Colour colour) {
+  SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&renderer_);
+}
+
+void Painter::draw(const engine::DrawList& list, const View& view) {
+  view_ = view;
+  paint(engine::Clip{});
+  for (const auto& item : list) std::visit([this](const auto& each) { paint(each); }, item);
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  cutouts_.dropOrphans();
+}
+
+void Painter::paint(const Quad& quad) {
+  const Transform toPixels = view_.toPixels();
+  Quad onScreen = quad;
+  for (Vec2& corner : onScreen.corners) corner = toPixels(corner);
+  fill(onScreen);
+}
+
+void Painter::paint(const engine::TextRun& run) {
+  const Transform boxToPixels = view_.toPixels() * run.transform;
+  // In steps, so that a text that turns keeps its picture.
+  const float scale = std::max(std::hypot(boxToPixels.a, boxToPixels.b), std::hypot(boxToPixels.c, boxToPixels.d));
+  const TextPicture& picture = texts_.picture(run, std::round(scale * 65536) / 65536);
+  if (!picture.frame.texture) return;
+
+  const Vec2 topLeft{(run.box.width - picture.size.width) * shareBefore(run.hAlign),
+                     run.box.height - (run.box.height - picture.size.height) * shareBefore(run.vAlign)};
+  Transform toPixels = boxToPixels * Transform{.a = 1 / picture.scale, .d = -1 / picture.scale, .tx = topLeft.x, .ty = topLeft.y} *
+                       Transform::translation({-picture.margin, -picture.margin});
+  toPixels.tx = snapped(toPixels.tx);
+  toPixels.ty = snapped(toPixels.ty);
+
+  const auto [width, height] = picture.frame.size;
+  Quad quad{.frame = &picture.frame,
+            .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}},
+            .colour = run.colour,
+            .opacity = run.opacity};
+  std::ranges::transform(quad.texels, quad.corners.begin(), toPixels);
+  fill(quad);
+}
+
+void Painter::paint(const engine::Clip& clip) {
+  const Rect area = view_.area.intersection(clip.area.value_or(view_.area));
+  const Transform toPixels = view_.toPixels();
+  clip_ = area.size().isEmpty() ? SDL_Rect{} : between(toPixels({area.x, area.y}), toPixels({area.maxX(), area.maxY()}));
+  SDL_RenderSetClipRect(&renderer_, &clip_);
+}
+
+void Painter::fill(const Quad& quad) {
+  // To SDL an empty clip is no clip.
+  if (quad.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(quad.corners, isInReach)) return;
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+  const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
+  const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
+  if (level || onItsSide)
+    fillUpright(quad, onItsSide);
+  else
+    fillSlanted(quad);
+}
+
+void Painter::fillUpright(const Quad& quad, bool onItsSide) {
+  const SDL_Rect target = between(quad.corners[0], quad.corners[2]);
+  if (!SDL_HasIntersection(&target, &clip_)) return;
+
+  if (!quad.frame) {
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity);
+    SDL_RenderFillRect(&renderer_, &target);
+  } else if (const Cutout* cutout = cutouts_.find(*quad.frame, orientationOf(quad, onItsSide))) {
+    const SDL_Rect source = sourceOf(quad, *cutout);
+    tint(cutout->texture.get(), quad.colour, quad.opacity);
+    SDL_RenderCopy(&renderer_, cutout->texture.get(), &source, &target);
+  }
+}
+
+void Painter::fillSlanted(const Quad& quad) {
+  const Cutout* cutout = quad.frame ? cutouts_.find(*quad.frame, {}) : nullptr;
+  if (quad.frame && !cutout) return;
+
+  std::array<SDL_Vertex, 4> vertices{};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = {quad.corners[i].x, quad.corners[i].y};
+    vertices[i].color = {quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity};
+    if (!cutout) continue;
+    const Vec2 texel = cutout->fromSheet(quad.texels[i]);
+    vertices[i].tex_coord = {std::clamp(texel.x / cutout->width, 0.f, 1.f), std::clamp(texel.y / cutout->height, 0.f, 1.f)};
+  }
+
+  SDL_Texture* texture = cutout ? cutout->texture.get() : nullptr;
+  if (texture) tint(texture, {}, engine::opaque);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(&renderer_, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
+}
+
+}  // namespace sdl

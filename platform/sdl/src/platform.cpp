@@ -1,0 +1,30 @@
+#include "platform/sdl/platform.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <utility>
+
+#include "platform/sdl/art_files.h"
+
+namespace sdl {
+
+Platform::Platform(std::filesystem::path artFolder, ErrorHandler onError) : artFolder_(std::move(artFolder)), onError_(std::move(onError)) {
+  // Left to itself, the library starts a decoder on first use, which two threads might reach together.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+std::optional<engine::SpriteFrame> Platform::loadImage(const std::string& path) {
+  try {
+    return wholeFrame(readImage(path));
+  } catch (const std::runtime_error& error) {
+    onError_(error.what());
+    return std::nullopt;
+  }
+}
+
+std::string Platform::fullPath(std::string_view name) const { return (artFolder_ / name).string(); }
+
+double Platform::now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+}  // namespace sdl

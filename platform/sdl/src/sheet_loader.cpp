@@ -1,0 +1,55 @@
+#include "platform/sdl/sheet_loader.h"
+
+#include <chrono>
+#include <utility>
+
+#include "platform/sdl/art_files.h"
+
+namespace sdl {
+
+SheetLoader::SheetLoader(ErrorHandler onError)
+    : onError_(std::move(onError)), worker_([this](const std::stop_token& stop) { work(stop); }) {}
+
+void SheetLoader::load(const engine::SheetFiles& files, Delivery deliver) {
+  Job job([files]() -> Outcome {
+    try {
+      return {.sheet = readSheet(files)};
+    } catch (const std::exception& error) {
+      return {.error = error.what()};
+    }
+  });
+  requests_.push_back({job.get_future(), std::move(deliver)});
+  const std::scoped_lock lock(mutex_);
+  jobs_.push_back(std::move(job));
+  jobAdded_.notify_one();
+}
+
+void SheetLoader::poll() {
+  while (!requests_.empty() && requests_.front().outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready) deliverOldest();
+}
+
+void SheetLoader::finish() {
+  while (!requests_.empty()) deliverOldest();
+}
+
+void SheetLoader::deliverOldest() {
+  Request request = std::move(requests_.front());
+  requests_.pop_front();
+  Outcome outcome = request.outcome.get();
+  if (!outcome.sheet) onError_(outcome.error);
+  request.deliver(std::move(outcome.sheet));
+}
+
+void SheetLoader::work(const std::stop_token& stop) {
+  while (true) {
+    std::unique_lock lock(mutex_);
+    jobAdded_.wait(lock, stop, [this] { return !jobs_.empty(); });
+    if (stop.stop_requested()) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job();
+  }
+}
+
+}  // namespace sdl
