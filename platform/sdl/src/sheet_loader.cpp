@@ -44,12 +44,13 @@ void SheetLoader::work(const std::stop_token& stop) {
   while (true) {
     std::unique_lock lock(mutex_);
     jobAdded_.wait(lock, stop, [this] { return !jobs_.empty(); });
-    if (stop.stop_requested()) return;
+    if (stop.stop_requested()) break;
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
     job();
   }
+  SDL_TLSCleanup();  // SDL frees a thread's error text by itself only for threads that it started.
 }
 
 }  // namespace sdl
