@@ -36,45 +36,44 @@ Window::Video::Video() {
   }
 }
 
-Window::Window(Platform& platform, engine::Scene& scene, const std::string& title)
-    : scene_(scene),
-      window_(openWindow(title, scene.size())),
+Window::Window(Platform& platform, const std::string& title, engine::Size size)
+    : window_(openWindow(title, size)),
       renderer_(orThrow(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
       painter_(*renderer_, platform.texts()) {}
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
 
-bool Window::feed(const SDL_Event& event) {
-  const bool taken = feedEvent(event, scene_, toWindow());
-  followFocus();
+bool Window::feed(const SDL_Event& event, engine::Scene& scene) {
+  const bool taken = feedEvent(event, scene, toWindow(scene));
+  followFocus(scene);
   return taken;
 }
 
-void Window::draw(engine::Colour backdrop) {
-  followFocus();
+void Window::draw(engine::Scene& scene, engine::Colour backdrop) {
+  followFocus(scene);
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   painter_.clear(backdrop);
-  painter_.draw(scene_.paint(), fitted(scene_.size(), width, height));
+  painter_.draw(scene.paint(), fitted(scene.size(), width, height));
   SDL_RenderPresent(renderer_.get());
 }
 
-engine::Transform Window::toWindow() const {
+engine::Transform Window::toWindow(const engine::Scene& scene) const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  return fitted(scene_.size(), width, height).toPixels();
+  return fitted(scene.size(), width, height).toPixels();
 }
 
-void Window::followFocus() {
-  const engine::TextField* const field = scene_.focusedField();
+void Window::followFocus(const engine::Scene& scene) {
+  const engine::TextField* const field = scene.focusedField();
   if (!field) {
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     return;
   }
   // Where the input method puts its candidates.
-  const engine::Rect box = (toWindow() * field->toAncestor()).bounds(engine::Rect::of(field->size()));
+  const engine::Rect box = (toWindow(scene) * field->toAncestor()).bounds(engine::Rect::of(field->size()));
   SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width), static_cast<int>(box.height)};
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
   SDL_SetTextInputRect(&area);

@@ -10,19 +10,19 @@ namespace sdl {
 
 /// A resizable window that shows a scene as large as it fits. It draws by GPU where there is one.
 ///
-///     for (SDL_Event event; SDL_PollEvent(&event);) window.feed(event);
+///     for (SDL_Event event; SDL_PollEvent(&event);) window.feed(event, engine.scene());
 ///     engine.update(seconds);
-///     window.draw();
+///     window.draw(engine.scene());
 class Window {
  public:
-  /// The scene must outlive the window. Throws std::runtime_error if there is no display.
-  Window(Platform& platform, engine::Scene& scene, const std::string& title);
+  /// Throws std::runtime_error if there is no display.
+  Window(Platform& platform, const std::string& title, engine::Size size);
 
   void setTitle(const std::string& title);
   /// Says whether the scene took the event; see `feedEvent`.
-  bool feed(const SDL_Event& event);
+  bool feed(const SDL_Event& event, engine::Scene& scene);
   /// The backdrop also fills the bars beside the scene. Waits for the display's next refresh, where the driver can.
-  void draw(engine::Colour backdrop = {0, 0, 0});
+  void draw(engine::Scene& scene, engine::Colour backdrop = {0, 0, 0});
 
  private:
   struct Video {
@@ -33,11 +33,10 @@ class Window {
   };
 
   /// From the scene to the coordinates of events, which on a dense display are coarser than pixels.
-  engine::Transform toWindow() const;
+  engine::Transform toWindow(const engine::Scene& scene) const;
   /// Runs the input method, and any on-screen keyboard, only while a field has the keyboard.
-  void followFocus();
+  void followFocus(const engine::Scene& scene);
 
-  engine::Scene& scene_;
   Video video_;
   WindowHandle window_;
   RendererHandle renderer_;
