@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/platform.h"
+
+namespace viewer {
+
+/// An art folder for any number of engines: each sheet is decoded once, and arrives on an engine's next frame.
+class Art final : private engine::SheetLoader {
+ public:
+  /// Reads every sheet in the folder. Throws std::runtime_error if there is none.
+  explicit Art(const std::filesystem::path& folder, sdl::ErrorHandler onError = sdl::printToStderr);
+
+  engine::Ports ports();
+  sdl::Platform& platform() { return platform_; }
+  /// The base names of the folder's sheets, sorted.
+  std::span<const std::string> sheetNames() const { return names_; }
+  /// How many sheets, of the folder's and of those asked for since, could not be read.
+  std::size_t badSheetCount() const;
+
+ private:
+  void load(const engine::SheetFiles& files, Delivery deliver) override;
+  void poll() override;
+  void read(const engine::SheetFiles& files);
+
+  std::vector<std::string> names_;
+  sdl::Platform platform_;
+  /// By the path of the frame list.
+  std::map<std::string, std::optional<engine::SpriteSheet>> sheets_;
+  std::vector<std::pair<std::string, Delivery>> due_;
+};
+
+}  // namespace viewer

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "viewer/owner.h"
+#include "viewer/selection.h"
+
+namespace viewer {
+
+inline constexpr std::string_view showKeys =
+    "Right, Down or Space: next layout. Left or Up: previous. Page Down, Page Up: next or previous feature. Home, End. Escape: quit.";
+
+/// Opens a window on the first of the layouts, and returns when it is closed.
+void show(Owner& owner, const Selection& layouts, Timing timing);
+
+}  // namespace viewer

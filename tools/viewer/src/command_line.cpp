@@ -1,0 +1,116 @@
+#include "viewer/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <set>
+
+#include "viewer/dump.h"
+#include "viewer/picture.h"
+#include "viewer/show.h"
+
+namespace viewer {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  std::string verb;
+  std::vector<std::string> names;
+  std::string artFolder;
+  std::string outFolder;
+  bool late = false;
+};
+
+std::string artBesideProgram() {
+  const sdl::Handle<char, SDL_free> folder(SDL_GetBasePath());
+  return (fs::path(folder ? folder.get() : "") / "art").string();
+}
+
+void declare(CLI::App& app, Options& options) {
+  app.require_subcommand(1)->fallthrough();
+  app.add_option("--art", options.artFolder, "The folder of sheets and loose files (default: the stand-in art)")->type_name("DIR");
+  app.add_flag("--late", options.late, "Build streamed layouts before their sheets arrive");
+  const auto verb = [&](const std::string& name, const std::string& description) {
+    CLI::App* const command = app.add_subcommand(name, description)->callback([&options, name] { options.verb = name; });
+    command->add_option("names", options.names, "Features and classes (default: all)")->type_name("FEATURE|CLASS");
+    return command;
+  };
+  verb("list", "Print each layout's feature and class");
+  verb("show", "Open a window; keys step through the layouts")->footer(std::string(showKeys));
+  verb("render", "Write DIR/<Class>.png; needs no display")
+      ->add_option("--out", options.outFolder, "Made if need be")
+      ->type_name("DIR")
+      ->required();
+  verb("dump", "Print the layouts' widgets as JSON");
+}
+
+void printDump(Owner& owner, const Selection& layouts, Timing timing, std::ostream& out) {
+  out << '[';
+  for (const catalogue::Entry* entry : layouts)
+    out << (entry == layouts.front() ? "\n" : ",\n") << dump(*entry, owner.build(*entry, timing));
+  out << "\n]\n";
+}
+
+void render(Owner& owner, const Selection& layouts, Timing timing, const fs::path& folder, std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw std::runtime_error("cannot make the folder " + folder.string() + ": " + error.message());
+
+  std::size_t done = 0;
+  for (const catalogue::Entry* entry : layouts) {
+    const ui::ExportJsonLayout& layout = owner.build(*entry, timing);
+    picture(owner.platform(), layout).savePng(folder / (std::string(entry->name) + ".png"));
+    out << '[' << ++done << '/' << layouts.size() << "] " << entry->name << std::endl;
+
+    const std::vector<std::string_view> unresolved = layout.unresolvedFrames();
+    if (unresolved.empty()) continue;
+    err << entry->name << ": not in the art:";
+    for (const std::string_view frame : unresolved) err << ' ' << frame;
+    err << '\n';
+  }
+  out << done << (done == 1 ? " picture is in " : " pictures are in ") << folder.string() << '\n';
+}
+
+void perform(const Options& options, std::ostream& out, std::ostream& err) {
+  const Selection layouts = select(options.names);
+  if (options.verb == "list") {
+    for (const catalogue::Entry* entry : layouts) out << entry->feature << '\t' << entry->name << '\n';
+    return;
+  }
+
+  std::set<std::string> said;
+  Art art(options.artFolder, [&](const std::string& line) {
+    if (said.insert(line).second) err << line << '\n';
+  });
+  Owner owner(art);
+  const Timing timing = options.late ? Timing::late : Timing::early;
+  if (options.verb == "dump") {
+    printDump(owner, layouts, timing, out);
+  } else if (options.verb == "render") {
+    render(owner, layouts, timing, options.outFolder, out, err);
+  } else {
+    out << showKeys << std::endl;
+    show(owner, layouts, timing);
+  }
+  if (const std::size_t bad = art.badSheetCount()) throw std::runtime_error(std::to_string(bad) + " of the sheets could not be read");
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  CLI::App app("Shows the screen layouts.", "layout-viewer");
+  Options options{.artFolder = artBesideProgram()};
+  try {
+    declare(app, options);
+    app.parse(std::vector(arguments.rbegin(), arguments.rend()));
+    perform(options, out, err);
+    if (!out.flush()) throw std::runtime_error("cannot write to standard output");
+    return EXIT_SUCCESS;
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error, out, err);
+  } catch (const std::exception& error) {
+    err << "layout-viewer: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace viewer

@@ -1,0 +1,107 @@
+#include "viewer/show.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/window.h"
+#include "viewer/picture.h"
+
+namespace viewer {
+namespace {
+
+constexpr double frameSeconds = 1. / 60;
+
+/// Shrinks the layout only if the screen cannot hold it.
+void centreOnScreen(ui::ExportJsonLayout& layout) {
+  const engine::Rect extent = extentOf(layout);
+  const auto [width, height] = Owner::screen;
+  const float scale = std::min(width / std::max(width, extent.width), height / std::max(height, extent.height));
+  layout.setScale({scale, scale});
+  layout.setPosition({std::round((width - extent.width * scale) / 2 - extent.x * scale),
+                      std::round((height - extent.height * scale) / 2 - extent.y * scale)});
+}
+
+class Gallery {
+ public:
+  Gallery(Owner& owner, const Selection& layouts, Timing timing) : owner_(owner), layouts_(layouts), timing_(timing) { goTo(0); }
+
+  void run() {
+    const engine::Clock& clock = owner_.platform().ports().clock;
+    for (double last = clock.now(); open_;) {
+      const double start = clock.now();
+      for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+      owner_.engine().update(static_cast<float>(start - last));
+      window_.draw(owner_.engine().scene(), backdrop);
+      last = start;
+      // Not every driver waits for the display.
+      SDL_Delay(static_cast<Uint32>(std::max(0., start + frameSeconds - clock.now()) * 1000));
+    }
+  }
+
+ private:
+  void handle(const SDL_Event& event) {
+    if (window_.feed(event, owner_.engine().scene())) return;
+    if (event.type == SDL_QUIT) open_ = false;
+    if (event.type == SDL_KEYDOWN) press(event.key);
+  }
+
+  void press(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+      case SDLK_RIGHT:
+      case SDLK_DOWN:
+      case SDLK_SPACE:
+        return goTo(after(index_));
+      case SDLK_LEFT:
+      case SDLK_UP:
+        return goTo(before(index_));
+      case SDLK_PAGEDOWN:
+        return goTo(after(endOfFeature(index_)));
+      case SDLK_PAGEUP:
+        return goTo(startOfFeature(before(index_)));
+      case SDLK_HOME:
+        return goTo(0);
+      case SDLK_END:
+        return goTo(layouts_.size() - 1);
+      case SDLK_ESCAPE:
+        // A repeat is of the press that left a text field.
+        if (!key.repeat) open_ = false;
+        return;
+      default:
+        return;
+    }
+  }
+
+  std::size_t after(std::size_t index) const { return (index + 1) % layouts_.size(); }
+  std::size_t before(std::size_t index) const { return (index + layouts_.size() - 1) % layouts_.size(); }
+
+  std::size_t startOfFeature(std::size_t index) const {
+    while (index > 0 && layouts_[index - 1]->feature == layouts_[index]->feature) --index;
+    return index;
+  }
+
+  std::size_t endOfFeature(std::size_t index) const {
+    while (index + 1 < layouts_.size() && layouts_[index + 1]->feature == layouts_[index]->feature) ++index;
+    return index;
+  }
+
+  void goTo(std::size_t index) {
+    index_ = index;
+    const catalogue::Entry& entry = *layouts_.at(index);
+    centreOnScreen(owner_.build(entry, timing_));
+    window_.setTitle(std::string(entry.feature) + " / " + std::string(entry.name) + " (" + std::to_string(index + 1) + " of " +
+                     std::to_string(layouts_.size()) + ")");
+  }
+
+  Owner& owner_;
+  const Selection& layouts_;
+  Timing timing_;
+  sdl::Window window_{owner_.platform(), "layout-viewer", Owner::screen};
+  std::size_t index_ = 0;
+  bool open_ = true;
+};
+
+}  // namespace
+
+void show(Owner& owner, const Selection& layouts, Timing timing) { Gallery(owner, layouts, timing).run(); }
+
+}  // namespace viewer
