@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "platform/sdl/handles.h"
+
+namespace test {
+
+/// Pixels as letters, a string to a row.
+using Pixels = std::vector<std::string>;
+
+/// r, g, b, y (yellow), m (magenta) and w (white); anything else is black.
+constexpr engine::Colour colourOf(char letter) {
+  const auto channel = [letter](std::string_view letters) -> std::uint8_t { return letters.find(letter) != letters.npos ? 255 : 0; };
+  return {channel("rymw"), channel("gyw"), channel("bmw")};
+}
+
+inline std::string plistEntry(const std::string& key, const std::string& text) {
+  return "<key>" + key + "</key><string>" + text + "</string>";
+}
+inline std::string plistDict(const std::string& key, const std::string& entries) {
+  return "<key>" + key + "</key><dict>" + entries + "</dict>";
+}
+inline std::string frameList(const std::string& frames, int format = 2) {
+  return "<?xml version='1.0' encoding='UTF-8'?>\n<plist version='1.0'><dict>" + plistDict("frames", frames) +
+         plistDict("metadata", "<key>format</key><integer>" + std::to_string(format) + "</integer>") + "</dict></plist>";
+}
+
+/// A folder for one test's files, which goes when the test ends.
+class ArtFolder {
+ public:
+  ArtFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "layouts-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    path_ = name;
+  }
+  ArtFolder(const ArtFolder&) = delete;
+  ArtFolder& operator=(const ArtFolder&) = delete;
+  ~ArtFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(std::string_view name) const { return path_ / name; }
+
+  void write(std::string_view name, std::string_view contents) const { std::ofstream(path_ / name, std::ios::binary) << contents; }
+  std::string read(std::string_view name) const {
+    std::string contents(std::filesystem::file_size(path_ / name), '\0');
+    std::ifstream(path_ / name, std::ios::binary).read(contents.data(), std::ssize(contents));
+    return contents;
+  }
+
+  void writePng(std::string_view name, const Pixels& rows) const {
+    const sdl::SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, std::ssize(rows[0]), std::ssize(rows), 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* pixel = static_cast<Uint32*>(surface->pixels);
+    for (const std::string& row : rows) {
+      for (const char letter : row) *pixel++ = SDL_MapRGB(surface->format, colourOf(letter).r, colourOf(letter).g, colourOf(letter).b);
+    }
+    IMG_SavePNG(surface.get(), (*this / name).c_str());
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace test
