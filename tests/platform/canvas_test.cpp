@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "art_folder.h"
 #include "engine/engine.h"
 #include "engine/image_view.h"
 #include "platform/sdl/art_files.h"
+#include "support/art_folder.h"
 
 namespace test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "art_folder.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/platform.h"
+#include "support/art_folder.h"
 
 namespace test {
 namespace {

@@ -26,7 +26,7 @@ std::string artBesideProgram() {
 }
 
 void declare(CLI::App& app, Options& options) {
-  app.require_subcommand(1)->fallthrough();
+  app.require_subcommand(0, 1)->fallthrough();
   app.add_option("--art", options.artFolder, "The folder of sheets and loose files (default: the stand-in art)")->type_name("DIR");
   app.add_flag("--late", options.late, "Build streamed layouts before their sheets arrive");
   const auto verb = [&](const std::string& name, const std::string& description) {
@@ -71,6 +71,7 @@ void render(Owner& owner, const Selection& layouts, Timing timing, const fs::pat
 }
 
 void perform(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.verb.empty()) throw std::runtime_error("say list, show, render or dump; --help tells more");
   const Selection layouts = select(options.names);
   if (options.verb == "list") {
     for (const catalogue::Entry* entry : layouts) out << entry->feature << '\t' << entry->name << '\n';

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "support/art_folder.h"
+#include "viewer/command_line.h"
+#include "viewer/dump.h"
+#include "viewer/owner.h"
+#include "viewer/picture.h"
+
+namespace test {
+namespace {
+
+using namespace ui;
+using testing::HasSubstr;
+using viewer::Json;
+using viewer::Timing;
+
+class EveryKind final : public EagerLayout {
+ public:
+  UI_TOP(root, panel(100, 50));
+  UI_TINTED_LAYER(root, {1, 2, 3}, 4);
+  UI_WIDGET(inner, root, panel(900, 900).at(10, 20).scaled(0.8f));
+  UI_DIMMER(dimmer, inner);
+  UI_WIDGET(outside, inner, stretched("red.png", 20, 10).at(-50, 0).flippedX());
+  UI_WIDGET(unseen, root, image("red.png").at(500, 500).hidden());
+  UI_WIDGET(sliced, root, nineSlice("red.png", {1, 0, 2, 1}, 10, 10).at(50, 50));
+  UI_WIDGET(loose, root, looseImage("sheet.png").at(9, 9));
+  UI_WIDGET(empty, root, emptyImage());
+  UI_WIDGET(text, root, label("行", 18, {5, 6, 7}).wrapped(40, 30).aligned(HAlign::right, VAlign::centre).at(50, 25));
+  UI_WIDGET(push, root, pushButton({"red.png", {}, "off.png"}, "会").at(9, 9));
+  UI_WIDGET(app, root, appButton({"red.png"}).at(9, 9));
+  UI_WIDGET(box, root, checkBox({"red.png", "mark.png"}).at(9, 9));
+  UI_WIDGET(bar, root, loadingBar("red.png", 8, 8).percent(30).at(9, 9));
+  UI_WIDGET(field, root, textField("名", 16, 8, 8).at(9, 9));
+  UI_WIDGET(list, root, listView(8, 8));
+  UI_WIDGET(scroll, root, scrollView());
+};
+
+class Streamed final : public ReportingLayout {
+ public:
+  UI_REPORTING(Streamed, "sheet");
+  UI_TOP(root, panel(10, 10));
+  UI_WIDGET(own, root, image("red.png").lateSize(8, 2).tag(7));
+  UI_WIDGET(borrowed, root, image("other.png"));
+};
+
+constexpr catalogue::Entry everyKind{"EveryKind", "sample",
+                                     [](CompleteHandler) -> std::unique_ptr<ExportJsonLayout> { return std::make_unique<EveryKind>(); }};
+constexpr catalogue::Entry streamed{"Streamed", "sample", [](CompleteHandler handler) -> std::unique_ptr<ExportJsonLayout> {
+                                      return std::make_unique<Streamed>(std::move(handler));
+                                    }};
+
+struct SmallArt : ArtFolder {
+  SmallArt() {
+    for (const auto& [sheet, frame] : {std::pair<std::string, std::string>{"sheet", "red.png"}, {"unrequested", "other.png"}}) {
+      write(sheet + ".plist", frameList(plistDict(frame, plistEntry("frame", "{{0,0},{4,2}}"))));
+      writePng(sheet + ".png", {"rrrr", "rrrr"});
+    }
+  }
+};
+
+struct Viewer : testing::Test {
+  SmallArt folder;
+  viewer::Art art{folder.path()};
+  viewer::Owner owner{art};
+};
+
+TEST_F(Viewer, DumpsEveryKindOfWidget) {
+  const Json expected = Json::parse(R"([
+    {"name": "root", "parent": -1, "kind": "panel", "colourLayer": [1, 2, 3, 4]},
+    {"name": "inner", "parent": 0, "scale": [0.8, 0.8], "colourLayer": null},
+    {"parent": 1, "kind": "customSize", "size": [4, 2], "scale": [5, 5], "flip": [true, false], "box": [-38, 16, -22, 24]},
+    {"kind": "naturalSize", "visible": false, "frames": ["red.png"]},
+    {"kind": "nineSlice", "insets": [1, 0, 2, 1]},
+    {"kind": "looseImage", "frames": ["sheet.png"]},
+    {"kind": "emptyImage", "frames": []},
+    {"kind": "label", "text": "行", "fontSize": 18, "colour": [5, 6, 7], "wrap": [40, 30], "align": [2, 1], "z": 10},
+    {"kind": "pushButton", "frames": ["red.png", null, "off.png"], "text": "会"},
+    {"kind": "appButton", "text": ""},
+    {"kind": "checkBox", "frames": ["red.png", "mark.png"]},
+    {"kind": "loadingBar", "percent": 30},
+    {"kind": "textField", "placeholder": "名", "text": ""},
+    {"kind": "listView"},
+    {"kind": "scrollView"}])");
+  const Json widgets = viewer::dump(everyKind, owner.build(everyKind))["widgets"];
+  ASSERT_EQ(widgets.size(), expected.size());
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    for (const auto& [key, value] : expected[i].items()) EXPECT_EQ(widgets[i].at(key).dump(), value.dump()) << i << ' ' << key;
+  }
+}
+
+TEST_F(Viewer, APictureTakesInWhatShowsOutsideTheTopPanel) {
+  const ExportJsonLayout& layout = owner.build(everyKind);
+  EXPECT_EQ(viewer::extentOf(layout), (Rect{-38, 0, 138, 55}));
+  const sdl::Canvas canvas = viewer::picture(owner.platform(), layout);
+  const int margin = (canvas.width() - 138) / 2;
+  EXPECT_GT(canvas.pixel(margin, margin + 35).r, 240);
+  EXPECT_LT(canvas.pixel(margin - 1, margin + 35).r, 60);
+}
+
+TEST_F(Viewer, LateBuildsOnlyStreamedLayoutsBeforeTheirSheetsAndReadsNothingAgain) {
+  std::filesystem::remove(folder / "sheet.plist");
+  for (const Timing timing : {Timing::late, Timing::early, Timing::late}) {
+    const auto& layout = dynamic_cast<const Streamed&>(owner.build(streamed, timing));
+    EXPECT_EQ(layout.own->scale().x, timing == Timing::late ? 2 : 1);
+    EXPECT_TRUE(layout.unresolvedFrames().empty());
+    EXPECT_EQ(owner.reportCount(), 1);
+  }
+  EXPECT_TRUE(owner.build(everyKind, Timing::late).find<engine::ImageView>("outside")->hasPicture());
+}
+
+struct CommandLine : testing::Test {
+  int run(const std::vector<std::string>& arguments) {
+    out.str("");
+    err.str("");
+    return viewer::run(arguments, out, err);
+  }
+
+  /// Gives the art an empty sheet for each that the first layout requests.
+  CommandLine() {
+    viewer::Art sheets(art.path(), [](const std::string&) {});
+    viewer::Owner owner(sheets);
+    for (const std::string sheet : Json(viewer::dump(first, owner.build(first))["sheets"])) {
+      art.write(sheet + ".plist", frameList(""));
+      art.writePng(sheet + ".png", {"r"});
+    }
+  }
+
+  SmallArt art;
+  const catalogue::Entry& first = catalogue::all().front();
+  const std::string name{first.name};
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(CommandLine, ListsDumpsAndRenders) {
+  ASSERT_EQ(run({"list"}), 0);
+  EXPECT_EQ(std::ranges::count(out.str(), '\n'), std::ssize(catalogue::all()));
+
+  ASSERT_EQ(run({"--late", "dump", name, name, "--art", art.path()}), 0) << err.str();
+  const Json dump = Json::parse(out.str());
+  ASSERT_EQ(dump.size(), 1);
+  EXPECT_EQ(dump[0]["name"], name);
+
+  ASSERT_EQ(run({"render", name, "--art", art.path(), "--out", art / "new/folder"}), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(art / ("new/folder/" + name + ".png")));
+  EXPECT_THAT(out.str(), HasSubstr("[1/1] " + name));
+  EXPECT_THAT(err.str(), HasSubstr(name + ": not in the art: "));
+}
+
+TEST_F(CommandLine, FailsWithAClearMessage) {
+  const SmallArt broken;
+  broken.write("sheet.png", "");
+  std::filesystem::create_directories(art / ("taken/" + name + ".png"));
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "list, show, render or dump"},
+      {{"paint"}, "paint"},
+      {{"render", name}, "--out"},
+      {{"dump", name, "nonsense"}, "\"nonsense\" is neither a feature nor a class"},
+      {{"dump", name.substr(0, name.rfind('_'))}, "did you mean " + name},
+      {{"dump", "--art", art / "nowhere"}, "no art in " + art / "nowhere"},
+      {{"dump", "--art", art / "taken"}, "no .plist"},
+      {{"dump", name, "--art", broken.path()}, broken / "sheet.png: the file is empty"},
+      {{"render", name, "--art", art.path(), "--out", art / "sheet.png/below"}, "cannot make the folder"},
+      {{"render", name, "--art", art.path(), "--out", art / "taken"}, "cannot write"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    EXPECT_NE(run(arguments), 0) << message;
+    EXPECT_THAT(err.str(), HasSubstr(message));
+  }
+}
+
+}  // namespace
+}  // namespace test
