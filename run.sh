@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds into build/ and shows the layouts: ./run.sh [FEATURE|CLASS]...
+# Without a display it renders them as pictures.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-packages.sh
+cmake --preset release
+cmake --build --preset release --target layout-viewer stand-in-art
+
+if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} || $OSTYPE == darwin* ]]; then
+  exec build/layout-viewer show "$@"
+fi
+echo "There is no display, so the layouts are rendered as pictures."
+build/layout-viewer render "$@" --out "$PWD/build/pictures"
