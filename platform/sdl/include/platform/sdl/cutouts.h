@@ -16,7 +16,7 @@ struct Orientation {
   bool mirrorX = false;
   bool mirrorY = false;
 
-  friend auto operator<=>(const Orientation&, const Orientation&) = default;
+  friend auto operator<=>(const Orientation&, const Orientation&) = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// A frame as a renderer's texture of its own, so that filtering cannot reach its neighbours in the sheet.
@@ -43,7 +43,7 @@ class Cutouts {
     int x, y, width, height;
     Orientation orientation;
 
-    friend auto operator<=>(const Key&, const Key&) = default;
+    friend auto operator<=>(const Key&, const Key&) = default;  // NOLINT(modernize-use-nullptr): a false alarm
   };
   struct Entry {
     std::weak_ptr<const engine::Texture> image;
