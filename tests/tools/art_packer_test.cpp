@@ -1,0 +1,130 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "art_packer/packer.h"
+#include "art_packer/template.h"
+#include "platform/sdl/handles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(ArtTemplate, WorksOutSizesAndTints) {
+  const art::TemplateValues values{100, 40, {200, 100, 0}};
+  EXPECT_EQ(art::expand("<{w-4-6} {2+h/16} {-(w+h)*2} {min(s,12)} {max(w/8,3)}>", values), "<90 4.5 -280 12 12.5>");
+  EXPECT_EQ(art::expand("{tint} {tint-50} {tint+100}", values), "#c86400 #643200 #ffffff");
+  for (const char* faulty : {"{w", "{}", "{width}", "{(w}", "{w/0}", "{min(w)}", "{tinted}"}) {
+    EXPECT_THROW(art::expand(faulty, values), std::runtime_error) << faulty;
+  }
+}
+
+class ArtPacker : public testing::Test {
+ protected:
+  ArtPacker() {
+    write("styles/parts/fill.svg", R"(<rect width="{w}" height="{h}" fill="{tint}"/>)");
+    write("styles/flat.svg", R"(<svg width="{w}" height="{h}" data-tint="#0000ff">{>fill}</svg>)");
+    write("styles/faulty.svg", R"(<svg width="{w" height="{h}"/>)");
+    write("sheets.txt", "# remark\nbare\n");
+  }
+  ~ArtPacker() override { fs::remove_all(folder_); }
+
+  void write(const fs::path& file, const std::string& text) const {
+    fs::create_directories((folder_ / file).parent_path());
+    std::ofstream(folder_ / file) << text;
+  }
+
+  void pack(const std::string& first, const std::string& second = "") const {
+    write("a.tsv", first);
+    write("b.tsv", second);
+    art::pack({{folder_ / "a.tsv", folder_ / "b.tsv"}, folder_ / "styles", folder_ / "sheets.txt", folder_ / "out"});
+  }
+
+  /// Where the sheet's frame list says that the frame lies.
+  SDL_Rect place(const std::string& sheet, const std::string& key) const {
+    std::ostringstream list;
+    list << std::ifstream(folder_ / "out" / (sheet + ".plist")).rdbuf();
+    const std::string entry = list.str().substr(list.str().find("<key>" + key + "</key>"));
+    SDL_Rect rect{};
+    std::istringstream numbers(entry.substr(entry.find("{{")));
+    numbers.ignore(2) >> rect.x;
+    numbers.ignore(1) >> rect.y;
+    numbers.ignore(3) >> rect.w;
+    numbers.ignore(1) >> rect.h;
+    return rect;
+  }
+
+  /// How many pixels of the area are exactly that 0xRRGGBBAA.
+  int count(const std::string& file, SDL_Rect area, Uint32 colour) const {
+    const sdl::SurfaceHandle loaded(sdl::orThrow(IMG_Load((folder_ / "out" / file).c_str()), file));
+    const sdl::SurfaceHandle image(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA8888, 0));
+    int found = 0;
+    for (int y = 0; y < image->h; ++y) {
+      for (int x = 0; x < image->w; ++x) {
+        const SDL_Point point{x, y};
+        found += SDL_PointInRect(&point, &area) && static_cast<const Uint32*>(image->pixels)[y * image->pitch / 4 + x] == colour;
+      }
+    }
+    return found;
+  }
+
+  const fs::path folder_ = fs::path(testing::TempDir()) / ("art-packer-" + std::to_string(std::random_device()()));
+};
+
+TEST_F(ArtPacker, PutsEachFrameInItsSheetsWithAnExtrudedEdge) {
+  pack("red & odd.png.jpg\t7x3\tone,two\tflat\t#ff0000\r\n", "blue.png\t4x9\tone\tflat\n");
+
+  const auto expectFrame = [&](const std::string& sheet, const std::string& key, int width, int height, Uint32 colour) {
+    const SDL_Rect rect = place(sheet, key);
+    EXPECT_EQ(std::pair(rect.w, rect.h), std::pair(width, height)) << key;
+    EXPECT_EQ(count(sheet + ".png", {rect.x - 1, rect.y - 1, width + 2, height + 2}, colour), (width + 2) * (height + 2)) << key;
+  };
+  expectFrame("one", "red &amp; odd.png.jpg", 7, 3, 0xff0000ff);
+  expectFrame("two", "red &amp; odd.png.jpg", 7, 3, 0xff0000ff);
+  expectFrame("one", "blue.png", 4, 9, 0x0000ffff);
+  EXPECT_TRUE(fs::exists(folder_ / "out/bare.plist") && fs::exists(folder_ / "out/bare.png"));
+}
+
+TEST_F(ArtPacker, PaintsEmblemsStatesAndCaptionsThatFit) {
+  pack(
+      "ui/a/emblem.png\t30x30\t-\tflat+flat\t-+#00ff00\n"
+      "ui/grey.png\t4x4\t-\tflat:disabled\t#c80000\n"
+      "ui/words.png\t100x60\t-\tflat\t-\t很长的一行标题\n");
+
+  EXPECT_EQ(count("ui/a/emblem.png", {5, 5, 20, 20}, 0x00ff00ff), 400);
+  EXPECT_EQ(count("ui/a/emblem.png", {0, 0, 30, 30}, 0x0000ffff), 500);
+  EXPECT_EQ(count("ui/grey.png", {0, 0, 4, 4}, 0x3c3c3cff), 16);
+  EXPECT_LT(count("ui/words.png", {20, 25, 60, 10}, 0x0000ffff), 300);
+  EXPECT_EQ(count("ui/words.png", {0, 0, 5, 60}, 0x0000ffff), 300);
+}
+
+TEST_F(ArtPacker, NamesTheFileAndTheLineOfAFault) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"first.png\t2x2\tother\tflat", "a.tsv:1"},
+      {"x.png 2x2 one flat", "one tab"},
+      {"x.png\t2x0\tone\tflat", "\"2x0\""},
+      {"x.png\t2.5x2\tone\tflat", "\"2.5x2\""},
+      {"x.png\t2x2\t-\tflat", "sheet's name"},
+      {"x.png\t2x2\tone,one\tflat", "twice"},
+      {"ui/x.png\t2x2\tone\tflat", "loose"},
+      {"ui/../x.png\t2x2\t-\tflat", "under ui/"},
+      {"x.png\t2x2\tone\tflat+marble", "no style \"marble\""},
+      {"x.png\t2x2\tone\tfaulty", "faulty.svg"},
+      {"x.png\t2x2\tone\tflat:hover", "\"hover\""},
+      {"x.png\t2x2\tone\tflat\t标题", "#rrggbb"},
+      {"x.png\t2x2\tone\tflat\t#000000+#ffffff", "more tints"},
+  };
+  for (const auto& fault : cases) {
+    EXPECT_THAT([&] { pack("first.png\t2x2\tone\tflat\n", "# remark\n\n" + fault.first); },
+                ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("b.tsv:3: "), HasSubstr(fault.second))))
+        << fault.first;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+
+#include "art_packer/packer.h"
+
+int main(int argc, char** argv) try {
+  art::Job job;
+  CLI::App app("Paints the stand-in art and packs it into sprite sheets.");
+  app.add_option("tables", job.tables, "The frame tables (.tsv)")->required()->check(CLI::ExistingFile);
+  app.add_option("--styles", job.styles, "The folder of the styles (.svg)")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--sheets", job.sheetList, "A list of sheets to write even if they hold no frame")->check(CLI::ExistingFile);
+  app.add_option("--out", job.output, "The folder to write into")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  art::pack(job);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "art-packer: " << error.what() << '\n';
+  return 1;
+}

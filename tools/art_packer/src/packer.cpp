@@ -1,0 +1,67 @@
+#include "art_packer/packer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "art_packer/frame_table.h"
+#include "art_packer/painter.h"
+#include "art_packer/sheet_writer.h"
+
+namespace art {
+namespace {
+
+/// Runs the task for each index below `count`, on all cores. Then throws what the lowest failing index threw.
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
+  std::vector<std::exception_ptr> failures(count);
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index = next++; index < count; index = next++) {
+      try {
+        task(index);
+      } catch (...) {
+        failures[index] = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> workers(std::max(1U, std::thread::hardware_concurrency()));
+  for (std::thread& worker : workers) worker = std::thread(work);
+  for (std::thread& worker : workers) worker.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
+
+}  // namespace
+
+void pack(const Job& job) {
+  // Left to itself the library starts its codecs on first use, which threads would race for.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+  const std::vector<Frame> frames = readFrameTables(job.tables);
+  Painter painter(job.styles);
+  std::vector<sdl::SurfaceHandle> pictures(frames.size());
+  inParallel(frames.size(), [&](std::size_t index) {
+    pictures[index] = painter.paint(frames[index]);
+    if (frames[index].isLoose()) writeImage(job.output / frames[index].name, *pictures[index]);
+  });
+
+  std::map<std::string, std::vector<Picture>> sheets;
+  if (!job.sheetList.empty()) {
+    for (const std::string& name : readSheetList(job.sheetList)) sheets.try_emplace(name);
+  }
+  for (std::size_t index = 0; index < frames.size(); ++index) {
+    for (const std::string& name : frames[index].sheets) sheets[name].push_back({frames[index].name, pictures[index].get()});
+  }
+  inParallel(sheets.size(), [&](std::size_t index) {
+    const auto& [name, contents] = *std::next(sheets.cbegin(), static_cast<std::ptrdiff_t>(index));
+    writeSheet(job.output, name, contents);
+  });
+}
+
+}  // namespace art
