@@ -86,7 +86,8 @@ class AnnotatedLayout : public ExportJsonLayout {
 /// The top panel, which gives the layout its size.
 #define UI_TOP(member, ...) ::engine::Panel* const member = addTop(#member, __VA_ARGS__)
 
-/// A widget: its member, its parent's member and its design.
+/// A widget: its member, its parent's member and its design. The design may come from a static helper declared above it in the
+/// class; such a helper cannot have default arguments, which C++ reads only at the end of the class.
 #define UI_WIDGET(member, parent, ...) decltype(__VA_ARGS__)::Widget* const member = add(#member, parent, __VA_ARGS__)
 
 /// A widget whose name a later one takes over. Owners reach it only through its parent's `subChildren`.
