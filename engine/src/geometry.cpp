@@ -1,6 +1,7 @@
 #include "engine/geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -18,12 +19,11 @@ Rect Rect::united(Rect other) const {
 }
 
 Rect Transform::bounds(Rect rect) const {
-  const Transform& map = *this;
-  const std::initializer_list<Vec2> corners = {map({rect.x, rect.y}), map({rect.maxX(), rect.y}), map({rect.x, rect.maxY()}),
-                                               map({rect.maxX(), rect.maxY()})};
-  const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
-  const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
-  return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
+  const Vec2 corner = (*this)({rect.x, rect.y});
+  const Vec2 across{a * rect.width, b * rect.width};
+  const Vec2 up{c * rect.height, d * rect.height};
+  return {corner.x + std::min(0.f, across.x) + std::min(0.f, up.x), corner.y + std::min(0.f, across.y) + std::min(0.f, up.y),
+          std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
 }
 
 Vec2 Transform::invert(Vec2 point) const {

@@ -1,7 +1,6 @@
 #include "engine/scene.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/text_field.h"

@@ -13,11 +13,6 @@ void Text::assign(std::string_view text) {
 }
 
 namespace utf8 {
-namespace {
-
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-}  // namespace
 
 std::size_t characterLength(std::string_view text) {
   if (text.empty()) return 0;

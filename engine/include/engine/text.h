@@ -39,6 +39,7 @@ class Text {
 
 namespace utf8 {
 
+constexpr bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 /// The length in bytes of the character with which `text` begins; 0 if it begins with no well-formed character.
 std::size_t characterLength(std::string_view text);
 /// The number of characters of a well-formed text.

@@ -9,7 +9,8 @@
 
 namespace sdl {
 
-Platform::Platform(std::filesystem::path artFolder, ErrorHandler onError) : artFolder_(std::move(artFolder)), onError_(std::move(onError)) {
+Platform::Platform(const std::filesystem::path& artFolder, ErrorHandler onError)
+    : artFolder_((artFolder / "").string()), onError_(std::move(onError)) {
   // Left to itself, the library starts a decoder on first use, which two threads might reach together.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
@@ -23,7 +24,12 @@ std::optional<engine::SpriteFrame> Platform::loadImage(const std::string& path) 
   }
 }
 
-std::string Platform::fullPath(std::string_view name) const { return (artFolder_ / name).string(); }
+std::string Platform::fullPath(std::string_view name) const {
+  std::string path;
+  path.reserve(artFolder_.size() + name.size());
+  path.append(artFolder_).append(name);
+  return path;
+}
 
 double Platform::now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 

@@ -3,8 +3,9 @@
 #include <linebreak.h>
 
 #include <algorithm>
-#include <bit>
 #include <span>
+
+#include "engine/text.h"
 
 namespace sdl {
 namespace {
@@ -15,21 +16,17 @@ constexpr float tolerance = 0.01f;
 
 /// Takes one character off the front of a text that is not empty.
 char32_t takeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return replacementCharacter;
-
-  char32_t character = lead & (0x7F >> length);
-  for (int taken = 1; taken < length; ++taken) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return replacementCharacter;
-    character = character << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
+  const std::size_t length = engine::utf8::characterLength(text);
+  const std::string_view bytes = text.substr(0, std::max<std::size_t>(length, 1));
+  text.remove_prefix(bytes.size());
+  if (length == 0) {
+    while (!text.empty() && engine::utf8::isContinuation(text.front())) text.remove_prefix(1);
+    return replacementCharacter;
   }
-  constexpr char32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-  return character < smallestOfLength[length] || character > 0x10FFFF || isSurrogate ? replacementCharacter : character;
+
+  char32_t character = bytes[0] & (length == 1 ? 0x7F : 0x7F >> length);
+  for (const char byte : bytes.substr(1)) character = character << 6 | (byte & 0x3F);
+  return character;
 }
 
 /// The printable characters of a text without line breaks.

@@ -10,7 +10,7 @@ class bagWin_1_ExportJson final : public EagerLayout {
   static constexpr ButtonLook vipRecycle{"bag_btn_viprecycle1.png", "bag_btn_viprecycle2.png", "bag_btn_viprecycle2.png"};
 
   static constexpr ImageDesign cell(float x, float y) { return nineSlice("bag_coin_bg.png", {30, 1, 1, 1}, 130, 29).at(x, y); }
-  static constexpr AppButtonDesign cellBuy() { return appButton(bag::buy).at(119, 14); }
+  static constexpr AppButtonDesign cellBuy() { return appButton(bag::buy).at(121, 14); }
   static constexpr AppButtonDesign putButton() {
     return appButton({"bag_onekey_put1.png", "bag_onekey_put2.png", "bag_onekey_put3.png"}).at(205, 30).z(1);
   }

@@ -20,8 +20,8 @@ constexpr AppButtonDesign tab(Literal caption, float y) { return appButton(look:
 
 // A currency cell holds an icon, an amount and a buy button.
 constexpr ImageDesign wideCell(float x, float y) { return nineSlice("bag_coin_bg.png", {33, 1, 1, 1}, 195, 29).at(x, y); }
-constexpr ImageDesign cellIcon(Literal currency) { return image(currency).at(17, 14); }
-constexpr LabelDesign amount(Literal sample, float fontSize) { return label(sample, fontSize, colour::paleValue).at(36, 14, anchor::left); }
+constexpr ImageDesign cellIcon(Literal currency) { return image(currency).at(16, 14); }
+constexpr LabelDesign amount(Literal sample, float fontSize) { return label(sample, fontSize, colour::paleValue).at(34, 14, anchor::left); }
 constexpr AppButtonDesign wideCellBuy() { return appButton(buy).at(181, 14); }
 
 // A filter of the one-key put layer is a check box with its caption to the right; both take the box's place.

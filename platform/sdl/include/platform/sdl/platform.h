@@ -13,7 +13,7 @@ namespace sdl {
 /// All of the engine's ports, over one folder of art. It needs no display, and must outlive the engine, windows and canvases.
 class Platform final : private engine::ImageLoader, private engine::FileResolver, private engine::Clock {
  public:
-  explicit Platform(std::filesystem::path artFolder, ErrorHandler onError = printToStderr);
+  explicit Platform(const std::filesystem::path& artFolder, ErrorHandler onError = printToStderr);
 
   engine::Ports ports() { return {sheets_, *this, *this, *this, typesetter_}; }
   SheetLoader& sheets() { return sheets_; }
@@ -24,7 +24,7 @@ class Platform final : private engine::ImageLoader, private engine::FileResolver
   std::string fullPath(std::string_view name) const override;
   double now() const override;
 
-  std::filesystem::path artFolder_;
+  std::string artFolder_;  ///< With its closing separator.
   ErrorHandler onError_;
   SheetLoader sheets_{onError_};
   Typesetter typesetter_;
