@@ -5,6 +5,7 @@
 #include <set>
 
 #include "catalogue/catalogue.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 #include "viewer/dump.h"
 #include "viewer/owner.h"
@@ -68,9 +69,13 @@ class EveryLayout : public testing::TestWithParam<std::string_view> {
       const auto* label = dynamic_cast<const engine::Label*>(widget);
       return widget->isShown() && ((picture && picture->hasPicture()) || (label && !label->text().empty()));
     });
-    if (showsSomething) {
-      EXPECT_FALSE(owner.engine().scene().paint().empty());
-    }
+    const bool draws = !owner.engine().scene().paint().empty();
+    EXPECT_TRUE(draws || !showsSomething);
+
+    const std::size_t allocations = support::allocationCount();
+    owner.engine().update(0);
+    owner.engine().scene().paint();
+    EXPECT_EQ(support::allocationCount(), allocations) << "a frame of an unchanged screen allocates";
   }
 
   void checkLate(const catalogue::Entry& entry) {
