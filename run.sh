@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 scripts/install-packages.sh
 cmake --preset release
-cmake --build --preset release --target layout-viewer stand-in-art
+cmake --build --preset release --target layout-viewer stand-in-art layout-bench
 
 if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} || $OSTYPE == darwin* ]]; then
   exec build/layout-viewer show "$@"

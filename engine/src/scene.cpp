@@ -34,7 +34,8 @@ void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
 void Scene::update(float seconds) {
   const auto runsHere = [this](const Ticker& ticker) { return ticker.node && ticker.node->scene_ == this; };
   // By index, for a handler may add tickers. None leaves the list before the pass is over.
-  for (std::size_t index = 0, count = tickers_.size(); index < count; ++index) {
+  const std::size_t count = tickers_.size();
+  for (std::size_t index = 0; index < count; ++index) {
     Ticker& ticker = *tickers_[index];
     if (runsHere(ticker) && ticker.handler(seconds) == Update::done) {
       ticker.node = nullptr;

@@ -18,6 +18,12 @@ using testing::IsEmpty;
 /// The layout editor's own placeholders, which some layouts still name and no sheet holds.
 bool isPlaceholder(std::string_view frame) { return frame.starts_with("GUI/"); }
 
+/// Frames for which different layouts record different sizes. The art can have only one of them, so the others hold only when late.
+bool hasSeveralRecordedSizes(const viewer::Json& widget) {
+  static const std::set<std::string> frames{"com_closeBtn.png"};
+  return widget["kind"] == "naturalSize" && frames.contains(widget["frames"][0]);
+}
+
 std::vector<std::string_view> features() {
   std::set<std::string_view> names;
   for (const catalogue::Entry& entry : catalogue::all()) names.insert(entry.feature);
@@ -87,11 +93,12 @@ class EveryLayout : public testing::TestWithParam<std::string_view> {
     for (std::size_t index = 0; index < early["widgets"].size(); ++index) {
       const viewer::Json& expected = early["widgets"][index];
       const viewer::Json& found = late["widgets"][index];
+      EXPECT_EQ(found["size"], expected["size"]) << expected["name"];
+      if (hasSeveralRecordedSizes(expected)) continue;
       for (std::size_t side = 0; side < 4; ++side) {
         EXPECT_NEAR(found["box"][side].get<double>(), expected["box"][side].get<double>(), 1)
             << expected["name"] << ' ' << expected.value("frames", viewer::Json());
       }
-      EXPECT_EQ(found["size"], expected["size"]) << expected["name"];
     }
   }
 

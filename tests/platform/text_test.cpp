@@ -27,6 +27,7 @@ TEST(TextLayout, BreaksLines) {
       {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
       {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
       {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
+      {"U+FFFF does not end the text for the line breaker", "a\uFFFFb", 9, {U"a\uFFFDb"}},
   };
   for (const auto& [what, text, wrapWidth, expected] : cases) {
     Lines lines;

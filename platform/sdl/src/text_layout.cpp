@@ -26,7 +26,8 @@ char32_t takeCharacter(std::string_view& text) {
 
   char32_t character = bytes[0] & (length == 1 ? 0x7F : 0x7F >> length);
   for (const char byte : bytes.substr(1)) character = character << 6 | (byte & 0x3F);
-  return character;
+  // The line breaker takes this non-character for the end of its text, and aborts.
+  return character == 0xFFFF ? replacementCharacter : character;
 }
 
 /// The printable characters of a text without line breaks.

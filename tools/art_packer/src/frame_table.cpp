@@ -60,7 +60,7 @@ void parseSheets(const std::string& text, Frame& frame) {
 State parseState(const std::string& text) {
   if (text == "pressed") return State::pressed;
   if (text == "disabled") return State::disabled;
-  throw std::runtime_error("the state " + inQuotes(text) + " is neither \"pressed\" nor \"disabled\"");
+  throw std::runtime_error("the state " + inQuotes(text) + R"( is neither "pressed" nor "disabled")");
 }
 
 void parseLook(const std::string& look, const std::string& tintList, Frame& frame) {

@@ -1,0 +1,151 @@
+// What layouts cost to build, to keep and to draw. The closing lines give the figures that matter as ratios within the run.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
+#include "platform/sdl/canvas.h"
+#include "support/allocations.h"
+#include "viewer/owner.h"
+
+namespace {
+
+/// An engine with every sheet in its cache and nothing in its scene.
+viewer::Owner& owner() {
+  static viewer::Art art(STAND_IN_ART);
+  static viewer::Owner instance(art);
+  instance.engine().scene().removeAllChildren();
+  return instance;
+}
+
+void BuildAll(benchmark::State& state) {
+  owner();
+  for (auto _ : state) {
+    for (const catalogue::Entry& entry : catalogue::all()) benchmark::DoNotOptimize(entry.make([](double) {}));
+  }
+
+  std::vector<std::unique_ptr<ui::ExportJsonLayout>> kept;
+  kept.reserve(catalogue::all().size());
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  for (const catalogue::Entry& entry : catalogue::all()) kept.push_back(entry.make([](double) {}));
+  const auto heap = static_cast<double>(mallinfo2().uordblks - heapBefore);
+  double widgets = 0;
+  for (const auto& layout : kept) widgets += static_cast<double>(layout->widgets().size());
+  state.counters["widgets"] = widgets;
+  state.counters["bytes/widget"] = heap / widgets;
+}
+
+/// The least that a tree of heap nodes can be.
+struct BareNode {
+  BareNode* parent;
+  std::vector<std::unique_ptr<BareNode>> children;
+  std::byte payload[184];
+};
+static_assert(sizeof(void*) != 8 || sizeof(BareNode) == 216);
+
+/// One bare node for each widget, in trees of the same shapes.
+void BareNodes(benchmark::State& state) {
+  owner();
+  std::vector<std::vector<std::ptrdiff_t>> shapes;  // the parent of each widget but the top panel
+  for (const catalogue::Entry& entry : catalogue::all()) {
+    const auto layout = entry.make({});
+    const std::vector<engine::Node*> widgets = layout->widgets();
+    auto& parents = shapes.emplace_back();
+    for (const auto* widget : std::span(widgets).subspan(1))
+      parents.push_back(std::ranges::find(widgets, widget->parent()) - widgets.begin());
+  }
+
+  std::vector<BareNode*> made;
+  for (auto _ : state) {
+    for (const auto& parents : shapes) {
+      const auto top = std::make_unique<BareNode>();
+      made.assign(1, top.get());
+      for (const std::ptrdiff_t parent : parents) {
+        BareNode* node = made[parent]->children.emplace_back(std::make_unique<BareNode>()).get();
+        node->parent = made[parent];
+        made.push_back(node);
+      }
+      benchmark::DoNotOptimize(top.get());
+    }
+  }
+}
+
+/// The update pass and the draw list of an unchanged screen.
+void Frame(benchmark::State& state, const char* layout) {
+  viewer::Owner& host = owner();
+  host.build(*catalogue::find(layout));
+  engine::Engine& engine = host.engine();
+  engine.scene().paint();
+  const std::size_t before = support::allocationCount();
+  for (auto _ : state) {
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+  }
+  state.counters["allocations"] = static_cast<double>(support::allocationCount() - before);
+}
+
+void DrawBagInSoftware(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  host.build(*catalogue::find("bagWin_ExportJson"));
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  for (auto _ : state) canvas.draw(host.engine().scene().paint());
+}
+
+/// Fills a list in the running scene with guild rows. Emptying it is not timed.
+void GuildRows(benchmark::State& state) {
+  auto* list = owner().engine().scene().addChild(std::make_unique<engine::ListView>());
+  list->setSize({870, 360});
+  for (auto _ : state) {
+    for (auto row = 0; row < state.range(0); ++row) list->addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+    state.PauseTiming();
+    list->removeAllChildren();
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BuildAll);
+BENCHMARK(BareNodes);
+BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
+BENCHMARK_CAPTURE(Frame, dreamland, "dreamlandWin_ExportJson");
+BENCHMARK(DrawBagInSoftware);
+BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
+
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    // With repetitions, the median comes last of those kept.
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+    }
+  }
+
+  void Finalize() override {
+    printRatio("A widget against a bare node", "BuildAll", "BareNodes", 1);
+    printRatio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100);
+  }
+
+ private:
+  void printRatio(const char* what, const std::string& measured, const std::string& baseline, double timesTheWork) {
+    if (times_.contains(measured) && times_.contains(baseline))
+      std::printf("%s: %.2f\n", what, times_[measured] / times_[baseline] / timesTheWork);
+  }
+
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}

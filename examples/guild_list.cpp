@@ -1,0 +1,58 @@
+// An owner: opens the guild window with its list of guilds, and saves a picture of it.
+//
+//     guild-list-example ART_FOLDER PICTURE.png
+
+#include <iostream>
+
+#include "ccs_ui/bag/bagWin_tip_ExportJson.h"
+#include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
+#include "ccs_ui/guild/guildWin_applyWin_ExportJson.h"
+#include "ccs_ui/guild/guildWin_main_ExportJson.h"
+#include "engine/engine.h"
+#include "platform/sdl/canvas.h"
+
+using namespace ccs_ui;
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: guild-list-example ART_FOLDER PICTURE.png\n";
+    return 2;
+  }
+  sdl::Platform platform(argv[1]);
+  engine::Engine game(platform.ports(), {960, 640});
+
+  // An eager layout needs its frames first. A game would go on running, and `game.update` would take the sheets in.
+  game.loadSheet("commonUI0");
+  platform.sheets().finish();
+
+  // A window, a page in it and rows in the page. Members are typed: a wrong name or kind does not compile.
+  auto* window = game.scene().addChild(std::make_unique<guildWin_main_ExportJson>());
+  window->setPosition({20, 16});
+  auto* page = window->ccui_Layer->addChild(std::make_unique<guildWin_applyWin_ExportJson>());
+  float y = page->ccui_Layer->size().height;
+  int rank = 0;
+  for (const char* guild : {"龙腾四海", "烈火堂", "风云阁", "逍遥谷"}) {
+    auto* row = page->ccui_Layer->addChild(std::make_unique<guildWin_applyItem_ExportJson>());
+    row->setPosition({7, y -= row->size().height});
+    row->ccui_rank->setText(std::to_string(++rank));
+    row->ccui_guild_name->setText(guild);
+    row->ccui_applyBtn->onClick([guild, button = row->ccui_applyBtn] {
+      std::cout << "applied to " << guild << '\n';
+      button->setEnabled(false);
+    });
+  }
+  window->ccui_closeBtn->onClick([window] { window->removeFromParent(); });
+
+  // A window would feed the player's touches; this one falls on the first row's button.
+  game.scene().touch({engine::Touch::Phase::began, {844, 472}});
+  game.scene().touch({engine::Touch::Phase::ended, {844, 472}});
+
+  // A streamed layout asks for its own sheets, and reports when they have come.
+  const bagWin_tip_ExportJson hint([](double seconds) { std::cout << "the hint was ready after " << seconds << " s\n"; });
+  platform.sheets().finish();
+
+  game.update(1.f / 60);
+  sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));
+  canvas.draw(game.scene().paint(), {46, 48, 54});
+  canvas.savePng(argv[2]);
+}
