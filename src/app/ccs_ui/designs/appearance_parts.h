@@ -7,6 +7,8 @@ namespace ccs_ui::appearance {
 
 /// The field behind an attribute value, cut a little deeper than the common value field.
 inline constexpr SlicedFrame valueField{"com_propertyBg.png", {12, 13, 1, 1}};
+/// The amount field of a cost, cut a point shallower than the common one.
+inline constexpr SlicedFrame costField{"com_coinBg.png", {12, 12, 1, 1}};
 /// A picture that stands until the owner gives the area its own.
 inline constexpr Literal placeholder = "attrName_attr11.png";
 inline constexpr Colour percentCaption{255, 148, 90};
