@@ -46,9 +46,9 @@ class fashionTipsWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_variable_111, ccui_Layer1, entry("有效期：", colour::value, 5, 45));
   UI_WIDGET(ccui_variable_2, ccui_Layer1, entry("获取途径：", colour::value, 5, 15));
   UI_WIDGET(ccui_Durability, ccui_Layer1, entry("永久", colour::white, 69, 45));
-  UI_WIDGET(ccui_choice1, ccui_Layer1, way(85));
+  UI_WIDGET(ccui_choice1, ccui_Layer1, way(84));
   UI_WIDGET(ccui_choice2, ccui_Layer1, way(160));
-  UI_WIDGET(ccui_choice3, ccui_Layer1, way(235));
+  UI_WIDGET(ccui_choice3, ccui_Layer1, way(236));
 
   // Outside the card
   UI_WIDGET(ccui_Layer2, ccui_win, panel(110, 110).at(335, 0));
