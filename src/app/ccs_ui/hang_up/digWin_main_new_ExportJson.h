@@ -59,8 +59,10 @@ class digWin_main_new_ExportJson final : public EagerLayout {
 
   // The claim, with the cost of the double claim just below the layer
   UI_WIDGET(ccui_Layer2, ccui_win, panel(250, 100).at(624, 51));
-  UI_WIDGET(ccui_btn_get1, ccui_Layer2, appButton({"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, {255, 205, 157}}, "双倍领取").at(180, 1));
-  UI_WIDGET(ccui_btn_get2, ccui_Layer2, appButton({"com_118_btn1.png", "com_118_btn2.png", "com_118_btn3.png", 20, {255, 242, 157}}, "领取").at(180, 62));
+  UI_WIDGET(ccui_btn_get1, ccui_Layer2,
+            appButton({"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, {255, 205, 157}}, "双倍领取").at(180, 1));
+  UI_WIDGET(ccui_btn_get2, ccui_Layer2,
+            appButton({"com_118_btn1.png", "com_118_btn2.png", "com_118_btn3.png", 20, {255, 242, 157}}, "领取").at(180, 62));
   UI_WIDGET(ccui_costicon, ccui_Layer2, ingot(70, -3));
   UI_WIDGET(ccui_nextLv_3_0, ccui_Layer2, text("消耗：", colour::body, 8, -3));
   UI_WIDGET(ccui_costNum, ccui_Layer2, text("100", {255, 217, 0}, 86, -3));
