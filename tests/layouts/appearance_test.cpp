@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, StarUpArrows,
 
 class FeetPages : public support::EngineTest {};
 
-// The names of the lock overlay's pieces are taken over by the header plates; an owner reaches the overlay through its panel.
-TEST_F(FeetPages, TheLockOverlayKeepsItsPiecesUnderTheNamesThatTheHeaderPlatesTookOver) {
+// The names of the lock overlay's parts are taken over by the header plates; an owner reaches the overlay through its panel.
+TEST_F(FeetPages, TheLockOverlayKeepsItsPartsUnderTheNamesThatTheHeaderPlatesTookOver) {
   addFrame("com_blackBg.png", {230, 150});
   addFrame("com_lock.png", {56, 64});
   addFrame("footWin_bg3.png", {150, 32});

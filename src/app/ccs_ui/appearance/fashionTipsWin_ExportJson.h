@@ -38,7 +38,7 @@ class fashionTipsWin_ExportJson final : public EagerLayout {
   // The attribute area
   UI_WIDGET(ccui_bg2, ccui_win, nineSlice(frame::innerPanel, 300, 282).at(165, 225));
   UI_WIDGET(ccui_insureNum, ccui_win, label("5", 18, colour::white).at(300, 380).hidden());
-  UI_WIDGET(ccui_dressedLabel, ccui_win, image("equipTipsWin_onLabel.png").at(322, 340));
+  UI_WIDGET(ccui_dressedLabel, ccui_win, image("equipTipsWin_onLabel.png").at(284, 340));
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(300, 282).at(15, 84));
 
   // The bottom block
