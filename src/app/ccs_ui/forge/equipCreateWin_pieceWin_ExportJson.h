@@ -16,7 +16,7 @@ class equipCreateWin_pieceWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Bg2, ccui_Layer1, image(forge::materialBase).at(98, 101));
   UI_WIDGET(ccui_BgItem1, ccui_Layer1, image(forge::slotFrame).at(99, 89));
   UI_WIDGET(ccui_Label_item1, ccui_Layer1, label("道具名字", 18, colour::body).at(99, 8));
-  UI_WIDGET(ccui_Label_count1, ccui_Layer1, label("999/999", 16, colour::white).at(99, 37));
+  UI_WIDGET(ccui_Label_count1, ccui_Layer1, label("999/999", 16, colour::white).aligned(HAlign::right).at(99, 37));
   UI_WIDGET(ccui_btn_help, ccui_win, appButton(look::help).at(594, 495));
   UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice("equipCreate_Bottom.png", {11, 9, 1, 1}, 22, 58).at(316, 345));
   UI_WIDGET(ccui_Bg2_0_0, ccui_win, image(forge::namePlate).at(318, 369));
