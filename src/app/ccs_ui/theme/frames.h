@@ -31,6 +31,8 @@ inline constexpr SlicedFrame rankRow{"com_rank_item1.png", {13, 19, 1, 1}};
 inline constexpr SlicedFrame itemRow{"com_itemBg.png", {24, 45, 1, 1}};
 inline constexpr SlicedFrame itemCard{"com_item3_bg.png", {34, 34, 1, 1}};
 inline constexpr SlicedFrame selection{"com_choice.png", {65, 41, 1, 1}};
+/// The bar behind a section's title or a name; only its middle stretches.
+inline constexpr SlicedFrame sectionBar{"com_title1.png", {1, 1, 300, 1}};
 
 // Fields behind a value
 inline constexpr SlicedFrame amountField{"com_coinBg.png", {12, 13, 1, 1}};
