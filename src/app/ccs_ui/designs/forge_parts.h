@@ -27,6 +27,9 @@ inline constexpr SlicedFrame link{"equipCreate_Bottom.png", {11, 9, 1, 1}};
 /// The wide arrow from the values now to the values next.
 inline constexpr SlicedFrame nextArrow{"com_arrow_next.png", {44, 51, 1, 1}};
 inline constexpr Literal gainArrow = "com_arrow_green.png";
+// A soul-cast level: a badge, then its stars
+inline constexpr Literal levelBadge = "equipCreate_lable_platinum.png";
+inline constexpr Literal star = "equipCreate_star1.png";
 inline constexpr Literal materialIcon = "equipCreate_icon1.png";
 inline constexpr Literal namePlate = "tipsbg.png";
 
