@@ -19,7 +19,7 @@ class huntTowerWin_recyle_ExportJson final : public EagerLayout {
   static constexpr ImageDesign field(float width, float x, float y) {
     return nineSlice(frame::amountField, width, 26).at(x, y, anchor::left);
   }
-  static constexpr LabelDesign text(Literal text, float x, float y) { return label(text, 16, colour::body).at(x, y); }
+  static constexpr LabelDesign note(Literal text, float x, float y) { return label(text, 16, colour::body).at(x, y); }
   static constexpr LabelDesign yield(float x) { return label("123456789", 16, colour::body).at(x, 99, anchor::left); }
   static constexpr LabelDesign pageCounter(float x) { return label("1/10", 16, colour::white).at(x, 167); }
 
@@ -65,15 +65,15 @@ class huntTowerWin_recyle_ExportJson final : public EagerLayout {
 
   // The total yield, hidden
   UI_WIDGET(ccui_Image_15, ccui_rightLayer, field(105, 70, 127).hidden());
-  UI_WIDGET(ccui_Label_16, ccui_rightLayer, text("全部回收可得:", 84, 131).hidden());
+  UI_WIDGET(ccui_Label_16, ccui_rightLayer, note("全部回收可得:", 84, 131).hidden());
 
   UI_WIDGET(ccui_Label_exp, ccui_rightLayer, yield(93));
   UI_WIDGET(ccui_Label_coin, ccui_rightLayer, yield(213));
   UI_WIDGET(ccui_Label_blood_chit, ccui_rightLayer, yield(336).rotated(tilt));
 
   // The VIP bonus, hidden
-  UI_WIDGET(ccui_Label_18, ccui_rightLayer, text("VIP回收额外", 101, 114).hidden());
-  UI_WIDGET(ccui_Label_19, ccui_rightLayer, text("经验", 209, 114).hidden());
+  UI_WIDGET(ccui_Label_18, ccui_rightLayer, note("VIP回收额外", 101, 114).hidden());
+  UI_WIDGET(ccui_Label_19, ccui_rightLayer, note("经验", 209, 114).hidden());
   UI_WIDGET(ccui_Label_extraexp, ccui_rightLayer, label("+10%", 16, colour::greenValue).wrapped(45, 21).at(167, 114).hidden());
   UI_WIDGET(ccui_Image_vip, ccui_rightLayer, emptyImage().at(390, 111).hidden());
   UI_WIDGET(ccui_Image_20, ccui_rightLayer, field(100, 202, 127).hidden());
