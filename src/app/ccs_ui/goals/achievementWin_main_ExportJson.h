@@ -11,7 +11,7 @@ class achievementWin_main_ExportJson final : public AnnotatedLayout {
   UI_TOP(ccui_root, panel(920, 565));
   UI_WIDGET(ccui_win, ccui_root, panel(920, 565));
   UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::window, 916, 565).at(463, 276));
-  UI_WIDGET(ccui_title, ccui_win, nineSlice(frame::windowTitlePlate, 480, 58).at(468, 566));
+  UI_WIDGET(ccui_title, ccui_win, nineSlice(frame::wideTitlePlate, 480, 58).at(468, 566));
   UI_WIDGET(ccui_layer, ccui_win, panel(877, 520).at(23, 12));
   UI_WIDGET(ccui_btnClose, ccui_win, pushButton(look::close).at(906, 546));
   UI_WIDGET(ccui_Label, ccui_win, label("成 就", 22, colour::windowTitle).at(468, 557));

@@ -16,7 +16,7 @@ class dailytaskWin_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(840, 560));
   UI_WIDGET(ccui_win, ccui_root, panel(840, 560));
   UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::window, 840, 560).at(-3, -1, anchor::bottomLeft));
-  UI_WIDGET(ccui_titleBg, ccui_win, nineSlice(frame::windowTitlePlate, 480, 58).at(416, 570));
+  UI_WIDGET(ccui_titleBg, ccui_win, nineSlice(frame::wideTitlePlate, 480, 58).at(416, 570));
 
   UI_WIDGET(ccui_bg2, ccui_win, image("dailytask_boxBg.png").at(419, 80));
   UI_WIDGET(ccui_Image_6, ccui_win, image("dailytask_barbg.png").at(426, 81));
