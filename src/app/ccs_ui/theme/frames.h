@@ -12,6 +12,8 @@ using ui::SlicedFrame;
 inline constexpr SlicedFrame window{"com_first_frame1.png", {180, 120, 1, 1}};
 inline constexpr SlicedFrame windowPanel{"com_first_frame2.png", {32, 32, 1, 1}};
 inline constexpr Literal titlePlate = "com_first_titleBg.png";
+/// The title plate widened: only its middle stretches.
+inline constexpr SlicedFrame wideTitlePlate{titlePlate, {180, 29, 1, 1}};
 
 // Second-level windows: dialogs and boards
 inline constexpr SlicedFrame dialog{"com_second_frame1.png", {128, 128, 1, 1}};
