@@ -10,8 +10,9 @@ inline constexpr Colour starGold{255, 222, 0};
 inline constexpr Colour levelGold{255, 210, 0};
 inline constexpr Colour entryGold{255, 192, 1};
 inline constexpr Colour openingGreen{42, 255, 0};
-/// Times and states of the streamed boss rows.
-inline constexpr Colour rowRed{235, 12, 12};
+/// The times and the kills of the streamed boss rows, and the warnings of the personal boss window.
+inline constexpr Colour alarmRed{235, 12, 12};
+/// The refreshed state of the streamed boss rows.
 inline constexpr Colour rowGreen{0, 255, 12};
 
 // The tabs down the left edge of the boss windows name the boss kinds in the body colour.
