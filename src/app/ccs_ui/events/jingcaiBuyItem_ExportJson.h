@@ -19,7 +19,7 @@ class jingcaiBuyItem_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(310, 120).tag(1082));
   UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::itemCard, 310, 120).at(157, 62).tag(1083));
   UI_WIDGET(ccui_icon, ccui_win, image("jingcaihuodongWin_title1.png").lateSize(214, 36).at(112, 102).tag(1085));
-  UI_WIDGET(ccui_titleLabel, ccui_win, label("中级坐骑礼包", 20, {231, 211, 173}).at(65, 103, anchor::left).tag(1084));
+  UI_WIDGET(ccui_titleLabel, ccui_win, label("中级坐骑礼包", 20, colour::headingCream).at(65, 103, anchor::left).tag(1084));
   UI_WIDGET(ccui_item, ccui_win, image(frame::itemSlot).lateSize(70, 70).at(51, 46).tag(1086));
 
   UI_WIDGET(ccui_Image_7, ccui_win, amountField(70).tag(1088));

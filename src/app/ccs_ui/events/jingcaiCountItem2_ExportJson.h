@@ -18,7 +18,7 @@ class jingcaiCountItem2_ExportJson final : public ReportingLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(680, 265).at(1, -1).tag(1063));
   UI_WIDGET(ccui_Image_2, ccui_win, image("jchd_title.png").lateSize(676, 45).at(340, 243).tag(1064));
-  UI_WIDGET(ccui_titleLabel, ccui_win, label("活动期间累计充值达到500元宝", 20, {231, 211, 173}).at(3, 243, anchor::left).tag(1065));
+  UI_WIDGET(ccui_titleLabel, ccui_win, label("活动期间累计充值达到500元宝", 20, colour::headingCream).at(3, 243, anchor::left).tag(1065));
   UI_WIDGET(ccui_getBtn, ccui_win, pushButton(claim, "领取").at(584, 125).tag(1068));
   UI_WIDGET(ccui_itemLayer, ccui_win, panel(500, 92).at(1, 127).tag(1069));
   UI_WIDGET(ccui_name, ccui_win, label("Text Label", 22, {236, 173, 68}).at(577, 239).hidden().tag(1158));

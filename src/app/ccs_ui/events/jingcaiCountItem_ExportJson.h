@@ -17,7 +17,7 @@ class jingcaiCountItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_name, ccui_win, label("Text Label", 22, {236, 173, 68}).at(583, 110).hidden());
   UI_WIDGET(ccui_Image_24, ccui_win, image("jingcaiCountWin_title1.png").at(239, 111));
   UI_WIDGET(ccui_titleLabel, ccui_win, label("1000", 18, colour::white).at(98, 113, anchor::left));
-  UI_WIDGET(ccui_titleLabel_0, ccui_win, label("累计充值：", 18, {231, 211, 173}).at(10, 113, anchor::left));
+  UI_WIDGET(ccui_titleLabel_0, ccui_win, label("累计充值：", 18, colour::headingCream).at(10, 113, anchor::left));
   UI_WIDGET(ccui_itemLayer2, ccui_win, panel(80, 80).at(410, 5));
   UI_WIDGET(ccui_Label_6, ccui_itemLayer2, label("额外", 18, colour::body).at(-17, 40));
 };

@@ -16,7 +16,7 @@ class jingcaiExchangeWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_timeLabel, ccui_win, label("7天", 20, {82, 255, 0}).at(106, 481, anchor::left));
   UI_WIDGET(ccui_Image_9_0, ccui_win, nineSlice(frame::innerPanel, 660, 384).at(335, 199));
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(656, 376).at(10, 12));
-  UI_WIDGET(ccui_Image_15, ccui_win, image("com_gold1.png").at(121, 415).hidden());
+  UI_WIDGET(ccui_Image_15, ccui_win, image(frame::ingot).at(121, 415).hidden());
   UI_WIDGET(ccui_tipsText_0, ccui_win, label("活动时间：", 20, colour::body).at(108, 481, anchor::right));
   UI_WIDGET(ccui_tipsText_1, ccui_win, label("活动说明：", 20, colour::body).at(108, 449, anchor::right));
 };

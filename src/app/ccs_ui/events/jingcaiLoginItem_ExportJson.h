@@ -16,7 +16,7 @@ class jingcaiLoginItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_name, ccui_win, label("Text Label", 22, {236, 173, 68}).at(583, 110).hidden());
   UI_WIDGET(ccui_Image_24, ccui_win, image("jingcaiLoginWin_title.png").at(239, 111));
   UI_WIDGET(ccui_titleLabel, ccui_win, label("1000", 18, colour::white).at(98, 113, anchor::left));
-  UI_WIDGET(ccui_titleLabel_0, ccui_win, label("累计登录：", 18, {231, 211, 173}).at(10, 113, anchor::left));
+  UI_WIDGET(ccui_titleLabel_0, ccui_win, label("累计登录：", 18, colour::headingCream).at(10, 113, anchor::left));
 };
 
 }  // namespace ccs_ui

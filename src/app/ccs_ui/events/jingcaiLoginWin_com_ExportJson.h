@@ -20,7 +20,7 @@ class jingcaiLoginWin_com_ExportJson final : public EagerLayout {
 
   UI_WIDGET(ccui_Image_9_0, ccui_win, nineSlice(frame::innerPanel, 660, 384).at(335, 199));
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(656, 376).at(10, 12));
-  UI_WIDGET(ccui_Image_15, ccui_win, image("com_gold1.png").at(121, 415).hidden());
+  UI_WIDGET(ccui_Image_15, ccui_win, image(frame::ingot).at(121, 415).hidden());
   UI_WIDGET(ccui_tipsText_0, ccui_win, caption("活动时间：", 481));
   UI_WIDGET(ccui_tipsText_1, ccui_win, caption("活动说明：", 449));
   UI_WIDGET(ccui_tipsText_2, ccui_win, label("当前累计登录：", 20, colour::body).at(8, 415, anchor::left));

@@ -22,7 +22,7 @@ class comeBackWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_title, ccui_win, panel(0, 0).at(103, 319));
   UI_WIDGET(ccui_titleImg, ccui_title, image("comeBackWin_title.png").scaled(0.9));
   UI_WIDGET(ccui_battle, ccui_win, image("com_battle1.png").at(262, 377));
-  UI_WIDGET(ccui_line, ccui_win, stretched("com_line1.png", 190, 2).at(312, 350));
+  UI_WIDGET(ccui_line, ccui_win, stretched(frame::line, 190, 2).at(312, 350));
   UI_WIDGET(ccui_getBtn, ccui_win, appButton({"comeBackWin_btn2.png", "comeBackWin_btn2.png", "comeBackWin_btn2.png"}).at(217, 63));
   UI_WIDGET(ccui_Label_12, ccui_win, label("注：一个账号只能领取1次。", 14, colour::brightGreen).at(-9, 33, anchor::left));
   UI_WIDGET(ccui_goodsName1, ccui_win, goodsName(59));

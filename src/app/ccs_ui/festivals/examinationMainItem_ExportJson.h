@@ -6,7 +6,7 @@ namespace ccs_ui {
 
 /// One line of the quiz's points ranking: the place, the player and the points, all empty for the owner.
 class examinationMainItem_ExportJson final : public StreamedLayout {
-  static constexpr LabelDesign column(float x) { return label("", 20, {231, 211, 173}).at(x, 16); }
+  static constexpr LabelDesign column(float x) { return label("", 20, colour::headingCream).at(x, 16); }
 
  public:
   UI_STREAMED(examinationMainItem_ExportJson, "commonUI0", "examinationWin0");

@@ -10,7 +10,7 @@ class examinationRewardWin_ExportJson final : public StreamedLayout {
   static constexpr SlicedFrame panelFrame{"mainFrameBg6.png", {54, 45, 1, 1}};
   static constexpr ImageDesign placeIcon(Literal frame, float y) { return image(frame).lateSize(51, 47).at(329, y); }
   static constexpr ImageDesign cuttingLine(float y) { return stretched("exam_cuttingLine.png", 398, 3).at(479, y); }
-  static constexpr LabelDesign place(Literal text, float y) { return label(text, 20, {231, 211, 173}).at(329, y); }
+  static constexpr LabelDesign place(Literal text, float y) { return label(text, 20, colour::headingCream).at(329, y); }
   static constexpr PanelDesign rewards(float y) { return panel(250, 90).at(408, y); }
 
  public:
@@ -22,7 +22,7 @@ class examinationRewardWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_Image_3, ccui_win, nineSlice(panelFrame, 424, 500).at(480, 296).tag(32));
   UI_WIDGET(ccui_closeBtn, ccui_win, image("mainCloseBtn.png").lateSize(48, 48).at(685, 576).tag(33));  // an image, not a button
   UI_WIDGET(ccui_Image_9, ccui_win, nineSlice(panelFrame, 398, 452).at(480, 280).tag(38));
-  UI_WIDGET(ccui_Label_5, ccui_win, label("排名奖励", 24, {231, 211, 173}).at(480, 571).tag(34));
+  UI_WIDGET(ccui_Label_5, ccui_win, label("排名奖励", 24, colour::headingCream).at(480, 571).tag(34));
   UI_WIDGET(ccui_Label_6, ccui_win, label("排名", 20, {242, 158, 25}).at(330, 522).tag(35));
   UI_WIDGET(ccui_Label_6_0, ccui_win, label("奖励内容", 20, {242, 158, 25}).at(528, 522).tag(37));
 

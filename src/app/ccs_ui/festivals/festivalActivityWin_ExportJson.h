@@ -24,7 +24,7 @@ class festivalActivityWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_bgImg, ccui_win, stretched("festival_Bg1.png", 647, 141).at(566, 449).tag(248));
   UI_WIDGET(ccui_titleBg, ccui_win, image("topbg.png").lateSize(909, 84).at(480, 549).tag(7));
   UI_WIDGET(ccui_closeBtn, ccui_win, image("mainCloseBtn.png").lateSize(48, 48).at(885, 559).tag(8));  // an image, not a button
-  UI_WIDGET(ccui_Label_8, ccui_win, label("举国大庆", 30, {231, 211, 173}).at(481, 551).tag(75));
+  UI_WIDGET(ccui_Label_8, ccui_win, label("举国大庆", 30, colour::headingCream).at(481, 551).tag(75));
 
   // On the banner
   UI_WIDGET(ccui_Label_7_1, ccui_win, bannerText("活动时间：", 353, 428, anchor::centre).tag(249));

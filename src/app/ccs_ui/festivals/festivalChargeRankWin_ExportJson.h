@@ -7,6 +7,7 @@ namespace ccs_ui {
 /// The page of a cross-server top-up ranking, for the older event halls: the time, the servers, the player's rank and amount,
 /// the first place with its rewards and a top-up button, and on the right an area for the reward rows of the other places.
 class festivalChargeRankWin_ExportJson final : public EagerLayout {
+  static constexpr ButtonLook ranking{"serveChargeRankWin_btn1.png", "serveChargeRankWin_btn1.png", "serveChargeRankWin_btn1.png"};
   static constexpr ImageDesign downArrow(float y) { return image("com_arrow1.png").flippedY().at(50, y); }
 
  public:
@@ -21,8 +22,7 @@ class festivalChargeRankWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_rank, ccui_win, label("ajhisfklj ", 16, colour::brightGreen).at(593, 414, anchor::left));
   UI_WIDGET(ccui_Label_4_0_1, ccui_win, label("充值金额：", 16, colour::body).at(552, 389));
   UI_WIDGET(ccui_money, ccui_win, label("ajhisfklj ", 16, colour::brightGreen).at(593, 389, anchor::left));
-  UI_WIDGET(ccui_rankBtn, ccui_win,
-            appButton({"serveChargeRankWin_btn1.png", "serveChargeRankWin_btn1.png", "serveChargeRankWin_btn1.png"}).at(628, 464));
+  UI_WIDGET(ccui_rankBtn, ccui_win, appButton(ranking).at(628, 464));
   UI_WIDGET(ccui_rightLayer, ccui_win, panel(290, 370).at(379, 3));
   UI_WIDGET(ccui_name, ccui_win, label("逍遥子", 20, colour::white).at(164, 309));
   UI_WIDGET(ccui_goodsLayer, ccui_win, panel(300, 100).at(25, 66));

@@ -7,6 +7,7 @@ namespace ccs_ui {
 /// The medal page of the achievement window, as wide as its page area: the medal, its five attributes now and after the upgrade,
 /// the cost in achievement points and the upgrade button; on the right a holder for the medal material rows.
 class achievementWin_medal_ExportJson final : public AnnotatedLayout {
+  static constexpr ButtonLook buyMaterials{"com_243_btn3.png", "com_243_btn4.png", "com_243_btn4.png", 20, colour::captionRose};
   static constexpr ImageDesign valueField(float x, float y) { return nineSlice(frame::valueField, 150, 24).at(x, y); }
   static constexpr LabelDesign attribute(float x, float y) { return label("攻击", 20, colour::attributeName).at(x, y); }
   static constexpr LabelDesign now(float y) { return label("0", 20, colour::value).at(100, y, anchor::left); }
@@ -70,9 +71,7 @@ class achievementWin_medal_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_Image_56, ccui_win, image("com_title1.png").at(715, 436));
   UI_WIDGET(ccui_bg3, ccui_win, nineSlice(frame::innerPanel, 310, 350).at(716, 245));
   UI_WIDGET(ccui_titleAuto, ccui_win, image("com_listbg39.png").at(715, 436));
-  UI_WIDGET(
-      ccui_btnBuy, ccui_win,
-      pushButton({"com_243_btn3.png", "com_243_btn4.png", "com_243_btn4.png", 20, colour::captionRose}, "购买材料").at(716, 38).hidden());
+  UI_WIDGET(ccui_btnBuy, ccui_win, pushButton(buyMaterials, "购买材料").at(716, 38).hidden());
   UI_WIDGET(ccui_layer, ccui_win, panel(310, 345).at(561, 73));
   UI_WIDGET(ccui_activeBtn, ccui_win, pushButton({"com_activeBtn.png"}).at(286, 359));
 };

@@ -16,7 +16,7 @@ class dailytaskWin_quest_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_Label_detail, ccui_win, label("经验任务", 20, colour::lightGold).at(15, 78, anchor::left));
   UI_WIDGET(ccui_Image_done, ccui_win, image("con_stamp1.png").at(332, 49));
   UI_WIDGET(ccui_Image_way, ccui_win, pushButton(look::button106, "立即前往", 18, colour::captionGold).at(323, 46));
-  UI_WIDGET(ccui_goods, ccui_win, image("com_item1.png").at(218, 50));
+  UI_WIDGET(ccui_goods, ccui_win, image(frame::itemSlot).at(218, 50));
   UI_WIDGET(ccui_Image_6, ccui_win, image("dailytask_barbg2.png").at(90, 48));
   UI_WIDGET(ccui_time, ccui_win, label("0/10", 16, colour::white).at(73, 47, anchor::left));
 };
