@@ -20,7 +20,7 @@ bool isPlaceholder(std::string_view frame) { return frame.starts_with("GUI/"); }
 
 /// Frames for which different layouts record different sizes. The art can have only one of them, so the others hold only when late.
 bool hasSeveralRecordedSizes(const viewer::Json& widget) {
-  static const std::set<std::string> frames{"com_closeBtn.png"};
+  static const std::set<std::string> frames{"com_closeBtn.png", "com_line1.png"};
   return widget["kind"] == "naturalSize" && frames.contains(widget["frames"][0]);
 }
 

@@ -26,6 +26,7 @@ inline constexpr Colour lightGold{250, 229, 116};
 inline constexpr Colour listHeading{219, 174, 103};
 inline constexpr Colour columnHeading{186, 144, 78};
 inline constexpr Colour ruleHeading{255, 156, 0};
+inline constexpr Colour headingCream{231, 211, 173};
 
 // Greens: times and counts; gains and states; words picked out of a sentence
 inline constexpr Colour brightGreen{5, 255, 0};

@@ -12,6 +12,8 @@ using ui::SlicedFrame;
 inline constexpr SlicedFrame window{"com_first_frame1.png", {180, 120, 1, 1}};
 inline constexpr SlicedFrame windowPanel{"com_first_frame2.png", {32, 32, 1, 1}};
 inline constexpr Literal titlePlate = "com_first_titleBg.png";
+/// The title plate widened: only its middle stretches.
+inline constexpr SlicedFrame wideTitlePlate{titlePlate, {180, 29, 1, 1}};
 
 // Second-level windows: dialogs and boards
 inline constexpr SlicedFrame dialog{"com_second_frame1.png", {128, 128, 1, 1}};
@@ -31,6 +33,8 @@ inline constexpr SlicedFrame rankRow{"com_rank_item1.png", {13, 19, 1, 1}};
 inline constexpr SlicedFrame itemRow{"com_itemBg.png", {24, 45, 1, 1}};
 inline constexpr SlicedFrame itemCard{"com_item3_bg.png", {34, 34, 1, 1}};
 inline constexpr SlicedFrame selection{"com_choice.png", {65, 41, 1, 1}};
+/// The bar behind a section's title or a name; only its middle stretches.
+inline constexpr SlicedFrame sectionBar{"com_title1.png", {1, 1, 300, 1}};
 
 // Fields behind a value
 inline constexpr SlicedFrame amountField{"com_coinBg.png", {12, 13, 1, 1}};

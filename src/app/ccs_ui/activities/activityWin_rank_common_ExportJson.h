@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ccs_ui/designs/ranking_parts.h"
+
+namespace ccs_ui {
+
+/// The ranking board of an activity: five fixed places with their rewards, and the player's own row under them.
+class activityWin_rank_common_ExportJson final : public EagerLayout {
+  static constexpr LabelDesign name(Colour place, float y) { return ranking::playerName(place, 175, y); }
+  static constexpr LabelDesign points(Colour place, float y) { return ranking::points(place, 326, y); }
+  /// The rewards of a place, which the owner puts in; it lies inside the row's frame.
+  static constexpr PanelDesign rewards(float rowY) { return panel(250, 75).at(392, rowY - 36); }
+
+ public:
+  UI_TOP(ccui_root, panel(674, 600));
+  UI_COLOUR_LAYER(ccui_root);
+  UI_WIDGET(ccui_win, ccui_root, panel(674, 600));
+  UI_WIDGET(ccui_Image_3, ccui_win, ranking::boardFrame());
+  UI_WIDGET(ccui_Image_2, ccui_win, ranking::boardTitleBar());
+  UI_WIDGET(ccui_title, ccui_win, ranking::boardTitle("排行榜"));
+  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::close).at(657, 575));
+  UI_WIDGET(ccui_Image_6, ccui_win, ranking::boardPanel());
+  UI_WIDGET(ccui_Label_7, ccui_win, ranking::heading("排名", 64));
+  UI_WIDGET(ccui_Label_7_0, ccui_win, ranking::heading("角色名", 175));
+  UI_WIDGET(ccui_NumLabel, ccui_win, ranking::heading("积分", 326));
+  UI_WIDGET(ccui_Label_7_0_1_2, ccui_win, ranking::heading("奖励", 515));
+
+  // The five places
+  UI_WIDGET(ccui_Image_15, ccui_win, ranking::rowFrame(473));
+  UI_WIDGET(ccui_Image_15_0, ccui_win, ranking::rowFrame(390));
+  UI_WIDGET(ccui_Image_15_1, ccui_win, ranking::rowFrame(307));
+  UI_WIDGET(ccui_Image_15_2, ccui_win, ranking::rowFrame(224));
+  UI_WIDGET(ccui_Image_15_3, ccui_win, ranking::rowFrame(142));
+  UI_WIDGET(ccui_Image_21, ccui_win, ranking::ownBar());
+  UI_WIDGET(ccui_Image_22, ccui_win, image(ranking::firstMedal).at(67, 473));
+  UI_WIDGET(ccui_Image_22_0, ccui_win, image(ranking::secondMedal).at(67, 390));
+  UI_WIDGET(ccui_Image_22_0_1, ccui_win, image(ranking::thirdMedal).at(67, 307));
+  UI_WIDGET(ccui_Label_27, ccui_win, ranking::placeNumber("4", 67, 224));
+  UI_WIDGET(ccui_Label_27_0, ccui_win, ranking::placeNumber("5", 67, 142));
+  UI_WIDGET(ccui_name1, ccui_win, name(ranking::firstPlace, 473));
+  UI_WIDGET(ccui_name2, ccui_win, name(ranking::secondPlace, 390));
+  UI_WIDGET(ccui_name3, ccui_win, name(ranking::thirdPlace, 307));
+  UI_WIDGET(ccui_name4, ccui_win, name(colour::body, 224));
+  UI_WIDGET(ccui_name5, ccui_win, name(colour::body, 142));
+  UI_WIDGET(ccui_num1, ccui_win, points(ranking::firstPlace, 473));
+  UI_WIDGET(ccui_num2, ccui_win, points(ranking::secondPlace, 390));
+  UI_WIDGET(ccui_num3, ccui_win, points(ranking::thirdPlace, 307));
+  UI_WIDGET(ccui_num4, ccui_win, points(colour::body, 224));
+  UI_WIDGET(ccui_num5, ccui_win, points(colour::body, 142));
+
+  UI_WIDGET(ccui_tips, ccui_win, ranking::rule(ranking::monsterRule));
+
+  // The own row. The place is there as a number and as a medal; the owner hides one.
+  UI_WIDGET(ccui_rankLabel, ccui_win, ranking::placeNumber("5", 67, 80));
+  UI_WIDGET(ccui_nameLabel, ccui_win, name(colour::body, 80));
+  UI_WIDGET(ccui_numberLabel, ccui_win, points(colour::body, 80));
+  UI_WIDGET(ccui_rankIcon, ccui_win, image(ranking::firstMedal).at(67, 80));
+
+  // The rewards of each place, drawn under the labels
+  UI_WIDGET(ccui_goodsLayer1, ccui_win, rewards(473));
+  UI_WIDGET(ccui_goodsLayer2, ccui_win, rewards(390));
+  UI_WIDGET(ccui_goodsLayer3, ccui_win, rewards(307));
+  UI_WIDGET(ccui_goodsLayer4, ccui_win, rewards(224));
+  UI_WIDGET(ccui_goodsLayer5, ccui_win, rewards(142));
+};
+
+}  // namespace ccs_ui

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ccs_ui/designs/war_settlement_line.h"
+
+namespace ccs_ui {
+
+/// A line of the camp battle's settlement ranking, for the lists of its settlement screen.
+class campWin_accountItem_ExportJson final : public design::WarSettlementLine {};
+
+}  // namespace ccs_ui

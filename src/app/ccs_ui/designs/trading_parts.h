@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ccs_ui/layout.h"
+
+/// What the pages, rows and dialogs of the exchange house have in common.
+namespace ccs_ui::trading {
+
+inline constexpr Colour rowText{195, 174, 137};
+
+inline constexpr SlicedFrame rowBackground{"com_exchangeItemBg.png", {24, 24, 1, 1}};
+inline constexpr SlicedFrame highlight{"com_item_choose2.png", {32, 32, 1, 1}};
+/// The inner panel that the list pages make hidden, for the owner to show behind the list.
+inline constexpr SlicedFrame listBackdrop{"mainFrameBg6.png", {50, 40, 20, 20}};
+inline constexpr Literal helpImage = "com_helpBtn1.png";
+inline constexpr Literal writeField = "exchangeWin_writeBg.png";
+
+// The recipes read as a sum: cost goods, plus, cost goods, equals, target goods.
+inline constexpr Literal plusSign = "exchangeShopWin_exchangeAdd.png";
+inline constexpr Literal equalsSign = "exchangeShopWin_exchangeDeng.png";
+
+/// A column head of a list, over its header cell.
+constexpr LabelDesign heading(Literal text) { return label(text, 20, colour::columnHeading).z(1); }
+constexpr ImageDesign headerCell(float width) { return nineSlice(frame::columnHeader, width, 40); }
+/// The caption of an action image; the image is a button's frame, not a button.
+constexpr LabelDesign actionCaption(Literal text, Colour ink) { return label(text, 20, ink).at(59, 21); }
+/// A name or a count of a recipe's goods, in warning red until the owner colours it.
+constexpr LabelDesign goodsText() { return label("10/20", 18, colour::warning); }
+
+}  // namespace ccs_ui::trading

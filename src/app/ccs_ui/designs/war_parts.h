@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ccs_ui/designs/guild_parts.h"
+
+/// What the bodies and pages of the camp, flag and imperial city wars have in common.
+namespace ccs_ui::war {
+
+inline constexpr Colour guildYellow{255, 253, 0};
+inline constexpr Colour daysYellow{255, 216, 0};
+inline constexpr Colour green{0, 255, 0};
+inline constexpr Colour placeRed{255, 0, 4};
+
+/// The picture that stands in for one the owner gives.
+inline constexpr Literal placeholder = "attrName_attr11.png";
+/// A button's frame that stands in for a background picture.
+inline constexpr Literal standInBackground = "com_106_btn1.png";
+
+/// A page button, in the row along the top of a war's body.
+constexpr PushButtonDesign pageButton(Literal caption, float x) { return pushButton(look::third, caption).at(x, 482); }
+constexpr AppButtonDesign pageTab(Literal caption, float x) { return appButton(look::third, caption).at(x, 482); }
+
+// The line of the guild that holds the city, and the days it has held it, the number set over the blanks of its caption
+constexpr LabelDesign holderCaption(float x, float y) { return label("占城行会：", 18, guild::nameTan).at(x, y); }
+constexpr LabelDesign holderName(float x, float y) { return label("无", 18, guildYellow).at(x, y, anchor::left); }
+constexpr LabelDesign daysHeld(float x, float y) { return label("占城        天", 18, daysYellow).at(x, y); }
+constexpr LabelDesign days(float x, float y) { return label("0", 18, green).at(x, y); }
+
+}  // namespace ccs_ui::war

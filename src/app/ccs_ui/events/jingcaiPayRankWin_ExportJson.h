@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ccs_ui/layout.h"
+
+namespace ccs_ui {
+
+/// The spending ranking page of the newer event hall: the rule, the time left, the player's place and ingots spent over a banner,
+/// and an empty list area where the owner shows the leaderboard.
+class jingcaiPayRankWin_ExportJson final : public ReportingLayout {
+  static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, colour::white).at(x, y, anchor::left); }
+  static constexpr LabelDesign standing(Literal sample, float x, float y) {
+    return label(sample, 20, {236, 173, 68}).at(x, y, anchor::left);
+  }
+
+ public:
+  UI_REPORTING(jingcaiPayRankWin_ExportJson, "commonUI0", "jingcaihuodongWin0");
+
+  UI_TOP(ccui_root, panel(690, 413).tag(1054));
+  UI_COLOUR_LAYER(ccui_root);
+  UI_WIDGET(ccui_win, ccui_root, panel(688, 413).at(1, 0).tag(1055));
+  UI_WIDGET(ccui_advBg, ccui_win, image("jchd_adv3.png").lateSize(664, 122).at(337, 344).tag(1056));
+  UI_WIDGET(ccui_mainLayer, ccui_win, panel(688, 275).at(1, 15).tag(1061));
+  UI_WIDGET(ccui_desc, ccui_win,
+            label("活动结束后，根据排行榜的排名，会对应发送邮件奖励给上榜玩家", 20, {255, 252, 179}).at(19, 384, anchor::left).tag(1190));
+  UI_WIDGET(ccui_Label_16, ccui_win, caption("活动剩余时间：", 21, 344).tag(1193));
+  UI_WIDGET(ccui_timeLabel, ccui_win, label("活动时间", 20, {57, 229, 67}).at(163, 345, anchor::left).tag(1195));
+  UI_WIDGET(ccui_Label_16_0, ccui_win, caption("我的排行：", 21, 309).tag(1198));
+  UI_WIDGET(ccui_rankLabel, ccui_win, standing("未上榜", 124, 309).tag(1199));
+  UI_WIDGET(ccui_Label_16_1, ccui_win, caption("累计消耗元宝：", 252, 309).tag(1200));
+  UI_WIDGET(ccui_payLabel, ccui_win, standing("活动时间", 396, 309).tag(1201));
+};
+
+}  // namespace ccs_ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ccs_ui/designs/top_grade_trade.h"
+
+namespace ccs_ui {
+
+/// The confirmation of a purchase or a recycling in the six-tab top-grade trade window.
+class dragonHighestGradeWin_tips_ExportJson final : public design::TopGradeConfirmation {
+ public:
+  dragonHighestGradeWin_tips_ExportJson() = default;
+};
+
+}  // namespace ccs_ui
