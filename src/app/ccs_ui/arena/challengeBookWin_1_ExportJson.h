@@ -8,14 +8,13 @@ namespace ccs_ui {
 /// panels: the challenge with its deposit and three ways of choosing the opponent, the settings, and the reports. The owner gives
 /// the window its background.
 class challengeBookWin_1_ExportJson final : public EagerLayout {
-  static constexpr Colour choiceText{255, 228, 173};
   static constexpr Colour lightYellow{255, 242, 157};
   static constexpr Colour grey{205, 205, 205};
   /// The deposits show the disabled frame until they are pressed.
   static constexpr ButtonLook deposit{"com_106_btn3.png", "com_106_btn1.png", "com_106_btn2.png", 18, {218, 206, 132}};
 
   static constexpr CheckBoxDesign choiceBox(float x, float y) { return checkBox(look::tick).nineSliced(26, 26).at(x, y); }
-  static constexpr LabelDesign choice(Literal text, float x, float y) { return label(text, 18, choiceText).at(x, y, anchor::left); }
+  static constexpr LabelDesign choice(Literal text, float x, float y) { return label(text, 18, colour::tipText).at(x, y, anchor::left); }
   static constexpr ImageDesign field(float x, float y) { return image(arena::letterField).at(x, y, anchor::left); }
   /// Points down: the common left arrow, mirrored and turned.
   static constexpr ImageDesign dropArrow(float y) { return image("com_arrow3.png").flippedX().rotated(90).at(380, y, anchor::left); }

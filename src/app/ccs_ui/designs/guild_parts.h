@@ -9,7 +9,6 @@ inline constexpr Colour rowText{184, 160, 133};
 // The colours of the older windows
 inline constexpr Colour nameTan{203, 165, 115};
 inline constexpr Colour headingOrange{240, 147, 24};
-inline constexpr Colour cream{231, 211, 173};
 
 // The older pop-ups, and the body of the wide-screen windows
 inline constexpr SlicedFrame popUp{"mainViewBg1.png", {200, 150, 50, 50}};

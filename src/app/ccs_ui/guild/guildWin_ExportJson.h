@@ -29,7 +29,7 @@ class guildWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_groupSelect, ccui_tagGroup, chosen().hidden().tag(2002));
   UI_WIDGET(ccui_groupLabel, ccui_tagGroup, tabCaption("军团").tag(2003));
 
-  UI_WIDGET(ccui_Label_16, ccui_win, label("行会", 24, guild::cream).at(465, 608).tag(2139));
+  UI_WIDGET(ccui_Label_16, ccui_win, label("行会", 24, colour::headingCream).at(465, 608).tag(2139));
 };
 
 }  // namespace ccs_ui

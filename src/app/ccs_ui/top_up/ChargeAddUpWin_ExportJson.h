@@ -37,7 +37,7 @@ class ChargeAddUpWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_oneBtn, ccui_win, tab("单笔充值", 511).tag(16));
   UI_WIDGET(ccui_chargeRankBtn, ccui_win, tab("充值排行", 445).tag(18));
   UI_WIDGET(ccui_payRankBtn, ccui_win, tab("消费排行", 379).tag(21));
-  UI_WIDGET(ccui_titleLabel, ccui_win, label("精彩活动", 28, {231, 211, 173}).at(480, 608).tag(6));
+  UI_WIDGET(ccui_titleLabel, ccui_win, label("精彩活动", 28, colour::headingCream).at(480, 608).tag(6));
 
   // Single top-up
   UI_WIDGET(ccui_oneLayer, ccui_win, infoLayer().tag(33));
