@@ -11,7 +11,6 @@ inline constexpr Colour secondPlace{255, 188, 12};
 inline constexpr Colour thirdPlace{30, 146, 235};
 
 // The older windows
-inline constexpr Colour dimText{195, 174, 137};
 inline constexpr SlicedFrame oldWindow{"mainViewBg1.png", {212, 155, 1, 1}};
 inline constexpr SlicedFrame oldPanel{"mainFrameBg6.png", {54, 45, 1, 1}};
 

@@ -19,7 +19,7 @@ constexpr PushButtonDesign pageButton(Literal caption, float x) { return pushBut
 constexpr AppButtonDesign pageTab(Literal caption, float x) { return appButton(look::third, caption).at(x, 482); }
 
 // The line of the guild that holds the city, and the days it has held it, the number set over the blanks of its caption
-constexpr LabelDesign holderCaption(float x, float y) { return label("占城行会：", 18, guild::nameTan).at(x, y); }
+constexpr LabelDesign holderCaption(float x, float y) { return label("占城行会：", 18, colour::captionTan).at(x, y); }
 constexpr LabelDesign holderName(float x, float y) { return label("无", 18, guildYellow).at(x, y, anchor::left); }
 constexpr LabelDesign daysHeld(float x, float y) { return label("占城        天", 18, daysYellow).at(x, y); }
 constexpr LabelDesign days(float x, float y) { return label("0", 18, colour::pureGreen).at(x, y); }

@@ -8,7 +8,7 @@ namespace ccs_ui {
 class guildWin_ExportJson final : public ReportingLayout {
   static constexpr ImageDesign tab() { return image("com_tagN.png").lateSize(126, 45).at(803, 581, anchor::bottom).hidden(); }
   static constexpr ImageDesign chosen() { return image("com_tagP.png").lateSize(126, 50).at(63, 25); }
-  static constexpr LabelDesign tabCaption(Literal text) { return label(text, 24, guild::nameTan).at(63, 22); }
+  static constexpr LabelDesign tabCaption(Literal text) { return label(text, 24, colour::captionTan).at(63, 22); }
 
  public:
   UI_REPORTING(guildWin_ExportJson, "commonUI0", "guildWin0");
