@@ -373,6 +373,107 @@ std::vector<Case> makeCases() {
       {"gvgWin_ExportJson", "ccui_mainLayer", "gvgItem_ExportJson", rows()},
       // The row is 2 wider than the list's view.
       {"gvgList_ExportJson", "ccui_ListView", "gvgListItem_ExportJson", rows(5, 2)},
+
+      // The hero windows and the companions' windows.
+      {"heroWin_main_ExportJson", "ccui_mainLayer", "heroWin_hero_ExportJson", exactly()},
+      {"heroWin_main_ExportJson", "ccui_mainLayer", "heroWin_contract_ExportJson", exactly()},
+      {"heroWin_main_ExportJson", "ccui_mainLayer", "heroWin_force_ExportJson", exactly()},
+      {"heroWin_main_ExportJson", "ccui_mainLayer", "heroWin_skill_ExportJson", exactly()},
+      {"heroWin_main_ExportJson", "ccui_mainLayer", "heroWin_god_ExportJson", exactly()},
+      {"heroWin_main_ExportJson", "ccui_mainLayer", "heroWin_mystery_ExportJson", exactly()},
+      {"heroWin_main_ExportJson", "ccui_mainLayer", "heroWin_open_ExportJson", inside()},
+      {"heroTowerWin_main_ExportJson", "ccui_Layer", "heroTowerWin_hero_ExportJson", exactly()},
+      {"heroTowerWin_main_ExportJson", "ccui_Layer", "heroTowerWin_rank_ExportJson", exactly()},
+      {"heroTowerWin_rank_ExportJson", "ccui_Layer", "heroTowerWin_rankItem_ExportJson", rows()},
+      {"fairyWin_View_ExportJson", "ccui_layer", "fairyWin_Main_ExportJson", exactly()},
+      {"fairyWin_View_ExportJson", "ccui_layer", "fairyWin_Pick_ExportJson", exactly()},
+
+      // The appearance windows' page layers.
+      {"WingWin_main_ExportJson", "ccui_Layer", "WingWin_win1_ExportJson", exactly()},
+      {"WingWin_main_ExportJson", "ccui_Layer", "WingWin_win2_ExportJson", exactly()},
+      {"hatWin_main_ExportJson", "ccui_Layer", "hatWin_win_ExportJson", exactly()},
+      {"hatWin_main_ExportJson", "ccui_Layer", "hatWin_win2_ExportJson", exactly()},
+      {"hatWin_main_ExportJson", "ccui_Layer", "hatWin_win3_ExportJson", exactly()},
+      {"horseWin_main_ExportJson", "ccui_Layer", "horseWin_main1_ExportJson", exactly()},
+      {"horseWin_main_ExportJson", "ccui_Layer", "horseWin_frame_ExportJson", exactly()},
+      {"horseWin_frame_ExportJson", "ccui_chooseLayer", "horseWin_choice_ExportJson", rows(5)},
+
+      // The boss windows and the dungeons' lists.
+      {"bossWin_ExportJson", "ccui_listLayer", "WildBossHead_ExportJson", across(2)},
+      {"bossWin_ExportJson", "ccui_listLayer", "VIPBOSSHead_ExportJson", across(2)},
+      {"bossWin_ExportJson", "ccui_listLayer", "guildBOSSHead_ExportJson", across(2)},
+      {"bossWin_ExportJson", "ccui_rightLayer1", "WorldBossView_ExportJson", exactly()},
+      {"bossWin_ExportJson", "ccui_rightLayer1", "WildBossView_ExportJson", exactly()},
+      {"bossWin_ExportJson", "ccui_rightLayer1", "VipBossView_ExportJson", exactly()},
+      {"bossWin_ExportJson", "ccui_rightLayer1", "WeekBossView_ExportJson", exactly()},
+      {"bossWin_ExportJson", "ccui_rightLayer1", "PersonalBossView_ExportJson", exactly()},
+      {"bossWin_ExportJson", "ccui_rightLayer1", "GradeBossView_ExportJson", exactly()},
+      {"bossWin_ExportJson", "ccui_rightLayer1", "GuildBossView_ExportJson", exactly()},
+      {"bigCityWin_main_ExportJson", "ccui_listLayer", "blackBOSSHead_ExportJson", rows(4)},
+      {"bigCityWin_main_ExportJson", "ccui_listLayer", "dragonIslandBOSSHead_ExportJson", rows(4)},
+      {"bigCityWin_main_ExportJson", "ccui_listLayer", "imperialCityBOSSHead_ExportJson", rows(4)},
+      // The big-city panels are 34 wider than their holder.
+      {"bigCityWin_main_ExportJson", "ccui_rightLayer1", "blackIslandBossView_ExportJson", within(34)},
+      {"bigCityWin_main_ExportJson", "ccui_rightLayer1", "dragonIslandBossView_ExportJson", within(34)},
+      {"bigCityWin_main_ExportJson", "ccui_rightLayer1", "ImperialBossView_ExportJson", within(34)},
+      {"dragonPersonalCopyWin_ExportJson", "ccui_Layer", "dragonPersonalCopyItem_ExportJson", rows(2)},
+      {"dreamlandWin2_ExportJson", "ccui_Layer", "dreamlandWin2_item_ExportJson", rows(2)},
+      {"dreamlandRankWin_ExportJson", "ccui_mainLayer", "dreamlandRankItem_ExportJson", rows(7)},
+      // The floor rows are 7 wider than their area.
+      {"ChangeLifePalaceWin_ExportJson", "ccui_mainLayer", "ChangeLifePalaceItem_ExportJson", rows(0, 7)},
+      {"fubenWin_1_ExportJson", "ccui_Image_10", "fubenWin_2_ExportJson", rows(5)},
+
+      // The arena's page holder, and the lists of its pages.
+      {"arenaWin_main_ExportJson", "ccui_Layer", "arenaWin_challenge_ExportJson", exactly()},
+      {"arenaWin_main_ExportJson", "ccui_Layer", "arenaWin_rank_ExportJson", exactly()},
+      {"arenaWin_main_ExportJson", "ccui_Layer", "arenaWin_worship_ExportJson", exactly()},
+      {"arenaWin_main_ExportJson", "ccui_Layer", "arenaWin_record_ExportJson", exactly()},
+      {"arenaWin_main_ExportJson", "ccui_Layer", "arenaWin_rule_ExportJson", exactly()},
+      {"arenaWin_rank_ExportJson", "ccui_Panel_32", "arenaWin_rankItem_ExportJson", rows()},
+      {"arenaWin_record_ExportJson", "ccui_Layer", "arenaWin_recordItem_ExportJson", rows()},
+      {"arenaWin_rule_ExportJson", "ccui_Layer", "arenaWin_ruleItem_ExportJson", inside()},
+      {"challengeBookWin_find_ExportJson", "ccui_Layer", "challengeBookWin_findItem_ExportJson", rows()},
+
+      // The trading windows' page holders and lists.
+      {"highestGradeWin_main_ExportJson", "ccui_Layer", "highestGradeWin_buyWin_ExportJson", exactly()},
+      {"highestGradeWin_main_ExportJson", "ccui_Layer", "highestGradeWin_putWin_ExportJson", exactly()},
+      {"highestGradeWin_main_ExportJson", "ccui_Layer", "highestGradeWin_sellWin_ExportJson", exactly()},
+      {"dragonHighestGradeWin_main_ExportJson", "ccui_Layer", "dragonHighestGradeWin_buyWin_ExportJson", exactly()},
+      {"dragonHighestGradeWin_main_ExportJson", "ccui_Layer", "dragonHighestGradeWin_putWin_ExportJson", exactly()},
+      {"dragonHighestGradeWin_main_ExportJson", "ccui_Layer", "dragonHighestGradeWin_sellWin_ExportJson", exactly()},
+      {"highestGradeWin_buyWin_ExportJson", "ccui_Layer", "highestGradeWin_buyItem_ExportJson", rows()},
+      {"dragonHighestGradeWin_buyWin_ExportJson", "ccui_Layer", "dragonHighestGradeWin_buyItem_ExportJson", rows()},
+      {"exchangeBuyWin_ExportJson", "ccui_mainLayer", "exchangeBuyItem_ExportJson", rows()},
+      {"exchangeShelfWin_ExportJson", "ccui_mainLayer", "exchangeShelfItem_ExportJson", rows()},
+      {"exchangeGetWin_ExportJson", "ccui_mainLayer", "exchangeGetItem_ExportJson", rows()},
+
+      // Goals: the achievement window, the card book, the day's tasks and goals, growth.
+      {"achievementWin_main_ExportJson", "ccui_layer", "achievementWin_achieve_ExportJson", exactly()},
+      {"achievementWin_main_ExportJson", "ccui_layer", "achievementWin_medal_ExportJson", asWide()},
+      {"achievementWin_achieve_labelWin_ExportJson", "ccui_Layer", "achievementWin_achieve_label_ExportJson", rows()},
+      {"achievementWin_medal_ExportJson", "ccui_layer", "achievementWin_buy_label_ExportJson", rows()},
+      {"bookWin_main_ExportJson", "ccui_Layer1", "bookWin_item1_ExportJson", rows(9)},
+      {"bookWin_main_ExportJson", "ccui_Layer2", "bookWin_item2_ExportJson", grid(3, 2)},
+      {"bookWin_main_ExportJson", "ccui_Layer3", "bookWin_item3_ExportJson", rows(5)},
+      {"bookWin_main_ExportJson", "ccui_Layer3_0", "bookWin_item3_ExportJson", rows(5)},
+      {"bookWin_main2_ExportJson", "ccui_propertyLayer", "bookWin_item4_ExportJson", rows(5)},
+      {"bookWin_tips4_ExportJson", "ccui_Layer", "bookWin_item5_ExportJson", rows(5)},
+      {"bookWin_tips5_ExportJson", "ccui_Layer", "bookWin_item6_ExportJson", rows(3)},
+      {"dailytaskWin_ExportJson", "ccui_Layer", "dailytaskWin_quest_ExportJson", rows()},
+      {"goalWin_1_ExportJson", "ccui_Image_7", "goalWin_2_ExportJson", rows(5)},
+      {"goalWin_1_ExportJson", "ccui_Image_14", "goalWin_3_ExportJson", rows()},
+      {"grow_goalWin_ExportJson", "ccui_Layer", "grow_goalItem_ExportJson", rows()},
+      {"commonGrowUpWin_ExportJson", "ccui_mainLayer", "grow_goalWin_ExportJson", inside()},
+
+      // Scene displays, social windows and the rest.
+      {"buffWin_ExportJson", "ccui_Layer", "buffWin_1_ExportJson", rows(5)},
+      {"buffWin_ExportJson", "ccui_Layer", "buffItem_ExportJson", rows(5)},
+      {"friendUI_main_ExportJson", "ccui_mainLayer", "friendUI_ExportJson", exactly()},
+      {"friendUI_ExportJson", "ccui_scrollLayer", "friendItem_ExportJson", rows()},
+      // The row is as wide as its separator line, 13 wider than the list's background.
+      {"NearByWin_ExportJson", "ccui_mainbg2", "NearByItem_ExportJson", rows(0, 13)},
+      {"goldMakeWin_recordWin_ExportJson", "ccui_Layer", "goldMakeWin_recordItem_ExportJson", rows()},
+      {"chargeGiftWin_ExportJson", "ccui_chooseLayer", "giftChooseWin_ExportJson", inside()},
   };
   // clang-format on
   everyHolder(table, "equipCreateWin_upgrade_main_ExportJson", tenHolders, "equipCreateWin_upgrade_item2_ExportJson");
