@@ -36,7 +36,7 @@ void TextField::setText(std::string_view text) {
   std::string accepted;
   appendPrintable(accepted, text, maxLength_);
   text_ = std::move(accepted);
-  shown_ = text_;
+  show(text_);
 }
 
 void TextField::setMaxLength(std::size_t characters) {
@@ -57,13 +57,19 @@ void TextField::deleteBackward() { edit(std::string(utf8::withoutLastCharacter(t
 void TextField::edit(std::string text) {
   const bool changed = text != text_;
   text_ = std::move(text);
-  shown_ = text_;
+  show(text_);
   if (const auto handler = onChange_; handler && changed) handler();
 }
 
 void TextField::setComposition(std::string_view input) {
-  shown_ = text_;
-  appendPrintable(shown_, input, 0);
+  std::string shown = text_;
+  appendPrintable(shown, input, 0);
+  show(std::move(shown));
+}
+
+void TextField::show(std::string shown) {
+  shown_ = std::move(shown);
+  shownWidth_.reset();
 }
 
 void TextField::touched(const Touch& touch) {
@@ -73,7 +79,8 @@ void TextField::touched(const Touch& touch) {
 void TextField::draw(Painter& painter) const {
   const TextStyle style{font_, fontSize_};
   const auto [width, height] = size();
-  const float textWidth = shown_.empty() ? 0 : Engine::current().ports().text.measure(shown_, style).width;
+  if (!shownWidth_) shownWidth_ = shown_.empty() ? 0 : Engine::current().ports().text.measure(shown_, style).width;
+  const float textWidth = *shownWidth_;
 
   if (shown_.empty()) painter.text(placeholder_, style, size(), HAlign::left, VAlign::centre, placeholderColour);
   painter.beginClip(size());

@@ -173,6 +173,20 @@ TEST_F(Widgets, ATextFieldIsEditedWhileItHasTheFocus) {
   EXPECT_EQ(scene.focusedField(), nullptr);
 }
 
+TEST_F(Widgets, ATextFieldMeasuresItsTextOnlyWhenItChanges) {
+  auto* field = put<TextField>(scene, {0, 0, 100, 30});
+  field->setText("物品id");
+  drawn<TextRun>();
+  drawn<TextRun>();
+  EXPECT_EQ(fake.textsMeasured, 1);
+
+  field->type("2");
+  EXPECT_EQ(drawn<TextRun>().at(0).text, "物品id2");
+  field->setComposition("x");
+  drawn<TextRun>();
+  EXPECT_EQ(fake.textsMeasured, 3);
+}
+
 TEST_F(Widgets, AListPlacesItsRowsFromTheTopAndClosesGaps) {
   auto* list = put<ListView>(scene, {0, 0, 120, 100});
   list->setAlignment(ListView::Alignment::centre);

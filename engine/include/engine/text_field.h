@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/node.h"
@@ -45,10 +46,13 @@ class TextField final : public Node {
   void touched(const Touch& touch) override;
   void draw(Painter& painter) const override;
   void edit(std::string text);
+  void show(std::string shown);
 
   std::string text_;
   /// The text followed by the composition.
   std::string shown_;
+  /// The width of `shown_`, measured when it is first drawn.
+  mutable std::optional<float> shownWidth_;
   std::string placeholder_;
   Literal font_;
   float fontSize_;

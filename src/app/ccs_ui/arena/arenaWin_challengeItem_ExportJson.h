@@ -16,7 +16,7 @@ class arenaWin_challengeItem_ExportJson final : public ReportingLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(580, 96).at(-1, 1).tag(51));
   UI_WIDGET(ccui_Image_2, ccui_win, nineSlice(frame::itemCard, 580, 96).at(292, 47).tag(52));
-  UI_WIDGET(ccui_Image_21, ccui_win, stretched("com_title1.png", 200, 30).at(190, 64).tag(533));
+  UI_WIDGET(ccui_Image_21, ccui_win, stretched(frame::sectionBar.name, 200, 30).at(190, 64).tag(533));
   UI_WIDGET(ccui_Image_2_0, ccui_win, image(frame::tipBox.name).lateSize(64, 64).at(49, 45).tag(54));
 
   UI_WIDGET(ccui_name, ccui_win, label("Text Label", 20, colour::lightGold).at(90, 65, anchor::left).tag(55));

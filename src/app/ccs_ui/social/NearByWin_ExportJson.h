@@ -29,7 +29,7 @@ class NearByWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_level, ccui_win, heading("等级", 413).tag(25));
   UI_WIDGET(ccui_occupation, ccui_win, heading("职业", 540).tag(27));
   UI_WIDGET(ccui_monsterType, ccui_win, heading("类型", 540).hidden().tag(39));
-  UI_WIDGET(ccui_Label_9, ccui_win, label("附 近", 24, {231, 211, 173}).at(325, 392).tag(49));
+  UI_WIDGET(ccui_Label_9, ccui_win, label("附 近", 24, colour::headingCream).at(325, 392).tag(49));
 };
 
 }  // namespace ccs_ui

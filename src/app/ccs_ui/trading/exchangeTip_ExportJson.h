@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// The question whether to spend points on an item, "否" or "是", with a box to stop asking for today. The close is an image, not
 /// a button.
 class exchangeTip_ExportJson final : public ReportingLayout {
-  static constexpr Colour cream{231, 211, 173};
   static constexpr ButtonLook red{"com_redBtn44.png", "com_redBtn44.png", "com_redBtn44.png", 20, colour::captionLight};
   /// The mark is not drawn while the box is disabled.
   static constexpr CheckBoxLook box{"com_checkbox_false.png", "com_checkbox_true2.png", "com_checkbox_false.png"};
@@ -27,9 +26,9 @@ class exchangeTip_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_Button_2, ccui_win, pushButton(red, "是").at(360, 65).tag(8));
   UI_WIDGET(ccui_Label_1, ccui_win, label("温馨提示", 24, colour::tipTitle).at(255, 358).tag(9));
 
-  UI_WIDGET(ccui_Label_2, ccui_win, part("确认使用", cream, 80).tag(10));
-  UI_WIDGET(ccui_Label_3, ccui_win, part("积分兑换", cream, 223).tag(11));
-  UI_WIDGET(ccui_Label_4, ccui_win, part("道具吗？", cream, 431).tag(12));
+  UI_WIDGET(ccui_Label_2, ccui_win, part("确认使用", colour::headingCream, 80).tag(10));
+  UI_WIDGET(ccui_Label_3, ccui_win, part("积分兑换", colour::headingCream, 223).tag(11));
+  UI_WIDGET(ccui_Label_4, ccui_win, part("道具吗？", colour::headingCream, 431).tag(12));
   UI_WIDGET(ccui_Image_29, ccui_win, image("mainItemBg5.png").scaled(1.5679003, 1).lateSize(423.333081, 3).at(255, 222).tag(13));
   UI_WIDGET(ccui_Num, ccui_win, part("99999", colour::brightGreen, 151.5).tag(14));
   UI_WIDGET(ccui_Item, ccui_win, part("六个道具文字", colour::brightGreen, 327).tag(15));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ccs_ui/designs/login_parts.h"
+
+namespace ccs_ui {
+
+/// The dialog "更换绑定手机": the current number, the new number and the code of a text message, which "获取验证码" requests, and
+/// "确定". The owner lays its own inputs over the frames.
+class SDKLogin_phone_bind_ExportJson final : public EagerLayout {
+  static constexpr Colour hint{216, 214, 214};
+
+ public:
+  UI_TOP(ccui_win, panel(534, 374));
+  UI_COLOUR_LAYER(ccui_win);
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(login::background, 534, 374).at(267, 187));
+  UI_WIDGET(ccui_bg_phone_input, ccui_win, nineSlice(login::input, 340, 55).at(270, 204));
+  UI_WIDGET(ccui_btn_confirm_bg, ccui_win, nineSlice(login::green, 340, 64).at(270, 63));
+  UI_WIDGET(ccui_btn_confirm_label, ccui_win, label("确定", 25, colour::white).at(270, 64));
+  UI_WIDGET(ccui_label_title, ccui_win, login::title("更换绑定手机", 270, 339));
+  UI_WIDGET(ccui_input_phone, ccui_win, login::placeholder("请输入手机号码", 122, 204));
+  UI_WIDGET(ccui_btn_back, ccui_win, image(login::back).at(31, 340));
+  UI_WIDGET(ccui_bg_verify_input, ccui_win, nineSlice(login::input, 181, 55).at(190, 139));
+  UI_WIDGET(ccui_input_verify, ccui_win, login::placeholder("请输入验证码", 122, 139));
+  UI_WIDGET(ccui_btn_verify, ccui_win, nineSlice("sdk_btn_verify.png", {10, 10, 1, 1}, 141, 55).at(367, 139));
+  UI_WIDGET(ccui_label_verify, ccui_win, label("获取验证码", 20, login::getCodeYellow).at(366, 141));
+  UI_WIDGET(ccui_label_tips, ccui_win, label("更换手机号后，下次可使用新的手机号登陆", 16, hint).at(270, 266));
+  UI_WIDGET(ccui_txt_tips, ccui_win, label("当前的手机号码为 133****3333", 16, hint).at(270, 296));
+  UI_WIDGET(ccui_btn_close, ccui_win, image(login::close).at(505, 341));
+};
+
+}  // namespace ccs_ui
