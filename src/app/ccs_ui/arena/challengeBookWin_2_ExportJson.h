@@ -27,7 +27,7 @@ class challengeBookWin_2_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_6_2_0_1_2_3, ccui_win, rule("可在系统设置里设置拒绝挑战：", 189));
   UI_WIDGET(ccui_go, ccui_win, image("challengeBookWin_go.png").at(346, 189));
   UI_WIDGET(ccui_goldBg, ccui_win, image(arena::letterField).scaled(0.55, 0.7).at(227, 325));  // the owner writes the deposit on it
-  UI_WIDGET(ccui_Label_6_2_0_1_3, ccui_win, label("元宝", 20, {255, 255, 0}).at(291, 325, anchor::left));
+  UI_WIDGET(ccui_Label_6_2_0_1_3, ccui_win, label("元宝", 20, colour::pureYellow).at(291, 325, anchor::left));
   UI_WIDGET(ccui_Label_6_2_0_1_3_4, ccui_win,
             label("（获胜可获得双方押金，平局返还）", 20, colour::brightGreen).at(332, 325, anchor::left));
   UI_WIDGET(ccui_challengeBtn2, ccui_win, appButton(look::button137, "拒绝挑战").at(354, 117));

@@ -44,7 +44,7 @@ class gerenbossWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_desLabel_0_0, ccui_win,
             rule("玩家可以根据自己的实力有选择的挑战里面的BOSS，BOSS掉落和世界掉落一致。", colour::ruleText, 45, 323).tag(102));
   UI_WIDGET(ccui_desLabel_0_0_0, ccui_win,
-            rule("每天晚上24:00还在副本内会被踢出副本，开始新一天的时间计算。", boss::alarmRed, 45, 299).tag(184));
+            rule("每天晚上24:00还在副本内会被踢出副本，开始新一天的时间计算。", colour::alarmRed, 45, 299).tag(184));
   UI_WIDGET(ccui_desLabel_0_1_0, ccui_win,
             label("每周日24点", 16, colour::highlightGreen).wrapped(120, 26).at(657, 372, anchor::topLeft).tag(186));
 };
