@@ -9,8 +9,8 @@ namespace ccs_ui {
 /// the wear check box on the left; the combat power, six attributes now and next, the cost, the auto-buy check box and the buttons
 /// "一键提升" and "升星" on the right.
 class WingWin_win1_ExportJson final : public EagerLayout {
-  static constexpr ImageDesign nowField(float y) { return nineSlice(appearance::valueField, 95, 22).at(630, y, anchor::left); }
-  static constexpr ImageDesign nextField(float y) { return nineSlice(appearance::valueField, 103, 22).at(767, y, anchor::left); }
+  static constexpr ImageDesign nowField(float y) { return nineSlice(frame::propertyField, 95, 22).at(630, y, anchor::left); }
+  static constexpr ImageDesign nextField(float y) { return nineSlice(frame::propertyField, 103, 22).at(767, y, anchor::left); }
   static constexpr LabelDesign name(Literal text, float y) { return appearance::attributeName(text, 539, y); }
   static constexpr LabelDesign now(float y) { return appearance::nowValue("999999", 636, y).z(1); }
   static constexpr LabelDesign next(float y) { return appearance::nextValue("999999", 773, y).z(1); }

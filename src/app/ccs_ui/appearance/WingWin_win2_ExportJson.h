@@ -10,7 +10,7 @@ namespace ccs_ui {
 /// that open at step 3, the cost, the auto-buy check box and the button "升星".
 class WingWin_win2_ExportJson final : public EagerLayout {
   static constexpr LabelDesign name(Literal text, float y) { return appearance::attributeName(text, 565, y); }
-  static constexpr ImageDesign field(float y) { return nineSlice(appearance::valueField, 200, 22).at(760, y); }
+  static constexpr ImageDesign field(float y) { return nineSlice(frame::propertyField, 200, 22).at(760, y); }
   static constexpr LabelDesign value(float y) { return appearance::nowValue("999999", 666, y).z(1); }
   static constexpr ImageDesign skill(float x) { return image("com_item5.png").at(x, 172); }
   static constexpr LabelDesign opensAtStep3(float x) { return label("3阶开启", 16, colour::greenValue).at(x, 132); }

@@ -73,7 +73,7 @@ class footWin_magic_ExportJson final : public design::FeetStarUpPage {
   UI_WIDGET(ccui_Image_8_0_1, ccui_win, image("footWin_word3.png").at(796, 493));
   UI_WIDGET(ccui_Image_8_2, ccui_win, image("footWin_bg4.png").at(709, 272));
   UI_WIDGET(ccui_Image_8_1_0, ccui_win, image("footWin_word4.png").at(711, 272));
-  UI_WIDGET(ccui_line, ccui_win, nineSlice(frame::line, {0, 0, 1, 1}, 338, 2).at(711, 135).scaled(0.9939394F, 1));
+  UI_WIDGET(ccui_line, ccui_win, nineSlice(frame::plainLine, 338, 2).at(711, 135).scaled(0.9939394F, 1));
 
   UI_WIDGET(ccui_CheckBox_8, ccui_win, checkBox(look::tick).nineSliced(30, 30).at(774, 79).hidden());
   UI_WIDGET(ccui_textTips, ccui_win, label("道具不足自动购买", 16, colour::greenValue).at(278, 91).hidden());

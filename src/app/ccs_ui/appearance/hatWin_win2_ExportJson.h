@@ -23,7 +23,7 @@ class hatWin_win2_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(890, 520));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(890, 520).at(6, 4));
-  UI_WIDGET(ccui_bg2, ccui_win, image(appearance::placeholder).at(347, 254));
+  UI_WIDGET(ccui_bg2, ccui_win, image(frame::placeholder).at(347, 254));
   UI_WIDGET(ccui_helpBtn, ccui_win, appButton(look::help).at(502, 484));
   UI_WIDGET(ccui_bg3, ccui_win, nineSlice(frame::windowPanel, 358, 526).at(709, 253).hidden());
   UI_WIDGET(ccui_fightingLayer, ccui_win, panel(200, 66).at(239, 444));
@@ -64,7 +64,7 @@ class hatWin_win2_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_activeBtn, ccui_win, star_up::activateButton(282, 281));
 
   // The attribute column, on the top panel in page coordinates
-  UI_WIDGET(ccui_Image_13_0, ccui_root, image(appearance::placeholder).at(709, 263));
+  UI_WIDGET(ccui_Image_13_0, ccui_root, image(frame::placeholder).at(709, 263));
   UI_WIDGET(ccui_battle_0, ccui_root, image(appearance::battleMark).at(589, 475));
   UI_WIDGET(ccui_fightingLayer_0, ccui_root, panel(200, 66).at(649, 479, anchor::left));
   UI_WIDGET(ccui_Label1_0, ccui_root, name(appearance::hp, 390));

@@ -24,7 +24,7 @@ class hatWin_win3_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(890, 520));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(890, 520));
-  UI_WIDGET(ccui_Image_5, ccui_win, image(appearance::placeholder).at(285, 259));
+  UI_WIDGET(ccui_Image_5, ccui_win, image(frame::placeholder).at(285, 259));
   UI_WIDGET(ccui_Image_92, ccui_win, image("com_barBg1.png").at(319, 59).hidden());
   UI_WIDGET(ccui_blueBar, ccui_win, image("com_blueBar.png").at(153, 59, anchor::left).hidden());
 
@@ -55,7 +55,7 @@ class hatWin_win3_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_onceLayer, ccui_mainLayer, panel(102, 102).at(125, 395, anchor::centre));
   UI_WIDGET(ccui_onceBtn, ccui_mainLayer, appButton({"hatWin_bg2.png"}).at(125, 395));
 
-  UI_WIDGET(ccui_Image_13, ccui_win, image(appearance::placeholder).at(709, 263));
+  UI_WIDGET(ccui_Image_13, ccui_win, image(frame::placeholder).at(709, 263));
   UI_WIDGET(ccui_number, ccui_win, label("0/100", 14, colour::value).at(318, 59).hidden());
   UI_WIDGET(ccui_Label_18, ccui_win, label("祝福值：", 20, colour::columnHeading).at(92, 61).hidden());
   UI_WIDGET(ccui_helpBtn, ccui_win, appButton(look::help).at(508, 488));

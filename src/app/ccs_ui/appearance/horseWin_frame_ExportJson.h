@@ -20,7 +20,7 @@ class horseWin_frame_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(842, 520));
   UI_WIDGET(ccui_Image_2, ccui_win, nineSlice(frame::dialog, 842, 520).at(446, 259));
-  UI_WIDGET(ccui_Image_2_0, ccui_win, image(appearance::placeholder).at(446, 259));
+  UI_WIDGET(ccui_Image_2_0, ccui_win, image(frame::placeholder).at(446, 259));
   UI_WIDGET(ccui_name, ccui_win, label("神龙魔龙", 22, colour::lightGold).at(333, 488));
 
   // The attributes

@@ -15,7 +15,7 @@ class huangChengZhanWin_guildPointWin_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(870, 450));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(870, 450));
-  UI_WIDGET(ccui_Image_8, ccui_win, image(war::standInBackground).at(435, 411));  // a button's frame, between the rules
+  UI_WIDGET(ccui_Image_8, ccui_win, image(frame::standInBackground).at(435, 411));  // a button's frame, between the rules
   UI_WIDGET(ccui_Layer, ccui_win, panel(870, 342).at(1, 4));
   UI_WIDGET(ccui_Label_10, ccui_win, rule("规则说明：", 20, 430));
   UI_WIDGET(ccui_Label_10_0, ccui_win, rule("2.行会积分必须大于20分，才能参与该奖励。", 107, 399));

@@ -11,7 +11,7 @@ class huangChengZhanWin_personalWin_ExportJson final : public design::WarPersona
   huangChengZhanWin_personalWin_ExportJson()
       : WarPersonalRewardsPage({.size = {888, 460},
                                 .window = {0, -5},
-                                .background = war::standInBackground,
+                                .background = frame::standInBackground,
                                 .backgroundCentre = {444, 237},
                                 .rankWidth = 93,
                                 .rank = 59,

@@ -17,7 +17,7 @@ class huangChengZhanWin_show_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(888, 460));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(888, 460));
-  UI_WIDGET(ccui_bg2, ccui_win, image(war::placeholder).at(445, 253));
+  UI_WIDGET(ccui_bg2, ccui_win, image(frame::placeholder).at(445, 253));
   UI_WIDGET(ccui_Label_time, ccui_win, label("20:00", 18, colour::pureGreen).at(385, 82, anchor::left));
   UI_WIDGET(ccui_roleLay, ccui_win, panel(830, 390).at(34, 64).hidden());
 

@@ -27,7 +27,7 @@ class imperialCityWin_main_ExportJson final : public EagerLayout {
 
   // The contest page: the five offices over a background picture, and the date and time of the contest
   UI_WIDGET(ccui_mainLayer1, ccui_win, panel(830, 390).at(33, 71));
-  UI_WIDGET(ccui_bg2, ccui_mainLayer1, image(war::placeholder).at(411, 189));
+  UI_WIDGET(ccui_bg2, ccui_mainLayer1, image(frame::placeholder).at(411, 189));
   UI_WIDGET(ccui_Label_time, ccui_mainLayer1, label("20:00", 18, colour::pureGreen).at(423, 18, anchor::left));
   UI_WIDGET(ccui_Label_date, ccui_mainLayer1,
             label("4月9日", 18, colour::pureGreen).at(422, 18, anchor::right));  // ends where the time begins

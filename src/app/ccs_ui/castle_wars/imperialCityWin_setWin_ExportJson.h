@@ -13,10 +13,10 @@ class imperialCityWin_setWin_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(960, 590));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 590));
-  UI_WIDGET(ccui_Image_2_0, ccui_win, image(war::placeholder).at(475, 296));
+  UI_WIDGET(ccui_Image_2_0, ccui_win, image(frame::placeholder).at(475, 296));
   UI_WIDGET(ccui_whyBtn, ccui_win, appButton(look::help).at(53, 538).hidden());
   UI_WIDGET(ccui_mapLayer, ccui_win, panel(860, 500).at(44, 54));
-  UI_WIDGET(ccui_shade, ccui_win, image(war::placeholder).at(480, 299));  // over the map
+  UI_WIDGET(ccui_shade, ccui_win, image(frame::placeholder).at(480, 299));  // over the map
   UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::closeInAllStates).at(936, 541));
 
   // One arrow picture, which points left: mirrored, then turned clockwise

@@ -5,12 +5,8 @@
 /// What the star-up and transform pages of wings, feet, hats and mounts have in common beside their model area.
 namespace ccs_ui::appearance {
 
-/// The field behind an attribute value, cut a little deeper than the common value field.
-inline constexpr SlicedFrame valueField{"com_propertyBg.png", {12, 13, 1, 1}};
 /// The amount field of a cost, cut a point shallower than the common one.
 inline constexpr SlicedFrame costField{"com_coinBg.png", {12, 12, 1, 1}};
-/// A picture that stands until the owner gives the area its own.
-inline constexpr Literal placeholder = "attrName_attr11.png";
 inline constexpr Colour percentCaption{255, 148, 90};
 inline constexpr ButtonLook getWay{"com_ItemWay1.png", "com_ItemWay1.png"};
 inline constexpr Literal battleMark = "com_battle1.png";

@@ -16,8 +16,8 @@ class FeetStarUpPage : public EagerLayout {
     Literal costIcon;
   };
 
-  static constexpr ImageDesign nowField(float y) { return nineSlice(appearance::valueField, 95, 22).at(630, y, anchor::left); }
-  static constexpr ImageDesign nextField(float y) { return nineSlice(appearance::valueField, 103, 22).at(767, y, anchor::left); }
+  static constexpr ImageDesign nowField(float y) { return nineSlice(frame::propertyField, 95, 22).at(630, y, anchor::left); }
+  static constexpr ImageDesign nextField(float y) { return nineSlice(frame::propertyField, 103, 22).at(767, y, anchor::left); }
   static constexpr LabelDesign name(Literal text, float y) { return appearance::attributeName(text, 539, y); }
   static constexpr LabelDesign now(float y) { return appearance::nowValue("999999", 636, y).z(1); }
   static constexpr LabelDesign next(float y) { return appearance::nextValue("999999", 773, y).z(1); }
@@ -35,7 +35,7 @@ class FeetStarUpPage : public EagerLayout {
   UI_TOP(ccui_root, panel(890, 520));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(890, 520));
-  UI_WIDGET(ccui_bg2, ccui_win, image(appearance::placeholder).at(347, 254));
+  UI_WIDGET(ccui_bg2, ccui_win, image(frame::placeholder).at(347, 254));
   UI_WIDGET(ccui_helpBtn, ccui_win, appButton(look::help).at(502, 484));
   UI_WIDGET(ccui_bg3, ccui_win, nineSlice(frame::windowPanel, 355, 524).at(709, 253));
   UI_WIDGET(ccui_fightingLayer, ccui_win, panel(200, 66).at(239, 444));

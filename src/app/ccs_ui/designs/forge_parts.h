@@ -8,22 +8,15 @@ namespace ccs_ui::forge {
 inline constexpr Colour slotLevel{250, 248, 133};
 inline constexpr Colour ingotCost{243, 145, 24};
 
-// The forge window's tabs stay lit while pressed; the chosen one is the disabled one.
-inline constexpr ButtonLook windowTab{"com_label2.png", "com_label2.png", "com_label1.png", 20, colour::captionTab};
 inline constexpr ButtonLook buyMaterials{"com_243_btn3.png", "com_243_btn4.png", "com_243_btn4.png", 20, colour::listHeading};
-inline constexpr ButtonLook itemWay{"com_ItemWay2.png", "com_ItemWay2.png"};
 // The series tabs over a slot grid, and the forge's choice buttons
 inline constexpr ButtonLook seriesTab{"equipCreateBTN_up4.png", "equipCreateBTN_up3.png", "equipCreateBTN_up3.png", 20,
                                       colour::listHeading};
 inline constexpr ButtonLook choice{"equipCreateBTN_up1.png", "equipCreateBTN_up2.png", "equipCreateBTN_up2.png", 22, colour::listHeading};
 
-/// What a page shows behind it until the owner gives it a picture.
-inline constexpr Literal pagePicture = "attrName_attr11.png";
 inline constexpr Literal slotFrame = "equipCreate_itemBG.png";
 inline constexpr Literal plus = "equipCreate_item_add.png";
 inline constexpr Literal materialBase = "equipCreate_Bottom3.png";
-/// The short upright bar that joins an equipment's slot to its material's.
-inline constexpr SlicedFrame link{"equipCreate_Bottom.png", {11, 9, 1, 1}};
 /// The wide arrow from the values now to the values next.
 inline constexpr SlicedFrame nextArrow{"com_arrow_next.png", {44, 51, 1, 1}};
 inline constexpr Literal gainArrow = "com_arrow_green.png";

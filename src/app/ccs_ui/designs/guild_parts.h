@@ -11,7 +11,6 @@ inline constexpr Colour requirementGreen{0, 255, 3};
 
 // The older pop-ups, and the body of the wide-screen windows
 inline constexpr SlicedFrame popUp{"mainViewBg1.png", {200, 150, 50, 50}};
-inline constexpr SlicedFrame popUpPanel{"mainFrameBg6.png", {50, 40, 20, 20}};
 inline constexpr SlicedFrame activityRow{"mainFrameBg4.png", {90, 30, 40, 10}};
 inline constexpr SlicedFrame wideBody{"com_equipLayerBg.png", {10, 10, 100, 100}};
 

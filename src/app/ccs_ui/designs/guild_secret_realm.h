@@ -26,7 +26,7 @@ class GuildSecretRealm : public ReportingLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(625, 390).tag(1592));
   UI_WIDGET(ccui_Image_12, ccui_win, nineSlice(guild::popUp, 625, 390).at(312, 195).tag(1606));
   UI_WIDGET(ccui_dreamland, ccui_win, guild::tanText(variant_.title).at(318, 350).tag(1607));
-  UI_WIDGET(ccui_Image_14, ccui_win, nineSlice(guild::popUpPanel, 580, 290).at(314, 170).tag(1608));
+  UI_WIDGET(ccui_Image_14, ccui_win, nineSlice(frame::popUpPanel, 580, 290).at(314, 170).tag(1608));
   UI_WIDGET(ccui_close, ccui_win, pushButton(look::close).at(593, 356).tag(1609));
   UI_WIDGET(ccui_Image_7, ccui_win, half(173).tag(1617));
   UI_WIDGET(ccui_Image_7_0, ccui_win, half(456).tag(1619));

@@ -35,9 +35,7 @@ class SoulStarUpPage : public EagerLayout {
   static constexpr Colour essenceOrange{255, 164, 42};
   static constexpr float getWayScale = 0.9939394F;
 
-  static constexpr ImageDesign field(float x, float y) {
-    return nineSlice("com_propertyBg.png", {12, 13, 1, 1}, 80, 22).at(x, y, anchor::left);
-  }
+  static constexpr ImageDesign field(float x, float y) { return nineSlice(frame::propertyField, 80, 22).at(x, y, anchor::left); }
   static constexpr LabelDesign attribute(Literal text, float y) { return label(text, 18, colour::attributeName).at(578, y, anchor::left); }
   /// Drawn over the fields and under the other labels.
   static constexpr LabelDesign value(Colour ink, float x, float y) { return label("99999", 18, ink).at(x, y, anchor::left).z(1); }
@@ -146,7 +144,7 @@ class SoulStarUpPage : public EagerLayout {
   // The rules
   UI_WIDGET(ccui_Label97_0, ccui_win, rule("类和上限越高；", 18, 579, 233));
   UI_WIDGET(ccui_goods, ccui_win, image(soul_.essence).at(709, 105));
-  UI_WIDGET(ccui_line, ccui_win, nineSlice(frame::line, {0, 0, 1, 1}, 300, 2).scaled(getWayScale, 1).at(727, 73));
+  UI_WIDGET(ccui_line, ccui_win, nineSlice(frame::plainLine, 300, 2).scaled(getWayScale, 1).at(727, 73));
   UI_WIDGET(ccui_Label97_0_0, ccui_win,
             rule("2.使用魂魄丹可获得魂魄精华，用于魂魄升星；转生等级不同，每日可使用上限不同；", 16, 577, 214).wrapped(299, 65).hidden());
   UI_WIDGET(ccui_Label97_0_1, ccui_win, rule(soul_.firstRule, 18, 579, 286));

@@ -15,8 +15,6 @@ inline constexpr ButtonLook countPlus{"com_addBtn1.png", "com_addBtn2.png", "com
 inline constexpr ButtonLook countMinus{"com_reduceBtn1.png", "com_reduceBtn2.png", "com_reduceBtn3.png"};
 
 inline constexpr SlicedFrame coinField{"bag_coinBg.png", {12, 13, 1, 1}};
-inline constexpr SlicedFrame stem{"equipCreate_Bottom.png", {11, 9, 1, 1}};
-inline constexpr ButtonLook getWay{"com_ItemWay2.png", "com_ItemWay2.png"};
 
 /// The filter below a synthesis list.
 inline constexpr Literal filterCaption = "仅显示可合成物品";

@@ -90,7 +90,7 @@ class TopGradeGoodsRow : public EagerLayout {
   UI_WIDGET(ccui_number, ccui_win, label("10000", 22, colour::paleValue).at(572, 45, anchor::left));
   UI_WIDGET(ccui_gold, ccui_win, image(frame::diamond).at(549, 44));
   UI_WIDGET(ccui_battle, ccui_win, top_grade::orange("1000000", 22).at(780, 44));
-  UI_WIDGET(ccui_choose, ccui_win, nineSlice("com_item_choose1.png", {41, 41, 1, 1}, 890, 96).at(441, 44));
+  UI_WIDGET(ccui_choose, ccui_win, nineSlice(frame::chosenItem, 890, 96).at(441, 44));
 
  protected:
   TopGradeGoodsRow() = default;
@@ -112,7 +112,7 @@ class TopGradePutInPage : public EagerLayout {
   UI_TOP(ccui_root, panel(890, 450));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(890, 450));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(447, 227));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(447, 227));  // a placeholder
   UI_WIDGET(ccui_Image_4, ccui_win, nineSlice(frame::innerPanel, 850, 40).at(448, 427));
   UI_WIDGET(ccui_Label_5, ccui_win, top_grade::orange("库存情况：", 20).at(459, 427, anchor::left).hidden());
   UI_WIDGET(ccui_number, ccui_win, top_grade::green("10/30", 20).at(561, 427, anchor::left).hidden());

@@ -8,11 +8,6 @@ namespace ccs_ui::war {
 inline constexpr Colour guildYellow{255, 253, 0};
 inline constexpr Colour daysYellow{255, 216, 0};
 
-/// The picture that stands in for one the owner gives.
-inline constexpr Literal placeholder = "attrName_attr11.png";
-/// A button's frame that stands in for a background picture.
-inline constexpr Literal standInBackground = "com_106_btn1.png";
-
 /// A page button, in the row along the top of a war's body.
 constexpr PushButtonDesign pageButton(Literal caption, float x) { return pushButton(look::third, caption).at(x, 482); }
 constexpr AppButtonDesign pageTab(Literal caption, float x) { return appButton(look::third, caption).at(x, 482); }

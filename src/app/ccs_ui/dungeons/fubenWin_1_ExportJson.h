@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// the chosen dungeon's two pictures, its current and next-tier levels, the entries left with an add image and the note on the
 /// extra purchase, and an enter image with its label. An empty panel of the window's size lies over everything.
 class fubenWin_1_ExportJson final : public StreamedLayout {
-  static constexpr SlicedFrame sidePanel{"com_equipLayerBg.png", {231, 205, 1, 1}};
   static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, colour::dimText).at(x, y); }
   static constexpr LabelDesign number(Colour colour, float x, float y) { return label("1", 20, colour).at(x, y); }
 
@@ -19,10 +18,10 @@ class fubenWin_1_ExportJson final : public StreamedLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(4));
   UI_WIDGET(ccui_Image_3, ccui_win, stretched("com_winBg.png", 960, 577).at(480, 290).tag(6));
-  UI_WIDGET(ccui_Image_56, ccui_win, nineSlice(sidePanel, 566, 533).at(658, 292).tag(304));
+  UI_WIDGET(ccui_Image_56, ccui_win, nineSlice(frame::sidePanel, 566, 533).at(658, 292).tag(304));
   UI_WIDGET(ccui_Image_4, ccui_win, stretched("com_winTitleBg.png", 960, 64).at(479, 609).tag(7));
   UI_WIDGET(ccui_Label_6, ccui_Image_4, label("个人副本", 28, colour::headingCream).at(480, 32).tag(9));
-  UI_WIDGET(ccui_Image_56_0, ccui_win, nineSlice(sidePanel, 338, 533).at(195, 292).tag(312));
+  UI_WIDGET(ccui_Image_56_0, ccui_win, nineSlice(frame::sidePanel, 338, 533).at(195, 292).tag(312));
   UI_WIDGET(ccui_close, ccui_win, pushButton(look::close).at(934, 612).tag(77));
   UI_WIDGET(ccui_Image_10, ccui_win, nineSlice(frame::propertyPanel, 320, 512).at(194, 291).tag(315));  // under the dungeon rows
   UI_WIDGET(ccui_Image_11, ccui_win, nineSlice(frame::propertyPanel, 540, 512).at(657, 292).tag(316));

@@ -13,7 +13,7 @@ class comeBackWin_tips_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(210, 300));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(210, 300));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("com_addtionBg.png", {32, 32, 1, 1}, 210, 300).at(103, 151));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::bonusPanel, 210, 300).at(103, 151));
   UI_WIDGET(ccui_property1, ccui_win, attribute("生命值：", 239));
   UI_WIDGET(ccui_property2, ccui_win, attribute("魔法值：", 210));
   UI_WIDGET(ccui_property3, ccui_win, attribute("物理攻击：", 182));

@@ -11,7 +11,7 @@ class commonActivityShoppingCarItem_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(330, 138));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(330, 138));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(167, 70));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(167, 70));  // a placeholder
   UI_WIDGET(ccui_name, ccui_win, label("Text Label", 20, colour::warning).at(167, 118));
   UI_WIDGET(ccui_goods, ccui_win, panel(70, 70).at(60, 53, anchor::centre));
   UI_WIDGET(ccui_Label_6_0_1_3_0, ccui_win, label("单价：", 18, colour::body).at(133, 77, anchor::left));

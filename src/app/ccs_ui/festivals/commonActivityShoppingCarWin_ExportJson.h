@@ -14,7 +14,7 @@ class commonActivityShoppingCarWin_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(669, 499));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(669, 499));
-  UI_WIDGET(ccui_Image_2, ccui_win, image("attrName_attr11.png").at(333, 432));  // a placeholder
+  UI_WIDGET(ccui_Image_2, ccui_win, image(frame::placeholder).at(333, 432));  // a placeholder
   UI_WIDGET(ccui_Image_2_0, ccui_win, nineSlice(frame::itemCard, 668, 80).at(335, 43));
   UI_WIDGET(ccui_listBtn, ccui_win, appButton({"commonActivityWin_btn1.png", "commonActivityWin_btn1.png"}).at(48, 39));
   UI_WIDGET(ccui_Label_6, ccui_win, label("活动优惠规则：", 20, colour::body).at(477, 478));

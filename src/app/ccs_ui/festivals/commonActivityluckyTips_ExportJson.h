@@ -10,7 +10,7 @@ class commonActivityluckyTips_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(825, 406));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(825, 406));
-  UI_WIDGET(ccui_Image_2, ccui_win, image("attrName_attr11.png").at(410, 228));  // a placeholder
+  UI_WIDGET(ccui_Image_2, ccui_win, image(frame::placeholder).at(410, 228));  // a placeholder
   UI_WIDGET(ccui_Layer, ccui_win, panel(500, 180).at(168, 84));
 };
 

@@ -13,7 +13,7 @@ class commonActivityluckyWin_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(669, 499));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(669, 499));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(337, 249));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(337, 249));  // a placeholder
   UI_WIDGET(ccui_Image_5, ccui_win, image("commonActivityWin_luckyBg2.png").at(556, 251));
   UI_WIDGET(ccui_Image_6, ccui_win, image("commonActivityWin_luckyWord2.png").at(556, 285));
   UI_WIDGET(ccui_time, ccui_win, label("Text Label", 20, colour::brightGreen).at(556, 442));

@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// The rank rewards of the daily quiz: five rows, for the first three places, places four to eight and taking part, each with
 /// an area for its rewards.
 class examinationRewardWin_ExportJson final : public StreamedLayout {
-  static constexpr SlicedFrame panelFrame{"mainFrameBg6.png", {54, 45, 1, 1}};
   static constexpr ImageDesign placeIcon(Literal frame, float y) { return image(frame).lateSize(51, 47).at(329, y); }
   static constexpr ImageDesign cuttingLine(float y) { return stretched("exam_cuttingLine.png", 398, 3).at(479, y); }
   static constexpr LabelDesign place(Literal text, float y) { return label(text, 20, colour::headingCream).at(329, y); }
@@ -18,10 +17,10 @@ class examinationRewardWin_ExportJson final : public StreamedLayout {
 
   UI_TOP(ccui_root, panel(960, 640).tag(29));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(30));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("mainViewBg1.png", {212, 155, 1, 1}, 472, 578).at(480, 320).tag(31));
-  UI_WIDGET(ccui_Image_3, ccui_win, nineSlice(panelFrame, 424, 500).at(480, 296).tag(32));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::oldWindow, 472, 578).at(480, 320).tag(31));
+  UI_WIDGET(ccui_Image_3, ccui_win, nineSlice(frame::oldPanel, 424, 500).at(480, 296).tag(32));
   UI_WIDGET(ccui_closeBtn, ccui_win, image("mainCloseBtn.png").lateSize(48, 48).at(685, 576).tag(33));  // an image, not a button
-  UI_WIDGET(ccui_Image_9, ccui_win, nineSlice(panelFrame, 398, 452).at(480, 280).tag(38));
+  UI_WIDGET(ccui_Image_9, ccui_win, nineSlice(frame::oldPanel, 398, 452).at(480, 280).tag(38));
   UI_WIDGET(ccui_Label_5, ccui_win, label("排名奖励", 24, colour::headingCream).at(480, 571).tag(34));
   UI_WIDGET(ccui_Label_6, ccui_win, label("排名", 20, colour::headingAmber).at(330, 522).tag(35));
   UI_WIDGET(ccui_Label_6_0, ccui_win, label("奖励内容", 20, colour::headingAmber).at(528, 522).tag(37));

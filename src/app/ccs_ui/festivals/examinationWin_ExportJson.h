@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// art with a help button for the rank rewards.
 class examinationWin_ExportJson final : public StreamedLayout {
   static constexpr ButtonLook join{"com_btnStyle1N.png", "com_redBtn40.png", "com_btnStyle1N.png", 20, colour::captionLight};
-  static constexpr SlicedFrame panelFrame{"mainFrameBg6.png", {54, 45, 1, 1}};
   static constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 24, colour::headingAmber).at(x, y); }
   static constexpr LabelDesign rule(Literal text, float x, float y) { return label(text, 16, colour::ruleText).at(x, y, anchor::left); }
   static constexpr ImageDesign rewardSlot(float x) { return image("mainItemBg2.png").lateSize(72, 74).at(x, 157); }
@@ -18,8 +17,8 @@ class examinationWin_ExportJson final : public StreamedLayout {
 
   UI_TOP(ccui_root, panel(960, 640).tag(3));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(5));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("mainViewBg1.png", {212, 155, 1, 1}, 680, 480).at(480, 332).tag(6));
-  UI_WIDGET(ccui_Image_4, ccui_win, nineSlice(panelFrame, 650, 396).at(479, 308).tag(7));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::oldWindow, 680, 480).at(480, 332).tag(6));
+  UI_WIDGET(ccui_Image_4, ccui_win, nineSlice(frame::oldPanel, 650, 396).at(479, 308).tag(7));
   UI_WIDGET(ccui_closeBtn, ccui_win, image("mainCloseBtn.png").lateSize(48, 48).at(788, 538).tag(8));  // an image, not a button
   UI_WIDGET(ccui_titleLabel, ccui_win, label("智慧答题", 24, colour::headingCream).at(480, 534).tag(9));
   UI_WIDGET(ccui_Image_7, ccui_win, nineSlice(frame::propertyPanel, 640, 96).at(480, 453).tag(10));

@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// The full-screen window of a festival: a column on the left for the owner, and on the right a banner over the page area, where
 /// the owner puts one festival page. The texts on the banner start hidden.
 class festivalActivityWin_ExportJson final : public ReportingLayout {
-  static constexpr SlicedFrame column{"mainFrameBg6.png", {54, 45, 1, 1}};
   static constexpr LabelDesign bannerText(Literal text, float x, float y, Vec2 anchorPoint) {
     return label(text, 16, colour::white).at(x, y, anchorPoint).hidden();
   }
@@ -17,9 +16,9 @@ class festivalActivityWin_ExportJson final : public ReportingLayout {
 
   UI_TOP(ccui_root, panel(960, 640).tag(3));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(4));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("com_bgFrame1.png", {107, 114, 1, 1}, 873, 550).at(481, 318).tag(5));
-  UI_WIDGET(ccui_Image_6, ccui_win, nineSlice(column, 164, 464).at(146, 295).tag(9));
-  UI_WIDGET(ccui_Image_6_0, ccui_win, nineSlice(column, 659, 464).at(567, 295).tag(11));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::boardFrame, 873, 550).at(481, 318).tag(5));
+  UI_WIDGET(ccui_Image_6, ccui_win, nineSlice(frame::oldPanel, 164, 464).at(146, 295).tag(9));
+  UI_WIDGET(ccui_Image_6_0, ccui_win, nineSlice(frame::oldPanel, 659, 464).at(567, 295).tag(11));
   UI_WIDGET(ccui_leftLayer, ccui_win, panel(164, 464).at(63, 61).tag(12));
   UI_WIDGET(ccui_bgImg, ccui_win, stretched("festival_Bg1.png", 647, 141).at(566, 449).tag(248));
   UI_WIDGET(ccui_titleBg, ccui_win, image("topbg.png").lateSize(909, 84).at(480, 549).tag(7));

@@ -14,8 +14,8 @@ class festivalChargeRankWin_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(669, 499));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(669, 499).at(-2, 0));
-  UI_WIDGET(ccui_bg1, ccui_win, image("attrName_attr11.png").at(334, 436));  // a placeholder
-  UI_WIDGET(ccui_bg2, ccui_win, image("attrName_attr11.png").at(184, 180));  // a placeholder
+  UI_WIDGET(ccui_bg1, ccui_win, image(frame::placeholder).at(334, 436));  // a placeholder
+  UI_WIDGET(ccui_bg2, ccui_win, image(frame::placeholder).at(184, 180));  // a placeholder
   UI_WIDGET(ccui_Label_4, ccui_win, label("活动时间：", 20, colour::body).at(53, 483));
   UI_WIDGET(ccui_time, ccui_win, label("ajhisfklj ", 20, colour::brightGreen).at(102, 483, anchor::left));
   UI_WIDGET(ccui_Label_4_0, ccui_win, label("当前排名：", 16, colour::body).at(552, 415));

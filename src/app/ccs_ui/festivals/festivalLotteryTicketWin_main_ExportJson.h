@@ -14,10 +14,10 @@ class festivalLotteryTicketWin_main_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(669, 499));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(669, 499).at(-2, -1));
-  UI_WIDGET(ccui_bg1, ccui_win, image("attrName_attr11.png").at(335, 468));  // a placeholder
-  UI_WIDGET(ccui_bg2, ccui_win, image("attrName_attr11.png").at(335, 391));  // a placeholder
-  UI_WIDGET(ccui_bg3, ccui_win, image("attrName_attr11.png").at(170, 174));  // a placeholder
-  UI_WIDGET(ccui_bg4, ccui_win, image("attrName_attr11.png").at(504, 173));  // a placeholder
+  UI_WIDGET(ccui_bg1, ccui_win, image(frame::placeholder).at(335, 468));  // a placeholder
+  UI_WIDGET(ccui_bg2, ccui_win, image(frame::placeholder).at(335, 391));  // a placeholder
+  UI_WIDGET(ccui_bg3, ccui_win, image(frame::placeholder).at(170, 174));  // a placeholder
+  UI_WIDGET(ccui_bg4, ccui_win, image(frame::placeholder).at(504, 173));  // a placeholder
 
   UI_WIDGET(ccui_btn1, ccui_win, pictureButton("festivalLotteryTicketWin_word2.png", 596, 394));
   UI_WIDGET(ccui_btn2, ccui_win, pictureButton("festivalLotteryTicketWin_word1.png", 596, 364));

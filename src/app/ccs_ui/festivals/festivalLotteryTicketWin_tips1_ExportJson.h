@@ -10,7 +10,7 @@ class festivalLotteryTicketWin_tips1_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(564, 200));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(564, 200));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(279, 65));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(279, 65));  // a placeholder
   UI_WIDGET(ccui_goodsLayer, ccui_win, panel(350, 90).at(104, 43));
 };
 

@@ -17,7 +17,7 @@ class festivalLotteryTicketWin_tips3_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Layer1, ccui_win, panel(50, 50).at(180, 176, anchor::centre));
   UI_WIDGET(ccui_Layer2, ccui_win, panel(50, 50).at(243, 176, anchor::centre));
   UI_WIDGET(ccui_Layer3, ccui_win, panel(50, 50).at(307, 176, anchor::centre));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(247, 158));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(247, 158));  // a placeholder
 };
 
 }  // namespace ccs_ui

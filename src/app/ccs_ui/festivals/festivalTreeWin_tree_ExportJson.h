@@ -11,7 +11,7 @@ class festivalTreeWin_tree_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(667, 498));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(667, 498));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(332, 248));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(332, 248));  // a placeholder
   UI_WIDGET(ccui_Layer, ccui_win, panel(50, 50).at(491, 198, anchor::centre));
   UI_WIDGET(ccui_btn, ccui_win, appButton(look::second, "前往参与").at(493, 34));
   UI_WIDGET(ccui_tips_1, ccui_win, label("活动时间：", 20, colour::white).at(64, 473));

@@ -8,7 +8,7 @@ namespace ccs_ui {
 /// right, with its empty layers and foot controls. The owner shows the tabs it needs and places them; fifteen stand on the
 /// lowest place of the column as built. The first sixteen tabs are made before the frame and lie beneath it.
 class equipCreateWin_ExportJson final : public EagerLayout {
-  static constexpr AppButtonDesign tab(Literal caption, float x, float y) { return appButton(forge::windowTab, caption).at(x, y); }
+  static constexpr AppButtonDesign tab(Literal caption, float x, float y) { return appButton(look::steadyTab, caption).at(x, y); }
 
  public:
   UI_TOP(ccui_root, panel(916, 560));
@@ -32,7 +32,7 @@ class equipCreateWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_btn_dragon_equip3, ccui_win, tab("合成", -31, 95));
 
   UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::window, 916, 560).at(456, 283));
-  UI_WIDGET(ccui_Bgtitle, ccui_win, nineSlice(frame::titlePlate, {180, 24, 1, 1}, 480, 58).at(456, 571));
+  UI_WIDGET(ccui_Bgtitle, ccui_win, nineSlice(frame::shallowTitlePlate, 480, 58).at(456, 571));
   UI_WIDGET(ccui_Bg2, ccui_win, nineSlice(frame::windowPanel, 310, 515).at(738, 276));
   UI_WIDGET(ccui_btn_buy, ccui_win, appButton(forge::buyMaterials, "购买材料").at(763, 55).hidden());
   UI_WIDGET(ccui_title, ccui_win, label("锻 造", 22, colour::windowTitle).at(456, 563));
@@ -45,7 +45,7 @@ class equipCreateWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_goalLabel, ccui_goalBtn, label("Text Label", 20, colour::white).at(123, 22));
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(620, 530).at(9, 10));
   UI_WIDGET(ccui_btnClose, ccui_win, image(frame::close).at(898, 546));  // an image, not a button
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(forge::itemWay).at(742, 54));
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWay).at(742, 54));
 
   // The two get-way buttons of the star-up page
   UI_WIDGET(ccui_starLayer, ccui_win, panel(250, 100).at(642, 30).hidden());

@@ -12,7 +12,7 @@ class equipCreateWin_make_normal_ExportJson final : public ReportingLayout {
 
   UI_TOP(ccui_root, panel(648, 510).tag(1));
   UI_WIDGET(ccui_win, ccui_root, panel(648, 510).tag(2));
-  UI_WIDGET(ccui_Bg, ccui_win, nineSlice("bag_second_frame1.png", {32, 32, 1, 1}, 648, 510).at(326, 255).tag(3));
+  UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::bagPanel, 648, 510).at(326, 255).tag(3));
 };
 
 }  // namespace ccs_ui

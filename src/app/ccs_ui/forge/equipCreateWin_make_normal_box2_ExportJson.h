@@ -14,7 +14,7 @@ class equipCreateWin_make_normal_box2_ExportJson final : public EagerLayout {
  public:
   UI_TOP(ccui_root, panel(625, 530));
   UI_WIDGET(ccui_win, ccui_root, panel(625, 530).at(-2, 0));
-  UI_WIDGET(ccui_Bg, ccui_win, image(forge::pagePicture).at(313, 266));
+  UI_WIDGET(ccui_Bg, ccui_win, image(frame::placeholder).at(313, 266));
   UI_WIDGET(ccui_btn_help, ccui_win, appButton(look::help).at(591, 499));
   UI_WIDGET(ccui_btn_sure, ccui_win, appButton(look::standard, "升 星").at(313, 51));
   UI_WIDGET(ccui_cailiaobg, ccui_win, image("equipCreate_itemBG2.png").at(319, 435));

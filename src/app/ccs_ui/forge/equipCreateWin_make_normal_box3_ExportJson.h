@@ -13,7 +13,7 @@ class equipCreateWin_make_normal_box3_ExportJson final : public EagerLayout {
  public:
   UI_TOP(ccui_root, panel(541, 508));
   UI_WIDGET(ccui_win, ccui_root, panel(541, 508).at(-2, 0));
-  UI_WIDGET(ccui_Bg, ccui_win, image(forge::pagePicture).at(270, 252));
+  UI_WIDGET(ccui_Bg, ccui_win, image(frame::placeholder).at(270, 252));
   UI_WIDGET(ccui_btn_help, ccui_win, appButton(look::help).at(517, 483));
   UI_WIDGET(ccui_btn_sure, ccui_win, appButton(look::standard, "转 移").at(273, 40));
   UI_WIDGET(ccui_cailiaobg, ccui_win, image("equipCreate_itemBG2.png").at(278, 424).hidden());

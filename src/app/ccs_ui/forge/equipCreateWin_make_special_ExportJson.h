@@ -13,7 +13,7 @@ class equipCreateWin_make_special_ExportJson final : public EagerLayout {
  public:
   UI_TOP(ccui_root, panel(625, 530));
   UI_WIDGET(ccui_win, ccui_root, panel(625, 530).at(-2, 0));
-  UI_WIDGET(ccui_Bg, ccui_win, image(forge::pagePicture).at(314, 267));
+  UI_WIDGET(ccui_Bg, ccui_win, image(frame::placeholder).at(314, 267));
   UI_WIDGET(ccui_btn_help, ccui_win, appButton(look::help).at(591, 499));
   UI_WIDGET(ccui_btn_sure, ccui_win, appButton(look::standard, "升 星").at(314, 51));
   UI_WIDGET(ccui_name1, ccui_win, label("主材料", 18, colour::value).at(169, 186));

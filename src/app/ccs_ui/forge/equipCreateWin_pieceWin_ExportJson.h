@@ -10,7 +10,7 @@ class equipCreateWin_pieceWin_ExportJson final : public EagerLayout {
  public:
   UI_TOP(ccui_root, panel(625, 530));
   UI_WIDGET(ccui_win, ccui_root, panel(625, 530));
-  UI_WIDGET(ccui_Bg, ccui_win, image(forge::pagePicture).at(312, 267));
+  UI_WIDGET(ccui_Bg, ccui_win, image(frame::placeholder).at(312, 267));
   UI_WIDGET(ccui_Bg6, ccui_win, image("equipCreate_itemBG2.png").at(318, 434));
   UI_WIDGET(ccui_Layer1, ccui_win, panel(200, 200).at(218, 166));
   UI_WIDGET(ccui_Bg2, ccui_Layer1, image(forge::materialBase).at(98, 101));
@@ -18,7 +18,7 @@ class equipCreateWin_pieceWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_item1, ccui_Layer1, label("道具名字", 18, colour::body).at(99, 8));
   UI_WIDGET(ccui_Label_count1, ccui_Layer1, label("999/999", 16, colour::white).aligned(HAlign::right).at(99, 37));
   UI_WIDGET(ccui_btn_help, ccui_win, appButton(look::help).at(594, 495));
-  UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice("equipCreate_Bottom.png", {11, 9, 1, 1}, 22, 58).at(316, 345));
+  UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice(frame::materialLink, 22, 58).at(316, 345));
   UI_WIDGET(ccui_Bg2_0_0, ccui_win, image(forge::namePlate).at(318, 369));
   UI_WIDGET(ccui_Label_item4, ccui_win, label("道具名字", 16, colour::body).at(318, 369));
   UI_WIDGET(ccui_Bg2_1, ccui_win, image("composeyl.png").at(314, 499));

@@ -23,7 +23,7 @@ class equipCreateWin_upgrade_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Bg, ccui_win, image("attrName_token.png").at(270, 250));
 
   // The material under the equipment
-  UI_WIDGET(ccui_Bg3_1, ccui_win, nineSlice(forge::link, 22, 50).at(270, 353));
+  UI_WIDGET(ccui_Bg3_1, ccui_win, nineSlice(frame::materialLink, 22, 50).at(270, 353));
   UI_WIDGET(ccui_Bg3, ccui_win, image(forge::materialBase).at(273, 310));
   UI_WIDGET(ccui_itemBg1, ccui_win, image(forge::slotFrame).at(274, 300));
   UI_WIDGET(ccui_itemAdd1, ccui_win, image(forge::plus).at(274, 300));

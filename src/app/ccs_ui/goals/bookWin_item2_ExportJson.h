@@ -13,7 +13,7 @@ class bookWin_item2_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(160, 220));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(160, 220));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(80, 108));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(80, 108));  // a placeholder
   UI_WIDGET(ccui_name, ccui_win, label("炎魔领主", 18, colour::white).at(101, 184));
   UI_WIDGET(ccui_star1, ccui_win, star(34));
   UI_WIDGET(ccui_star2, ccui_win, star(59));

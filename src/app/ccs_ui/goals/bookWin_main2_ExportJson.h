@@ -17,7 +17,7 @@ class bookWin_main2_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(890, 520));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(890, 520));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(293, 261));
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(293, 261));
   UI_WIDGET(ccui_Image_3, ccui_win, image("com_battleBg1.png").at(735, 483));
   UI_WIDGET(ccui_battle, ccui_win, image("com_battle1.png").at(639, 483));
 

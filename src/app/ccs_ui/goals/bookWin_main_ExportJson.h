@@ -10,13 +10,13 @@ class bookWin_main_ExportJson final : public EagerLayout {
   static constexpr AppButtonDesign category(float x) { return appButton(look::third).at(x, 495); }
   /// A label over its button, not the button's caption.
   static constexpr LabelDesign categoryCaption(Literal text, float x) { return label(text, 20, colour::captionGold).at(x, 489); }
-  static constexpr ImageDesign titleBar(float y) { return nineSlice(frame::tipTitleBar, {18, 16, 1, 1}, 236, 32).at(772, y); }
+  static constexpr ImageDesign titleBar(float y) { return nineSlice(frame::slicedTipTitleBar, 236, 32).at(772, y); }
 
  public:
   UI_TOP(ccui_root, panel(890, 520));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(890, 520));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(331, 237));
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(331, 237));
   UI_WIDGET(ccui_Layer1, ccui_win, panel(140, 460).at(8, 6));
   UI_WIDGET(ccui_Layer2, ccui_win, panel(502, 460).at(152, 6));
 

@@ -20,11 +20,11 @@ class bookWin_tips1_ExportJson final : public EagerLayout {
   UI_SHADOWED(ccui_bg, ccui_win, nineSlice(frame::window, 360, 490).at(179, 243));
   UI_WIDGET(ccui_bg_0, ccui_win, image("bookWin_bg3.png").at(179, 489));
   UI_WIDGET(ccui_bg_1, ccui_win, nineSlice(frame::windowPanel, 358, 460).at(179, 233));
-  UI_WIDGET(ccui_Image_9, ccui_win, image("attrName_attr11.png").at(180, 335));  // a placeholder
+  UI_WIDGET(ccui_Image_9, ccui_win, image(frame::placeholder).at(180, 335));  // a placeholder
 
   // The card face
   UI_WIDGET(ccui_cardLayer, ccui_win, panel(160, 220).at(94, 234));
-  UI_WIDGET(ccui_bg, ccui_cardLayer, image("attrName_attr11.png").at(80, 108));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_cardLayer, image(frame::placeholder).at(80, 108));  // a placeholder
   UI_WIDGET(ccui_name, ccui_cardLayer, label("炎魔领主", 18, colour::white).at(101, 184));
   UI_WIDGET(ccui_star1, ccui_cardLayer, star(34));
   UI_WIDGET(ccui_star2, ccui_cardLayer, star(59));

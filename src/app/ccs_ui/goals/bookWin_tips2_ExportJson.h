@@ -13,7 +13,7 @@ class bookWin_tips2_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(280, 433));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(280, 433));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(142, 215));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(142, 215));  // a placeholder
   UI_WIDGET(ccui_name, ccui_win, label("Text Label", 20, colour::white).at(19, 400, anchor::left));
   UI_WIDGET(ccui_Label_6, ccui_win, label("品质：", 16, colour::attributeName).at(93, 368, anchor::left));
   UI_WIDGET(ccui_Label_6_0, ccui_win, label("所属系列：", 16, colour::attributeName).at(93, 345, anchor::left));

@@ -16,11 +16,11 @@ class bookWin_tips3_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_bg_0_0, ccui_win, image("bookWin_bg3.png").at(183, 321));
   UI_WIDGET(ccui_bg_0_0_1, ccui_win, image("bookWin_word1.png").at(184, 318));
   UI_WIDGET(ccui_Image_7, ccui_win, nineSlice(frame::windowPanel, 356, 300).at(183, 146));
-  UI_WIDGET(ccui_fireBg, ccui_win, image("attrName_attr11.png").at(182, 168));  // a placeholder
+  UI_WIDGET(ccui_fireBg, ccui_win, image(frame::placeholder).at(182, 168));  // a placeholder
 
   // The card face
   UI_WIDGET(ccui_cardLayer, ccui_win, panel(160, 220).at(95, 68));
-  UI_WIDGET(ccui_bg, ccui_cardLayer, image("attrName_attr11.png").at(80, 108));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_cardLayer, image(frame::placeholder).at(80, 108));  // a placeholder
   UI_WIDGET(ccui_name, ccui_cardLayer, label("炎魔领主", 18, colour::white).at(101, 184));
   UI_WIDGET(ccui_star1, ccui_cardLayer, star(34));
   UI_WIDGET(ccui_star2, ccui_cardLayer, star(59));

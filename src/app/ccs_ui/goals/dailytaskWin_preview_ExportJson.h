@@ -10,7 +10,7 @@ class dailytaskWin_preview_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(460, 105));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(460, 105));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("com_addtionBg.png", {32, 32, 1, 1}, 150, 105).at(233, 54));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::bonusPanel, 150, 105).at(233, 54));
 };
 
 }  // namespace ccs_ui

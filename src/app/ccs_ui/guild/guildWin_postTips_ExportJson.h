@@ -13,7 +13,7 @@ class guildWin_postTips_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(240, 340));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(240, 340));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("com_tips_frame5.png", {21, 21, 1, 1}, 240, 340).at(121, 169));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::tipInset, 240, 340).at(121, 169));
   UI_WIDGET(ccui_Image_3, ccui_win, guild::titleBar(235).at(121, 320));
   UI_WIDGET(ccui_title, ccui_win, label("调整职位", 20, colour::tipTitle).at(120, 322));
   UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::close).at(231, 317));

@@ -16,7 +16,7 @@ class guildUnionWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(625, 436).tag(1592));
   UI_SHADOWED(ccui_Image_12, ccui_win, nineSlice(guild::popUp, 625, 436).at(313, 217).tag(1606));
   UI_SHADOWED(ccui_Label_13, ccui_win, guild::tanText("结盟行会").at(313, 395).tag(1607));
-  UI_WIDGET(ccui_Image_14, ccui_win, nineSlice(guild::popUpPanel, 580, 290).at(313, 214).tag(1608));
+  UI_WIDGET(ccui_Image_14, ccui_win, nineSlice(frame::popUpPanel, 580, 290).at(313, 214).tag(1608));
   UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::close).at(593, 401).tag(1609));
 
   // The list

@@ -17,10 +17,10 @@ class guildWarComfirmWin_ExportJson final : public ReportingLayout {
 
   UI_TOP(ccui_root, panel(960, 640).tag(1740));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(1741));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice(guild_war::oldWindow, 582, 400).at(478, 323).tag(1742));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::oldWindow, 582, 400).at(478, 323).tag(1742));
   UI_WIDGET(ccui_bg2, ccui_win, nineSlice(frame::propertyPanel, 546, 316).at(478, 297).tag(1743));
   UI_WIDGET(ccui_btnClose, ccui_win, pushButton(look::close).at(737, 488).tag(1744));
-  UI_WIDGET(ccui_mainBg, ccui_win, nineSlice(guild_war::oldPanel, 530, 244).at(478, 327).tag(1745));
+  UI_WIDGET(ccui_mainBg, ccui_win, nineSlice(frame::oldPanel, 530, 244).at(478, 327).tag(1745));
   UI_WIDGET(ccui_titleLabel, ccui_win, guild_war::oldTitle("行会宣战员").at(478, 485).tag(1746));
   UI_WIDGET(ccui_confirmBtn, ccui_win, pushButton(guild::lightButton, "发起宣战", 18, colour::captionLight).at(478, 173).tag(1747));
 

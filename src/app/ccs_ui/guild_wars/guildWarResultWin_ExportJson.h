@@ -15,7 +15,7 @@ class guildWarResultWin_ExportJson final : public ReportingLayout {
 
   UI_TOP(ccui_root, panel(960, 640).tag(1829));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(1830));
-  UI_WIDGET(ccui_Bg, ccui_win, nineSlice(guild_war::oldWindow, 870, 430).at(475, 322).tag(1832));
+  UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::oldWindow, 870, 430).at(475, 322).tag(1832));
   UI_WIDGET(ccui_Image_2, ccui_win, image("guild_resultBg.png").lateSize(850, 361).at(473, 296).tag(1831));
   UI_WIDGET(ccui_title, ccui_win, guild_war::oldTitle("行会战").at(464, 497).tag(1833));
   UI_WIDGET(ccui_closeBtn, ccui_win, image(frame::close).lateSize(48, 48).at(876, 502).tag(1834));  // an image, not a button

@@ -13,7 +13,7 @@ class guildWarWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_2, ccui_win, nineSlice(frame::innerPanel, 708, 508).at(355, 253));
   UI_WIDGET(ccui_line, ccui_win, stretched(frame::line, 710, 2).at(355, 457));
 
-  UI_WIDGET(ccui_bg, ccui_win, stretched(guild_war::standInBackground, 700, 450).at(356, 227));
+  UI_WIDGET(ccui_bg, ccui_win, stretched(frame::standInBackground, 700, 450).at(356, 227));
   UI_WIDGET(ccui_Layer, ccui_win, panel(700, 450).at(3, 2));    // takes the rules page
   UI_WIDGET(ccui_Layer2, ccui_win, panel(700, 390).at(2, 64));  // takes eight report rows
   UI_WIDGET(ccui_goBtn, ccui_win, appButton(look::standard, "前往宣战").at(355, 31));

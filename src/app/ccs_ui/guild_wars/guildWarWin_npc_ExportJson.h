@@ -15,7 +15,7 @@ class guildWarWin_npc_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_3, ccui_win, image("com_title4.png").at(347, 430));
   UI_WIDGET(ccui_name, ccui_win, label("行会宣战员", 22, colour::windowTitle).at(347, 423));
 
-  UI_WIDGET(ccui_bg, ccui_win, stretched(guild_war::standInBackground, 660, 250).at(347, 271));
+  UI_WIDGET(ccui_bg, ccui_win, stretched(frame::standInBackground, 660, 250).at(347, 271));
   UI_WIDGET(ccui_warBtn, ccui_win, appButton(look::standard, "发起宣战", 18, colour::captionGold).at(601, 96));
   UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::close).at(681, 411));
   UI_WIDGET(ccui_Layer, ccui_win, panel(640, 230).at(26, 386, anchor::topLeft));

@@ -9,7 +9,7 @@ class guildWarWin_ruleWin_ExportJson final : public EagerLayout {
  public:
   UI_TOP(ccui_root, panel(900, 530));
   UI_COLOUR_LAYER(ccui_root);
-  UI_WIDGET(ccui_bg, ccui_root, image(guild_war::standInBackground).at(449, 265));
+  UI_WIDGET(ccui_bg, ccui_root, image(frame::standInBackground).at(449, 265));
   UI_WIDGET(ccui_win, ccui_root, panel(900, 530));
   UI_WIDGET(ccui_titlebg, ccui_win, guild::titleBar(866).at(449, 501));
   UI_WIDGET(ccui_Layer1, ccui_win, panel(360, 226).at(329, 13));  // takes the points reward rows

@@ -18,7 +18,7 @@ class gvgReviveWin_ExportJson final : public StreamedLayout {
   UI_TOP(ccui_root, panel(960, 640).tag(413));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(414));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice(guild_war::oldWindow, 550, 318).at(478, 318).tag(415));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::oldWindow, 550, 318).at(478, 318).tag(415));
   UI_WIDGET(ccui_Image_3, ccui_win, nineSlice(frame::propertyPanel, 511, 228).at(478, 291).tag(416));
   UI_WIDGET(ccui_reviveBtn, ccui_win, pushButton(redButton, "立即复活").at(478, 233).tag(418));
   UI_WIDGET(ccui_titlebg, ccui_win, image("gvg_red.png").lateSize(451, 35).at(478, 381).tag(419));

@@ -13,9 +13,9 @@ class gvgWin_ExportJson final : public StreamedLayout {
 
   UI_TOP(ccui_root, panel(960, 640).tag(3));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(345));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("com_bgFrame1.png", {107, 114, 1, 1}, 626, 526).at(480, 330).tag(346));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::boardFrame, 626, 526).at(480, 330).tag(346));
   UI_WIDGET(ccui_bg_0, ccui_win, image("com_bgFrame1title.png").lateSize(260, 52).at(480, 554).tag(357));
-  UI_WIDGET(ccui_bg_1, ccui_win, nineSlice(guild_war::oldPanel, 590, 442).at(480, 307).tag(360));
+  UI_WIDGET(ccui_bg_1, ccui_win, nineSlice(frame::oldPanel, 590, 442).at(480, 307).tag(360));
   UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::close).at(761, 559).tag(358));
 
   // Column heads

@@ -22,7 +22,7 @@ class digWin_main_new_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::window, 916, 560).at(457, 280));
   UI_WIDGET(ccui_titleBg, ccui_win, image(frame::titlePlate).at(458, 571));
   UI_WIDGET(ccui_titleBg_1, ccui_win, image("digWin_title.png").at(458, 571));
-  UI_WIDGET(ccui_area, ccui_win, image("attrName_attr11.png").at(458, 352));
+  UI_WIDGET(ccui_area, ccui_win, image(frame::placeholder).at(458, 352));
   UI_WIDGET(ccui_Image_65, ccui_win, image("digWin_downBg1.png").at(458, 89));
   UI_WIDGET(ccui_Image_34, ccui_win, image("digWin_downBg2.png").at(450, 40));
   UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::close).at(897, 548));

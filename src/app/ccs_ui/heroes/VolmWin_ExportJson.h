@@ -16,7 +16,7 @@ class VolmWin_ExportJson final : public StreamedLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 600).tag(1080));
   UI_WIDGET(ccui_bg1, ccui_win, nineSlice(frame::window, 916, 560).at(499, 269).tag(1081));
-  UI_WIDGET(ccui_titleBg, ccui_win, nineSlice(frame::titlePlate, {180, 29, 1, 1}, 480, 58).at(496, 558).tag(1082));
+  UI_WIDGET(ccui_titleBg, ccui_win, nineSlice(frame::wideTitlePlate, 480, 58).at(496, 558).tag(1082));
   UI_WIDGET(ccui_title, ccui_titleBg, label("魁 岳", 22, colour::windowTitle).at(240, 21).tag(1083));
   UI_WIDGET(ccui_summonBtn, ccui_win, tab("召唤", 487).tag(1084));
   UI_WIDGET(ccui_markBtn, ccui_win, tab("刻印", 421).tag(1086));

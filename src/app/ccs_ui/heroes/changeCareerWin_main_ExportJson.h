@@ -9,7 +9,7 @@ namespace ccs_ui {
 class changeCareerWin_main_ExportJson final : public EagerLayout {
   static constexpr ImageDesign headingBar(float y) { return stretched(frame::tipTitleBar, 332, 32).at(188, y); }
   static constexpr LabelDesign heading(Literal text, float y) { return label(text, 20, colour::windowTitle).at(188, y); }
-  static constexpr ImageDesign picture(float x, float y) { return image("attrName_attr11.png").at(x, y); }  // the owner's career picture
+  static constexpr ImageDesign picture(float x, float y) { return image(frame::placeholder).at(x, y); }  // the owner's career picture
   static constexpr LabelDesign careerCaption(Literal text, float x, float y) { return label(text, 18, colour::brightGreen).at(x, y); }
   static constexpr LabelDesign requirement(Literal text, float y) { return label(text, 18, colour::body).at(45, y, anchor::left); }
   static constexpr LabelDesign sample(Literal text, float x, float y) { return label(text, 18, colour::white).at(x, y, anchor::left); }

@@ -10,7 +10,7 @@ class changeCareerWin_tips_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(660, 330));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(660, 330));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(323, 168));
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(323, 168));
   UI_WIDGET(ccui_btn, ccui_win,
             appButton({"changeCareerWin_btn3.png", "changeCareerWin_btn3.png", "changeCareerWin_btn3.png"}).at(334, 84));
 };

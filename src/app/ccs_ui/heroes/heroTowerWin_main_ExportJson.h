@@ -20,7 +20,7 @@ class heroTowerWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_btn3, ccui_win, towerTab("暗魂塔", 348));
   UI_WIDGET(ccui_btn4, ccui_win, towerTab("排行榜", 279));
   UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::window, 916, 560).at(456, 283));
-  UI_WIDGET(ccui_Bgtitle, ccui_win, nineSlice(frame::titlePlate, {180, 24, 1, 1}, 480, 58).at(455, 571));
+  UI_WIDGET(ccui_Bgtitle, ccui_win, nineSlice(frame::shallowTitlePlate, 480, 58).at(455, 571));
   UI_WIDGET(ccui_Layer, ccui_win, panel(890, 516).at(13, 20));
   UI_WIDGET(ccui_btnClose, ccui_win, image(frame::close).at(898, 546));  // an image, not a button
   UI_WIDGET(ccui_Image_16, ccui_win, image("heroTowerWin_title.png").at(455, 561));

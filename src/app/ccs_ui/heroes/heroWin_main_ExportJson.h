@@ -20,7 +20,7 @@ class heroWin_main_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(920, 565));
   UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::window, 916, 560).at(465, 278));
-  UI_WIDGET(ccui_titleBg, ccui_win, nineSlice(frame::titlePlate, {180, 29, 1, 1}, 480, 58).at(469, 566));
+  UI_WIDGET(ccui_titleBg, ccui_win, nineSlice(frame::wideTitlePlate, 480, 58).at(469, 566));
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(900, 530).at(16, 6));
 
   UI_WIDGET(ccui_btn1, ccui_win, heroTab("英雄·魂", 470));

@@ -13,7 +13,7 @@ class dailyLuckyWin_mainBg_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(960, 546));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 546));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(451, 281));  // a placeholder
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(451, 281));  // a placeholder
 
   // The tabs, then their captions
   UI_WIDGET(ccui_btn1, ccui_win, appButton(tab).at(963, 322));

@@ -10,7 +10,6 @@ class goldenEggWin_ExportJson final : public EagerLayout {
   static constexpr ButtonLook claim{"goldenEggWin_btn1.png", "goldenEggWin_btn2.png", "goldenEggWin_btn3.png", 16, colour::captionRose};
   static constexpr ButtonLook smashAll{"com_shenhuang_btn1.png", "com_shenhuang_btn2.png", "com_shenhuang_btn3.png", 18,
                                        colour::pureYellow};
-  static constexpr Literal placeholder = "attrName_attr11.png";
   static constexpr Colour orange{255, 169, 0};
   static constexpr Colour amber{255, 183, 0};
   static constexpr PanelDesign timeSlot(float x) { return panel(50, 50).at(x, 453, anchor::centre).z(1); }
@@ -21,10 +20,10 @@ class goldenEggWin_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(669, 499).at(0, 1));
   UI_WIDGET(ccui_Image_39, ccui_win, nineSlice("goldenEggWin_bg5.png", {8, 8, 1, 1}, 464, 445).at(232, 222));
-  UI_WIDGET(ccui_left, ccui_win, image(placeholder).at(233, 253));
-  UI_WIDGET(ccui_right, ccui_win, image(placeholder).at(567, 341));
+  UI_WIDGET(ccui_left, ccui_win, image(frame::placeholder).at(233, 253));
+  UI_WIDGET(ccui_right, ccui_win, image(frame::placeholder).at(567, 341));
   UI_WIDGET(ccui_Image_11, ccui_win, image("goldenEggWin_word1.png").at(569, 481));
-  UI_WIDGET(ccui_Image_11_1, ccui_win, image(placeholder).at(568, 91));
+  UI_WIDGET(ccui_Image_11_1, ccui_win, image(frame::placeholder).at(568, 91));
   UI_WIDGET(ccui_word2, ccui_win, image("goldenEggWin_word2.png").at(569, 164));
   UI_WIDGET(ccui_goods1, ccui_win, image(frame::itemSlot).at(525, 424));
   UI_WIDGET(ccui_goods2, ccui_win, image(frame::itemSlot).at(612, 424));
@@ -45,7 +44,7 @@ class goldenEggWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_timeLayer5, ccui_win, timeSlot(351));
   UI_WIDGET(ccui_timeLayer6, ccui_win, timeSlot(398));
   UI_WIDGET(ccui_whyBtn, ccui_win, appButton(look::help).at(649, 478));
-  UI_WIDGET(ccui_Image_8, ccui_win, image(placeholder).scaled(0.7).at(232, 453).z(1));
+  UI_WIDGET(ccui_Image_8, ccui_win, image(frame::placeholder).scaled(0.7).at(232, 453).z(1));
 
   UI_WIDGET(ccui_goods3, ccui_win, image(frame::itemSlot).at(525, 346));
   UI_WIDGET(ccui_goods4, ccui_win, image(frame::itemSlot).at(612, 346));

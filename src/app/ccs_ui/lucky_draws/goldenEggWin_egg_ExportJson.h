@@ -10,7 +10,7 @@ class goldenEggWin_egg_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(106, 134));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(106, 134));
-  UI_WIDGET(ccui_egg, ccui_win, image("attrName_attr11.png").at(53, 66));
+  UI_WIDGET(ccui_egg, ccui_win, image(frame::placeholder).at(53, 66));
   UI_WIDGET(ccui_goods, ccui_win, image(frame::itemSlot).at(53, 74).hidden());
 };
 

@@ -17,7 +17,7 @@ class equipCreateWin_refined_buy_ExportJson final : public ReportingLayout {
 
   UI_TOP(ccui_root, panel(243, 387).tag(102));
   UI_WIDGET(ccui_win, ccui_root, panel(243, 387).tag(103));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice("bag_second_frame1.png", {32, 32, 1, 1}, 243, 387).at(122, 197).tag(105));
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::bagPanel, 243, 387).at(122, 197).tag(105));
   UI_WIDGET(ccui_btn_normal, ccui_win, toggle("主装", 62).tag(125));
   UI_WIDGET(ccui_btn_special, ccui_win, toggle("特装", 183).tag(127));
 

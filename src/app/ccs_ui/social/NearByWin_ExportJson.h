@@ -16,7 +16,7 @@ class NearByWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(650, 430).tag(4));
   UI_WIDGET(ccui_bg, ccui_win, nineSlice("mainViewBg1.png", {176, 155, 78, 60}, 644, 424).at(325, 215).tag(5));
   UI_WIDGET(ccui_mianBg, ccui_win, nineSlice("com_tipsWinPropBg.png", {54, 45, 1, 1}, 600, 335).at(325, 188).tag(6));
-  UI_WIDGET(ccui_mainbg2, ccui_win, nineSlice("mainFrameBg6.png", {54, 45, 1, 1}, 462, 274).at(387, 169).tag(11));  // the list area
+  UI_WIDGET(ccui_mainbg2, ccui_win, nineSlice(frame::oldPanel, 462, 274).at(387, 169).tag(11));  // the list area
   UI_WIDGET(ccui_btnClose, ccui_win, image(frame::close).lateSize(48, 48).at(612, 392).tag(7));
   UI_WIDGET(ccui_btnPlayer, ccui_win, stretched("btn1.png", 98, 48).at(90, 270).tag(15));
   UI_WIDGET(ccui_btnMonster, ccui_win, stretched("btn1.png", 98, 48).at(90, 195).tag(21));

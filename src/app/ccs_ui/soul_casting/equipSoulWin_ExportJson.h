@@ -21,7 +21,7 @@ class equipSoulWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_titleBg, ccui_win, image("com_winTitleBg.png").lateSize(961, 64).at(480, 608).tag(5));
   UI_WIDGET(ccui_Label_17, ccui_win, label("铸魂", 24, colour::headingCream).at(480, 607).tag(20));
   UI_WIDGET(ccui_winBg, ccui_win, image("com_winBg.png").lateSize(960, 577).at(480, 288).tag(7));
-  UI_WIDGET(ccui_mainBg, ccui_win, nineSlice("mainFrameBg6.png", {54, 45, 1, 1}, 905, 446).at(480, 330).tag(8));
+  UI_WIDGET(ccui_mainBg, ccui_win, nineSlice(frame::oldPanel, 905, 446).at(480, 330).tag(8));
   UI_WIDGET(ccui_mainBg2, ccui_win, nineSlice(frame::propertyPanel, 882, 340).at(480, 372).tag(9));
   UI_WIDGET(ccui_leftBg, ccui_win, image("equipSoul_Bg.png").lateSize(470, 339).at(272, 378).tag(11));
 

@@ -88,7 +88,7 @@ class dragonGemWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_itemName5, ccui_win, secondName("暴击宝石", 451, 388));
   UI_WIDGET(ccui_itemName2, ccui_win, secondName("物防宝石", 223, 222));
   UI_WIDGET(ccui_itemName3, ccui_win, secondName("魔防宝石", 397, 222));
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(synthesis::getWay).at(700, 32));
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWay).at(700, 32));
   UI_WIDGET(ccui_wordBtn, ccui_win, appButton({"dragonGemWin_word7.png", "dragonGemWin_word7.png"}).at(270, 22).hidden());
 
   // The total gem level, hidden. Its plate's name goes over to the combat power plate below.

@@ -12,7 +12,7 @@ class equipCreateWin_synthesis_goodsbg_ExportJson final : public ReportingLayout
 
   UI_TOP(ccui_root, panel(328, 520).tag(84));
   UI_WIDGET(ccui_win, ccui_root, panel(328, 520).tag(85));
-  UI_WIDGET(ccui_Bg, ccui_win, nineSlice("com_tips_frame5.png", {21, 21, 1, 1}, 328, 520).at(164, 260).tag(86));
+  UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::tipInset, 328, 520).at(164, 260).tag(86));
   UI_WIDGET(ccui_Bg1, ccui_win, nineSlice("com_itemBg2.png", {36, 35, 1, 1}, 322, 463).at(164, 234.5).tag(286));
   UI_WIDGET(ccui_Bg2, ccui_win, nineSlice("com_title1.png", {18, 16, 1, 1}, 308, 40).at(164, 490).tag(289));
   // The common left arrow turned to point down

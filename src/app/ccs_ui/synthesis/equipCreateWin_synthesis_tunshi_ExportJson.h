@@ -17,7 +17,7 @@ class equipCreateWin_synthesis_tunshi_ExportJson final : public EagerLayout {
  public:
   UI_TOP(ccui_root, panel(625, 530));
   UI_WIDGET(ccui_win, ccui_root, panel(625, 530));
-  UI_WIDGET(ccui_Bg, ccui_win, image("attrName_attr11.png").at(312.5, 265));
+  UI_WIDGET(ccui_Bg, ccui_win, image(frame::placeholder).at(312.5, 265));
   UI_WIDGET(ccui_Bg6, ccui_win, image("equipCreate_itemBG2.png").at(312.5, 430));  // the main material's slot
 
   // The side materials. The group is wider than the page, its slots are not; the main material's layer lies above it.
@@ -55,7 +55,7 @@ class equipCreateWin_synthesis_tunshi_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_count3, ccui_win, slotCount(510.5, 185).aligned(HAlign::right));
 
   // The main material's name plate over the top of the stem
-  UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice(synthesis::stem, 22, 58).at(312.5, 320));
+  UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice(frame::materialLink, 22, 58).at(312.5, 320));
   UI_WIDGET(ccui_Bg2_0_0, ccui_win, image("tipsbg.png").at(312.5, 352));
   UI_WIDGET(ccui_name1, ccui_win, materialName(312.5, 352));
   UI_WIDGET(ccui_Bg2_1, ccui_win, image("composeyl.png").at(312.5, 508).hidden());

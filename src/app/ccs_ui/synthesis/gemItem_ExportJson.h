@@ -31,7 +31,7 @@ class gemItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_circle3_0, ccui_Layer, mark(180));
 
   UI_WIDGET(ccui_tips, ccui_win, label("开服第7天开启镶嵌", 20, colour::white).at(194, 43.5).hidden());
-  UI_WIDGET(ccui_choose, ccui_win, nineSlice("com_item_choose1.png", {41, 41, 1, 1}, 315, 92).at(154, 43.5));
+  UI_WIDGET(ccui_choose, ccui_win, nineSlice(frame::chosenItem, 315, 92).at(154, 43.5));
 };
 
 }  // namespace ccs_ui

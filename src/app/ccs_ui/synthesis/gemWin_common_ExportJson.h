@@ -19,7 +19,7 @@ class gemWin_common_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(320, 509));
   UI_WIDGET(ccui_right, ccui_win, image("gemWin_bg5.png").at(160, 254.5));
   UI_WIDGET(ccui_Layer, ccui_win, list());
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(synthesis::getWay).at(160, 20).hidden());
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWay).at(160, 20).hidden());
   UI_WIDGET(ccui_Image_7, ccui_win, image("gemWin_bg6.png").at(160, 472));
   UI_WIDGET(ccui_battle, ccui_win, image("com_battle1.png").at(62, 472));
 

@@ -30,6 +30,7 @@ inline constexpr ButtonLook help{"com_helpBtn1.png", "com_helpBtn2.png", "com_he
 inline constexpr ButtonLook plus{"com_addBtn2.png", "com_addBtn1.png", "com_addBtn3.png"};
 inline constexpr ButtonLook minus{"com_reduceBtn2.png", "com_reduceBtn1.png", "com_reduceBtn3.png"};
 inline constexpr ButtonLook pageArrow{"com_arrow4.png", "com_arrow4.png", "com_arrow5.png"};
+inline constexpr ButtonLook itemWay{"com_ItemWay2.png", "com_ItemWay2.png"};
 
 inline constexpr ui::CheckBoxLook tick{"com_checkBox.png", "com_check1.png"};
 

@@ -13,7 +13,7 @@ class getWayWin_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(327, 338));
   UI_WIDGET(ccui_Image_3, ccui_win, nineSlice(frame::tip, 323, 326).at(163.5, 165));
-  UI_WIDGET(ccui_Image_2, ccui_win, nineSlice("com_second_titleBg.png", {0, 0, 230, 45}, 327, 45).at(163.5, 315.5));
+  UI_WIDGET(ccui_Image_2, ccui_win, nineSlice(frame::stretchedDialogTitleBar, 327, 45).at(163.5, 315.5));
   UI_WIDGET(ccui_Label_5, ccui_win, label("系统材料通过以下途径产出", 18, colour::body).at(163.5, 273));
   UI_WIDGET(ccui_Image_6, ccui_win, image("getWayWin_title1.png").at(163.5, 240));
   UI_WIDGET(ccui_Image_6_0, ccui_win, image("getWayWin_title2.png").at(163.5, 124).hidden());

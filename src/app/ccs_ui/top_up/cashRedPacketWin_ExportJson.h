@@ -13,7 +13,7 @@ class cashRedPacketWin_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(327, 338));
   UI_WIDGET(ccui_Image_3, ccui_win, nineSlice(frame::tip, 323, 326).at(162, 166));
-  UI_WIDGET(ccui_Image_2, ccui_win, nineSlice("com_second_titleBg.png", {0, 0, 230, 45}, 327, 45).at(162, 313));
+  UI_WIDGET(ccui_Image_2, ccui_win, nineSlice(frame::stretchedDialogTitleBar, 327, 45).at(162, 313));
   UI_WIDGET(ccui_Label_5, ccui_win, label("需达到对应充值额度可使用", 18, colour::body).at(164, 275));
   UI_WIDGET(ccui_Image_6, ccui_win, image("getWayWin_title3.png").at(158, 247));
   UI_WIDGET(ccui_Image_6_0, ccui_win, image("getWayWin_title2.png").at(162, 131).hidden());

@@ -17,7 +17,7 @@ class chargeGiftWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(702, 420).tag(18896));
   UI_WIDGET(ccui_bg1, ccui_win, nineSlice("bag_bg.png", {40, 40, 1, 1}, 702, 350).at(348, 182).tag(18898));
   UI_WIDGET(ccui_titleBg, ccui_win, image("bag_title1.png").lateSize(666, 105).at(350, 392).tag(18897));
-  UI_WIDGET(ccui_bg2, ccui_win, nineSlice("com_equipLayerBg.png", {231, 205, 1, 1}, 476, 242).at(362, 212).tag(18899));
+  UI_WIDGET(ccui_bg2, ccui_win, nineSlice(frame::sidePanel, 476, 242).at(362, 212).tag(18899));
 
   UI_WIDGET(ccui_state, ccui_win, label("请从以下材料选择您所需要的：", 22, promptGold).at(357, 309).tag(18900));
   UI_WIDGET(ccui_choice, ccui_win, label("（二选一）", 20, {255, 97, 0}).at(353, 276).tag(18901));

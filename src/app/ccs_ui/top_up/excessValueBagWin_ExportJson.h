@@ -20,7 +20,7 @@ class excessValueBagWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_buyBtn, ccui_win, appButton(look::second, "购 买").at(509, 135));
   UI_WIDGET(ccui_tips, ccui_win, image("excessValueBagWin_word1.png").at(508, 144).hidden());
   UI_WIDGET(ccui_timeBg, ccui_win, image(textGround).at(506, 347));
-  UI_WIDGET(ccui_price, ccui_win, image("attrName_attr11.png").at(335, 64));  // a placeholder
+  UI_WIDGET(ccui_price, ccui_win, image(frame::placeholder).at(335, 64));  // a placeholder
   UI_WIDGET(ccui_timeBg_0, ccui_win, image(textGround).at(509, 178));
 
   // The texts of a pack that is reset daily

@@ -10,7 +10,7 @@ class excessValueBagitem_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(195, 120));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(195, 120));
-  UI_WIDGET(ccui_bg, ccui_win, image("attrName_attr11.png").at(97, 61));
+  UI_WIDGET(ccui_bg, ccui_win, image(frame::placeholder).at(97, 61));
   UI_WIDGET(ccui_tips, ccui_win, image("excessValueBagWin_word1.png").at(49, 86).hidden());
 };
 

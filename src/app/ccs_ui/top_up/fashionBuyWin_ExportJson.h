@@ -19,10 +19,10 @@ class fashionBuyWin_ExportJson final : public EagerLayout {
   UI_TOP(ccui_root, panel(669, 499));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(669, 499).at(0, 15));
-  UI_WIDGET(ccui_bg1, ccui_win, image("attrName_attr11.png").at(333, 441));
+  UI_WIDGET(ccui_bg1, ccui_win, image(frame::placeholder).at(333, 441));
   UI_WIDGET(ccui_Label_4, ccui_win, label("活动时间：", 20, colour::body).at(92, 472));
   UI_WIDGET(ccui_time, ccui_win, label("活动时间：", 20, colour::brightGreen).at(137, 472, anchor::left));
-  UI_WIDGET(ccui_bg2, ccui_win, image("attrName_attr11.png").at(332, 182));
+  UI_WIDGET(ccui_bg2, ccui_win, image(frame::placeholder).at(332, 182));
 
   UI_WIDGET(ccui_goods1, ccui_win, image(frame::itemSlot).at(431, 318));
   UI_WIDGET(ccui_goods2, ccui_win, image(frame::itemSlot).at(578, 318));

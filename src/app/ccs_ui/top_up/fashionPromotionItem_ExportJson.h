@@ -17,7 +17,7 @@ class fashionPromotionItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_goods, ccui_win, image("com_item2.png").at(76, 173));
   UI_WIDGET(ccui_name, ccui_win, label("Text Label", 18, colour::white).at(76, 228));
   UI_WIDGET(ccui_buyBtn, ccui_win, appButton(look::button106, "购买").at(76, 34));
-  UI_WIDGET(ccui_choose, ccui_win, nineSlice("com_item_choose2.png", {32, 32, 1, 1}, 152, 260).at(76, 131));
+  UI_WIDGET(ccui_choose, ccui_win, nineSlice(frame::highlight, 152, 260).at(76, 131));
 
   // The full price, struck through
   UI_WIDGET(ccui_Layer1, ccui_win, panel(150, 50).at(0, 96));

@@ -24,8 +24,8 @@ class fashionPromotionTips_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_battle, ccui_win, label("100000", 18, colour::ruleHeading).at(231, 492, anchor::left));
   UI_WIDGET(ccui_goods, ccui_win, image(frame::itemSlot).at(67, 429));
   UI_WIDGET(ccui_Image_15, ccui_win, nineSlice(frame::tipPanel, 270, 320).at(159, 226));
-  UI_WIDGET(ccui_Layer1, ccui_win, panel(260, 310).at(29, 70));                  // for the attributes
-  UI_WIDGET(ccui_rightBg, ccui_win, image("attrName_attr11.png").at(515, 265));  // a placeholder
+  UI_WIDGET(ccui_Layer1, ccui_win, panel(260, 310).at(29, 70));               // for the attributes
+  UI_WIDGET(ccui_rightBg, ccui_win, image(frame::placeholder).at(515, 265));  // a placeholder
   UI_WIDGET(ccui_name_1, ccui_win, label("有效期：", 18, colour::white).at(32, 44, anchor::left));
   UI_WIDGET(ccui_time, ccui_win, label("1000", 18, colour::body).at(98, 44, anchor::left));
 

@@ -18,7 +18,7 @@ class exchangeBuyItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_timeLabel, ccui_win, column("小于2小时", 452, 45));
   UI_WIDGET(ccui_priceLabel, ccui_win, column("50000", 605, 45));
   UI_WIDGET(ccui_coinImg, ccui_win, image(frame::diamond).at(558, 44));
-  UI_WIDGET(ccui_shadowImg, ccui_win, nineSlice(trading::highlight, 675, 87).at(336, 42).z(1));
+  UI_WIDGET(ccui_shadowImg, ccui_win, nineSlice(frame::highlight, 675, 87).at(336, 42).z(1));
   UI_WIDGET(ccui_itemImg, ccui_win, image(frame::itemSlot).at(74, 42));
 };
 

@@ -15,7 +15,7 @@ class exchangeBuyWin_ExportJson final : public AnnotatedLayout {
   UI_TOP(ccui_root, panel(960, 640));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640));
   UI_WIDGET(ccui_rightBg, ccui_win, nineSlice(frame::innerPanel, 688, 442).at(612, 364));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice(trading::listBackdrop, 614, 310).at(612, 340).hidden());
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::popUpPanel, 614, 310).at(612, 340).hidden());
 
   UI_WIDGET(ccui_Image1, ccui_win, cell(250, 402));
   UI_WIDGET(ccui_Image2, ccui_win, cell(100, 577));

@@ -18,7 +18,7 @@ class exchangeGetItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_priceLabel, ccui_win, text("50000").at(550, 43, anchor::left));
   UI_WIDGET(ccui_coinImg, ccui_win, image(frame::diamond).at(530, 43));
   UI_WIDGET(ccui_stateLabel, ccui_win, label("已退回", 20, {224, 28, 32}).at(747, 43));
-  UI_WIDGET(ccui_shadowImg, ccui_win, nineSlice(trading::highlight, 830, 87).at(415, 43).z(1));
+  UI_WIDGET(ccui_shadowImg, ccui_win, nineSlice(frame::highlight, 830, 87).at(415, 43).z(1));
   UI_WIDGET(ccui_itemImg, ccui_win, image(frame::itemSlot).at(55, 43));
 };
 

@@ -15,7 +15,7 @@ class exchangeGetWin_ExportJson final : public AnnotatedLayout {
   UI_TOP(ccui_root, panel(960, 640));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640));
   UI_WIDGET(ccui_layerBg, ccui_win, nineSlice(frame::innerPanel, 860, 445).at(480, 350));
-  UI_WIDGET(ccui_bg, ccui_win, nineSlice(trading::listBackdrop, 832, 310).at(480, 330).hidden());
+  UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::popUpPanel, 832, 310).at(480, 330).hidden());
 
   UI_WIDGET(ccui_Image_1, ccui_win, cell(270, 189));
   UI_WIDGET(ccui_Image_2, ccui_win, cell(196, 422));

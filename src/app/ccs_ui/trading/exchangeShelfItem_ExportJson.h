@@ -17,7 +17,7 @@ class exchangeShelfItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_timeLabel, ccui_win, text("小于2小时").at(418, 43));
   UI_WIDGET(ccui_priceLabel, ccui_win, text("50000").at(680, 43, anchor::left));
   UI_WIDGET(ccui_coinImg, ccui_win, image(frame::diamond).at(660, 43));
-  UI_WIDGET(ccui_shadowImg, ccui_win, nineSlice(trading::highlight, 825, 83).at(415, 43).z(1));
+  UI_WIDGET(ccui_shadowImg, ccui_win, nineSlice(frame::highlight, 825, 83).at(415, 43).z(1));
   UI_WIDGET(ccui_itemImg, ccui_win, image(frame::itemSlot).at(55, 43));
 };
 
