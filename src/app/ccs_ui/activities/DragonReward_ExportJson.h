@@ -15,7 +15,7 @@ class DragonReward_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640));
   UI_WIDGET(ccui_mianBg, ccui_win, image("com_rewardBg.png").at(480, 320));
   UI_WIDGET(ccui_mianBg2, ccui_win, image("com_rewardRankBg.png").at(480, 300));
-  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton({"com_closeBtn2.png"}).at(838, 508));
+  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::darkClose).at(838, 508));
 
   UI_WIDGET(ccui_Label_19_1, ccui_win, banner("成功打开了", 210, colour::beigeText));
   UI_WIDGET(ccui_Label_19_2, ccui_win, banner("神龙帝国", 300, colour::greenValue));

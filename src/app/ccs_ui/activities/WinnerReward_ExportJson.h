@@ -16,7 +16,7 @@ class WinnerReward_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_19, ccui_win, label("胜者为王", 26, {255, 204, 0}).at(300, 330));
   UI_WIDGET(ccui_Label_19_0, ccui_win, words("奖励将通过邮件发放", 594));
   UI_WIDGET(ccui_rankLabel, ccui_win, label("1", 26, colour::greenValue).at(422, 330).hidden());  // over the place area
-  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton({"com_closeBtn2.png"}).at(800, 470));
+  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::darkClose).at(800, 470));
   UI_WIDGET(ccui_Label_19_1, ccui_win, words("第", 370));
   UI_WIDGET(ccui_Label_19_1_2, ccui_win, words("。", 694));
   UI_WIDGET(ccui_Image_24, ccui_win, image("com_rewardWord1.png").at(480, 430));

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/activity_parts.h"
 
 namespace ccs_ui {
 
 /// A free gift: a line of word pictures with two slots in it, an area for the gift's items, the claim button and the time left.
 class giftWin_1_ExportJson final : public AnnotatedLayout {
   static constexpr ImageDesign word(Literal frame, float x) { return image(frame).at(x, 278); }
-  static constexpr ButtonLook claim{"giftWin_btn1.png", "giftWin_btn2.png", "giftWin_btn2.png", 22, colour::captionRose};
 
  public:
   UI_TOP(ccui_root, panel(728, 385));
@@ -21,7 +20,7 @@ class giftWin_1_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_Layer1, ccui_win, panel(50, 50).at(273, 288, anchor::centre));  // a slot on the line, placed by its centre
   UI_WIDGET(ccui_Layer2, ccui_win, panel(50, 50).at(487, 288, anchor::centre));
   UI_WIDGET(ccui_goodsLayer, ccui_win, panel(500, 160).at(117, 94));
-  UI_WIDGET(ccui_btn, ccui_win, pushButton(claim, "免费领取").at(353, 47));
+  UI_WIDGET(ccui_btn, ccui_win, pushButton(activity::giftClaim, "免费领取").at(353, 47));
   UI_WIDGET(ccui_time, ccui_win, label("剩余时间：00：00", 18, {33, 245, 2}).at(528, 47, anchor::left));
   UI_WIDGET(ccui_word5, ccui_win, word("giftWin_word5.png", 340).hidden());
 };

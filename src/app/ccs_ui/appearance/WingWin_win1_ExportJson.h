@@ -84,7 +84,7 @@ class WingWin_win1_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_oneLayer, ccui_mainLayer, panel(102, 102).at(150, 440, anchor::centre));
   UI_WIDGET(ccui_onceBtn, ccui_mainLayer, pushButton({"WingWin_bag.png", "WingWin_bag.png", "WingWin_bag.png"}).at(150, 440));
 
-  UI_WIDGET(ccui_activeBtn, ccui_win, pushButton(star_up::activate).at(279, 316));
+  UI_WIDGET(ccui_activeBtn, ccui_win, pushButton(look::activate).at(279, 316));
 
   // The attributes next
   UI_WIDGET(ccui_Image1_0, ccui_win, nextField(420));

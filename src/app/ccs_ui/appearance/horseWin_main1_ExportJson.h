@@ -64,7 +64,7 @@ class horseWin_main1_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_tipLayer2, ccui_win, panel(500, 30).at(56, 18).hidden());
   UI_WIDGET(ccui_tips2, ccui_tipLayer2, countdown("祝福值清空倒计时：", 115));
   UI_WIDGET(ccui_time, ccui_tipLayer2, countdown("00:00:00", 279));
-  UI_WIDGET(ccui_activeBtn, ccui_win, pushButton(star_up::activate).at(285, 280));
+  UI_WIDGET(ccui_activeBtn, ccui_win, pushButton(look::activate).at(285, 280));
 
   // The attributes now
   UI_WIDGET(ccui_battle, ccui_win, image(appearance::battleMark).at(591, 475));

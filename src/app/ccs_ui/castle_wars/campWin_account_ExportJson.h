@@ -12,7 +12,7 @@ class campWin_account_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(1000, 540));
   UI_WIDGET(ccui_big_bg, ccui_win, image("campWin_bg2.png").at(499, 290));
-  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton({"com_closeBtn2.png"}).at(977, 478));
+  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::darkClose).at(977, 478));
 
   UI_WIDGET(ccui_Layer1, ccui_win, panel(1000, 480).at(2, 12));
   UI_WIDGET(ccui_tips1, ccui_Layer1, label("阵营战结束后会刷新BOSS，掉落丰富", 20, colour::pureGreen).at(496, 19));

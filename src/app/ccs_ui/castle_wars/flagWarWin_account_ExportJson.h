@@ -29,7 +29,7 @@ class flagWarWin_account_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_rankLayer2, ccui_win, panel(380, 160).at(572, 315));
   UI_WIDGET(ccui_rankLayer2_1, ccui_win, panel(380, 46).at(572, 266));
 
-  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton({"com_closeBtn2.png"}).scaled(1.5F).at(1047, 525));
+  UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::darkClose).scaled(1.5F).at(1047, 525));
 };
 
 }  // namespace ccs_ui

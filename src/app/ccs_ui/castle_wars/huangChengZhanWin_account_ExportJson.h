@@ -30,7 +30,7 @@ class huangChengZhanWin_account_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_rankLayer2, ccui_win, panel(380, 136).at(560, 268));
   UI_WIDGET(ccui_rankLayer2_1, ccui_win, panel(380, 46).at(571, 221));
 
-  UI_WIDGET(ccui_closeBtn, ccui_win, appButton({"com_closeBtn2.png"}).scaled(1.5F).at(1010, 554));
+  UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::darkClose).scaled(1.5F).at(1010, 554));
   UI_WIDGET(ccui_big_bg_0, ccui_win, image("huangChengZhanWin_accounttitle.png").at(541, 609));
   UI_WIDGET(ccui_Image_21_1, ccui_win, image("huangChengZhanWin_word14.png").at(361, 444));
   UI_WIDGET(ccui_Image_21_0_1, ccui_win, image("huangChengZhanWin_word15.png").at(745, 447));

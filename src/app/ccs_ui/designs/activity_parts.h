@@ -7,6 +7,8 @@ namespace ccs_ui::activity {
 
 /// The frame that marks the chosen row of a list of activities; it stands a little outside the row.
 inline constexpr SlicedFrame chosenRow{"com_item_choose1.png", {30, 30, 23, 23}};
+/// The claim button of the gift windows.
+inline constexpr ButtonLook giftClaim{"giftWin_btn1.png", "giftWin_btn2.png", "giftWin_btn2.png", 22, colour::captionRose};
 
 constexpr LabelDesign rowText(Literal text, Colour colour, float x, float y) { return label(text, 18, colour).at(x, y, anchor::left); }
 

@@ -20,7 +20,6 @@ inline constexpr Literal arrow = "com_arrow3.png";
 
 inline constexpr ButtonLook arrowButton{arrow, arrow, arrow};
 inline constexpr ButtonLook dropDown{"com_upBtn.png"};
-inline constexpr ButtonLook getWay{"com_ItemWay2.png"};
 inline constexpr ButtonLook tanButton{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1D.png", 20, colour::captionTan};
 inline constexpr ButtonLook lightButton{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1D.png", 20, colour::captionLight};
 

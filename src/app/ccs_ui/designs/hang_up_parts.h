@@ -2,7 +2,7 @@
 
 #include "ccs_ui/layout.h"
 
-/// What the hang-up windows have in common: the window and its inner panel, the captions, the level bars and the buttons.
+/// What the hang-up windows have in common: the window and its inner panel, the captions and the level bars.
 namespace ccs_ui::hang_up {
 
 inline constexpr Colour bonus{240, 243, 20};
@@ -10,8 +10,6 @@ inline constexpr Colour count{230, 119, 44};
 inline constexpr Colour noteGrey{158, 153, 153};
 inline constexpr Colour buffText{203, 192, 175};
 inline constexpr Colour digFigure{25, 255, 0};
-
-inline constexpr ButtonLook button{"com_btnStyle2N.png", "com_btnStyle2N.png", "com_btnStyle2NG.png", 20, colour::captionLight};
 
 constexpr ImageDesign windowBg() { return nineSlice("mainViewBg1.png", {210, 155, 42, 1}, 708, 520).at(354, 261); }
 constexpr ImageDesign innerPanel() { return nineSlice("com_bagItemBg.png", {39, 39, 1, 1}, 670, 366).at(355, 262); }

@@ -10,7 +10,6 @@ namespace ccs_ui::star_up {
 inline constexpr Literal starFrame = "com_star1.png";
 inline constexpr Literal starBarFrame = "com_starBg.png";
 inline constexpr Literal stepFrame = "com_step_lv1.png";
-inline constexpr ButtonLook activate{"com_activeBtn.png"};
 
 /// The centres of the ten stars in their row, star 1 leftmost: steps of 42 and 43 points in turn.
 inline constexpr float starX[10] = {62, 104, 147, 189, 232, 274, 317, 359, 402, 444};
@@ -38,6 +37,6 @@ constexpr ImageDesign lockBackdrop(float x, float y) { return image("com_blackBg
 constexpr ImageDesign lockPicture(float x, float y) { return image("com_lock.png").at(x, y); }
 constexpr LabelDesign lockText(float x, float y) { return label("Text Label", 20, colour::white).at(x, y); }
 
-constexpr AppButtonDesign activateButton(float x, float y) { return appButton(activate).at(x, y); }
+constexpr AppButtonDesign activateButton(float x, float y) { return appButton(look::activate).at(x, y); }
 
 }  // namespace ccs_ui::star_up

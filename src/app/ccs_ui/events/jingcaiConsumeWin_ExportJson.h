@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/event_parts.h"
 
 namespace ccs_ui {
 
 /// The claim page of a cumulative top-up event, for the newer event hall: the time and the amount topped up along the top, a
 /// picture, an area for the reward slots beside a model area, and a claim button.
 class jingcaiConsumeWin_ExportJson final : public EagerLayout {
-  /// The editor's default button, which no sheet holds: only the caption shows.
-  static constexpr ButtonLook claim{"GUI/button.png", {}, {}, 20, colour::captionLight};
   static constexpr LabelDesign topLine(Literal text, float x, Vec2 anchorPoint) {
     return label(text, 19, colour::white).at(x, 390, anchorPoint);
   }
@@ -25,7 +23,7 @@ class jingcaiConsumeWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_timeLabel, ccui_win, topLine("2017年10月1日00:00-2017年10月8日23:59", 91, anchor::left).z(1));
   UI_WIDGET(ccui_modelLayer, ccui_win, panel(180, 240).at(429, 62));
   UI_WIDGET(ccui_itemLayer, ccui_win, panel(400, 80).at(236, 141, anchor::centre));
-  UI_WIDGET(ccui_getBtn, ccui_win, appButton(claim, "领取").at(241, 64));
+  UI_WIDGET(ccui_getBtn, ccui_win, appButton(event::claim, "领取").at(241, 64));
 };
 
 }  // namespace ccs_ui

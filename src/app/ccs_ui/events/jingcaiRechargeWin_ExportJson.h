@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/event_parts.h"
 
 namespace ccs_ui {
 
 /// The claim page of a cumulative spending event, for the newer event hall: the time and the amount spent along the top, a
 /// picture, an area for the reward slots and a claim button.
 class jingcaiRechargeWin_ExportJson final : public ReportingLayout {
-  /// The editor's default button, which no sheet holds: only the caption shows.
-  static constexpr ButtonLook claim{"GUI/button.png", {}, {}, 20, colour::captionLight};
   static constexpr LabelDesign topLine(Literal text, float x, Vec2 anchorPoint) {
     return label(text, 19, colour::white).at(x, 390, anchorPoint);
   }
@@ -26,7 +24,7 @@ class jingcaiRechargeWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_numLabel, ccui_win, topLine("99999999", 575, anchor::left).z(1).tag(24792));
   UI_WIDGET(ccui_timeLabel, ccui_win, topLine("2017年10月1日00:00-2017年10月8日23:59", 91, anchor::left).z(1).tag(24790));
   UI_WIDGET(ccui_itemLayer, ccui_win, panel(400, 80).at(453, 144, anchor::centre).tag(1131));
-  UI_WIDGET(ccui_getBtn, ccui_win, pushButton(claim, "领取").at(463, 65).tag(1130));
+  UI_WIDGET(ccui_getBtn, ccui_win, pushButton(event::claim, "领取").at(463, 65).tag(1130));
 };
 
 }  // namespace ccs_ui

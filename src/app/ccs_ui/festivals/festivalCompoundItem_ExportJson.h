@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// One recipe of the festival's compound pages, for their recipe layer: three materials joined by plus signs, the compound button
 /// with the count, and what it makes.
 class festivalCompoundItem_ExportJson final : public ReportingLayout {
-  static constexpr ButtonLook compound{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1PG.png", 20, colour::captionLight};
   static constexpr ImageDesign slot(float x) { return image("mainItemBg2.png").lateSize(72, 74).at(x, 51); }
   static constexpr ImageDesign plusSign(float x) { return image("festival_add.png").lateSize(31, 31).at(x, 51); }
 
@@ -22,7 +21,7 @@ class festivalCompoundItem_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_item2, ccui_win, slot(170).tag(239));
   UI_WIDGET(ccui_item3, ccui_win, slot(287).tag(254));
   UI_WIDGET(ccui_item4, ccui_win, slot(482).tag(241));
-  UI_WIDGET(ccui_compoundBtn, ccui_win, pushButton(compound, "合成").at(384, 54).tag(68));
+  UI_WIDGET(ccui_compoundBtn, ccui_win, pushButton(look::plainGreyed, "合成").at(384, 54).tag(68));
   UI_WIDGET(ccui_addImg, ccui_win, plusSign(113).tag(242));
   UI_WIDGET(ccui_addImg2, ccui_win, plusSign(229).tag(256));
   UI_WIDGET(ccui_numLabel, ccui_win, label("9/9", 18, colour::highlightGreen).at(382, 24).tag(355));

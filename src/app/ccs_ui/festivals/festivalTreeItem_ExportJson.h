@@ -17,7 +17,7 @@ class festivalTreeItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_11, ccui_win, image("festivalTreeWin_word4.png").at(129, 46));
   UI_WIDGET(ccui_Label_15, ccui_win, label("每日上限：", 16, colour::white).at(271, 22, anchor::left));
   UI_WIDGET(ccui_limitLabel, ccui_win, label("10/20", 16, colour::brightGreen).at(348, 22, anchor::left));
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton({"com_ItemWay2.png"}).at(459, 43));
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWayNormal).at(459, 43));
   UI_WIDGET(ccui_getBtn, ccui_win, appButton(look::second, "兑换", 18, colour::captionGold).at(332, 57));
 };
 

@@ -73,7 +73,7 @@ class achievementWin_medal_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_titleAuto, ccui_win, image("com_listbg39.png").at(715, 436));
   UI_WIDGET(ccui_btnBuy, ccui_win, pushButton(buyMaterials, "购买材料").at(716, 38).hidden());
   UI_WIDGET(ccui_layer, ccui_win, panel(310, 345).at(561, 73));
-  UI_WIDGET(ccui_activeBtn, ccui_win, pushButton({"com_activeBtn.png"}).at(286, 359));
+  UI_WIDGET(ccui_activeBtn, ccui_win, pushButton(look::activate).at(286, 359));
 };
 
 }  // namespace ccs_ui

@@ -46,7 +46,7 @@ class guildWin_apply_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_7_0_2_1_2, ccui_tipsLayer, label("）", 16, colour::tipTitle).at(343, 11));
 
   // The cost. The last label is a child of the top panel.
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(guild::getWay).at(380, 131));
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWayNormal).at(380, 131));
   UI_WIDGET(ccui_Label_4_0, ccui_win, label("申请条件", 20, colour::tipTitle).at(220, 256));
   UI_WIDGET(ccui_costText_0_1, ccui_win, label("行会号角不足，自动花费200元宝购买", 16, colour::body).at(238, 30).hidden());
   UI_WIDGET(ccui_CheckBox, ccui_win, checkBox(look::tick).nineSliced(40, 40).at(82, 30).hidden());

@@ -54,7 +54,7 @@ class guildWin_creat_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_7_0_2_1, ccui_tipsLayer, label("）", 16, colour::tipTitle).at(330, 22));
 
   // The cost
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(guild::getWay).at(368, 129));
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWayNormal).at(368, 129));
   UI_WIDGET(ccui_costText_0, ccui_win, label("行会号角不足，自动花费200元宝购买", 16, colour::body).at(239, 30).hidden());
   UI_WIDGET(ccui_CheckBox, ccui_win, checkBox(look::tick).nineSliced(40, 40).at(82, 30).hidden());
   UI_WIDGET(ccui_item, ccui_win, image(frame::itemSlot).at(223, 198));

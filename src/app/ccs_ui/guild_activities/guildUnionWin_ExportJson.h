@@ -29,7 +29,7 @@ class guildUnionWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(570, 250).at(27, 73).tag(2313));
 
   UI_WIDGET(ccui_leaveBtn, ccui_win, pushButton(guild::lightButton, "退出结盟").at(512, 38).tag(2324));
-  UI_WIDGET(ccui_helpBtn, ccui_win, pushButton({"mainBtn1.png", "mainBtn1.png", "mainBtn1.png"}).at(50, 38).tag(2334));
+  UI_WIDGET(ccui_helpBtn, ccui_win, pushButton(look::roundHelp).at(50, 38).tag(2334));
 };
 
 }  // namespace ccs_ui

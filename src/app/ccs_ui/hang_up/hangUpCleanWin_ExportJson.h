@@ -14,7 +14,7 @@ class hangUpCleanWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(708, 520).tag(33));
   UI_WIDGET(ccui_bg, ccui_win, hang_up::windowBg().tag(34));
   UI_WIDGET(ccui_mainBg, ccui_win, hang_up::innerPanel().tag(35));
-  UI_WIDGET(ccui_btnCleanAll, ccui_win, pushButton(hang_up::button, "扫荡全部").at(500, 47).tag(36));
+  UI_WIDGET(ccui_btnCleanAll, ccui_win, pushButton(look::plainWide, "扫荡全部").at(500, 47).tag(36));
   UI_WIDGET(ccui_titleLabel, ccui_win, hang_up::titleText("扫荡挂机").tag(38));
   UI_WIDGET(ccui_Label_24, ccui_win,
             hang_up::line("每次扫荡挂机相当于在当前已通关最高场景挂机两小时，每天凌晨赠送5次扫荡挂机机会，扫荡有几率获得装备！", 34, 398)
@@ -46,7 +46,7 @@ class hangUpCleanWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_timesLabel, ccui_win, label("5次", 22, hang_up::count).at(181, 111, anchor::left).tag(200));
   UI_WIDGET(ccui_btnAdd, ccui_win, image("mainAddBtn.png").lateSize(39, 39).at(263, 109).hidden().tag(201));  // an image
   UI_WIDGET(ccui_Label_39, ccui_win, label("(VIP增加可购买次数)", 18, colour::listHeading).at(376, 109).hidden().tag(202));
-  UI_WIDGET(ccui_btnClean, ccui_win, pushButton(hang_up::button, "扫荡一次").at(215, 47).tag(207));
+  UI_WIDGET(ccui_btnClean, ccui_win, pushButton(look::plainWide, "扫荡一次").at(215, 47).tag(207));
 };
 
 }  // namespace ccs_ui

@@ -29,10 +29,7 @@ class hangUpSetting_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_checkBox2, ccui_win, box(195, 240).tag(304));
   UI_WIDGET(ccui_checkBox3, ccui_win, box(195, 173).tag(305));
   UI_WIDGET(ccui_checkBox4, ccui_win, box(195, 106).tag(306));
-  UI_WIDGET(ccui_confirmBtn, ccui_win,
-            pushButton({"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1PG.png", 20, colour::captionLight}, "确认设置")
-                .at(130, 43)
-                .tag(307));
+  UI_WIDGET(ccui_confirmBtn, ccui_win, pushButton(look::plainGreyed, "确认设置").at(130, 43).tag(307));
 };
 
 }  // namespace ccs_ui

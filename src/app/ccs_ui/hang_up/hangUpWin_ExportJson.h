@@ -14,7 +14,7 @@ class hangUpWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(708, 520).tag(33));
   UI_WIDGET(ccui_bg, ccui_win, hang_up::windowBg().tag(34));
   UI_WIDGET(ccui_mainBg, ccui_win, hang_up::innerPanel().tag(35));
-  UI_WIDGET(ccui_btnGet, ccui_win, pushButton(hang_up::button, "领取奖励").at(354, 47).tag(36));
+  UI_WIDGET(ccui_btnGet, ccui_win, pushButton(look::plainWide, "领取奖励").at(354, 47).tag(36));
   UI_WIDGET(ccui_titleLabel, ccui_win, hang_up::titleText("离线挂机").tag(38));
   UI_WIDGET(ccui_Label_24, ccui_win, hang_up::line("离线后仍可获得已通关最高级地图的挂机奖励。", 40, 412).tag(39));
 

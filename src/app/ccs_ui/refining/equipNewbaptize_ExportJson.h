@@ -55,7 +55,7 @@ class equipNewbaptize_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_attriPanel, ccui_rightLayer, panel(470, 260).at(18, 19).tag(48));
 
   // The rules button's caption is a label of its own, a child of the button
-  UI_WIDGET(ccui_helpBtn, ccui_win, pushButton({"mainBtn1.png", "mainBtn1.png", "mainBtn1.png"}).at(73, 148).tag(58));
+  UI_WIDGET(ccui_helpBtn, ccui_win, pushButton(look::roundHelp).at(73, 148).tag(58));
   UI_WIDGET(ccui_Label_12, ccui_helpBtn, label("规则", 18, {209, 174, 103}).at(68, 21).tag(59));
   UI_WIDGET(ccui_baptizeBtn, ccui_win, pushButton(redButton, "洗 炼").at(588, 152).tag(60));
   UI_WIDGET(ccui_keepBtn, ccui_win, pushButton(redButton, "保 留").at(810, 152).tag(62));

@@ -45,12 +45,9 @@ class equipSoulWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_txtLabel, ccui_AttributesLayer, label("请放入需要铸魂的装备", 20, colour::lightText).at(176, 77).tag(50));
 
   // The rules button's caption is a label of its own beside it
-  UI_WIDGET(ccui_helpBtn, ccui_win, pushButton({"mainBtn1.png", "mainBtn1.png", "mainBtn1.png"}).at(65, 147).tag(14));
+  UI_WIDGET(ccui_helpBtn, ccui_win, pushButton(look::roundHelp).at(65, 147).tag(14));
   UI_WIDGET(ccui_helpLabel, ccui_win, label("规则", 16, colour::headingCream).at(91, 149, anchor::left).tag(15));
-  UI_WIDGET(ccui_equipSoulBtn, ccui_win,
-            pushButton({"com_btnStyle2N.png", "com_btnStyle2N.png", "com_btnStyle2NG.png", 20, colour::captionLight}, "铸魂")
-                .at(722, 160)
-                .tag(16));
+  UI_WIDGET(ccui_equipSoulBtn, ccui_win, pushButton(look::plainWide, "铸魂").at(722, 160).tag(16));
   UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::close).at(932, 607).tag(19));
   UI_WIDGET(ccui_win9, ccui_win, panel(960, 640).at(1, 2).tag(55));
 };

@@ -23,7 +23,7 @@ class equipCreateWin_synthesis_bg2_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_diamondup, ccui_win, appButton(synthesis::choiceSwitch, "升 星").at(189, 474).hidden());
   UI_WIDGET(ccui_Bg2, ccui_win, nineSlice(frame::innerPanel, 254, 450).at(127, 225).hidden());
   UI_WIDGET(ccui_layer2, ccui_win, panel(252, 490).at(1, 5));
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton({"com_ItemWay2.png"}).at(127, 25).hidden());
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWayNormal).at(127, 25).hidden());
 };
 
 }  // namespace ccs_ui

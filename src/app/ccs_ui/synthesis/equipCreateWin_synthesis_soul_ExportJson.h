@@ -16,7 +16,7 @@ class equipCreateWin_synthesis_soul_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_diamondup, ccui_win, appButton(synthesis::choiceSwitch, "升 星").at(65, 474).hidden());
   UI_WIDGET(ccui_Bg2, ccui_win, nineSlice(frame::innerPanel, 254, 450).at(127, 225).hidden());
   UI_WIDGET(ccui_layer2, ccui_win, panel(252, 392).at(1, 50).hidden());
-  UI_WIDGET(ccui_wayBtn, ccui_win, appButton({"com_ItemWay2.png"}).at(127, 25).hidden());
+  UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWayNormal).at(127, 25).hidden());
 };
 
 }  // namespace ccs_ui

@@ -18,6 +18,10 @@ inline constexpr ButtonLook second106{"com_106_btn4.png", "com_106_btn5.png", "c
 inline constexpr ButtonLook button137{"com_137_btn1.png", "com_137_btn2.png", "com_137_btn3.png", 20, colour::captionGold};
 inline constexpr ButtonLook second137{"com_137_btn4.png", "com_137_btn5.png", "com_137_btn3.png", 20, colour::captionRose};
 inline constexpr ButtonLook plain{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1D.png", 20, colour::white};
+/// The plain button greyed out when disabled.
+inline constexpr ButtonLook plainGreyed{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1PG.png", 20, colour::captionLight};
+/// The wide plain button; it does not light up while it is pressed.
+inline constexpr ButtonLook plainWide{"com_btnStyle2N.png", "com_btnStyle2N.png", "com_btnStyle2NG.png", 20, colour::captionLight};
 
 // Tabs. The owner marks the chosen one by disabling it; a steady tab does not light up while it is pressed.
 inline constexpr ButtonLook tab{"com_label2.png", "com_label1.png", "com_label1.png", 20, colour::captionTab};
@@ -31,6 +35,12 @@ inline constexpr ButtonLook plus{"com_addBtn2.png", "com_addBtn1.png", "com_addB
 inline constexpr ButtonLook minus{"com_reduceBtn2.png", "com_reduceBtn1.png", "com_reduceBtn3.png"};
 inline constexpr ButtonLook pageArrow{"com_arrow4.png", "com_arrow4.png", "com_arrow5.png"};
 inline constexpr ButtonLook itemWay{"com_ItemWay2.png", "com_ItemWay2.png"};
+/// The item-way button with its normal frame only.
+inline constexpr ButtonLook itemWayNormal{"com_ItemWay2.png"};
+inline constexpr ButtonLook darkClose{"com_closeBtn2.png"};
+/// The round help button, the same in every state.
+inline constexpr ButtonLook roundHelp{"mainBtn1.png", "mainBtn1.png", "mainBtn1.png"};
+inline constexpr ButtonLook activate{"com_activeBtn.png"};
 
 inline constexpr ui::CheckBoxLook tick{"com_checkBox.png", "com_check1.png"};
 
