@@ -24,7 +24,7 @@ struct Fit {
     asWide,    ///< the width within `points`, and no higher than the layer
     toWidth,   ///< the width within `points`; the height is free
     inside,    ///< no wider and no higher than the layer
-    rows,      ///< no wider than the layer and `points` beyond it; if `down`, exactly that many whole rows in its height
+    rows,      ///< one to a line, no wider than the layer and `points` beyond it; if `down`, exactly that many whole rows high
     grid,      ///< exactly `across` whole guests side by side and `down` above one another
     across,    ///< exactly `across` whole guests side by side, no higher than the layer and `points` beyond it
     spanning,  ///< laid on the layer's lower-left corner, it reaches over the host's `column` and stays in the host
@@ -59,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const Fit& fit) {
     case Fit::Kind::inside:
       return out << "inside";
     case Fit::Kind::rows:
-      out << "as rows no more than " << fit.points << " points wider";
+      out << "as rows one to a line, at most " << fit.points << " points wider";
       return fit.down ? out << ", " << fit.down << " whole rows down" : out << " and no higher";
     case Fit::Kind::grid:
       return out << fit.across << " across and " << fit.down << " down";
@@ -95,7 +95,8 @@ bool holds(const Fit& fit, Size guest, const Host& host) {
     case Fit::Kind::inside:
       return wider <= 0 && higher <= 0;
     case Fit::Kind::rows:
-      return wider <= fit.points && (fit.down ? wholeFit(fit.down, guest.height, host.layer.height) : higher <= 0);
+      return wider <= fit.points && 2 * guest.width > host.layer.width &&
+             (fit.down ? wholeFit(fit.down, guest.height, host.layer.height) : higher <= 0);
     case Fit::Kind::grid:
       return wholeFit(fit.across, guest.width, host.layer.width) && wholeFit(fit.down, guest.height, host.layer.height);
     case Fit::Kind::across:
@@ -311,7 +312,7 @@ std::vector<Case> makeCases() {
       {"festivalCompoundlWin_ExportJson", "ccui_mainLayer", "festivalCompoundItem_ExportJson", rows(2, 8)},
       {"dailyLuckyWin_mainBg_ExportJson", "ccui_root", "dailyLuckyWin_main_ExportJson", exactly()},
       {"dailyLuckyWin_mainBg_ExportJson", "ccui_root", "dailyLuckySpecialWin_main_ExportJson", exactly()},
-      {"chargeWin_1_ExportJson", "ccui_mainLayer", "chargeWin_2_ExportJson", rows()},
+      {"chargeWin_1_ExportJson", "ccui_mainLayer", "chargeWin_2_ExportJson", inside()},
       {"ChargeAddUpWin_ExportJson", "ccui_itemLayer", "ChargeAddUpItem_ExportJson", rows()},
       {"SubsidySupplyWin_ExportJson", "ccui_Layer", "SubsidySupplyItem_ExportJson", rows()},
       {"festivalSpecialSupplyWin_ExportJson", "ccui_Layer", "festivalSpecialSupplyItem_ExportJson", rows()},
@@ -323,9 +324,9 @@ std::vector<Case> makeCases() {
       {"chargeBuyGiftWin_ExportJson", "ccui_Layer", "chargeBuyGiftItem_ExportJson", grid(3, 1)},
       // The cells are 7 higher than their holder.
       {"czlbWin_ExportJson", "ccui_rect", "czlbItem_ExportJson", across(2, 7)},
-      {"excessValueBagWin_ExportJson", "ccui_mainLayer", "excessValueBagitem_ExportJson", rows(1)},
+      {"excessValueBagWin_ExportJson", "ccui_mainLayer", "excessValueBagitem_ExportJson", across(3)},
       {"expBoxWin_ExportJson", "ccui_Layer", "expBoxItem_ExportJson", rows()},
-      {"fashionPromotionWin_ExportJson", "ccui_Layer", "fashionPromotionItem_ExportJson", rows()},
+      {"fashionPromotionWin_ExportJson", "ccui_Layer", "fashionPromotionItem_ExportJson", inside()},
 
       // The guild window's content layer, and the guild body's page area.
       {"guildWin_main_ExportJson", "ccui_Layer", "guildWin_mainItem_ExportJson", exactly()},
@@ -459,7 +460,7 @@ std::vector<Case> makeCases() {
       {"bookWin_main2_ExportJson", "ccui_propertyLayer", "bookWin_item4_ExportJson", rows(5)},
       {"bookWin_tips4_ExportJson", "ccui_Layer", "bookWin_item5_ExportJson", rows(5)},
       {"bookWin_tips5_ExportJson", "ccui_Layer", "bookWin_item6_ExportJson", rows(3)},
-      {"dailytaskWin_ExportJson", "ccui_Layer", "dailytaskWin_quest_ExportJson", rows()},
+      {"dailytaskWin_ExportJson", "ccui_Layer", "dailytaskWin_quest_ExportJson", inside()},
       {"goalWin_1_ExportJson", "ccui_Image_7", "goalWin_2_ExportJson", rows(5)},
       {"goalWin_1_ExportJson", "ccui_Image_14", "goalWin_3_ExportJson", rows()},
       {"grow_goalWin_ExportJson", "ccui_Layer", "grow_goalItem_ExportJson", rows()},
@@ -508,6 +509,13 @@ std::vector<Case> makeCases() {
       {"dailyLuckyWin_main_ExportJson", "ccui_textLayer", "dailyLuckyWin_item1_ExportJson", rows()},
       {"dailyLuckySpecialWin_main_ExportJson", "ccui_textLayer", "dailyLuckySpecialWin_item2_ExportJson", rows()},
       {"goldenEggWin_ExportJson", "ccui_eggLayer", "goldenEggWin_egg_ExportJson", inside()},
+
+      // Account: the saved-account panel, the potion choosers' lists, the pickup page's category area.
+      {"SDKLogin_switch_ExportJson", "ccui_panel", "SDKLogin_item_login_ExportJson", rows(1)},
+      {"SDKLogin_switch_ExportJson", "ccui_panel", "SDKLogin_item_switch_ExportJson", rows(1)},
+      {"SOW_sysDrug_ExportJson", "ccui_layer", "SOW_sysDrugItem_ExportJson", rows()},
+      {"SOW_QuickDrugWin_ExportJson", "ccui_layer", "SOW_QuickDrugItem_ExportJson", rows()},
+      {"SOW_Pickup_ExportJson", "ccui_Layer", "SOW_PickupItem_ExportJson", inside()},
   };
   // clang-format on
   everyHolder(table, "equipCreateWin_upgrade_main_ExportJson", tenHolders, "equipCreateWin_upgrade_item2_ExportJson");
