@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -119,13 +120,17 @@ struct Case {
   std::string_view guestPanel = {};
 };
 
-/// Ten slot holders named one to ten, each to take one cell.
-void everyHolder(std::vector<Case>& table, std::string_view host, const char* const (&holders)[10], std::string_view cell) {
+/// Slot holders, each to take one cell.
+void everyHolder(std::vector<Case>& table, std::string_view host, std::span<const char* const> holders, std::string_view cell) {
   for (const char* holder : holders) table.push_back({host, holder, cell, exactly()});
 }
 
 constexpr const char* tenHolders[10] = {"ccui_itemLayer1", "ccui_itemLayer2", "ccui_itemLayer3", "ccui_itemLayer4", "ccui_itemLayer5",
                                         "ccui_itemLayer6", "ccui_itemLayer7", "ccui_itemLayer8", "ccui_itemLayer9", "ccui_itemLayer10"};
+constexpr const char* sixteenHolders[16] = {"ccui_itemSpLayer1",  "ccui_itemSpLayer2",  "ccui_itemSpLayer3",  "ccui_itemSpLayer4",
+                                            "ccui_itemSpLayer5",  "ccui_itemSpLayer6",  "ccui_itemSpLayer7",  "ccui_itemSpLayer8",
+                                            "ccui_itemSpLayer9",  "ccui_itemSpLayer10", "ccui_itemSpLayer11", "ccui_itemSpLayer12",
+                                            "ccui_itemSpLayer13", "ccui_itemSpLayer14", "ccui_itemSpLayer15", "ccui_itemSpLayer16"};
 
 std::vector<Case> makeCases() {
   // clang-format off
@@ -184,6 +189,8 @@ std::vector<Case> makeCases() {
       {"equipCreateWin_synthesis_bg5_ExportJson", "ccui_layer", "equipCreateWin_synthesis_label4_ExportJson", rows()},
       {"equipCreateWin_synthesis_bg3_ExportJson", "ccui_layer", "equipCreateWin_synthesis_label5_ExportJson", rows()},
       {"gemWin_common_ExportJson", "ccui_Layer", "gemItem_ExportJson", rows()},
+      {"gemWin_common_ExportJson", "ccui_Layer2", "gemItem_ExportJson", rows()},
+      {"gemWin_common_ExportJson", "ccui_Layer3", "gemItem_ExportJson", rows()},
       {"gemWin_common_ExportJson", "ccui_Layer4", "gemItem_ExportJson", rows()},
       {"dragonGemWin_ExportJson", "ccui_Layer", "dragonGemItem_ExportJson", rows()},
       {"dragonGemWin_ExportJson", "ccui_Layer2", "dragonGemItem_ExportJson", rows()},
@@ -191,6 +198,7 @@ std::vector<Case> makeCases() {
       // The item tip's window in the holders made for it.
       {"goodstipsWin_ExportJson", "ccui_commontxt", "itemTipsWin_ExportJson", exactly(), "ccui_win"},
       {"equipTipsWin2_ExportJson", "ccui_common", "itemTipsWin_ExportJson", within(1), "ccui_win"},
+      {"insuranceWin_ExportJson", "ccui_desLayer", "insuranceDesWin_ExportJson", exactly()},
 
       // The activity hall: the activity pages in its page area, the war bodies in its hidden tab layer.
       {"activityWin_ExportJson", "ccui_mainLayer", "activitDailyWin_ExportJson", within(1)},
@@ -278,6 +286,7 @@ std::vector<Case> makeCases() {
       {"activityCountWin_ExportJson", "ccui_mainLayer", "commonActivityluckyWin_ExportJson", asWide(1)},
       {"activityCountWin_ExportJson", "ccui_mainLayer", "commonActivityShoppingCarWin_ExportJson", asWide(1)},
       {"activityCountWin_ExportJson", "ccui_mainLayer", "expShopWin_ExportJson", inside()},
+      {"activityCountWin_ExportJson", "ccui_leftLayer", "jingCaiHuoDongWin_LeftItem_ExportJson", rows()},
 
       {"jingcaihuodongWin_ExportJson", "ccui_mainLayer", "jingcaiChargeRankWin_ExportJson", asWide()},
       {"jingcaihuodongWin_ExportJson", "ccui_mainLayer", "jingcaiPayRankWin_ExportJson", asWide()},
@@ -343,6 +352,7 @@ std::vector<Case> makeCases() {
       {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildUnionRight_ExportJson", exactly()},
       {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildWarWin_main_ExportJson", exactly()},
       {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildWarWin_history_ExportJson", exactly()},
+      {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildWarWin_ruleWin1_1_ExportJson", asWide()},
 
       // Rows of the guild's pages and windows.
       {"guildWin_applyWin_ExportJson", "ccui_Layer", "guildWin_applyItem_ExportJson", rows()},
@@ -519,6 +529,7 @@ std::vector<Case> makeCases() {
   };
   // clang-format on
   everyHolder(table, "equipCreateWin_upgrade_main_ExportJson", tenHolders, "equipCreateWin_upgrade_item2_ExportJson");
+  everyHolder(table, "equipCreateWin_upgrade_special_ExportJson", sixteenHolders, "equipCreateWin_upgrade_item2_ExportJson");
   everyHolder(table, "equipCreateWin_refined_buy_ExportJson", tenHolders, "equipCreateWin_refined_item_ExportJson");
   everyHolder(table, "equipCreateWin_refined_chose_ExportJson", tenHolders, "equipCreateWin_refined_item_ExportJson");
   everyHolder(table, "equipCreateWin_castsoul_buy_ExportJson", tenHolders, "equipCreateWin_castsoul_item2_ExportJson");
