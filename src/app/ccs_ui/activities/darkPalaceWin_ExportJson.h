@@ -7,7 +7,7 @@ namespace ccs_ui {
 /// The entry window of the mysterious dark palace: its three rules, its daily and weekend opening times, six drop slots and the
 /// enter button.
 class darkPalaceWin_ExportJson final : public StreamedLayout {
-  static constexpr LabelDesign time(Literal text, float x) { return event_entry::timeText(text, x, 264, event_entry::timeColour); }
+  static constexpr LabelDesign time(Literal text, float x) { return event_entry::timeText(text, x, 264, colour::eventTimeGreen); }
 
  public:
   UI_STREAMED(darkPalaceWin_ExportJson, "commonUI0", "darkPalaceWin0");

@@ -29,7 +29,7 @@ class escortWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_7_1, ccui_win, line("刷新消耗：", 18, colour::body, 36, 89));
   UI_WIDGET(ccui_needNum, ccui_win, line("押镖令", 18, {250, 0, 255}, 136, 113).hidden());
   UI_WIDGET(ccui_cilk, ccui_win, checkBox(look::tick).nineSliced(32, 32).at(57, 59).hidden());
-  UI_WIDGET(ccui_Label_19, ccui_win, line("材料不足自动购买", 14, {241, 234, 196}, 75, 60).hidden());
+  UI_WIDGET(ccui_Label_19, ccui_win, line("材料不足自动购买", 14, colour::eventText, 75, 60).hidden());
   UI_WIDGET(ccui_btn1, ccui_win, pushButton(look::standard, "绑元刷新").at(289, 89));
   UI_WIDGET(ccui_btn2, ccui_win, pushButton(look::second, "开始护送").at(819, 66));
 

@@ -6,7 +6,7 @@ namespace ccs_ui {
 
 /// The entry window of the dragon-slaying contest: its rules, its two daily opening times, six drop slots and the enter button.
 class killDragonWin_ExportJson final : public StreamedLayout {
-  static constexpr LabelDesign time(Literal text, float x) { return event_entry::timeText(text, x, 271, event_entry::timeColour); }
+  static constexpr LabelDesign time(Literal text, float x) { return event_entry::timeText(text, x, 271, colour::eventTimeGreen); }
 
  public:
   UI_STREAMED(killDragonWin_ExportJson, "commonUI0", "darkPalaceWin0");

@@ -16,7 +16,7 @@ class arenaWin_challenge_ExportJson final : public AnnotatedLayout {
   static constexpr PanelDesign modelHolder() { return panel(50, 50).at(110, 204, anchor::centre); }
   static constexpr ImageDesign slotTitleBar() { return nineSlice(frame::sectionBar, 150, 60).at(111, 96); }
   static constexpr ImageDesign rankFrame() { return image("areaWin_bg9.png").at(31, 96); }
-  static constexpr LabelDesign rankNumber() { return label("无", 14, {255, 255, 0}).at(28, 94); }
+  static constexpr LabelDesign rankNumber() { return label("无", 14, colour::pureYellow).at(28, 94); }
   static constexpr ImageDesign wordImage() { return image("arenaWin_word5.png").at(82, 110); }
   static constexpr LabelDesign level() { return label("LV95", 14, {255, 255, 139}).at(63, 83, anchor::left).hidden(); }
   static constexpr LabelDesign name() { return label("虚位以待", 14, colour::white).at(61, 83, anchor::left); }

@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// panels: the challenge with its deposit and three ways of choosing the opponent, the settings, and the reports. The owner gives
 /// the window its background.
 class challengeBookWin_1_ExportJson final : public EagerLayout {
-  static constexpr Colour grey{205, 205, 205};
   /// The deposits show the disabled frame until they are pressed.
   static constexpr ButtonLook deposit{"com_106_btn3.png", "com_106_btn1.png", "com_106_btn2.png", 18, {218, 206, 132}};
 
@@ -58,7 +57,7 @@ class challengeBookWin_1_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_6_2_5_6_8, ccui_Layer1, label("今日挑战次数", 16, colour::captionYellow).at(243, -89, anchor::left));
   UI_WIDGET(ccui_number, ccui_Layer1, label("100", 16, {18, 255, 51}).at(345, -89, anchor::left));
   UI_WIDGET(ccui_challengeBtn, ccui_Layer1, appButton(look::button137, "发起挑战", 20, colour::captionYellow).at(307, -48));
-  UI_WIDGET(ccui_title_time, ccui_Layer1, label("冷却时间：", 16, grey).at(383, -49, anchor::left).hidden());
+  UI_WIDGET(ccui_title_time, ccui_Layer1, label("冷却时间：", 16, arena::letterGrey).at(383, -49, anchor::left).hidden());
   UI_WIDGET(ccui_time, ccui_Layer1, label("100", 16, colour::brightGreen).at(465, -49, anchor::left).hidden());
   UI_WIDGET(ccui_layerline1, ccui_Layer1, image(arena::letterLine).at(309, -4));
 

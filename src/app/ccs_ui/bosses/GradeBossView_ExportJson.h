@@ -31,7 +31,7 @@ class GradeBossView_ExportJson final : public EagerLayout {
                 .wrapped(250, 100)
                 .at(6, 163, anchor::topLeft));
   UI_WIDGET(ccui_Label_41, ccui_Layer2, label("下级转生神殿进入条件：", 20, colour::captionTab).at(110, 45));
-  UI_WIDGET(ccui_lv_limit, ccui_Layer2, label("10转", 20, {255, 0, 4}).at(239, 45));
+  UI_WIDGET(ccui_lv_limit, ccui_Layer2, label("10转", 20, colour::alertRed).at(239, 45));
 
   UI_WIDGET(ccui_titleBg3, ccui_win, boss::dropsBar());
   UI_WIDGET(ccui_title3, ccui_win, boss::dropsTitle());

@@ -10,7 +10,8 @@ class bigCityWin_main_ExportJson final : public EagerLayout {
   static constexpr AppButtonDesign tab(Literal caption, float captionSize, float x, float y) {
     return appButton(boss::tab, caption, captionSize, colour::body).at(x, y);
   }
-  static constexpr ButtonLook filterLook{"bigCityWin_upbtn1.png", "bigCityWin_upbtn2.png", "bigCityWin_upbtn2.png", 20, {218, 206, 148}};
+  static constexpr ButtonLook filterLook{"bigCityWin_upbtn1.png", "bigCityWin_upbtn2.png", "bigCityWin_upbtn2.png", 20,
+                                         colour::captionStraw};
   static constexpr Literal closeFrame = "bigCityWin_closebtn.png";
 
  public:

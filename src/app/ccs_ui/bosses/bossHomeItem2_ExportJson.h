@@ -18,7 +18,7 @@ class bossHomeItem2_ExportJson final : public ReportingLayout {
 
   UI_WIDGET(ccui_nameLabel, ccui_win, label("暗夜魔蛛之王", 20, colour::listHeading).at(101, 89, anchor::left).tag(59));
   UI_WIDGET(ccui_existLabel, ccui_win, label("已刷新", 20, boss::rowGreen).at(115, 35, anchor::left).tag(61));
-  UI_WIDGET(ccui_killLabel, ccui_win, label("已击杀", 20, boss::alarmRed).at(115, 35, anchor::left).hidden().tag(63));
+  UI_WIDGET(ccui_killLabel, ccui_win, label("已击杀", 20, colour::alarmRed).at(115, 35, anchor::left).hidden().tag(63));
   UI_WIDGET(ccui_lvLabel, ccui_win, label("99", 16, colour::white).at(82, 28).tag(64));
 };
 

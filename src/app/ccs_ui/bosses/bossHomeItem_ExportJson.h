@@ -19,7 +19,7 @@ class bossHomeItem_ExportJson final : public ReportingLayout {
 
   UI_WIDGET(ccui_nameLabel, ccui_win, label("居心居心居心", 20, colour::listHeading).at(114, 84, anchor::left).tag(59));
   UI_WIDGET(ccui_existLabel, ccui_win, label("已刷新", 20, boss::rowGreen).at(116, 39, anchor::left).hidden().tag(61));
-  UI_WIDGET(ccui_timeLabel, ccui_win, label("00:00:00", 20, boss::alarmRed).at(117, 40, anchor::left).tag(63));
+  UI_WIDGET(ccui_timeLabel, ccui_win, label("00:00:00", 20, colour::alarmRed).at(117, 40, anchor::left).tag(63));
   UI_WIDGET(ccui_lvLabel, ccui_win, label("99", 16, colour::white).at(83, 25).tag(64));
   UI_WIDGET(ccui_finish, ccui_win, image("boss_kill.png").lateSize(87, 62).at(170, 55).hidden().tag(788));
 };

@@ -9,7 +9,7 @@ namespace ccs_ui {
 class bossItem_ExportJson final : public ReportingLayout {
   static constexpr Literal headFrame = "com_BOSSframe1.png";
   static constexpr LabelDesign name(float x) { return label("居心居心居心", 20, colour::listHeading).at(x, 79, anchor::left); }
-  static constexpr LabelDesign time(float x) { return label("00:00:00", 20, boss::alarmRed).at(x, 35, anchor::left); }
+  static constexpr LabelDesign time(float x) { return label("00:00:00", 20, colour::alarmRed).at(x, 35, anchor::left); }
   static constexpr LabelDesign level(float x) { return label("99级", 16, colour::white).at(x, 16); }
 
  public:

@@ -28,7 +28,7 @@ class campWin_rule_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_5_1, ccui_win, caption("开放时间：", 354));
   UI_WIDGET(ccui_Label_5_1_2, ccui_win, value("21:00-21:30", colour::greenValue, 354));
   UI_WIDGET(ccui_Label_7_1_3, ccui_win, caption("活动地点：", 323));
-  UI_WIDGET(ccui_Label_7_2, ccui_win, value("阵营战副本", war::placeRed, 323));
+  UI_WIDGET(ccui_Label_7_2, ccui_win, value("阵营战副本", colour::alertRed, 323));
   UI_WIDGET(ccui_Label_4_1_5, ccui_win, caption("参与玩家：", 293));
   UI_WIDGET(ccui_Label_4_2_5, ccui_win, value("79级以上的玩家", colour::greenValue, 293));
   UI_WIDGET(ccui_Label_3_1, ccui_win, caption("参与规则：", 263));

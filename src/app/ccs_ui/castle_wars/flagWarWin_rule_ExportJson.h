@@ -31,7 +31,7 @@ class flagWarWin_rule_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_5_1, ccui_win, caption("开放时间：", 354));
   UI_WIDGET(ccui_Label_5_1_2, ccui_win, value("周二、四日的晚上21:00-21:30", colour::greenValue, 354));
   UI_WIDGET(ccui_Label_7_1_3, ccui_win, caption("活动地点：", 325));
-  UI_WIDGET(ccui_Label_7_2, ccui_win, value("夺旗副本", war::placeRed, 325));
+  UI_WIDGET(ccui_Label_7_2, ccui_win, value("夺旗副本", colour::alertRed, 325));
   UI_WIDGET(ccui_Label_4_1_5, ccui_win, caption("参与行会：", 295));
   UI_WIDGET(ccui_Label_4_2_5, ccui_win, value("全部行会", colour::greenValue, 295));
   UI_WIDGET(ccui_Label_3_1, ccui_win, caption("参与规则：", 266));

@@ -26,7 +26,7 @@ class huangChengZhanruleWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_6, ccui_win, caption("开放规则：", 379));
   UI_WIDGET(ccui_Label_6_0, ccui_win, value("大跨服首服第一次合服后，每周星期天21:00-21:35开启皇城战", colour::body, 379));
   UI_WIDGET(ccui_Label_7_1_3, ccui_win, caption("活动地点：", 345));
-  UI_WIDGET(ccui_Label_7_2, ccui_win, value("皇城", war::placeRed, 345));
+  UI_WIDGET(ccui_Label_7_2, ccui_win, value("皇城", colour::alertRed, 345));
   UI_WIDGET(ccui_Label_4_1_5, ccui_win, caption("参与对象：", 311));
   UI_WIDGET(ccui_Label_4_2_5, ccui_win, value("大跨服范围内，行会等级达到3级，玩家等级达到5转可参与", colour::greenValue, 311));
   UI_WIDGET(ccui_Label_3_1, ccui_win, caption("首次规则：", 277));

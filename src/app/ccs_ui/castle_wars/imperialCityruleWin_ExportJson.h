@@ -31,7 +31,7 @@ class imperialCityruleWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_5_1, ccui_win, caption("开放时间：", 344));
   UI_WIDGET(ccui_Label_5_1_2, ccui_win, value("21:00-21:45", colour::greenValue, 344));
   UI_WIDGET(ccui_Label_7_1_3, ccui_win, caption("活动地点：", 308));
-  UI_WIDGET(ccui_Label_7_2, ccui_win, value("皇城", war::placeRed, 308));
+  UI_WIDGET(ccui_Label_7_2, ccui_win, value("皇城", colour::alertRed, 308));
   UI_WIDGET(ccui_Label_4_1_5, ccui_win, caption("参与对象：", 273));
   UI_WIDGET(ccui_Label_4_2_5, ccui_win, value("满足开服天数的服务器，80级及以上玩家可参与，包含非行会成员", colour::greenValue, 273));
   UI_WIDGET(ccui_Label_3_1, ccui_win, caption("获胜条件：", 238));

@@ -19,10 +19,9 @@ namespace ccs_ui::event_entry {
 inline constexpr SlicedFrame window{"mainViewBg1.png", {210, 155, 10, 10}};
 inline constexpr SlicedFrame innerPanel{"mainFrameBg6.png", {55, 45, 1, 1}};
 inline constexpr ButtonLook enter{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1N.png", 17, {250, 217, 170}};
-inline constexpr Colour timeColour{95, 249, 0};
 
 constexpr LabelDesign title(Literal text) { return label(text, 24, {251, 153, 0}).at(476, 533); }
-constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 24, {242, 183, 53}).at(x, y); }
+constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 24, colour::headingGold).at(x, y); }
 constexpr LabelDesign timeText(Literal text, float x, float y, Colour colour) { return label(text, 20, colour).at(x, y, anchor::topLeft); }
 /// A rule line under the heading "活动内容", hanging from its top-left corner.
 constexpr LabelDesign rule(Literal text, float x, float y, float boxHeight) {

@@ -5,6 +5,8 @@
 /// What the challenge letters have in common.
 namespace ccs_ui::arena {
 
+inline constexpr Colour letterGrey{205, 205, 205};
+
 inline constexpr Literal letterTitle = "challengeBookWin_title.png";
 /// The field behind a chosen value.
 inline constexpr Literal letterField = "challengeBookWin_littleBg.png";

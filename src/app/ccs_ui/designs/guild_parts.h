@@ -5,9 +5,9 @@
 /// What the guild window, the guild activities and the guild wars have in common.
 namespace ccs_ui::guild {
 
-inline constexpr Colour rowText{184, 160, 133};
 // The colours of the older windows
 inline constexpr Colour headingOrange{240, 147, 24};
+inline constexpr Colour requirementGreen{0, 255, 3};
 
 // The older pop-ups, and the body of the wide-screen windows
 inline constexpr SlicedFrame popUp{"mainViewBg1.png", {200, 150, 50, 50}};
@@ -35,7 +35,7 @@ constexpr LabelDesign choice() { return label("全部", 18, {3, 255, 0}); }
 constexpr ImageDesign headerCell(float width) { return nineSlice(frame::columnHeader, width, 40); }
 constexpr LabelDesign heading(Literal text) { return label(text, 20, colour::columnHeading); }
 constexpr LabelDesign orangeText(Literal text) { return label(text, 20, headingOrange); }
-constexpr LabelDesign rowValue(Literal sample) { return label(sample, 20, rowText); }
+constexpr LabelDesign rowValue(Literal sample) { return label(sample, 20, colour::rowText); }
 
 // A tab of a log page. Its caption is a label of its own, which stays when the button is hidden.
 constexpr AppButtonDesign logTab(float x) { return appButton(look::third).at(x, 481); }

@@ -7,6 +7,9 @@ namespace ccs_ui::hang_up {
 
 inline constexpr Colour bonus{240, 243, 20};
 inline constexpr Colour count{230, 119, 44};
+inline constexpr Colour noteGrey{158, 153, 153};
+inline constexpr Colour buffText{203, 192, 175};
+inline constexpr Colour digFigure{25, 255, 0};
 
 inline constexpr ButtonLook button{"com_btnStyle2N.png", "com_btnStyle2N.png", "com_btnStyle2NG.png", 20, colour::captionLight};
 

@@ -5,7 +5,6 @@
 /// What the hero window, its pages, the hero towers and the sprite companion have in common.
 namespace ccs_ui::hero {
 
-inline constexpr Colour tabCaption{218, 206, 148};
 /// The value of an attribute line; its caption is in the tip text colour.
 inline constexpr Colour attributeValue{255, 245, 225};
 inline constexpr Colour increase{48, 255, 0};
@@ -19,7 +18,7 @@ inline constexpr Literal nameSample = "heroWin_name_1.png";
 /// The second-colour standard button of the level-up and cultivate actions.
 inline constexpr ButtonLook action{"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, colour::captionYellow};
 inline constexpr ButtonLook getWay{"heroforce_getway.png", "heroforce_getway.png", "heroforce_getway.png"};
-inline constexpr ButtonLook tab{"com_label2.png", "com_label1.png", "com_label1.png", 20, tabCaption};
+inline constexpr ButtonLook tab{"com_label2.png", "com_label1.png", "com_label1.png", 20, colour::captionStraw};
 
 constexpr ImageDesign band(float width, float height, float x, float y) {
   return stretched(lineBand, width, height).at(x, y, anchor::left);

@@ -7,7 +7,6 @@ namespace ccs_ui::war {
 
 inline constexpr Colour guildYellow{255, 253, 0};
 inline constexpr Colour daysYellow{255, 216, 0};
-inline constexpr Colour placeRed{255, 0, 4};
 
 /// The picture that stands in for one the owner gives.
 inline constexpr Literal placeholder = "attrName_attr11.png";

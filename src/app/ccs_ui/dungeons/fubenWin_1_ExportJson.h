@@ -38,7 +38,7 @@ class fubenWin_1_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_Label_22, ccui_win, label("( 额外限购一次)", 20, colour::highlightGreen).at(797, 136).tag(327));
   UI_WIDGET(ccui_number1, ccui_win, number(colour::highlightGreen, 676, 136).tag(330));
   UI_WIDGET(ccui_number2, ccui_win, number(colour::highlightGreen, 532, 328).tag(341));
-  UI_WIDGET(ccui_number3, ccui_win, number({235, 12, 12}, 857, 328).tag(342));
+  UI_WIDGET(ccui_number3, ccui_win, number(colour::alarmRed, 857, 328).tag(342));
 
   UI_WIDGET(ccui_win10, ccui_win, panel(960, 640).tag(352));  // over the whole window, for the owner
 };

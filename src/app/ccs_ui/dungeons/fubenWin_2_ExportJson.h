@@ -13,7 +13,7 @@ class fubenWin_2_ExportJson final : public StreamedLayout {
   UI_TOP(ccui_root, panel(310, 100).tag(331));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(310, 100).tag(332));
-  UI_TINTED_LAYER(ccui_win, {150, 200, 255}, 100);
+  UI_TINTED_LAYER(ccui_win, colour::paleBlueLayer, 100);
   UI_WIDGET(ccui_Image_3, ccui_win, nineSlice("fuben3.png", {15, 15, 1, 1}, 310, 100).at(155, 50).tag(334));
   UI_WIDGET(ccui_Image_4, ccui_win, nineSlice("fuben4.png", {15, 15, 1, 1}, 310, 100).at(155, 50).tag(335));
   UI_WIDGET(ccui_Image_2, ccui_win, image("fuben1.png").lateSize(197, 3).at(186, 51).tag(333));

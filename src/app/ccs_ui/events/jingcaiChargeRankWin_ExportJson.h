@@ -9,7 +9,7 @@ namespace ccs_ui {
 class jingcaiChargeRankWin_ExportJson final : public ReportingLayout {
   static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, colour::white).at(x, y, anchor::left); }
   static constexpr LabelDesign standing(Literal sample, float x, float y) {
-    return label(sample, 20, {236, 173, 68}).at(x, y, anchor::left);
+    return label(sample, 20, colour::rankingName).at(x, y, anchor::left);
   }
 
  public:

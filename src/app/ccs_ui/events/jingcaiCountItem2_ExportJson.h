@@ -21,11 +21,11 @@ class jingcaiCountItem2_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_titleLabel, ccui_win, label("活动期间累计充值达到500元宝", 20, colour::headingCream).at(3, 243, anchor::left).tag(1065));
   UI_WIDGET(ccui_getBtn, ccui_win, pushButton(claim, "领取").at(584, 125).tag(1068));
   UI_WIDGET(ccui_itemLayer, ccui_win, panel(500, 92).at(1, 127).tag(1069));
-  UI_WIDGET(ccui_name, ccui_win, label("Text Label", 22, {236, 173, 68}).at(577, 239).hidden().tag(1158));
+  UI_WIDGET(ccui_name, ccui_win, label("Text Label", 22, colour::rankingName).at(577, 239).hidden().tag(1158));
   UI_WIDGET(ccui_chooseLayer, ccui_win, panel(500, 92).at(5, 3).tag(18834));
   UI_WIDGET(ccui_line, ccui_win, nineSlice("GUI/image.png", {8, 2, 1, 1}, 500, 2).at(252, 125).tag(18835));  // the editor's default image
   UI_WIDGET(ccui_Label_4, ccui_win, label("请选择您所需的奖励", 18, {255, 170, 5}).at(84, 110).tag(24752));
-  UI_WIDGET(ccui_Label_5, ccui_win, label("（请在物品右侧勾选框内打“√”）", 16, {241, 234, 196}).at(290, 109).tag(24753));
+  UI_WIDGET(ccui_Label_5, ccui_win, label("（请在物品右侧勾选框内打“√”）", 16, colour::eventText).at(290, 109).tag(24753));
 };
 
 }  // namespace ccs_ui

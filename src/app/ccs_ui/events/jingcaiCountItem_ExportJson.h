@@ -14,7 +14,7 @@ class jingcaiCountItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_2, ccui_win, nineSlice(frame::itemCard, 640, 130).at(325, 66));
   UI_WIDGET(ccui_getBtn, ccui_win, appButton(look::second, "领取").at(566, 59));
   UI_WIDGET(ccui_itemLayer, ccui_win, panel(400, 80).at(16, 5));
-  UI_WIDGET(ccui_name, ccui_win, label("Text Label", 22, {236, 173, 68}).at(583, 110).hidden());
+  UI_WIDGET(ccui_name, ccui_win, label("Text Label", 22, colour::rankingName).at(583, 110).hidden());
   UI_WIDGET(ccui_Image_24, ccui_win, image("jingcaiCountWin_title1.png").at(239, 111));
   UI_WIDGET(ccui_titleLabel, ccui_win, label("1000", 18, colour::white).at(98, 113, anchor::left));
   UI_WIDGET(ccui_titleLabel_0, ccui_win, label("累计充值：", 18, colour::headingCream).at(10, 113, anchor::left));

@@ -36,7 +36,7 @@ class examinationWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_item5, ccui_win, rewardSlot(529).tag(25));
   UI_WIDGET(ccui_item6, ccui_win, rewardSlot(609).tag(26));
   UI_WIDGET(ccui_Label_24, ccui_win, label("活动时间：", 20, colour::ruleText).at(172, 255, anchor::left).tag(27));
-  UI_WIDGET(ccui_openTime1, ccui_win, label("1", 20, {95, 249, 0}).at(280, 255, anchor::left).tag(28));
+  UI_WIDGET(ccui_openTime1, ccui_win, label("1", 20, colour::eventTimeGreen).at(280, 255, anchor::left).tag(28));
   UI_WIDGET(ccui_Label_19, ccui_win, label("排名奖励", 20, colour::headingAmber).at(245, 452).tag(192));
   UI_WIDGET(ccui_desLabel_0, ccui_win, rule("", 190, 301).tag(629));
   UI_WIDGET(ccui_desLabel_0_1, ccui_win, rule("高级VIP能拥有更多答题道具哦！", 191, 283).tag(631));

@@ -13,7 +13,7 @@ class festivalChargeRankItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(288, 120));
   UI_WIDGET(ccui_goodsLayer, ccui_win, panel(270, 80).at(6, 3));
   UI_WIDGET(ccui_Image_6, ccui_win, image("serveChargeRankWin_bg3.png").at(143, 100));
-  UI_WIDGET(ccui_condition, ccui_win, label("充值5000元可上榜", 20, {255, 255, 0}).at(110, 98, anchor::left));
+  UI_WIDGET(ccui_condition, ccui_win, label("充值5000元可上榜", 20, colour::pureYellow).at(110, 98, anchor::left));
   UI_WIDGET(ccui_Image_7, ccui_win, image("serveChargeRankWin_rank2.png").at(6, 98, anchor::left));
 };
 

@@ -9,9 +9,9 @@ namespace ccs_ui {
 class festivalKillWin_ExportJson final : public ReportingLayout {
   static constexpr ImageDesign titlePlate(float y) { return image("festival_titleBg.png").lateSize(169, 39).at(563, y); }
   static constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 18, colour::listHeading).at(x, y); }
-  static constexpr LabelDesign rankLine(float y) { return label("", 16, {244, 230, 213}).at(500, y, anchor::left); }
+  static constexpr LabelDesign rankLine(float y) { return label("", 16, colour::lightText).at(500, y, anchor::left); }
   static constexpr ImageDesign divider(float y) { return image("festival_line1.png").lateSize(150, 1).at(562, y); }
-  static constexpr LabelDesign ownValue(float y) { return label("", 18, {244, 230, 213}).at(552, y, anchor::left); }
+  static constexpr LabelDesign ownValue(float y) { return label("", 18, colour::lightText).at(552, y, anchor::left); }
 
  public:
   UI_REPORTING(festivalKillWin_ExportJson, "commonUI0", "festivalActivityWin0");

@@ -13,7 +13,7 @@ class dailySignWin_1_ExportJson final : public StreamedLayout {
   UI_TOP(ccui_root, panel(960, 640).tag(3));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(4));
-  UI_TINTED_LAYER(ccui_win, {150, 200, 255}, 100);
+  UI_TINTED_LAYER(ccui_win, colour::paleBlueLayer, 100);
   UI_WIDGET(ccui_titleBg, ccui_win, image("com_winTitleBg.png").lateSize(961, 64).at(480, 609).tag(5));
   UI_WIDGET(ccui_titleLable, ccui_titleBg, label("月签到奖励", 28, {238, 218, 179}).at(480.5, 35).tag(14));
   UI_WIDGET(ccui_closeBtn, ccui_titleBg, image(frame::close).lateSize(48, 48).at(930.5, 29).tag(8));  // an image, not a button

@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// The pop-up with which a member applies to lead the guild and may rename it. Other conditions and options start hidden.
 class guildWin_apply_ExportJson final : public EagerLayout {
   static constexpr LabelDesign text(Literal words) { return label(words, 18, colour::body); }
-  static constexpr Colour green{0, 255, 3};
 
  public:
   UI_TOP(ccui_root, panel(447, 454));
@@ -31,19 +30,19 @@ class guildWin_apply_ExportJson final : public EagerLayout {
             label("注:不输入新行会名称，则默认之前的名字，行会重新命名后不得修改", 16, {135, 253, 126}).wrapped(382, 44).at(222, 296));
   UI_WIDGET(ccui_costText, ccui_win, label("消耗：", 20, {255, 230, 126}).at(120, 187));
   UI_WIDGET(ccui_gold, ccui_win, image(frame::ingot).at(125, 61).hidden());
-  UI_WIDGET(ccui_costText1, ccui_win, label("行会号角*1或200元宝", 16, green).at(179, 74).hidden());
+  UI_WIDGET(ccui_costText1, ccui_win, label("行会号角*1或200元宝", 16, guild::requirementGreen).at(179, 74).hidden());
   UI_WIDGET(ccui_Label_7_1, ccui_win, label("原行会名称：", 20, colour::body).at(92, 391));
 
   // The hidden VIP line and goods
   UI_WIDGET(ccui_Label_7_0_4, ccui_win, text("）").at(421, 61).hidden());
   UI_WIDGET(ccui_Label_7_0_0_0, ccui_win, text("（角色需").at(337, 61).hidden());
-  UI_WIDGET(ccui_Label_7_0_2_0_0, ccui_win, label("vip4", 18, green).at(392, 61).hidden());
+  UI_WIDGET(ccui_Label_7_0_2_0_0, ccui_win, label("vip4", 18, guild::requirementGreen).at(392, 61).hidden());
   UI_WIDGET(ccui_goodsLayer, ccui_win, panel(380, 116).at(31, 118).hidden());
 
   // The quota of the leader's special supply
   UI_WIDGET(ccui_tipsLayer, ccui_win, panel(380, 30).at(31, 92).hidden());
   UI_WIDGET(ccui_Label_7_0_2_2, ccui_tipsLayer, label("注：会长特供仅限前5名（剩余名额：", 16, colour::tipTitle).at(179, 11));
-  UI_WIDGET(ccui_memberNum, ccui_tipsLayer, label("2/5", 16, green).at(323, 12));
+  UI_WIDGET(ccui_memberNum, ccui_tipsLayer, label("2/5", 16, guild::requirementGreen).at(323, 12));
   UI_WIDGET(ccui_Label_7_0_2_1_2, ccui_tipsLayer, label("）", 16, colour::tipTitle).at(343, 11));
 
   // The cost. The last label is a child of the top panel.

@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// The pop-up that founds a guild: its name, the cost and the confirm button. Other conditions and options start hidden.
 class guildWin_creat_ExportJson final : public EagerLayout {
   static constexpr LabelDesign text(Literal words) { return label(words, 18, colour::body); }
-  static constexpr Colour green{0, 255, 3};
 
  public:
   UI_TOP(ccui_root, panel(447, 454));
@@ -41,9 +40,9 @@ class guildWin_creat_ExportJson final : public EagerLayout {
 
   // Hidden conditions: the other cost and the VIP level
   UI_WIDGET(ccui_gold, ccui_win, image(frame::ingot).at(116, 62).hidden());
-  UI_WIDGET(ccui_costText1, ccui_win, label("行会号角*1或200元宝", 16, green).at(183, 86).hidden());
+  UI_WIDGET(ccui_costText1, ccui_win, label("行会号角*1或200元宝", 16, guild::requirementGreen).at(183, 86).hidden());
   UI_WIDGET(ccui_Label_7_0_0, ccui_win, text("（角色需").at(332, 62).hidden());
-  UI_WIDGET(ccui_Label_7_0_2_0, ccui_win, label("vip4", 18, green).at(388, 62).hidden());
+  UI_WIDGET(ccui_Label_7_0_2_0, ccui_win, label("vip4", 18, guild::requirementGreen).at(388, 62).hidden());
 
   UI_WIDGET(ccui_Label_7_0_3, ccui_win, label("创建条件", 20, colour::tipTitle).at(223, 281));
   UI_WIDGET(ccui_goodsLayer, ccui_win, panel(380, 116).at(28, 132).hidden());
@@ -51,7 +50,7 @@ class guildWin_creat_ExportJson final : public EagerLayout {
   // The quota of the leader's special supply
   UI_WIDGET(ccui_tipsLayer, ccui_win, panel(380, 30).at(36, 95).hidden());
   UI_WIDGET(ccui_Label_7_0_2, ccui_tipsLayer, label("注：会长特供仅限前5名（剩余名额：", 16, colour::tipTitle).at(165, 22));
-  UI_WIDGET(ccui_memberNum, ccui_tipsLayer, label("2/5", 16, green).at(306, 22));
+  UI_WIDGET(ccui_memberNum, ccui_tipsLayer, label("2/5", 16, guild::requirementGreen).at(306, 22));
   UI_WIDGET(ccui_Label_7_0_2_1, ccui_tipsLayer, label("）", 16, colour::tipTitle).at(330, 22));
 
   // The cost

@@ -29,7 +29,7 @@ class guildWin_warehouse_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_14_0, ccui_win, image("guildWin_arrow.png").flippedX().at(355, 265));
 
   UI_WIDGET(ccui_Label_18, ccui_win, text("当前装备兑换点数：", 125, 138));
-  UI_WIDGET(ccui_changeNum, ccui_win, label("10000", 18, {255, 255, 0}).at(206, 138, anchor::left));
+  UI_WIDGET(ccui_changeNum, ccui_win, label("10000", 18, colour::pureYellow).at(206, 138, anchor::left));
   UI_WIDGET(ccui_destroyBtn, ccui_win, appButton(look::standard, "装备销毁").at(99, 61));
   UI_WIDGET(ccui_condition1, ccui_win, condition(495));
 

@@ -52,7 +52,8 @@ class guildWarWin_final_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_personal_num, ccui_win, guild_war::points(colour::body).at(673, 184));
 
   // For the losing guild; it lies across both rewards.
-  UI_WIDGET(ccui_endText, ccui_win, label("很遗憾，本场行会战你们输了，接下来24小时将受到对方行会的BUFF压制", 20, {255, 0, 4}).at(448, 84));
+  UI_WIDGET(ccui_endText, ccui_win,
+            label("很遗憾，本场行会战你们输了，接下来24小时将受到对方行会的BUFF压制", 20, colour::alertRed).at(448, 84));
 };
 
 }  // namespace ccs_ui

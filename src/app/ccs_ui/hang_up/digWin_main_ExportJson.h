@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/hang_up_parts.h"
 
 namespace ccs_ui {
 
@@ -8,9 +8,7 @@ namespace ccs_ui {
 /// three dig slots with their start buttons, the current and next area with the income collected by "一键收取", and the digs of the
 /// day. A first-level window that stands by itself.
 class digWin_main_ExportJson final : public AnnotatedLayout {
-  static constexpr Colour grey{158, 153, 153};
-
-  static constexpr LabelDesign note(Literal text, float x, float y) { return label(text, 18, grey).at(x, y, anchor::left); }
+  static constexpr LabelDesign note(Literal text, float x, float y) { return label(text, 18, hang_up::noteGrey).at(x, y, anchor::left); }
   static constexpr LabelDesign line(Literal text, float x, float y) { return label(text, 20, colour::white).at(x, y, anchor::left); }
   static constexpr ImageDesign separator(float y) { return stretched(frame::line, 860, 2).at(458, y); }
   static constexpr ImageDesign ingot(float x, float y) { return image(frame::ingot).at(x, y); }
@@ -36,7 +34,7 @@ class digWin_main_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_areaLv, ccui_win, note("5级黑铁矿区", 90, 516));
   UI_WIDGET(ccui_Label_11_0, ccui_win, note("开采总量：", 221, 516));
   UI_WIDGET(ccui_number, ccui_win, note("1000/1000", 309, 516));
-  UI_WIDGET(ccui_tips1, ccui_win, label("（开采完成自动升级为2级黑铁矿区总量5000）", 16, grey).at(425, 516, anchor::left));
+  UI_WIDGET(ccui_tips1, ccui_win, label("（开采完成自动升级为2级黑铁矿区总量5000）", 16, hang_up::noteGrey).at(425, 516, anchor::left));
   UI_WIDGET(ccui_line1, ccui_win, separator(54));
   UI_WIDGET(ccui_line2, ccui_win, separator(131));
   UI_WIDGET(ccui_line3, ccui_win, separator(194));

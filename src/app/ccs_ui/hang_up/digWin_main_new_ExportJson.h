@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/hang_up_parts.h"
 
 namespace ccs_ui {
 
@@ -8,8 +8,6 @@ namespace ccs_ui {
 /// condition, the mine's picture with the owner's models, the income with its timer, the claim buttons "领取" and "双倍领取", and the
 /// digs of the day. A first-level window that stands by itself.
 class digWin_main_new_ExportJson final : public EagerLayout {
-  static constexpr Colour grey{158, 153, 153};
-
   static constexpr LabelDesign text(Literal text, Colour ink, float x, float y) { return label(text, 16, ink).at(x, y, anchor::left); }
   static constexpr PanelDesign model(float x, float y) { return panel(50, 50).at(x, y, anchor::centre); }
   static constexpr ImageDesign ingot(float x, float y) { return image(frame::ingot).at(x, y); }
@@ -39,9 +37,9 @@ class digWin_main_new_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_model2, ccui_win, model(179, 309));
   UI_WIDGET(ccui_model1, ccui_win, model(457, 381));
   UI_WIDGET(ccui_model3, ccui_win, model(765, 299));
-  UI_WIDGET(ccui_Label_11_0, ccui_win, text("下级矿产：", grey, 385, 516));
+  UI_WIDGET(ccui_Label_11_0, ccui_win, text("下级矿产：", hang_up::noteGrey, 385, 516));
   UI_WIDGET(ccui_areaLv2, ccui_win, text("银矿矿区", colour::levelYellow, 464, 516));
-  UI_WIDGET(ccui_condition, ccui_win, text("主装强化总等级90解锁", grey, 529, 516));
+  UI_WIDGET(ccui_condition, ccui_win, text("主装强化总等级90解锁", hang_up::noteGrey, 529, 516));
   UI_WIDGET(ccui_condition_0, ccui_win, text("（当前强化总等级75级）", colour::limeGreen, 693, 516));
   // The countdown ends where its caption begins, and grows leftwards.
   UI_WIDGET(ccui_time, ccui_win, text("30：00后可奖励1次挖矿", colour::limeGreen, 471, 90).anchored(anchor::right));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/hang_up_parts.h"
 
 namespace ccs_ui {
 
@@ -27,7 +27,7 @@ class digWin_tips1_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_area2, ccui_win, text("3级黑铁矿区", colour::body, 199, anchor::left));
   UI_WIDGET(ccui_Image_10, ccui_win, image("com_arrow_next.png").at(164, 173).scaled(0.6F));
   UI_WIDGET(ccui_type, ccui_win, label("黑铁矿：", 20, colour::body).at(179, 116, anchor::right));
-  UI_WIDGET(ccui_number, ccui_win, label("1000", 20, {25, 255, 0}).at(179, 116, anchor::left));
+  UI_WIDGET(ccui_number, ccui_win, label("1000", 20, hang_up::digFigure).at(179, 116, anchor::left));
 };
 
 }  // namespace ccs_ui

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/hang_up_parts.h"
 
 namespace ccs_ui {
 
 /// The confirmation of a direct promotion: the current and the next mine area with their totals, the cost in ingots, the warning
 /// that what is left unmined is lost, the rebirth requirement, and "取消" and "确认".
 class digWin_tips2_ExportJson final : public AnnotatedLayout {
-  static constexpr Colour figure{25, 255, 0};
-
   static constexpr LabelDesign text(Literal text, float x, float y) { return label(text, 20, colour::body).at(x, y); }
 
  public:
@@ -33,9 +31,9 @@ class digWin_tips2_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_Image_10_0, ccui_win, image("com_arrow_next.png").at(245, 291));
   UI_WIDGET(ccui_Image_23, ccui_win, stretched("com_lineBg.png", 450, 2).at(247, 250));
   UI_WIDGET(ccui_type_0, ccui_win, text("开采总量：", 135, 281).anchored(anchor::right));
-  UI_WIDGET(ccui_number1, ccui_win, label("1000", 20, figure).at(135, 281, anchor::left));
+  UI_WIDGET(ccui_number1, ccui_win, label("1000", 20, hang_up::digFigure).at(135, 281, anchor::left));
   UI_WIDGET(ccui_type_0_1, ccui_win, text("开采总量：", 389, 281).anchored(anchor::right));
-  UI_WIDGET(ccui_number2, ccui_win, label("1000", 20, figure).at(389, 281, anchor::left));
+  UI_WIDGET(ccui_number2, ccui_win, label("1000", 20, hang_up::digFigure).at(389, 281, anchor::left));
   UI_WIDGET(ccui_Label_15_2, ccui_win, label("转生等级需要达到6转", 16, colour::body).at(356, 99));
 };
 

@@ -19,7 +19,7 @@ class hangUpSetting_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(260, 416).tag(246));
   UI_WIDGET(ccui_bg, ccui_win, nineSlice("mainFrameBg2.png", {23, 20, 1, 1}, 260, 416).at(130, 208).tag(247));
   UI_WIDGET(ccui_cuttingLine, ccui_win, stretched(frame::line, 260, 2).at(128, 350).tag(248));
-  UI_WIDGET(ccui_Label_5, ccui_win, label("设置自动出售", 20, {244, 230, 213}).at(127, 381).tag(294));
+  UI_WIDGET(ccui_Label_5, ccui_win, label("设置自动出售", 20, colour::lightText).at(127, 381).tag(294));
 
   UI_WIDGET(ccui_whiteLabel, ccui_win, quality("白色装备", colour::white, 308).tag(296));
   UI_WIDGET(ccui_greenLabel, ccui_win, quality("绿色装备", colour::highlightGreen, 240).tag(298));

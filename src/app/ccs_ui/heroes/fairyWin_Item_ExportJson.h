@@ -15,7 +15,7 @@ class fairyWin_Item_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_nameLabel, ccui_win, label("Text Label", 16, colour::wordGold).at(64, 122));
   UI_WIDGET(ccui_activeBg, ccui_win, image("fairyWin_itemBg.png").at(64, 51));
   UI_WIDGET(ccui_bodyBg, ccui_win, panel(0.01F, 0.01F).scaled(0.7).at(64, 60));
-  UI_TINTED_LAYER(ccui_bodyBg, {150, 200, 255}, 100);
+  UI_TINTED_LAYER(ccui_bodyBg, colour::paleBlueLayer, 100);
   UI_WIDGET(ccui_markImg, ccui_win, image("fairyWin_mark.png").at(67, 12));
   UI_WIDGET(ccui_newMark, ccui_win, image("fairyWin_new.png").at(117, 122));
   UI_WIDGET(ccui_touchLayer, ccui_win, panel(129, 135));

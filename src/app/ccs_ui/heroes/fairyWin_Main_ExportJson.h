@@ -23,7 +23,7 @@ class fairyWin_Main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_nameImg, ccui_win, emptyImage().at(168, 485).hidden());
   UI_WIDGET(ccui_fightBg, ccui_win, emptyImage().at(168, 420));
   UI_WIDGET(ccui_fairyImg, ccui_win, panel(0.01F, 0.01F).at(174, 317));  // where the owner puts the model
-  UI_TINTED_LAYER(ccui_fairyImg, {150, 200, 255}, 100);
+  UI_TINTED_LAYER(ccui_fairyImg, colour::paleBlueLayer, 100);
   UI_WIDGET(ccui_tipBtn, ccui_win, appButton({"fairyWin_tips.png"}).at(35, 162));
   UI_WIDGET(ccui_cur, ccui_win, image("fairyWin_cur.png").at(174, 121));
   UI_WIDGET(ccui_attrLayer, ccui_win, panel(320, 100).at(14, 9));

@@ -9,7 +9,7 @@ namespace ccs_ui {
 class heroTowerWin_main_ExportJson final : public EagerLayout {
   /// Drawn over the frame and the page.
   static constexpr AppButtonDesign towerTab(Literal caption, float y) {
-    return appButton(look::steadyTab, caption, 20, hero::tabCaption).z(2).at(-32, y);
+    return appButton(look::steadyTab, caption, 20, colour::captionStraw).z(2).at(-32, y);
   }
 
  public:

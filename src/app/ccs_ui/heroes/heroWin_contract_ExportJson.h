@@ -7,8 +7,6 @@ namespace ccs_ui {
 /// The hero contract page of the hero window: six attributes now and after the next contract level with the level-up button below
 /// them, and the contract panel with what the role and the hero give each other and the contract bar. Fills the 900 by 530 page area.
 class heroWin_contract_ExportJson final : public EagerLayout {
-  static constexpr Colour roleWords{245, 228, 184};
-
   static constexpr ImageDesign band(float y) { return hero::band(270, 22, 0, y); }
   static constexpr LabelDesign caption(Literal text, float x, float y) { return hero::caption(text, 16).at(x, y); }
   static constexpr LabelDesign value(float x, float y) { return hero::value("100", 16).at(x, y, anchor::left); }
@@ -80,7 +78,7 @@ class heroWin_contract_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_lvImage, ccui_lvLayer, image("herocontract_image4.png").at(37, 137));
   UI_WIDGET(ccui_Image_36, ccui_lvLayer, image("herocontract_image2.png").at(44, 95));
   UI_WIDGET(ccui_Image_37, ccui_lvLayer, image("herocontract_image1.png").at(45, -4));
-  UI_WIDGET(ccui_Label_40, ccui_lvLayer, label("角色额外为英雄提供", 16, roleWords).at(-53, 66));
+  UI_WIDGET(ccui_Label_40, ccui_lvLayer, label("角色额外为英雄提供", 16, colour::wheatText).at(-53, 66));
   UI_WIDGET(ccui_Label_41, ccui_lvLayer, hero::caption("英雄为角色提供", 16).at(-47, -31));
   UI_WIDGET(ccui_splitLabel1, ccui_lvLayer, share("50%血量").at(51, 66));
   UI_WIDGET(ccui_splitLabel2, ccui_lvLayer, share("50%防御").at(111, 66, anchor::left));
@@ -92,7 +90,7 @@ class heroWin_contract_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_barBg, ccui_lvLayer, image("heroforce_barBg.png").at(63, -198));
   UI_WIDGET(ccui_bar, ccui_lvLayer, loadingBar("heroforce_bar.png", 406, 19).at(61, -197));
   UI_WIDGET(ccui_contractValue, ccui_lvLayer, label("100/200", 16, colour::white).at(58, -198));
-  UI_WIDGET(ccui_Label_40_0, ccui_lvLayer, label(" 和 ", 16, roleWords).at(97, 66));
+  UI_WIDGET(ccui_Label_40_0, ccui_lvLayer, label(" 和 ", 16, colour::wheatText).at(97, 66));
   UI_WIDGET(ccui_Label_41_0, ccui_lvLayer, hero::caption("和", 16).at(95, -31));
 
   UI_WIDGET(ccui_activeBtn, ccui_win, appButton({"com_activeBtn.png", "com_activeBtn.png", "com_activeBtn.png"}).at(295, 325).hidden());

@@ -8,7 +8,7 @@ namespace ccs_ui {
 /// and the bar of seven page buttons over the foot of that area. It stands by itself.
 class heroWin_main_ExportJson final : public EagerLayout {
   static constexpr AppButtonDesign heroTab(Literal caption, float y) {
-    return appButton(hero::tab, caption, 18, hero::tabCaption).sized(79, 55).at(-26, y);
+    return appButton(hero::tab, caption, 18, colour::captionStraw).sized(79, 55).at(-26, y);
   }
   /// The normal picture is the icon's "_2" frame; pressed and disabled show the plain one.
   static constexpr AppButtonDesign pageButton(Literal normal, Literal plain, float x) {

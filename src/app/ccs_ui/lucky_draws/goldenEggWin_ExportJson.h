@@ -8,7 +8,8 @@ namespace ccs_ui {
 /// cells into `ccui_eggLayer`, and gives the placeholder images their pictures.
 class goldenEggWin_ExportJson final : public EagerLayout {
   static constexpr ButtonLook claim{"goldenEggWin_btn1.png", "goldenEggWin_btn2.png", "goldenEggWin_btn3.png", 16, colour::captionRose};
-  static constexpr ButtonLook smashAll{"com_shenhuang_btn1.png", "com_shenhuang_btn2.png", "com_shenhuang_btn3.png", 18, {255, 255, 0}};
+  static constexpr ButtonLook smashAll{"com_shenhuang_btn1.png", "com_shenhuang_btn2.png", "com_shenhuang_btn3.png", 18,
+                                       colour::pureYellow};
   static constexpr Literal placeholder = "attrName_attr11.png";
   static constexpr Colour orange{255, 169, 0};
   static constexpr Colour amber{255, 183, 0};

@@ -19,7 +19,7 @@ class equipNewbaptize_ExportJson final : public ReportingLayout {
 
   UI_TOP(ccui_root, panel(960, 640).tag(3));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(4));
-  UI_TINTED_LAYER(ccui_win, {150, 200, 255}, 100);
+  UI_TINTED_LAYER(ccui_win, colour::paleBlueLayer, 100);
   UI_WIDGET(ccui_titleBg, ccui_win, image("com_winTitleBg.png").lateSize(961, 64).at(480, 608).tag(5));
   UI_WIDGET(ccui_Label_5, ccui_titleBg, label("洗 炼", 24, colour::headingCream).at(480.5F, 32).tag(8));
   UI_WIDGET(ccui_Bg, ccui_win, image("com_winBg.png").lateSize(960, 577).at(480, 289).tag(7));
@@ -34,7 +34,7 @@ class equipNewbaptize_ExportJson final : public ReportingLayout {
   UI_SHADOWED(ccui_Label_12, ccui_leftLayer, heading("洗炼程度", 112).tag(15));
   UI_WIDGET(ccui_Label_12_0, ccui_leftLayer, heading("需要洗炼石", 71).tag(17));
   UI_WIDGET(ccui_Label_12_0_1, ccui_leftLayer, heading("需要金币", 31).tag(19));
-  UI_WIDGET(ccui_Label_12_1, ccui_leftLayer, label("放入装备", 20, {244, 230, 213}).at(121, 315, anchor::left).tag(21));
+  UI_WIDGET(ccui_Label_12_1, ccui_leftLayer, label("放入装备", 20, colour::lightText).at(121, 315, anchor::left).tag(21));
   UI_WIDGET(ccui_ProgressBarBg, ccui_leftLayer, nineSlice("com_barBg.png", {37, 9, 1, 1}, 172, 18).at(212, 111).tag(26));
   UI_WIDGET(ccui_ProgressBar, ccui_leftLayer, loadingBar("equipNewbaptize_greenBar.png", 172, 11).percent(0).at(212, 111).tag(25));
   UI_WIDGET(ccui_ProgressBarNum, ccui_leftLayer, label("", 18, colour::white).at(211, 111).tag(27));

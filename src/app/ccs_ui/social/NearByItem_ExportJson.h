@@ -17,7 +17,7 @@ class NearByItem_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_name, ccui_win, label("名字名字名字", 20, colour::white).at(96, 32).tag(34));
   UI_WIDGET(ccui_level, ccui_win, label("62", 20, colour::white).at(263, 32).tag(36));
   UI_WIDGET(ccui_occupation, ccui_win, image("mage.png").lateSize(32, 43).at(387, 32).tag(37));  // the career icon
-  UI_WIDGET(ccui_monsterType, ccui_win, label("Boss", 20, {235, 12, 12}).at(388, 32).hidden().tag(43));
+  UI_WIDGET(ccui_monsterType, ccui_win, label("Boss", 20, colour::alarmRed).at(388, 32).hidden().tag(43));
 };
 
 }  // namespace ccs_ui

@@ -7,7 +7,7 @@ namespace ccs_ui {
 /// One player of the friend list: name, level, career, combat power, type and state under the page's headings. The selection
 /// highlight is hidden.
 class friendItem_ExportJson final : public AnnotatedLayout {
-  static constexpr LabelDesign column(Literal sample, float x) { return label(sample, 18, {184, 160, 133}).at(x, 23); }
+  static constexpr LabelDesign column(Literal sample, float x) { return label(sample, 18, colour::rowText).at(x, 23); }
 
  public:
   UI_TOP(ccui_root, panel(652, 44));

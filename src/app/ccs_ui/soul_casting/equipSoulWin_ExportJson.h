@@ -17,7 +17,7 @@ class equipSoulWin_ExportJson final : public ReportingLayout {
   UI_TOP(ccui_root, panel(960, 640).tag(3));
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(4));
-  UI_TINTED_LAYER(ccui_win, {150, 200, 255}, 100);
+  UI_TINTED_LAYER(ccui_win, colour::paleBlueLayer, 100);
   UI_WIDGET(ccui_titleBg, ccui_win, image("com_winTitleBg.png").lateSize(961, 64).at(480, 608).tag(5));
   UI_WIDGET(ccui_Label_17, ccui_win, label("铸魂", 24, colour::headingCream).at(480, 607).tag(20));
   UI_WIDGET(ccui_winBg, ccui_win, image("com_winBg.png").lateSize(960, 577).at(480, 288).tag(7));
@@ -42,7 +42,7 @@ class equipSoulWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_rightTitleLabel, ccui_rightLayer, label("铸魂效果", 20, colour::headingCream).at(211, 300).tag(33));
   UI_WIDGET(ccui_cuttingLine, ccui_rightLayer, stretched("equipSoul_cuttingLine.png", 324, 3).at(211, 273).tag(34));
   UI_WIDGET(ccui_AttributesLayer, ccui_rightLayer, panel(350, 200).at(36, 69).tag(46));
-  UI_WIDGET(ccui_txtLabel, ccui_AttributesLayer, label("请放入需要铸魂的装备", 20, {244, 230, 213}).at(176, 77).tag(50));
+  UI_WIDGET(ccui_txtLabel, ccui_AttributesLayer, label("请放入需要铸魂的装备", 20, colour::lightText).at(176, 77).tag(50));
 
   // The rules button's caption is a label of its own beside it
   UI_WIDGET(ccui_helpBtn, ccui_win, pushButton({"mainBtn1.png", "mainBtn1.png", "mainBtn1.png"}).at(65, 147).tag(14));

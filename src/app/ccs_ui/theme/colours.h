@@ -24,7 +24,13 @@ inline constexpr Colour valueGrey{218, 217, 214};
 inline constexpr Colour wordGold{240, 208, 103};
 inline constexpr Colour beigeText{221, 206, 175};
 inline constexpr Colour levelYellow{255, 228, 0};
+inline constexpr Colour pureYellow{255, 255, 0};
 inline constexpr Colour darkInk{23, 7, 8};
+inline constexpr Colour rowText{184, 160, 133};
+inline constexpr Colour lightText{244, 230, 213};
+inline constexpr Colour wheatText{245, 228, 184};
+inline constexpr Colour eventText{241, 234, 196};
+inline constexpr Colour rankingName{236, 173, 68};
 
 // Titles and headings
 inline constexpr Colour windowTitle{254, 248, 185};
@@ -35,6 +41,7 @@ inline constexpr Colour columnHeading{186, 144, 78};
 inline constexpr Colour ruleHeading{255, 156, 0};
 inline constexpr Colour headingCream{231, 211, 173};
 inline constexpr Colour headingAmber{242, 158, 25};
+inline constexpr Colour headingGold{242, 183, 53};
 
 // Greens: times and counts; gains and states; words picked out of a sentence
 inline constexpr Colour brightGreen{5, 255, 0};
@@ -44,11 +51,14 @@ inline constexpr Colour pureGreen{0, 255, 0};
 inline constexpr Colour limeGreen{42, 255, 0};
 inline constexpr Colour gainGreen{83, 255, 0};
 inline constexpr Colour timeGreen{57, 229, 67};
+inline constexpr Colour eventTimeGreen{95, 249, 0};
 
 // Warnings
 inline constexpr Colour warning{255, 0, 5};
 inline constexpr Colour softWarning{248, 25, 29};
 inline constexpr Colour pureRed{255, 0, 0};
+inline constexpr Colour alertRed{255, 0, 4};
+inline constexpr Colour alarmRed{235, 12, 12};
 
 // Button captions
 inline constexpr Colour captionGold{231, 204, 138};
@@ -58,5 +68,9 @@ inline constexpr Colour captionIvory{251, 248, 196};
 inline constexpr Colour captionTab{177, 153, 121};
 inline constexpr Colour captionTan{203, 165, 115};
 inline constexpr Colour captionYellow{255, 242, 157};
+inline constexpr Colour captionStraw{218, 206, 148};
+
+// Colour layers
+inline constexpr Colour paleBlueLayer{150, 200, 255};
 
 }  // namespace ccs_ui::colour

@@ -22,7 +22,7 @@ class ChargeAddUpItem_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_goods4, ccui_win, slot(322).tag(30));
   UI_WIDGET(ccui_getBtn, ccui_win, pushButton(claim, "领取").at(580, 38).tag(31));
   UI_WIDGET(ccui_content, ccui_win, label("这些是活动的描述", 18, {193, 174, 144}).at(14, 108, anchor::left).tag(25));
-  UI_WIDGET(ccui_name, ccui_win, label("玩家名字", 22, {236, 173, 68}).at(577, 94).tag(32));
+  UI_WIDGET(ccui_name, ccui_win, label("玩家名字", 22, colour::rankingName).at(577, 94).tag(32));
 };
 
 }  // namespace ccs_ui

@@ -16,7 +16,7 @@ class ChargeAddUpWin_ExportJson final : public ReportingLayout {
   }
   static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, colour::white).at(x, y); }
   static constexpr LabelDesign timeLeft(float x, float y) { return label("3天15小时10分", 20, colour::timeGreen).at(x, y, anchor::left); }
-  static constexpr LabelDesign standing(Literal sample, float x) { return label(sample, 20, {236, 173, 68}).at(x, 23, anchor::left); }
+  static constexpr LabelDesign standing(Literal sample, float x) { return label(sample, 20, colour::rankingName).at(x, 23, anchor::left); }
 
  public:
   UI_REPORTING(ChargeAddUpWin_ExportJson, "commonUI0", "ChargeAddUpWin0");
@@ -41,7 +41,7 @@ class ChargeAddUpWin_ExportJson final : public ReportingLayout {
 
   // Single top-up
   UI_WIDGET(ccui_oneLayer, ccui_win, infoLayer().tag(33));
-  UI_WIDGET(ccui_content1, ccui_oneLayer, label("单笔充值达到", 20, {241, 234, 196}).at(13, 95, anchor::left).tag(37));
+  UI_WIDGET(ccui_content1, ccui_oneLayer, label("单笔充值达到", 20, colour::eventText).at(13, 95, anchor::left).tag(37));
   UI_WIDGET(ccui_Label_12_1, ccui_oneLayer, caption("活动剩余时间：", 83, 52).tag(83));
   UI_WIDGET(ccui_timeLabel1, ccui_oneLayer, timeLeft(154, 52).tag(84));
 

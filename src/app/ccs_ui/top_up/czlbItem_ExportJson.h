@@ -34,7 +34,7 @@ class czlbItem_ExportJson final : public EagerLayout {
   UI_SHADOWED(ccui_Image_33, ccui_item1, image("czlbline.png").at(131, 134));
   UI_SHADOWED(ccui_Label_29_0, ccui_item1, label("现价:", 20, colour::lightGold).at(94, 103));
   UI_SHADOWED(ccui_Image_32_0, ccui_item1, currency(103));
-  UI_WIDGET(ccui_1xianjia, ccui_item1, label("原价:", 20, {245, 228, 184}).at(149, 103, anchor::left));  // the current price
+  UI_WIDGET(ccui_1xianjia, ccui_item1, label("原价:", 20, colour::wheatText).at(149, 103, anchor::left));  // the current price
 
   UI_WIDGET(ccui_item2, ccui_win, image("bg1.png").at(0, -374, anchor::bottomLeft));
   UI_WIDGET(ccui_2zk, ccui_item2, image("14z.png").at(45, 323));
@@ -53,7 +53,7 @@ class czlbItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_33, ccui_item2, image("czlbline.png").at(131, 134));
   UI_WIDGET(ccui_Label_29_0, ccui_item2, label("现价:", 20, colour::lightGold).at(94, 103));
   UI_WIDGET(ccui_Image_32_0, ccui_item2, currency(103));
-  UI_WIDGET(ccui_2xianjia, ccui_item2, label("原价:", 20, {245, 228, 184}).at(149, 103, anchor::left));
+  UI_WIDGET(ccui_2xianjia, ccui_item2, label("原价:", 20, colour::wheatText).at(149, 103, anchor::left));
 };
 
 }  // namespace ccs_ui

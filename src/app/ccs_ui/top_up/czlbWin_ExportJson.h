@@ -7,7 +7,7 @@ namespace ccs_ui {
 /// The discount packs, a page of the event hall: they grow cheaper with each purchase. The owner puts the pack cells into `ccui_rect`.
 class czlbWin_ExportJson final : public EagerLayout {
   static constexpr LabelDesign caption(Literal text, float y) { return label(text, 18, colour::lightGold).at(61, y); }
-  static constexpr LabelDesign line(Literal text, float y) { return label(text, 18, {245, 228, 184}).at(102, y, anchor::left); }
+  static constexpr LabelDesign line(Literal text, float y) { return label(text, 18, colour::wheatText).at(102, y, anchor::left); }
   static constexpr LabelDesign stressed(Literal text, float x, float y) {
     return label(text, 18, colour::pureGreen).at(x, y, anchor::left);
   }

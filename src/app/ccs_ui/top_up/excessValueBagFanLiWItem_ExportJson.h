@@ -6,7 +6,7 @@ namespace ccs_ui {
 
 /// One tier in the list of the growth-offer rebate page: what to spend, the diamonds that it gives, and a claim button.
 class excessValueBagFanLiWItem_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign words(Literal text, float x) { return label(text, 16, {245, 228, 184}).at(x, 102, anchor::left); }
+  static constexpr LabelDesign words(Literal text, float x) { return label(text, 16, colour::wheatText).at(x, 102, anchor::left); }
   static constexpr LabelDesign diamonds() { return label("50000钻石", 16, colour::levelYellow); }
 
  public:

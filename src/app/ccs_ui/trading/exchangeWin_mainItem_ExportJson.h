@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/trading_parts.h"
 
 namespace ccs_ui {
 
 /// A bar of two amounts: gold coins on the left and diamonds on the right, each on a field with its icon and a plus image (not a
 /// button). Over each plus image lies an empty layer for the owner.
 class exchangeWin_mainItem_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign amount(float x, float y) { return label("99999", 18, {226, 206, 198}).at(x, y, anchor::left).z(1); }
+  static constexpr LabelDesign amount(float x, float y) { return label("99999", 18, trading::amountText).at(x, y, anchor::left).z(1); }
 
  public:
   UI_TOP(ccui_root, panel(360, 60));
