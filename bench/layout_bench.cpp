@@ -1,7 +1,7 @@
-// What layouts cost to build, to keep and to draw. The closing lines give the figures that matter as ratios within the run.
+// What layouts cost to build, to keep and to draw. The closing lines give each figure that matters beside its bound, times as ratios
+// within the run where the bound is one.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,9 +30,9 @@ void BuildAll(benchmark::State& state) {
 
   std::vector<std::unique_ptr<ui::ExportJsonLayout>> kept;
   kept.reserve(catalogue::all().size());
-  const std::size_t heapBefore = mallinfo2().uordblks;
+  const std::size_t heapBefore = support::heapInUse();
   for (const catalogue::Entry& entry : catalogue::all()) kept.push_back(entry.make([](double) {}));
-  const auto heap = static_cast<double>(mallinfo2().uordblks - heapBefore);
+  const auto heap = static_cast<double>(support::heapInUse() - heapBefore);
   double widgets = 0;
   for (const auto& layout : kept) widgets += static_cast<double>(layout->widgets().size());
   state.counters["widgets"] = widgets;
@@ -114,30 +114,51 @@ BENCHMARK_CAPTURE(Frame, dreamland, "dreamlandWin_ExportJson");
 BENCHMARK(DrawBagInSoftware);
 BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
+/// Closes the run with each figure that matters beside its bound.
+class FigureReporter final : public benchmark::ConsoleReporter {
  public:
-  RatioReporter() : ConsoleReporter(OO_None) {}
+  FigureReporter() : ConsoleReporter(OO_None) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     // With repetitions, the median comes last of those kept.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") runs_.insert_or_assign(run.run_name.str(), run);
     }
   }
 
   void Finalize() override {
-    printRatio("A widget against a bare node", "BuildAll", "BareNodes", 1);
-    printRatio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100);
+    std::printf("\n%-52s %9s %9s\n", "Figure", "measured", "bound");
+    ratio("A widget against a bare node", "BuildAll", "BareNodes", 1, 4);
+    counter("Heap per widget (bytes)", "BuildAll", "bytes/widget", 600);
+    counter("Allocations in all frames of the bag window", "Frame/bag", "allocations", 0);
+    counter("Allocations in all frames of the dreamland window", "Frame/dreamland", "allocations", 0);
+    if (const Run* run = find("DrawBagInSoftware")) print("Drawing the bag window in software (ms)", 1e3 * seconds(*run), 16);
+    ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
   }
 
  private:
-  void printRatio(const char* what, const std::string& measured, const std::string& baseline, double timesTheWork) {
-    if (times_.contains(measured) && times_.contains(baseline))
-      std::printf("%s: %.2f\n", what, times_[measured] / times_[baseline] / timesTheWork);
+  const Run* find(const std::string& name) const {
+    const auto found = runs_.find(name);
+    return found == runs_.end() ? nullptr : &found->second;
+  }
+  static double seconds(const Run& run) { return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit); }
+
+  /// The time per iteration of one benchmark against that of another that does `timesTheWork` times less.
+  void ratio(const char* what, const std::string& measured, const std::string& baseline, double timesTheWork, double bound) const {
+    const Run* const run = find(measured);
+    const Run* const base = find(baseline);
+    if (run && base) print(what, seconds(*run) / seconds(*base) / timesTheWork, bound);
+  }
+  void counter(const char* what, const std::string& name, const std::string& counter, double bound) const {
+    const Run* const run = find(name);
+    if (run && run->counters.contains(counter)) print(what, run->counters.at(counter).value, bound);
+  }
+  static void print(const char* what, double measured, double bound) {
+    std::printf("%-52s %9.2f %9g%s\n", what, measured, bound, measured <= bound ? "" : "  missed");
   }
 
-  std::map<std::string, double> times_;
+  std::map<std::string, Run> runs_;
 };
 
 }  // namespace
@@ -146,6 +167,6 @@ int main(int argc, char** argv) {
   benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 }

@@ -1,21 +1,35 @@
 #include "support/allocations.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
 namespace {
+
 thread_local std::size_t count = 0;
+thread_local std::size_t heap = 0;
+
+/// What a block costs the heap: the part that can be used and the word in front of it.
+std::size_t blockSize(void* memory) { return memory ? malloc_usable_size(memory) + sizeof(std::size_t) : 0; }
+
 }  // namespace
 
 std::size_t support::allocationCount() { return count; }
+std::size_t support::heapInUse() { return heap; }
 
 void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
   ++count;
-  return std::malloc(bytes);
+  void* const memory = std::malloc(bytes);
+  heap += blockSize(memory);
+  return memory;
 }
 void* operator new(std::size_t bytes) {
   if (void* const memory = operator new(bytes, std::nothrow)) return memory;
   throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+  heap -= blockSize(memory);
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }

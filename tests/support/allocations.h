@@ -6,5 +6,8 @@ namespace support {
 
 /// How often this thread has called `operator new`. Linking allocations.cpp replaces that operator.
 std::size_t allocationCount();
+/// The heap that this thread has taken through `operator new` and not given back, each block's header included. Only the difference
+/// between two readings means anything, and only while the thread frees no block that another one took.
+std::size_t heapInUse();
 
 }  // namespace support

@@ -35,7 +35,7 @@ class SOW_Account_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_labServer, ccui_win, value("龙腾28区", 315, 355));
 
   UI_WIDGET(ccui_btnExchange, ccui_win, emptyImage().at(143, 170).hidden());  // the owner gives it a picture
-  UI_WIDGET(ccui_Label_10, ccui_btnExchange, label("兑换码礼包", 20, {203, 165, 115}).at(40, 40));
+  UI_WIDGET(ccui_Label_10, ccui_btnExchange, label("兑换码礼包", 20, colour::captionTan).at(40, 40));
   UI_WIDGET(ccui_head, ccui_win, image("sysPptionWin_bg3.png").at(129, 377));
   UI_WIDGET(ccui_Label_9, ccui_win, buttonCaption("退出游戏", 185));
   UI_WIDGET(ccui_Label_900, ccui_win, buttonCaption("切换角色", 615));

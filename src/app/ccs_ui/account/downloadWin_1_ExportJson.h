@@ -6,11 +6,10 @@ namespace ccs_ui {
 
 /// The rewards for downloading the level-30 and the level-50 game content: each a caption over four slots and a claim button.
 class downloadWin_1_ExportJson final : public ReportingLayout {
-  static constexpr Colour tan{203, 165, 115};
-  static constexpr ButtonLook claim{"com_btnStyle1N.png", "com_btnStyle1D.png", "com_btnStyle1P.png", 20, tan};
+  static constexpr ButtonLook claim{"com_btnStyle1N.png", "com_btnStyle1D.png", "com_btnStyle1P.png", 20, colour::captionTan};
 
   static constexpr ImageDesign slot(float x, float y) { return image("mainItemBg2.png").lateSize(72, 74).at(x, y); }
-  static constexpr LabelDesign caption(Literal text, float y) { return label(text, 18, tan).at(6, y, anchor::left); }
+  static constexpr LabelDesign caption(Literal text, float y) { return label(text, 18, colour::captionTan).at(6, y, anchor::left); }
 
  public:
   UI_REPORTING(downloadWin_1_ExportJson, "commonUI0");
@@ -18,7 +17,7 @@ class downloadWin_1_ExportJson final : public ReportingLayout {
   UI_TOP(ccui_root, panel(480, 320).tag(3));
   UI_WIDGET(ccui_win, ccui_root, panel(480, 320).tag(5));
   UI_WIDGET(ccui_Image_3, ccui_win, nineSlice("mainViewBg1.png", {200, 150, 16, 80}, 550, 360).at(240, 160).tag(6));
-  UI_WIDGET(ccui_Label_4, ccui_win, label("下载奖励", 20, tan).at(240, 296).tag(7));
+  UI_WIDGET(ccui_Label_4, ccui_win, label("下载奖励", 20, colour::captionTan).at(240, 296).tag(7));
   UI_WIDGET(ccui_Image_6, ccui_win, nineSlice("mainFrameBg6.png", {50, 40, 25, 20}, 510, 270).at(240, 136).tag(9));
 
   // Level 30

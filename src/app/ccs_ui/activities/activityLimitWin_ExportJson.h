@@ -22,7 +22,7 @@ class activityLimitWin_ExportJson final : public EagerLayout {
   // The scope tags, numbered from the left. Each caption is in its tag's `subChildren`; the member holds the last.
   UI_WIDGET(ccui_Tag1, ccui_win, scopeTag(84));
   UI_WIDGET(ccui_selected1, ccui_Tag1, chosen());
-  UI_SHADOWED(ccui_Label_11, ccui_Tag1, caption("所有活动", guild::cream));
+  UI_SHADOWED(ccui_Label_11, ccui_Tag1, caption("所有活动", colour::headingCream));
   UI_WIDGET(ccui_Tag2, ccui_win, scopeTag(228));
   UI_WIDGET(ccui_selected2, ccui_Tag2, chosen());
   UI_SHADOWED(ccui_Label_11, ccui_Tag2, caption("本服活动", colour::captionGold).hidden());

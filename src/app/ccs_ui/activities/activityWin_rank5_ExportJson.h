@@ -7,9 +7,8 @@ namespace ccs_ui {
 /// The ranking board of the winner-is-king event, in the event's own art: five fixed places with two rewards each, the player's
 /// own row with the survival reward, and the player's place and points at the foot.
 class activityWin_rank5_ExportJson final : public EagerLayout {
-  static constexpr Colour pointsGreen{42, 255, 0};
   static constexpr LabelDesign name(Literal sample, Colour place, float y) { return label(sample, 20, place).at(235, y); }
-  static constexpr LabelDesign points(float x, float y) { return label("99999", 20, pointsGreen).at(x, y); }
+  static constexpr LabelDesign points(float x, float y) { return label("99999", 20, colour::limeGreen).at(x, y); }
   static constexpr LabelDesign placeNumber(Literal place, float y) { return label(place, 22, colour::white).at(100, y); }
   static constexpr ImageDesign slot(float x, float y) { return image(frame::itemSlot).scaled(0.7F).at(x, y); }
 

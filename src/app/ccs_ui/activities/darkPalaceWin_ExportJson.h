@@ -22,7 +22,7 @@ class darkPalaceWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_titleLabel2, ccui_win, event_entry::heading("物品掉落", 219, 216).tag(11));
 
   // The time line: "活动时间：每天 20：00-20：30 周末额外开启 11：00-11：30"
-  UI_WIDGET(ccui_label1, ccui_win, event_entry::timeText("活动时间：", 170, 264, event_entry::ruleColour).tag(20));
+  UI_WIDGET(ccui_label1, ccui_win, event_entry::timeText("活动时间：", 170, 264, colour::ruleText).tag(20));
   UI_WIDGET(ccui_openTime1, ccui_win, time("20：00-20：30", 311).tag(22));
   UI_WIDGET(ccui_openTime2, ccui_win, time("11：00-11：30", 609).tag(24));
 

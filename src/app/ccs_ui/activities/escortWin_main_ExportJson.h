@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// The cart escort window: the five cart grades side by side with their rewards, the escorts and robberies left above them, and the
 /// refresh costs, the escort time and the start button below.
 class escortWin_main_ExportJson final : public EagerLayout {
-  static constexpr Colour count{57, 229, 67};
   static constexpr LabelDesign line(Literal text, float size, Colour colour, float x, float y) {
     return label(text, size, colour).at(x, y, anchor::left);
   }
@@ -25,8 +24,8 @@ class escortWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_titleLabel, ccui_win, label("护送镖车", 24, {255, 252, 179}).at(465, 577));
   UI_WIDGET(ccui_Label_7, ccui_win, line("剩余护送次数：", 18, colour::body, 712, 529));
   UI_WIDGET(ccui_Label_7_0, ccui_win, line("护送时间：", 16, colour::body, 749, 112));
-  UI_WIDGET(ccui_timelabel, ccui_win, line("3次", 18, count, 840, 529));
-  UI_WIDGET(ccui_timeNum, ccui_win, line("20分钟", 16, count, 832, 112));
+  UI_WIDGET(ccui_timelabel, ccui_win, line("3次", 18, colour::timeGreen, 840, 529));
+  UI_WIDGET(ccui_timeNum, ccui_win, line("20分钟", 16, colour::timeGreen, 832, 112));
   UI_WIDGET(ccui_Label_7_1, ccui_win, line("刷新消耗：", 18, colour::body, 36, 89));
   UI_WIDGET(ccui_needNum, ccui_win, line("押镖令", 18, {250, 0, 255}, 136, 113).hidden());
   UI_WIDGET(ccui_cilk, ccui_win, checkBox(look::tick).nineSliced(32, 32).at(57, 59).hidden());
@@ -48,7 +47,7 @@ class escortWin_main_ExportJson final : public EagerLayout {
 
   UI_WIDGET(ccui_closebtn, ccui_win, pushButton(look::close).at(908, 565));
   UI_WIDGET(ccui_Label_7_2, ccui_win, line("剩余劫镖次数：", 18, colour::body, 520, 529));
-  UI_WIDGET(ccui_timelabel2, ccui_win, line("3次", 18, count, 649, 529));
+  UI_WIDGET(ccui_timelabel2, ccui_win, line("3次", 18, colour::timeGreen, 649, 529));
   UI_WIDGET(ccui_Label_7_2_3, ccui_win, line("每天的15:00-15:30,19:00-19:30为双倍护送时间", 14, colour::body, 39, 529).hidden());
   UI_WIDGET(ccui_btn3, ccui_win, pushButton(look::standard, "一键刷新").at(524, 89));
   UI_WIDGET(ccui_Label_7_1_0, ccui_win, line("*1", 18, colour::body, 191, 113).hidden());
@@ -82,7 +81,7 @@ class escortWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_cost2, ccui_win, line("2", 18, colour::body, 435, 89));
   UI_WIDGET(ccui_cost1_3, ccui_win, label("每次消耗20绑元", 16, colour::body).at(289, 51));
   UI_WIDGET(ccui_cost1_3_4, ccui_win, label("2元宝刷新到最高级", 16, colour::body).at(524, 51));
-  UI_WIDGET(ccui_text, ccui_win, line("text", 18, count, 29, 529));
+  UI_WIDGET(ccui_text, ccui_win, line("text", 18, colour::timeGreen, 29, 529));
 };
 
 }  // namespace ccs_ui

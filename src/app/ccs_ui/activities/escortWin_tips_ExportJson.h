@@ -25,7 +25,7 @@ class escortWin_tips_ExportJson final : public EagerLayout {
   // Whether to go on: "你还剩 2次 护送机会，是否继续"
   UI_WIDGET(ccui_hideLayer, ccui_win, panel(300, 30).at(309, 104).hidden());
   UI_WIDGET(ccui_text, ccui_hideLayer, line("护送机会，是否继续", colour::white, 100));
-  UI_WIDGET(ccui_timelabel, ccui_hideLayer, label("2次", 20, {57, 229, 67}).at(81, 13));
+  UI_WIDGET(ccui_timelabel, ccui_hideLayer, label("2次", 20, colour::timeGreen).at(81, 13));
   UI_WIDGET(ccui_Label_10, ccui_hideLayer, line("你还剩", colour::white, 6));
 
   // The results. The three captions share a name: the member holds the robbery's, each layer's `subChildren` its own.
@@ -34,7 +34,7 @@ class escortWin_tips_ExportJson final : public EagerLayout {
   UI_SHADOWED(ccui_Label_7, ccui_Layer1, big("本次护送获得收益：", colour::body, 32, 135));
   UI_WIDGET(ccui_getLayer, ccui_Layer1, panel(300, 80).at(45, 23));
   UI_WIDGET(ccui_Layer2, ccui_win, panel(400, 180).at(275, 132).hidden());
-  UI_WIDGET(ccui_explabel1111, ccui_Layer2, label("20分钟", 28, {83, 255, 0}).at(216, 71));  // in the caption's run of blanks
+  UI_WIDGET(ccui_explabel1111, ccui_Layer2, label("20分钟", 28, colour::gainGreen).at(216, 71));  // in the caption's run of blanks
   UI_SHADOWED(ccui_Label_7, ccui_Layer2, big("本次护送超出              ，护送失败！", colour::body, -7, 71));
   UI_WIDGET(ccui_Layer3, ccui_win, panel(400, 180).at(249, 132).hidden());
   UI_WIDGET(ccui_explabel2, ccui_Layer3, big("100%", gain, 277, 135));

@@ -25,7 +25,7 @@ class killDragonWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_desLabel_0, ccui_win,
             event_entry::rule("攻击超级BOSS后，所有玩家都可获得伤害参与奖；伤害排名前10和最后一击的玩家可以", 175, 323, 45).tag(59));
 
-  UI_WIDGET(ccui_label1, ccui_win, event_entry::timeText("活动时间：", 174, 272, event_entry::ruleColour).tag(20));
+  UI_WIDGET(ccui_label1, ccui_win, event_entry::timeText("活动时间：", 174, 272, colour::ruleText).tag(20));
   UI_WIDGET(ccui_openTime1, ccui_win, time("14:00-14:30", 281).tag(22));
   UI_WIDGET(ccui_openTime2, ccui_win, time("19:30-20:00", 431).tag(126));
 

@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// the model, a "膜拜" button and a panel of what worshipping yields and costs. It fills the arena window's page holder.
 class arenaWin_worship_ExportJson final : public EagerLayout {
   static constexpr Colour captionYellow{253, 255, 0};
-  static constexpr Colour gain{83, 255, 0};
 
   static constexpr PanelDesign modelHolder(float x, float y) { return panel(50, 50).at(x, y, anchor::centre); }
   static constexpr AppButtonDesign worship(const ButtonLook& look, float x) { return appButton(look, "膜拜").at(x, 58); }
@@ -22,7 +21,7 @@ class arenaWin_worship_ExportJson final : public EagerLayout {
   static constexpr LabelDesign cost() { return label("100", 16, colour::lightGold).at(112, 23, anchor::left); }
   static constexpr ImageDesign firstReward() { return image("areaWin_icon1.png").scaled(0.6).at(92, 49); }
   static constexpr ImageDesign secondReward() { return image("areaWin_icon2.png").at(153, 49); }
-  static constexpr LabelDesign amount(float x) { return label("100", 16, gain).at(x, 49, anchor::left); }
+  static constexpr LabelDesign amount(float x) { return label("100", 16, colour::gainGreen).at(x, 49, anchor::left); }
 
  public:
   UI_TOP(ccui_root, panel(900, 530));

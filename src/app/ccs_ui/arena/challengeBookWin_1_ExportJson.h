@@ -8,14 +8,12 @@ namespace ccs_ui {
 /// panels: the challenge with its deposit and three ways of choosing the opponent, the settings, and the reports. The owner gives
 /// the window its background.
 class challengeBookWin_1_ExportJson final : public EagerLayout {
-  static constexpr Colour choiceText{255, 228, 173};
-  static constexpr Colour lightYellow{255, 242, 157};
   static constexpr Colour grey{205, 205, 205};
   /// The deposits show the disabled frame until they are pressed.
   static constexpr ButtonLook deposit{"com_106_btn3.png", "com_106_btn1.png", "com_106_btn2.png", 18, {218, 206, 132}};
 
   static constexpr CheckBoxDesign choiceBox(float x, float y) { return checkBox(look::tick).nineSliced(26, 26).at(x, y); }
-  static constexpr LabelDesign choice(Literal text, float x, float y) { return label(text, 18, choiceText).at(x, y, anchor::left); }
+  static constexpr LabelDesign choice(Literal text, float x, float y) { return label(text, 18, colour::tipText).at(x, y, anchor::left); }
   static constexpr ImageDesign field(float x, float y) { return image(arena::letterField).at(x, y, anchor::left); }
   /// Points down: the common left arrow, mirrored and turned.
   static constexpr ImageDesign dropArrow(float y) { return image("com_arrow3.png").flippedX().rotated(90).at(380, y, anchor::left); }
@@ -57,9 +55,9 @@ class challengeBookWin_1_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_goldbtn4, ccui_Layer1, depositButton("300钻石", 540));
 
   // Below the panel, though it holds them
-  UI_WIDGET(ccui_Label_6_2_5_6_8, ccui_Layer1, label("今日挑战次数", 16, lightYellow).at(243, -89, anchor::left));
+  UI_WIDGET(ccui_Label_6_2_5_6_8, ccui_Layer1, label("今日挑战次数", 16, colour::captionYellow).at(243, -89, anchor::left));
   UI_WIDGET(ccui_number, ccui_Layer1, label("100", 16, {18, 255, 51}).at(345, -89, anchor::left));
-  UI_WIDGET(ccui_challengeBtn, ccui_Layer1, appButton(look::button137, "发起挑战", 20, lightYellow).at(307, -48));
+  UI_WIDGET(ccui_challengeBtn, ccui_Layer1, appButton(look::button137, "发起挑战", 20, colour::captionYellow).at(307, -48));
   UI_WIDGET(ccui_title_time, ccui_Layer1, label("冷却时间：", 16, grey).at(383, -49, anchor::left).hidden());
   UI_WIDGET(ccui_time, ccui_Layer1, label("100", 16, colour::brightGreen).at(465, -49, anchor::left).hidden());
   UI_WIDGET(ccui_layerline1, ccui_Layer1, image(arena::letterLine).at(309, -4));
@@ -80,7 +78,7 @@ class challengeBookWin_1_ExportJson final : public EagerLayout {
   // The reports
   UI_WIDGET(ccui_Layer3, ccui_win, panel(620, 400).at(46, 6).hidden());
   UI_WIDGET(ccui_sLayer, ccui_Layer3, panel(620, 260).at(0, 140));
-  UI_WIDGET(ccui_xuanzhanBtn, ccui_Layer3, appButton(look::button137, "前往宣战", 20, lightYellow).at(310, 93));
+  UI_WIDGET(ccui_xuanzhanBtn, ccui_Layer3, appButton(look::button137, "前往宣战", 20, colour::captionYellow).at(310, 93));
   UI_WIDGET(ccui_zwzb, ccui_Layer3, image("challengeBook_zb.png").at(310, 285));
   UI_WIDGET(ccui_layerline3, ccui_Layer3, image(arena::letterLine).at(309, 136));
 };

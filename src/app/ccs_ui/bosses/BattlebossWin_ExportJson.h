@@ -7,7 +7,7 @@ namespace ccs_ui {
 /// The older personal boss window, without tabs: an empty list area for the owner's boss rows at the left, and at the right the
 /// chosen boss's place, entry condition and scroll count over its drops and the enter button.
 class BattlebossWin_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign value(Literal sample, float x, float y) { return boss::value(sample, x, y, boss::valueGrey); }
+  static constexpr LabelDesign value(Literal sample, float x, float y) { return boss::value(sample, x, y, colour::valueGrey); }
 
  public:
   UI_TOP(ccui_root, panel(960, 640));

@@ -32,7 +32,7 @@ class ImperialBossView_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_value2, ccui_win, boss::panelValue("1转80级", 114, 443));
   UI_WIDGET(ccui_label4, ccui_win, boss::panelCaption("上次击杀者：", 82, 395));
   UI_WIDGET(ccui_value5, ccui_win, boss::panelValue("1转80级", 130, 395));
-  UI_WIDGET(ccui_tips, ccui_win, label("开放时间：20:00-08:00", 16, boss::openingGreen).at(95, 18));
+  UI_WIDGET(ccui_tips, ccui_win, label("开放时间：20:00-08:00", 16, colour::limeGreen).at(95, 18));
   UI_WIDGET(ccui_CheckBox1_0, ccui_win, boss::pushBox(60, 45));
   UI_WIDGET(ccui_value3_0_0, ccui_win, boss::panelValue("boss推送", 84, 45));
   UI_WIDGET(ccui_label5, ccui_win, boss::panelCaption("上次击杀时间：", 90, 371));

@@ -8,7 +8,7 @@ namespace ccs_ui {
 /// condition and the day's boss count over the drops, with the enter button in the middle of the bottom row. Hidden for the
 /// owner: the follow box, a next-refresh tip, a VIP kill-count hint and the get-way button.
 class PersonalBossView_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign greyValue(Literal sample, float x, float y) { return boss::value(sample, x, y, boss::valueGrey); }
+  static constexpr LabelDesign greyValue(Literal sample, float x, float y) { return boss::value(sample, x, y, colour::valueGrey); }
 
  public:
   UI_TOP(ccui_root, panel(280, 515));

@@ -12,7 +12,7 @@ class WildBossView_ExportJson final : public EagerLayout {
     return label(text, fontSize, colour::captionTab).at(4, y, anchor::left);
   }
   static constexpr LabelDesign value(Literal sample, float fontSize, float x, float y) {
-    return label(sample, fontSize, boss::valueGrey).at(x, y, anchor::left);
+    return label(sample, fontSize, colour::valueGrey).at(x, y, anchor::left);
   }
 
  public:
@@ -25,7 +25,7 @@ class WildBossView_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Layer1, ccui_win, panel(270, 200).at(5, 309));
   UI_WIDGET(ccui_label2, ccui_Layer1, caption("上次击杀者：", 16, 113));
   UI_WIDGET(ccui_Label3, ccui_Layer1, caption("上次击杀时间：", 16, 88));
-  UI_WIDGET(ccui_value1, ccui_Layer1, label("zu魔宫一层", 16, boss::valueGrey).wrapped(248, 50).at(5, 169, anchor::topLeft));  // the map
+  UI_WIDGET(ccui_value1, ccui_Layer1, label("zu魔宫一层", 16, colour::valueGrey).wrapped(248, 50).at(5, 169, anchor::topLeft));  // the map
   UI_WIDGET(ccui_value2, ccui_Layer1, value("独孤求败", 16, 96, 113));
   UI_WIDGET(ccui_value3, ccui_Layer1, value("20:56", 16, 114, 88));
   UI_WIDGET(ccui_Label4, ccui_Layer1, caption("地图进入条件：", 16, 63));

@@ -34,7 +34,7 @@ class blackIslandBossView_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_value2, ccui_win, boss::panelValue("1转80级", 146, 405));
   UI_WIDGET(ccui_label4, ccui_win, boss::panelCaption("本日场景剩余时间：", 106, 359));
   UI_WIDGET(ccui_value4, ccui_win, boss::panelValue("1转80级", 178, 359, colour::pureRed));
-  UI_WIDGET(ccui_Label_29, ccui_win, label("开放时间：20:00-08:00", 16, boss::openingGreen).at(88, 18));
+  UI_WIDGET(ccui_Label_29, ccui_win, label("开放时间：20:00-08:00", 16, colour::limeGreen).at(88, 18));
   UI_WIDGET(ccui_CheckBox1_0, ccui_win, boss::pushBox(58, 45));
   UI_WIDGET(ccui_value3_0_0, ccui_win, boss::panelValue("boss推送", 80, 45));
   UI_WIDGET(ccui_label5, ccui_win, boss::panelCaption("本轮boss剩余数量：", 107, 336));

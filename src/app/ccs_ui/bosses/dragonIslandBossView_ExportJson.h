@@ -25,7 +25,7 @@ class dragonIslandBossView_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_item6, ccui_win, boss::panelSlot(240, 108));
 
   UI_WIDGET(ccui_label3, ccui_win, boss::panelCaption("进入条件：", 74, 382));
-  UI_WIDGET(ccui_value3, ccui_win, boss::panelValue("1转80级", 114, 382, {255, 228, 0}));
+  UI_WIDGET(ccui_value3, ccui_win, boss::panelValue("1转80级", 114, 382, colour::levelYellow));
   UI_WIDGET(ccui_CheckBox1, ccui_win, boss::pageBox(32, 42).hidden());
   UI_WIDGET(ccui_value3_0, ccui_win, boss::boxCaption("boss推送", 56, 42).hidden());
   UI_WIDGET(ccui_label1, ccui_win, boss::panelCaption("上次击杀者：", 82, 428));

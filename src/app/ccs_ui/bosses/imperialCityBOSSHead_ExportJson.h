@@ -21,7 +21,7 @@ class imperialCityBOSSHead_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_name, ccui_win, label("狂暴野猪怪啊啊", 18, boss::entryGold).at(150, 95, anchor::left));
   UI_WIDGET(ccui_lv, ccui_win, label("进入要求：", 18, colour::attributeName).at(151, 60, anchor::left));
   UI_WIDGET(ccui_lvLabel, ccui_win, label("Text Label", 18, colour::tipText).at(272, 60));  // the requirement itself
-  UI_WIDGET(ccui_state, ccui_win, label("已刷新", 18, boss::openingGreen).at(487, 61, anchor::left));
+  UI_WIDGET(ccui_state, ccui_win, label("已刷新", 18, colour::limeGreen).at(487, 61, anchor::left));
   UI_WIDGET(ccui_chosen, ccui_win, nineSlice("bigCityWin_chosen.png", {29, 23, 1, 1}, 570, 116).at(282, 58));
   UI_WIDGET(ccui_step, ccui_win, label("（第一阶）", 18, boss::entryGold).at(329, 95, anchor::left).hidden());
 

@@ -15,7 +15,7 @@ class campWin_account_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_closeBtn, ccui_win, pushButton({"com_closeBtn2.png"}).at(977, 478));
 
   UI_WIDGET(ccui_Layer1, ccui_win, panel(1000, 480).at(2, 12));
-  UI_WIDGET(ccui_tips1, ccui_Layer1, label("阵营战结束后会刷新BOSS，掉落丰富", 20, {0, 255, 0}).at(496, 19));
+  UI_WIDGET(ccui_tips1, ccui_Layer1, label("阵营战结束后会刷新BOSS，掉落丰富", 20, colour::pureGreen).at(496, 19));
   // The rewards, each under its title picture
   UI_WIDGET(ccui_Image_18_0_1_2, ccui_Layer1, image("campWin_bg4.png").at(688, 116));
   UI_WIDGET(ccui_Image_18_1_2, ccui_Layer1, image("campWin_bg4.png").at(293, 116));

@@ -8,7 +8,7 @@ namespace ccs_ui {
 /// the time of the contest and the way to its battlefield.
 class huangChengZhanWin_show_ExportJson final : public EagerLayout {
   static constexpr ImageDesign office(Literal frame, float x, float y) { return image(frame).at(x, y); }
-  static constexpr LabelDesign holder(float x, float y) { return label("名字", 20, war::green).at(x, y); }
+  static constexpr LabelDesign holder(float x, float y) { return label("名字", 20, colour::pureGreen).at(x, y); }
   static constexpr AppButtonDesign claimOffice(float x, float y) {
     return appButton({"huangChengZhanWin_word10.png", "huangChengZhanWin_word10.png", "huangChengZhanWin_word10.png"}).at(x, y);
   }
@@ -18,7 +18,7 @@ class huangChengZhanWin_show_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(888, 460));
   UI_WIDGET(ccui_bg2, ccui_win, image(war::placeholder).at(445, 253));
-  UI_WIDGET(ccui_Label_time, ccui_win, label("20:00", 18, war::green).at(385, 82, anchor::left));
+  UI_WIDGET(ccui_Label_time, ccui_win, label("20:00", 18, colour::pureGreen).at(385, 82, anchor::left));
   UI_WIDGET(ccui_roleLay, ccui_win, panel(830, 390).at(34, 64).hidden());
 
   UI_WIDGET(ccui_name01Pic, ccui_win, office("huangChengZhanWin_word4.png", 447, 429));

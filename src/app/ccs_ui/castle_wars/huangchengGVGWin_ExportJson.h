@@ -9,7 +9,7 @@ namespace ccs_ui {
 class huangchengGVGWin_ExportJson final : public StreamedLayout {
   static constexpr ImageDesign plate(float x) { return image("grk_tipBg.png").lateSize(140, 85).at(x, 481); }
   static constexpr ImageDesign shadow(float x, float y) { return image("grk_shadowPic.png").lateSize(137, 55).at(x, y); }
-  static constexpr LabelDesign player(float x, float y) { return label("玩家名字", 20, war::green).at(x, y); }
+  static constexpr LabelDesign player(float x, float y) { return label("玩家名字", 20, colour::pureGreen).at(x, y); }
   static constexpr ButtonLook bigButton{"grk_bigBtn.png", "grk_bigBtn.png", {}, 20, colour::captionLight};
 
  public:
@@ -23,12 +23,12 @@ class huangchengGVGWin_ExportJson final : public StreamedLayout {
 
   // The guild that holds the city, and the next match, on plates in the top corners
   UI_WIDGET(ccui_Image_4, ccui_win, plate(85).tag(5));
-  UI_WIDGET(ccui_Label_5, ccui_win, label("占领行会", 20, guild::nameTan).at(81, 502).tag(6));
+  UI_WIDGET(ccui_Label_5, ccui_win, label("占领行会", 20, colour::captionTan).at(81, 502).tag(6));
   UI_WIDGET(ccui_nameLabel, ccui_win, label("行会名字", 20, war::daysYellow).at(82, 466).tag(7));
   UI_WIDGET(ccui_Image_10, ccui_win, plate(831).tag(11));
-  UI_WIDGET(ccui_Label_11, ccui_win, label("下次比赛时间", 18, guild::nameTan).at(834, 502).tag(12));
-  UI_WIDGET(ccui_Label_date, ccui_win, label("08月04日", 18, war::green).at(831, 474).tag(13));
-  UI_WIDGET(ccui_Label_time, ccui_win, label("18:00", 16, war::green).at(831, 455).tag(14));
+  UI_WIDGET(ccui_Label_11, ccui_win, label("下次比赛时间", 18, colour::captionTan).at(834, 502).tag(12));
+  UI_WIDGET(ccui_Label_date, ccui_win, label("08月04日", 18, colour::pureGreen).at(831, 474).tag(13));
+  UI_WIDGET(ccui_Label_time, ccui_win, label("18:00", 16, colour::pureGreen).at(831, 455).tag(14));
 
   UI_WIDGET(ccui_Btn_rule, ccui_win, pushButton(bigButton, "规则").at(135, 35).tag(15));
   UI_WIDGET(ccui_Btn_shop, ccui_win, pushButton(bigButton, "兑换商店").at(786, 35).tag(17));

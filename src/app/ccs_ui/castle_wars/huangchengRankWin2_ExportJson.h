@@ -8,7 +8,7 @@ namespace ccs_ui {
 /// and beside them a band with the arrow and quit buttons, which stay when the ranking is hidden.
 class huangchengRankWin2_ExportJson final : public StreamedLayout {
   static constexpr ButtonLook tab{"GVG_btn2.png", "GVG_btn2.png", "GVG_btn1.png", 18, colour::listHeading};
-  static constexpr LabelDesign head(float x) { return label("排名", 16, guild::cream).at(x, 168); }
+  static constexpr LabelDesign head(float x) { return label("排名", 16, colour::headingCream).at(x, 168); }
 
  public:
   UI_STREAMED(huangchengRankWin2_ExportJson, "battleWin0", "commonUI0", "huangchengGVGWin0");

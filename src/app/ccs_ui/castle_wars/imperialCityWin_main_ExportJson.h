@@ -9,7 +9,7 @@ namespace ccs_ui {
 /// left of the wide top panel, fits the activity hall's war layer.
 class imperialCityWin_main_ExportJson final : public EagerLayout {
   static constexpr ImageDesign office(Literal frame, float x, float y) { return image(frame).at(x, y); }
-  static constexpr LabelDesign holder(float x, float y) { return label("名字", 20, war::green).at(x, y); }
+  static constexpr LabelDesign holder(float x, float y) { return label("名字", 20, colour::pureGreen).at(x, y); }
   static constexpr AppButtonDesign claimOffice(float x, float y) {
     return appButton({"gravakWin_word9.png", "gravakWin_word10.png", "gravakWin_word9.png"}).at(x, y);
   }
@@ -28,8 +28,9 @@ class imperialCityWin_main_ExportJson final : public EagerLayout {
   // The contest page: the five offices over a background picture, and the date and time of the contest
   UI_WIDGET(ccui_mainLayer1, ccui_win, panel(830, 390).at(33, 71));
   UI_WIDGET(ccui_bg2, ccui_mainLayer1, image(war::placeholder).at(411, 189));
-  UI_WIDGET(ccui_Label_time, ccui_mainLayer1, label("20:00", 18, war::green).at(423, 18, anchor::left));
-  UI_WIDGET(ccui_Label_date, ccui_mainLayer1, label("4月9日", 18, war::green).at(422, 18, anchor::right));  // ends where the time begins
+  UI_WIDGET(ccui_Label_time, ccui_mainLayer1, label("20:00", 18, colour::pureGreen).at(423, 18, anchor::left));
+  UI_WIDGET(ccui_Label_date, ccui_mainLayer1,
+            label("4月9日", 18, colour::pureGreen).at(422, 18, anchor::right));  // ends where the time begins
   UI_WIDGET(ccui_roleLay, ccui_mainLayer1, panel(830, 390));
   UI_WIDGET(ccui_name01Pic, ccui_mainLayer1, office("gravakWin_word4.png", 413, 365));
   UI_WIDGET(ccui_name02Pic, ccui_mainLayer1, office("gravakWin_word5.png", 243, 300));

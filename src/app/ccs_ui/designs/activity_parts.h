@@ -19,7 +19,6 @@ namespace ccs_ui::event_entry {
 inline constexpr SlicedFrame window{"mainViewBg1.png", {210, 155, 10, 10}};
 inline constexpr SlicedFrame innerPanel{"mainFrameBg6.png", {55, 45, 1, 1}};
 inline constexpr ButtonLook enter{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1N.png", 17, {250, 217, 170}};
-inline constexpr Colour ruleColour{239, 220, 206};
 inline constexpr Colour timeColour{95, 249, 0};
 
 constexpr LabelDesign title(Literal text) { return label(text, 24, {251, 153, 0}).at(476, 533); }
@@ -27,7 +26,7 @@ constexpr LabelDesign heading(Literal text, float x, float y) { return label(tex
 constexpr LabelDesign timeText(Literal text, float x, float y, Colour colour) { return label(text, 20, colour).at(x, y, anchor::topLeft); }
 /// A rule line under the heading "活动内容", hanging from its top-left corner.
 constexpr LabelDesign rule(Literal text, float x, float y, float boxHeight) {
-  return label(text, 16, ruleColour).wrapped(625, boxHeight).at(x, y, anchor::topLeft);
+  return label(text, 16, colour::ruleText).wrapped(625, boxHeight).at(x, y, anchor::topLeft);
 }
 /// Slot `i` of the six, counted from 1.
 constexpr ImageDesign dropSlot(int i) { return image("mainItemBg2.png").lateSize(72, 74).at(209 + 80 * (i - 1), 156); }

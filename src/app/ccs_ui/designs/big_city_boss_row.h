@@ -23,7 +23,7 @@ class BigCityBossRow : public EagerLayout {
   UI_WIDGET(ccui_name, ccui_win, label("狂暴野猪怪啊啊", 18, boss::entryGold).at(150, 95, anchor::left));
   UI_WIDGET(ccui_label1, ccui_win, label("等级：", 18, colour::paleValue).at(157, 57).hidden());
   UI_WIDGET(ccui_lv, ccui_win, label("进入要求：", 18, colour::attributeName).at(151, 60, anchor::left));
-  UI_WIDGET(ccui_state, ccui_win, label("已刷新", 18, boss::openingGreen).at(487, 61, anchor::left));
+  UI_WIDGET(ccui_state, ccui_win, label("已刷新", 18, colour::limeGreen).at(487, 61, anchor::left));
   UI_WIDGET(ccui_chosen, ccui_win, nineSlice("bigCityWin_chosen.png", {29, 23, 1, 1}, 570, 116).at(282, 58));
   UI_WIDGET(ccui_lock, ccui_win, image("bigCityWin_close.png").at(140, 68).hidden());
   UI_WIDGET(ccui_step, ccui_win, label("（第一阶）", 20, colour::columnHeading).at(458, 91, anchor::left).hidden());

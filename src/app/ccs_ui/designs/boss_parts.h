@@ -5,11 +5,9 @@
 /// What the boss windows, their detail pages, cells and rows have in common.
 namespace ccs_ui::boss {
 
-inline constexpr Colour valueGrey{218, 217, 214};
 inline constexpr Colour starGold{255, 222, 0};
 inline constexpr Colour levelGold{255, 210, 0};
 inline constexpr Colour entryGold{255, 192, 1};
-inline constexpr Colour openingGreen{42, 255, 0};
 /// The times and the kills of the streamed boss rows, and the warnings of the personal boss window.
 inline constexpr Colour alarmRed{235, 12, 12};
 /// The refreshed state of the streamed boss rows.

@@ -7,9 +7,7 @@ namespace ccs_ui::guild {
 
 inline constexpr Colour rowText{184, 160, 133};
 // The colours of the older windows
-inline constexpr Colour nameTan{203, 165, 115};
 inline constexpr Colour headingOrange{240, 147, 24};
-inline constexpr Colour cream{231, 211, 173};
 
 // The older pop-ups, and the body of the wide-screen windows
 inline constexpr SlicedFrame popUp{"mainViewBg1.png", {200, 150, 50, 50}};
@@ -24,11 +22,11 @@ inline constexpr Literal arrow = "com_arrow3.png";
 inline constexpr ButtonLook arrowButton{arrow, arrow, arrow};
 inline constexpr ButtonLook dropDown{"com_upBtn.png"};
 inline constexpr ButtonLook getWay{"com_ItemWay2.png"};
-inline constexpr ButtonLook tanButton{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1D.png", 20, nameTan};
+inline constexpr ButtonLook tanButton{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1D.png", 20, colour::captionTan};
 inline constexpr ButtonLook lightButton{"com_btnStyle1N.png", "com_btnStyle1P.png", "com_btnStyle1D.png", 20, colour::captionLight};
 
 constexpr ImageDesign titleBar(float width) { return stretched(frame::tipTitleBar, width, 32); }
-constexpr LabelDesign tanText(Literal text) { return label(text, 20, nameTan); }
+constexpr LabelDesign tanText(Literal text) { return label(text, 20, colour::captionTan); }
 constexpr LabelDesign pageNumber() { return label("1/5", 22, {225, 198, 176}); }
 /// What a drop-down field shows until something is chosen.
 constexpr LabelDesign choice() { return label("全部", 18, {3, 255, 0}); }

@@ -11,14 +11,13 @@ inline constexpr Colour secondPlace{255, 188, 12};
 inline constexpr Colour thirdPlace{30, 146, 235};
 
 // The older windows
-inline constexpr Colour dimText{195, 174, 137};
 inline constexpr SlicedFrame oldWindow{"mainViewBg1.png", {212, 155, 1, 1}};
 inline constexpr SlicedFrame oldPanel{"mainFrameBg6.png", {54, 45, 1, 1}};
 
 /// A button's frame that stands in for a background picture, which the owner sets.
 inline constexpr Literal standInBackground = "com_106_btn1.png";
 
-constexpr LabelDesign oldTitle(Literal text) { return label(text, 24, guild::cream); }
+constexpr LabelDesign oldTitle(Literal text) { return label(text, 24, colour::headingCream); }
 constexpr LabelDesign boardHeading(Literal text) { return label(text, 22, colour::listHeading); }
 constexpr LabelDesign playerName(Colour place) { return label("玩家名字名字", 20, place); }
 constexpr LabelDesign points(Colour place) { return label("1111", 20, place); }

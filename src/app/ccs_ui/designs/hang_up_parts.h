@@ -5,8 +5,6 @@
 /// What the hang-up windows have in common: the window and its inner panel, the captions, the level bars and the buttons.
 namespace ccs_ui::hang_up {
 
-inline constexpr Colour caption{195, 174, 137};
-inline constexpr Colour title{231, 211, 173};
 inline constexpr Colour bonus{240, 243, 20};
 inline constexpr Colour count{230, 119, 44};
 
@@ -15,8 +13,8 @@ inline constexpr ButtonLook button{"com_btnStyle2N.png", "com_btnStyle2N.png", "
 constexpr ImageDesign windowBg() { return nineSlice("mainViewBg1.png", {210, 155, 42, 1}, 708, 520).at(354, 261); }
 constexpr ImageDesign innerPanel() { return nineSlice("com_bagItemBg.png", {39, 39, 1, 1}, 670, 366).at(355, 262); }
 constexpr ImageDesign separator() { return nineSlice("hangUp_b_line.png", {10, 1, 1, 1}, 667, 2).at(355, 365); }
-constexpr LabelDesign titleText(Literal text) { return label(text, 24, title).at(354, 483); }
-constexpr LabelDesign line(Literal text, float x, float y) { return label(text, 20, caption).at(x, y, anchor::left); }
+constexpr LabelDesign titleText(Literal text) { return label(text, 24, colour::headingCream).at(354, 483); }
+constexpr LabelDesign line(Literal text, float x, float y) { return label(text, 20, colour::dimText).at(x, y, anchor::left); }
 constexpr LabelDesign value(Literal sample, Colour ink, float x, float y) { return label(sample, 20, ink).at(x, y, anchor::left); }
 /// The close picture at the top-right corner: an image, not a button.
 constexpr ImageDesign closePicture() { return image(frame::close).lateSize(48, 48).at(676, 486); }

@@ -6,11 +6,9 @@
 namespace ccs_ui::hero {
 
 inline constexpr Colour tabCaption{218, 206, 148};
-inline constexpr Colour actionCaption{255, 242, 157};
 /// The value of an attribute line; its caption is in the tip text colour.
 inline constexpr Colour attributeValue{255, 245, 225};
 inline constexpr Colour increase{48, 255, 0};
-inline constexpr Colour level{255, 228, 0};
 inline constexpr Colour playerName{240, 228, 216};
 
 /// The band behind an attribute line, stretched across its column.
@@ -19,7 +17,7 @@ inline constexpr Literal careerSample = "hero_carrer_1000.png";
 inline constexpr Literal nameSample = "heroWin_name_1.png";
 
 /// The second-colour standard button of the level-up and cultivate actions.
-inline constexpr ButtonLook action{"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, actionCaption};
+inline constexpr ButtonLook action{"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, colour::captionYellow};
 inline constexpr ButtonLook getWay{"heroforce_getway.png", "heroforce_getway.png", "heroforce_getway.png"};
 inline constexpr ButtonLook tab{"com_label2.png", "com_label1.png", "com_label1.png", 20, tabCaption};
 

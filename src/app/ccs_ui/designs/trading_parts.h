@@ -5,8 +5,6 @@
 /// What the pages, rows and dialogs of the exchange house have in common.
 namespace ccs_ui::trading {
 
-inline constexpr Colour rowText{195, 174, 137};
-
 inline constexpr SlicedFrame rowBackground{"com_exchangeItemBg.png", {24, 24, 1, 1}};
 inline constexpr SlicedFrame highlight{"com_item_choose2.png", {32, 32, 1, 1}};
 /// The inner panel that the list pages make hidden, for the owner to show behind the list.

@@ -7,7 +7,6 @@ namespace ccs_ui::war {
 
 inline constexpr Colour guildYellow{255, 253, 0};
 inline constexpr Colour daysYellow{255, 216, 0};
-inline constexpr Colour green{0, 255, 0};
 inline constexpr Colour placeRed{255, 0, 4};
 
 /// The picture that stands in for one the owner gives.
@@ -20,9 +19,9 @@ constexpr PushButtonDesign pageButton(Literal caption, float x) { return pushBut
 constexpr AppButtonDesign pageTab(Literal caption, float x) { return appButton(look::third, caption).at(x, 482); }
 
 // The line of the guild that holds the city, and the days it has held it, the number set over the blanks of its caption
-constexpr LabelDesign holderCaption(float x, float y) { return label("占城行会：", 18, guild::nameTan).at(x, y); }
+constexpr LabelDesign holderCaption(float x, float y) { return label("占城行会：", 18, colour::captionTan).at(x, y); }
 constexpr LabelDesign holderName(float x, float y) { return label("无", 18, guildYellow).at(x, y, anchor::left); }
 constexpr LabelDesign daysHeld(float x, float y) { return label("占城        天", 18, daysYellow).at(x, y); }
-constexpr LabelDesign days(float x, float y) { return label("0", 18, green).at(x, y); }
+constexpr LabelDesign days(float x, float y) { return label("0", 18, colour::pureGreen).at(x, y); }
 
 }  // namespace ccs_ui::war

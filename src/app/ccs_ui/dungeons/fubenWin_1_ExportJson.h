@@ -8,9 +8,8 @@ namespace ccs_ui {
 /// the chosen dungeon's two pictures, its current and next-tier levels, the entries left with an add image and the note on the
 /// extra purchase, and an enter image with its label. An empty panel of the window's size lies over everything.
 class fubenWin_1_ExportJson final : public StreamedLayout {
-  static constexpr Colour tan{195, 174, 137};
   static constexpr SlicedFrame sidePanel{"com_equipLayerBg.png", {231, 205, 1, 1}};
-  static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, tan).at(x, y); }
+  static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, colour::dimText).at(x, y); }
   static constexpr LabelDesign number(Colour colour, float x, float y) { return label("1", 20, colour).at(x, y); }
 
  public:

@@ -7,8 +7,6 @@ namespace ccs_ui {
 /// One dungeon of the personal dungeon window's list: its name and level over a line, and its type, on two backgrounds that the
 /// owner switches to show the chosen row.
 class fubenWin_2_ExportJson final : public StreamedLayout {
-  static constexpr Colour tan{195, 174, 137};
-
  public:
   UI_STREAMED(fubenWin_2_ExportJson, "commonUI0", "fubenWin0");
 
@@ -19,8 +17,8 @@ class fubenWin_2_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_Image_3, ccui_win, nineSlice("fuben3.png", {15, 15, 1, 1}, 310, 100).at(155, 50).tag(334));
   UI_WIDGET(ccui_Image_4, ccui_win, nineSlice("fuben4.png", {15, 15, 1, 1}, 310, 100).at(155, 50).tag(335));
   UI_WIDGET(ccui_Image_2, ccui_win, image("fuben1.png").lateSize(197, 3).at(186, 51).tag(333));
-  UI_WIDGET(ccui_name, ccui_win, label("幽冥古墓", 20, tan).at(129, 75).tag(336));
-  UI_WIDGET(ccui_type, ccui_win, label("【经验】", 20, tan).at(119, 30).tag(338));
+  UI_WIDGET(ccui_name, ccui_win, label("幽冥古墓", 20, colour::dimText).at(129, 75).tag(336));
+  UI_WIDGET(ccui_type, ccui_win, label("【经验】", 20, colour::dimText).at(119, 30).tag(338));
   UI_WIDGET(ccui_LV, ccui_win, label("LV:99", 20, colour::highlightGreen).at(271, 75).tag(339));
 };
 

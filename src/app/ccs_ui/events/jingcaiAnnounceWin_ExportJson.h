@@ -15,7 +15,7 @@ class jingcaiAnnounceWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(688, 413).at(-4, 0).tag(1055));
   UI_WIDGET(ccui_Image_14, ccui_win, image("GUI/image.png").lateSize(80, 80).at(344, 382).tag(1133));  // the editor's default image
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(688, 350).at(3, 352, anchor::topLeft).tag(1061));
-  UI_WIDGET(ccui_titleLabel, ccui_win, label("活动公告", 24, {242, 158, 25}).at(344, 382).tag(1058));
+  UI_WIDGET(ccui_titleLabel, ccui_win, label("活动公告", 24, colour::headingAmber).at(344, 382).tag(1058));
   UI_WIDGET(ccui_Image_13, ccui_win, image("jchd_line.png").lateSize(676, 3).at(342, 355).tag(1132));
 };
 

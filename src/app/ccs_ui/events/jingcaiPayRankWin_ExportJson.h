@@ -23,7 +23,7 @@ class jingcaiPayRankWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_desc, ccui_win,
             label("活动结束后，根据排行榜的排名，会对应发送邮件奖励给上榜玩家", 20, {255, 252, 179}).at(19, 384, anchor::left).tag(1190));
   UI_WIDGET(ccui_Label_16, ccui_win, caption("活动剩余时间：", 21, 344).tag(1193));
-  UI_WIDGET(ccui_timeLabel, ccui_win, label("活动时间", 20, {57, 229, 67}).at(163, 345, anchor::left).tag(1195));
+  UI_WIDGET(ccui_timeLabel, ccui_win, label("活动时间", 20, colour::timeGreen).at(163, 345, anchor::left).tag(1195));
   UI_WIDGET(ccui_Label_16_0, ccui_win, caption("我的排行：", 21, 309).tag(1198));
   UI_WIDGET(ccui_rankLabel, ccui_win, standing("未上榜", 124, 309).tag(1199));
   UI_WIDGET(ccui_Label_16_1, ccui_win, caption("累计消耗元宝：", 252, 309).tag(1200));

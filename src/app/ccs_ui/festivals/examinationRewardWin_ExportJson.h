@@ -23,8 +23,8 @@ class examinationRewardWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_closeBtn, ccui_win, image("mainCloseBtn.png").lateSize(48, 48).at(685, 576).tag(33));  // an image, not a button
   UI_WIDGET(ccui_Image_9, ccui_win, nineSlice(panelFrame, 398, 452).at(480, 280).tag(38));
   UI_WIDGET(ccui_Label_5, ccui_win, label("排名奖励", 24, colour::headingCream).at(480, 571).tag(34));
-  UI_WIDGET(ccui_Label_6, ccui_win, label("排名", 20, {242, 158, 25}).at(330, 522).tag(35));
-  UI_WIDGET(ccui_Label_6_0, ccui_win, label("奖励内容", 20, {242, 158, 25}).at(528, 522).tag(37));
+  UI_WIDGET(ccui_Label_6, ccui_win, label("排名", 20, colour::headingAmber).at(330, 522).tag(35));
+  UI_WIDGET(ccui_Label_6_0, ccui_win, label("奖励内容", 20, colour::headingAmber).at(528, 522).tag(37));
 
   UI_WIDGET(ccui_icon1, ccui_win, placeIcon("exam_rank1.png", 457).tag(366));
   UI_WIDGET(ccui_line1, ccui_win, cuttingLine(416).tag(367));

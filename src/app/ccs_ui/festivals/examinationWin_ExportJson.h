@@ -9,8 +9,8 @@ namespace ccs_ui {
 class examinationWin_ExportJson final : public StreamedLayout {
   static constexpr ButtonLook join{"com_btnStyle1N.png", "com_redBtn40.png", "com_btnStyle1N.png", 20, colour::captionLight};
   static constexpr SlicedFrame panelFrame{"mainFrameBg6.png", {54, 45, 1, 1}};
-  static constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 24, {242, 158, 25}).at(x, y); }
-  static constexpr LabelDesign rule(Literal text, float x, float y) { return label(text, 16, {239, 220, 206}).at(x, y, anchor::left); }
+  static constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 24, colour::headingAmber).at(x, y); }
+  static constexpr LabelDesign rule(Literal text, float x, float y) { return label(text, 16, colour::ruleText).at(x, y, anchor::left); }
   static constexpr ImageDesign rewardSlot(float x) { return image("mainItemBg2.png").lateSize(72, 74).at(x, 157); }
 
  public:
@@ -35,9 +35,9 @@ class examinationWin_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_item4, ccui_win, rewardSlot(449).tag(24));
   UI_WIDGET(ccui_item5, ccui_win, rewardSlot(529).tag(25));
   UI_WIDGET(ccui_item6, ccui_win, rewardSlot(609).tag(26));
-  UI_WIDGET(ccui_Label_24, ccui_win, label("活动时间：", 20, {239, 220, 206}).at(172, 255, anchor::left).tag(27));
+  UI_WIDGET(ccui_Label_24, ccui_win, label("活动时间：", 20, colour::ruleText).at(172, 255, anchor::left).tag(27));
   UI_WIDGET(ccui_openTime1, ccui_win, label("1", 20, {95, 249, 0}).at(280, 255, anchor::left).tag(28));
-  UI_WIDGET(ccui_Label_19, ccui_win, label("排名奖励", 20, {242, 158, 25}).at(245, 452).tag(192));
+  UI_WIDGET(ccui_Label_19, ccui_win, label("排名奖励", 20, colour::headingAmber).at(245, 452).tag(192));
   UI_WIDGET(ccui_desLabel_0, ccui_win, rule("", 190, 301).tag(629));
   UI_WIDGET(ccui_desLabel_0_1, ccui_win, rule("高级VIP能拥有更多答题道具哦！", 191, 283).tag(631));
   UI_WIDGET(ccui_desLabel_0_1_0, ccui_win, rule("积分排名，排名前八位可获得排名奖励！", 171, 329).tag(933));

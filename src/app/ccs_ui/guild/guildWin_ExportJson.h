@@ -8,7 +8,7 @@ namespace ccs_ui {
 class guildWin_ExportJson final : public ReportingLayout {
   static constexpr ImageDesign tab() { return image("com_tagN.png").lateSize(126, 45).at(803, 581, anchor::bottom).hidden(); }
   static constexpr ImageDesign chosen() { return image("com_tagP.png").lateSize(126, 50).at(63, 25); }
-  static constexpr LabelDesign tabCaption(Literal text) { return label(text, 24, guild::nameTan).at(63, 22); }
+  static constexpr LabelDesign tabCaption(Literal text) { return label(text, 24, colour::captionTan).at(63, 22); }
 
  public:
   UI_REPORTING(guildWin_ExportJson, "commonUI0", "guildWin0");
@@ -29,7 +29,7 @@ class guildWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_groupSelect, ccui_tagGroup, chosen().hidden().tag(2002));
   UI_WIDGET(ccui_groupLabel, ccui_tagGroup, tabCaption("军团").tag(2003));
 
-  UI_WIDGET(ccui_Label_16, ccui_win, label("行会", 24, guild::cream).at(465, 608).tag(2139));
+  UI_WIDGET(ccui_Label_16, ccui_win, label("行会", 24, colour::headingCream).at(465, 608).tag(2139));
 };
 
 }  // namespace ccs_ui

@@ -67,7 +67,7 @@ class guildWin_message_ExportJson final : public EagerLayout {
   // The player's own rank, second in the left column
   UI_WIDGET(ccui_Label_14_0_1_2_3_0, ccui_win, caption("我的排名：", 369));
   UI_WIDGET(ccui_rankBtn2, ccui_win, appButton(look::button82, "排名", 18, colour::captionGold).at(284, 369).hidden());
-  UI_WIDGET(ccui_rankNum2, ccui_win, figure("10", {42, 255, 0}, 369));
+  UI_WIDGET(ccui_rankNum2, ccui_win, figure("10", colour::limeGreen, 369));
 
   // The two picture buttons, and in the same place the founder's offer
   UI_WIDGET(ccui_Layer1, ccui_win, panel(350, 150).at(354, 138));

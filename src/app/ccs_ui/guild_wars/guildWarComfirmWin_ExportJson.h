@@ -7,7 +7,7 @@ namespace ccs_ui {
 /// The older window of the war declarer: five fixed rules and the button that declares war. The layout covers the screen.
 class guildWarComfirmWin_ExportJson final : public ReportingLayout {
   static constexpr ImageDesign bullet(float y) { return image("guild_icon.png").lateSize(15, 15).at(19, y); }
-  static constexpr LabelDesign words(Literal text, float x, float y) { return label(text, 18, guild_war::dimText).at(x, y, anchor::left); }
+  static constexpr LabelDesign words(Literal text, float x, float y) { return label(text, 18, colour::dimText).at(x, y, anchor::left); }
   static constexpr LabelDesign stressed(Literal text, float x, float y) {
     return label(text, 18, colour::highlightGreen).at(x, y, anchor::left);
   }

@@ -19,7 +19,7 @@ class guildWarWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_tilteBg, ccui_win, image("com_winTitleBg.png").lateSize(961, 64).at(480, 608).tag(8));
   UI_WIDGET(ccui_guildWin_bg, ccui_win, nineSlice(guild::wideBody, 900, 440).at(480, 334).tag(1533));
   UI_WIDGET(ccui_btnClose, ccui_win, image(frame::close).lateSize(48, 48).at(932, 606).tag(1442));  // an image, not a button
-  UI_WIDGET(ccui_Label_21, ccui_win, label("行会宣战", 24, guild::nameTan).at(504, 608).tag(1570));
+  UI_WIDGET(ccui_Label_21, ccui_win, label("行会宣战", 24, colour::captionTan).at(504, 608).tag(1570));
 
   // The list's ground and column heads
   UI_WIDGET(ccui_mainbg, ccui_win, nineSlice(frame::propertyPanel, 880, 310).at(480, 342).tag(1673));

@@ -6,7 +6,7 @@ namespace ccs_ui {
 
 /// One player in the ranking of the guild melee. The medal, the highlight and the bottom line start hidden.
 class gvgItem_ExportJson final : public StreamedLayout {
-  static constexpr LabelDesign column(Literal sample, float x) { return label(sample, 18, guild_war::dimText).at(x, 18); }
+  static constexpr LabelDesign column(Literal sample, float x) { return label(sample, 18, colour::dimText).at(x, 18); }
 
  public:
   UI_STREAMED(gvgItem_ExportJson, "commonUI0", "gvgWin0");

@@ -13,8 +13,8 @@ class gvgListItem_ExportJson final : public StreamedLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(210, 30).tag(452));
 
-  UI_WIDGET(ccui_rank, ccui_win, label("1.", 20, guild::cream).at(16, 14).tag(453));
-  UI_WIDGET(ccui_name, ccui_win, label("名字名字名字", 20, guild::cream).at(92, 14).tag(455));
+  UI_WIDGET(ccui_rank, ccui_win, label("1.", 20, colour::headingCream).at(16, 14).tag(453));
+  UI_WIDGET(ccui_name, ccui_win, label("名字名字名字", 20, colour::headingCream).at(92, 14).tag(455));
   UI_WIDGET(ccui_point, ccui_win, label("9999", 20, {235, 12, 12}).at(158, 14, anchor::left).tag(457));
 };
 

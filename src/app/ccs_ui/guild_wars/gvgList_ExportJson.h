@@ -18,8 +18,8 @@ class gvgList_ExportJson final : public StreamedLayout {
   UI_WIDGET(ccui_line, ccui_mainLayer, image("50.png").lateSize(205.2, 1.8).scaled(0.6, 0.9).at(133, 42).tag(74));
   UI_WIDGET(ccui_ListView, ccui_mainLayer, listView(208, 156).centringRows().bouncing().at(13, 41).tag(343));
   UI_WIDGET(ccui_name, ccui_mainLayer, label("名字名字名字", 16, {255, 235, 62}).at(119, 23).tag(446));
-  UI_WIDGET(ccui_rank, ccui_mainLayer, label("111.", 16, guild::cream).at(43, 23).tag(448));
-  UI_WIDGET(ccui_point, ccui_mainLayer, label("999", 16, guild::cream).at(199, 23).tag(450));
+  UI_WIDGET(ccui_rank, ccui_mainLayer, label("111.", 16, colour::headingCream).at(43, 23).tag(448));
+  UI_WIDGET(ccui_point, ccui_mainLayer, label("999", 16, colour::headingCream).at(199, 23).tag(450));
 
   // The title bar. The retract control is an image, not a button.
   UI_WIDGET(ccui_titleBg, ccui_win, nineSlice("tasknaviBg.png", {20, 20, 1, 1}, 230, 40).at(118, 227).tag(551));

@@ -26,7 +26,7 @@ class bosshpWin_1_ExportJson final : public ReportingLayout {
   // A picture, not a bar: its left end stays put whatever width the owner draws it at.
   UI_WIDGET(ccui_bossHpPic, ccui_win, image("scene_roleBloodBar2.png").lateSize(102, 11).at(37, 54, anchor::left).tag(9));
   UI_WIDGET(ccui_hpPrecentLab, ccui_win, text("9999/9999", 88, 55).tag(12));
-  UI_WIDGET(ccui_timeLabel, ccui_win, label("15：00", 14, {57, 229, 67}).at(180, 15).tag(32));
+  UI_WIDGET(ccui_timeLabel, ccui_win, label("15：00", 14, colour::timeGreen).at(180, 15).tag(32));
 };
 
 }  // namespace ccs_ui

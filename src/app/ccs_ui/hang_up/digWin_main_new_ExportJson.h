@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// condition, the mine's picture with the owner's models, the income with its timer, the claim buttons "领取" and "双倍领取", and the
 /// digs of the day. A first-level window that stands by itself.
 class digWin_main_new_ExportJson final : public EagerLayout {
-  static constexpr Colour lime{42, 255, 0};
   static constexpr Colour grey{158, 153, 153};
 
   static constexpr LabelDesign text(Literal text, Colour ink, float x, float y) { return label(text, 16, ink).at(x, y, anchor::left); }
@@ -31,8 +30,8 @@ class digWin_main_new_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::close).at(897, 548));
 
   UI_WIDGET(ccui_Label_11, ccui_win, text("当前矿产：", colour::attributeName, 34, 516));
-  UI_WIDGET(ccui_areaLv, ccui_win, text("黑铁矿", lime, 118, 516));
-  UI_WIDGET(ccui_Label_11_1, ccui_win, text("今日挖矿次数：", {240, 208, 103}, 379, 40));
+  UI_WIDGET(ccui_areaLv, ccui_win, text("黑铁矿", colour::limeGreen, 118, 516));
+  UI_WIDGET(ccui_Label_11_1, ccui_win, text("今日挖矿次数：", colour::wordGold, 379, 40));
   UI_WIDGET(ccui_surplusNum, ccui_win, text("1/3", colour::tipText, 493, 40));
   UI_WIDGET(ccui_tips2, ccui_win, text("每日0点重置", colour::brightGreen, 67, 40));
   UI_WIDGET(ccui_whyBtn, ccui_win, appButton(look::help).at(91, 112));
@@ -41,11 +40,11 @@ class digWin_main_new_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_model1, ccui_win, model(457, 381));
   UI_WIDGET(ccui_model3, ccui_win, model(765, 299));
   UI_WIDGET(ccui_Label_11_0, ccui_win, text("下级矿产：", grey, 385, 516));
-  UI_WIDGET(ccui_areaLv2, ccui_win, text("银矿矿区", {255, 228, 0}, 464, 516));
+  UI_WIDGET(ccui_areaLv2, ccui_win, text("银矿矿区", colour::levelYellow, 464, 516));
   UI_WIDGET(ccui_condition, ccui_win, text("主装强化总等级90解锁", grey, 529, 516));
-  UI_WIDGET(ccui_condition_0, ccui_win, text("（当前强化总等级75级）", lime, 693, 516));
+  UI_WIDGET(ccui_condition_0, ccui_win, text("（当前强化总等级75级）", colour::limeGreen, 693, 516));
   // The countdown ends where its caption begins, and grows leftwards.
-  UI_WIDGET(ccui_time, ccui_win, text("30：00后可奖励1次挖矿", lime, 471, 90).anchored(anchor::right));
+  UI_WIDGET(ccui_time, ccui_win, text("30：00后可奖励1次挖矿", colour::limeGreen, 471, 90).anchored(anchor::right));
   UI_WIDGET(ccui_time_Label, ccui_win, text("后自动获取1次挖矿", colour::attributeName, 473, 90));
   UI_WIDGET(ccui_startBtn, ccui_win, appButton(look::second, "开始挖矿").at(451, 106).hidden());
 
@@ -62,7 +61,7 @@ class digWin_main_new_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_btn_get1, ccui_Layer2,
             appButton({"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, {255, 205, 157}}, "双倍领取").at(180, 1));
   UI_WIDGET(ccui_btn_get2, ccui_Layer2,
-            appButton({"com_118_btn1.png", "com_118_btn2.png", "com_118_btn3.png", 20, {255, 242, 157}}, "领取").at(180, 62));
+            appButton({"com_118_btn1.png", "com_118_btn2.png", "com_118_btn3.png", 20, colour::captionYellow}, "领取").at(180, 62));
   UI_WIDGET(ccui_costicon, ccui_Layer2, ingot(70, -3));
   UI_WIDGET(ccui_nextLv_3_0, ccui_Layer2, text("消耗：", colour::body, 8, -3));
   UI_WIDGET(ccui_costNum, ccui_Layer2, text("100", {255, 217, 0}, 86, -3));

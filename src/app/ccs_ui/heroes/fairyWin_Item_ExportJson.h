@@ -12,7 +12,7 @@ class fairyWin_Item_ExportJson final : public EagerLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(129, 124));
   UI_WIDGET(ccui_nameBg, ccui_win, image("fairyWin_nameBg.png").at(64, 123));
-  UI_WIDGET(ccui_nameLabel, ccui_win, label("Text Label", 16, {240, 208, 103}).at(64, 122));
+  UI_WIDGET(ccui_nameLabel, ccui_win, label("Text Label", 16, colour::wordGold).at(64, 122));
   UI_WIDGET(ccui_activeBg, ccui_win, image("fairyWin_itemBg.png").at(64, 51));
   UI_WIDGET(ccui_bodyBg, ccui_win, panel(0.01F, 0.01F).scaled(0.7).at(64, 60));
   UI_TINTED_LAYER(ccui_bodyBg, {150, 200, 255}, 100);

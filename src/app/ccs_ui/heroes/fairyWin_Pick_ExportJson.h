@@ -7,12 +7,9 @@ namespace ccs_ui {
 /// The pickup page of the sprite companion window: the kinds of loot the companion picks up by itself, in a free tier and, under the
 /// divider, three paid tiers with their get buttons. Each kind has a mark, its name and "自动".
 class fairyWin_Pick_ExportJson final : public EagerLayout {
-  static constexpr Colour wordGold{240, 208, 103};
-  static constexpr Colour paidTier{255, 228, 0};
-
   static constexpr ImageDesign mark(float x, float y) { return image("fairyWin_chooseBtn1.png").at(x, y); }
   static constexpr LabelDesign kind(Literal name, float y) { return hero::caption(name, 16).at(162, y, anchor::left); }
-  static constexpr LabelDesign automatic(float y) { return label("自动", 16, wordGold).at(285, y); }
+  static constexpr LabelDesign automatic(float y) { return label("自动", 16, colour::wordGold).at(285, y); }
   static constexpr AppButtonDesign get(float y) {
     return appButton({"fairyWin_get.png", "fairyWin_get.png", "fairyWin_get.png"}).at(58, y);
   }
@@ -57,15 +54,15 @@ class fairyWin_Pick_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_btn2, ccui_win, get(248));
   UI_WIDGET(ccui_btn3, ccui_win, get(151));
   UI_WIDGET(ccui_btn4, ccui_win, get(56));
-  UI_WIDGET(ccui_Label_11, ccui_win, label("（免费）", 16, wordGold).at(58, 457));
+  UI_WIDGET(ccui_Label_11, ccui_win, label("（免费）", 16, colour::wordGold).at(58, 457));
 
   UI_WIDGET(ccui_fengeImg, ccui_win, image("fairyWin_fenge.png").at(444, 304));
   UI_WIDGET(ccui_fengeLb, ccui_win, hero::caption("以下高级拾取，需开通月卡", 16).at(442, 307));
 
   UI_WIDGET(ccui_pickTitle1, ccui_win, tier("【基础】", colour::tipText, 57, 481));
-  UI_WIDGET(ccui_pickTitle2, ccui_win, tier("【月卡】", paidTier, 56, 275));
-  UI_WIDGET(ccui_pickTitle3, ccui_win, tier("【季卡】", paidTier, 56, 178));
-  UI_WIDGET(ccui_pickTitle4, ccui_win, tier("【终身】", paidTier, 56, 82));
+  UI_WIDGET(ccui_pickTitle2, ccui_win, tier("【月卡】", colour::levelYellow, 56, 275));
+  UI_WIDGET(ccui_pickTitle3, ccui_win, tier("【季卡】", colour::levelYellow, 56, 178));
+  UI_WIDGET(ccui_pickTitle4, ccui_win, tier("【终身】", colour::levelYellow, 56, 82));
 
   UI_WIDGET(ccui_pick4mark4, ccui_win, mark(127, 27));
   UI_WIDGET(ccui_pick4mark4Name, ccui_win, kind("系统材料", 25));

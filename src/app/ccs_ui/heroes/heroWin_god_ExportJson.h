@@ -98,7 +98,7 @@ class heroWin_god_ExportJson final : public EagerLayout {
 
   // The hero over the model area
   UI_WIDGET(ccui_carrer, ccui_win, image(hero::careerSample).at(236, 504));
-  UI_WIDGET(ccui_lvLabel, ccui_win, label("37级", 16, hero::level).at(301, 461));
+  UI_WIDGET(ccui_lvLabel, ccui_win, label("37级", 16, colour::levelYellow).at(301, 461));
   UI_WIDGET(ccui_nameImg, ccui_win, image(hero::nameSample).at(302, 504));
   UI_WIDGET(ccui_peopleLayer, ccui_win, panel(230, 370).at(301, 120, anchor::bottom));
 

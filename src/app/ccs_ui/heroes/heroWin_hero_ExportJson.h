@@ -65,7 +65,7 @@ class heroWin_hero_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_main408, ccui_mainLayer, image("heroWin_shoes.png").at(531, 81));
 
   UI_WIDGET(ccui_carrer, ccui_win, image(hero::careerSample).at(236, 497));
-  UI_WIDGET(ccui_lvLabel, ccui_win, label("37级", 16, hero::level).at(294, 463));
+  UI_WIDGET(ccui_lvLabel, ccui_win, label("37级", 16, colour::levelYellow).at(294, 463));
   UI_WIDGET(ccui_btnLayer, ccui_win, panel(569, 74).at(15, -1));  // under the hero window's page buttons
 
   // Level-up: the soul stones it costs, owned against needed

@@ -110,7 +110,7 @@ class heroWin_mystery_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_carrer, ccui_win, image(hero::careerSample).at(185, 504));
   UI_WIDGET(ccui_resonateBtn, ccui_win, appButton({"herosecret_btn5.png", "herosecret_btn5.png", "herosecret_btn5.png"}).at(58, 468));
 
-  UI_WIDGET(ccui_lvLabel, ccui_root, label("37级", 16, hero::level).at(298, 467));
+  UI_WIDGET(ccui_lvLabel, ccui_root, label("37级", 16, colour::levelYellow).at(298, 467));
   UI_WIDGET(ccui_nameImg, ccui_root, image(hero::nameSample).at(305, 502));
 };
 

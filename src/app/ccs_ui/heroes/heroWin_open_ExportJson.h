@@ -67,7 +67,7 @@ class heroWin_open_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_choose3_2, ccui_Layer3, rightOverlay("heroWin_open_choose3.png"));
   UI_WIDGET(ccui_finish3, ccui_Layer3, created());
 
-  UI_WIDGET(ccui_tipsLb, ccui_win, label("请选择要创建的英雄", 18, hero::actionCaption).at(651, 51));
+  UI_WIDGET(ccui_tipsLb, ccui_win, label("请选择要创建的英雄", 18, colour::captionYellow).at(651, 51));
 };
 
 }  // namespace ccs_ui

@@ -7,7 +7,6 @@ namespace ccs_ui {
 /// The page of the wheel whose draws cost gold coins: ten prizes round a pointer, two draw buttons, and a text area at the right.
 class dailyLuckyWin_goldcoin_ExportJson final : public EagerLayout {
   static constexpr Colour drawsLeft{240, 210, 23};
-  static constexpr Colour captionColour{240, 208, 103};
   static constexpr PanelDesign prizeSlot(float x, float y) { return panel(50, 50).at(x, y); }
   static constexpr ImageDesign coin(float x, float y) { return image(frame::goldCoin).at(x, y).z(1); }
 
@@ -40,7 +39,7 @@ class dailyLuckyWin_goldcoin_ExportJson final : public EagerLayout {
 
   // The player's coins
   UI_WIDGET(ccui_gc_cionnum, ccui_win, label("9999", 16, colour::white).aligned(HAlign::right).at(591, 29, {0, 0.42122063}).z(1));
-  UI_WIDGET(ccui_Label_28, ccui_win, label("剩余:", 16, captionColour).at(571, 30).z(1));
+  UI_WIDGET(ccui_Label_28, ccui_win, label("剩余:", 16, colour::wordGold).at(571, 30).z(1));
   UI_WIDGET(ccui_Image_27, ccui_win, coin(533, 28));
 
   // The price of each draw button, and help
@@ -50,7 +49,7 @@ class dailyLuckyWin_goldcoin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_34, ccui_win, label("100W", 20, colour::white).at(290, 108).z(1));
   UI_WIDGET(ccui_Image_31, ccui_win, coin(330, 107));
 
-  UI_WIDGET(ccui_Label_23, ccui_win, label("活动时间:", 16, captionColour).at(407, 485).z(2));
+  UI_WIDGET(ccui_Label_23, ccui_win, label("活动时间:", 16, colour::wordGold).at(407, 485).z(2));
   UI_WIDGET(ccui_activity_time, ccui_win, label("0000000000000", 16, colour::white).at(442, 485, {0, 0.5253873}).z(1));
 };
 

@@ -14,7 +14,7 @@ class happyPacketWin_rewardItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_name, ccui_win, label("这就是六个字", 16, colour::tipText).at(80, 58, anchor::left));
   UI_WIDGET(ccui_headBg, ccui_win, image("redPacketWin_headBg.png").at(37, 37));
   UI_WIDGET(ccui_head, ccui_win, image("redPacketWin_10001.png").at(37, 37));
-  UI_WIDGET(ccui_goldNum, ccui_win, label("200", 18, {42, 255, 0}).at(259, 58));
+  UI_WIDGET(ccui_goldNum, ccui_win, label("200", 18, colour::limeGreen).at(259, 58));
   UI_WIDGET(ccui_goldIcon, ccui_win, image("redPacketWin_gold1.png").scaled(0.799999952).at(293, 58));
   UI_WIDGET(ccui_Image_23, ccui_win, image("redPacketWin_line.png").at(158, -1));
 };

@@ -11,7 +11,6 @@ class equipCreateWin_refined_tips3_ExportJson final : public ReportingLayout {
   static constexpr LabelDesign row(Literal text, float x, float y) { return label(text, 16, colour::body).at(x, y, anchor::left); }
   static constexpr LabelDesign next(Literal text, float y, Colour colour) { return label(text, 16, colour).at(392, y, anchor::left); }
   static constexpr LabelDesign rule(Literal text, float y) { return label(text, 16, colour::windowTitle).at(23, y, anchor::left).hidden(); }
-  static constexpr Colour reached{83, 255, 0};
 
  public:
   UI_REPORTING(equipCreateWin_refined_tips3_ExportJson, "commonUI0", "equipsCommon0", "equipCreateWin_refined0");
@@ -37,8 +36,8 @@ class equipCreateWin_refined_tips3_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_Label_13_1, ccui_win, row("最高品质：", 312, 300).tag(1029));
   UI_WIDGET(ccui_Label_13_0_2, ccui_win, row("进度上限：", 312, 274).tag(1030));
   UI_WIDGET(ccui_Label_13_0_1_2, ccui_win, row("转生要求：", 312, 248).tag(1031));
-  UI_WIDGET(ccui_Label4, ccui_win, next("最高品质：", 300, reached).tag(1032));
-  UI_WIDGET(ccui_Label5, ccui_win, next("进度上限：", 274, reached).tag(1033));
+  UI_WIDGET(ccui_Label4, ccui_win, next("最高品质：", 300, colour::gainGreen).tag(1032));
+  UI_WIDGET(ccui_Label5, ccui_win, next("进度上限：", 274, colour::gainGreen).tag(1033));
   UI_WIDGET(ccui_Label6, ccui_win, next("转生要求：", 248, {255, 0, 4}).tag(1034));
   UI_WIDGET(ccui_Image_36, ccui_win, image(forge::nextArrow.name).scaled(0.5).lateSize(44.5F, 51.5F).at(261, 283).tag(1035));
   UI_WIDGET(ccui_closeBtn, ccui_win, pushButton(look::close).at(479, 353).tag(1036));

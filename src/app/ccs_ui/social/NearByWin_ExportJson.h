@@ -7,10 +7,7 @@ namespace ccs_ui {
 /// The window of the players and elite monsters nearby: two tabs on the left, the column headings and the list area. The owner
 /// lays one row a player or monster over the list area. Its tabs and close control are pictures, not buttons.
 class NearByWin_ExportJson final : public ReportingLayout {
-  static constexpr Colour tabCaption{203, 165, 115};
-  static constexpr Colour headingGold{242, 158, 25};
-
-  static constexpr LabelDesign heading(Literal text, float x) { return label(text, 20, headingGold).at(x, 325); }
+  static constexpr LabelDesign heading(Literal text, float x) { return label(text, 20, colour::headingAmber).at(x, 325); }
 
  public:
   UI_REPORTING(NearByWin_ExportJson, "commonUI0", "teamWin0");
@@ -23,8 +20,8 @@ class NearByWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_btnClose, ccui_win, image(frame::close).lateSize(48, 48).at(612, 392).tag(7));
   UI_WIDGET(ccui_btnPlayer, ccui_win, stretched("btn1.png", 98, 48).at(90, 270).tag(15));
   UI_WIDGET(ccui_btnMonster, ccui_win, stretched("btn1.png", 98, 48).at(90, 195).tag(21));
-  UI_WIDGET(ccui_Label_12, ccui_win, label("玩家", 20, tabCaption).at(90, 270).tag(18));
-  UI_WIDGET(ccui_Label_13, ccui_win, label("高级怪", 20, tabCaption).at(90, 195).tag(22));
+  UI_WIDGET(ccui_Label_12, ccui_win, label("玩家", 20, colour::captionTan).at(90, 270).tag(18));
+  UI_WIDGET(ccui_Label_13, ccui_win, label("高级怪", 20, colour::captionTan).at(90, 195).tag(22));
   UI_WIDGET(ccui_name, ccui_win, heading("名称", 246).tag(23));
   UI_WIDGET(ccui_level, ccui_win, heading("等级", 413).tag(25));
   UI_WIDGET(ccui_occupation, ccui_win, heading("职业", 540).tag(27));

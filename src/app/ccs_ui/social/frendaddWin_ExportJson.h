@@ -8,10 +8,9 @@ namespace ccs_ui {
 /// of one background: the owner shows one of them. The buttons and the search image take a frame of the common sheet, which the
 /// window does not request.
 class frendaddWin_ExportJson final : public ReportingLayout {
-  static constexpr Colour gold{242, 158, 25};
   static constexpr ButtonLook pressed{"com_btnStyle1P.png"};
 
-  static constexpr LabelDesign caption(Literal text, float y) { return label(text, 18, gold).at(431, y); }
+  static constexpr LabelDesign caption(Literal text, float y) { return label(text, 18, colour::headingAmber).at(431, y); }
   static constexpr LabelDesign value(float y) { return label("", 18, colour::white).at(524, y); }
   static constexpr LabelDesign onButton(Literal text) { return label(text, 18, colour::white).at(48, 21); }
 
@@ -22,7 +21,7 @@ class frendaddWin_ExportJson final : public ReportingLayout {
   UI_COLOUR_LAYER(ccui_root);
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(164));
   UI_WIDGET(ccui_Bg, ccui_win, image("friend_bg2.png").lateSize(415, 264).at(480, 320).tag(165));
-  UI_WIDGET(ccui_title, ccui_win, label("添加好友", 20, gold).at(479, 417).tag(166));
+  UI_WIDGET(ccui_title, ccui_win, label("添加好友", 20, colour::headingAmber).at(479, 417).tag(166));
 
   // The player found
   UI_WIDGET(ccui_win2, ccui_root, panel(960, 640).tag(173));

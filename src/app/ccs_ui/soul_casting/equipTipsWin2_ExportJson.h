@@ -8,10 +8,9 @@ namespace ccs_ui {
 /// the same place, the full tip of the chosen piece, with the buttons "批量分解" and "分解" below. The left part stays empty.
 /// The tip's worn mark and item holder are made before its background and lie under it.
 class equipTipsWin2_ExportJson final : public ReportingLayout {
-  static constexpr Colour ink{23, 7, 8};
   static constexpr Colour buttonCaption{199, 176, 134};
-  static constexpr LabelDesign line(Literal text, float x, float y) { return label(text, 20, ink).at(x, y, anchor::left); }
-  static constexpr LabelDesign attack(Literal text, float x, float y) { return label(text, 19, ink).at(x, y, anchor::left); }
+  static constexpr LabelDesign line(Literal text, float x, float y) { return label(text, 20, colour::darkInk).at(x, y, anchor::left); }
+  static constexpr LabelDesign attack(Literal text, float x, float y) { return label(text, 19, colour::darkInk).at(x, y, anchor::left); }
   static constexpr LabelDesign soulCast(float y) { return label("0-0", 19, colour::highlightGreen).at(306, y, anchor::left); }
   static constexpr PushButtonDesign redButton(Literal caption, float x) {
     return pushButton({"com_redBtn44.png", {}, {}, 20, buttonCaption}, caption).at(x, 128);
@@ -23,7 +22,7 @@ class equipTipsWin2_ExportJson final : public ReportingLayout {
   UI_TOP(ccui_root, panel(1136, 640).tag(3));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640).tag(4));
   UI_WIDGET(ccui_Image_54, ccui_win, image("com_winTitleBg.png").lateSize(961, 64).at(480, 608).tag(288));
-  UI_WIDGET(ccui_Label_56, ccui_Image_54, label("分解", 28, {203, 165, 115}).at(480.5F, 32).tag(290));
+  UI_WIDGET(ccui_Label_56, ccui_Image_54, label("分解", 28, colour::captionTan).at(480.5F, 32).tag(290));
   UI_WIDGET(ccui_Image_55, ccui_win, image("com_winBg.png").lateSize(960, 577).at(480, 288).tag(289));
   UI_WIDGET(ccui_Image_57, ccui_win, nineSlice("com_equipLayerBg.png", {200, 200, 100, 100}, 430, 410).at(724, 356).tag(291));
 

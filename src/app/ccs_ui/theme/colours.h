@@ -18,6 +18,13 @@ inline constexpr Colour tipText{255, 228, 173};
 inline constexpr Colour attributeName{176, 149, 128};
 inline constexpr Colour itemName{114, 196, 248};
 inline constexpr Colour rankOrange{235, 102, 30};
+inline constexpr Colour dimText{195, 174, 137};
+inline constexpr Colour ruleText{239, 220, 206};
+inline constexpr Colour valueGrey{218, 217, 214};
+inline constexpr Colour wordGold{240, 208, 103};
+inline constexpr Colour beigeText{221, 206, 175};
+inline constexpr Colour levelYellow{255, 228, 0};
+inline constexpr Colour darkInk{23, 7, 8};
 
 // Titles and headings
 inline constexpr Colour windowTitle{254, 248, 185};
@@ -27,12 +34,16 @@ inline constexpr Colour listHeading{219, 174, 103};
 inline constexpr Colour columnHeading{186, 144, 78};
 inline constexpr Colour ruleHeading{255, 156, 0};
 inline constexpr Colour headingCream{231, 211, 173};
+inline constexpr Colour headingAmber{242, 158, 25};
 
 // Greens: times and counts; gains and states; words picked out of a sentence
 inline constexpr Colour brightGreen{5, 255, 0};
 inline constexpr Colour greenValue{30, 255, 0};
 inline constexpr Colour highlightGreen{0, 255, 13};
 inline constexpr Colour pureGreen{0, 255, 0};
+inline constexpr Colour limeGreen{42, 255, 0};
+inline constexpr Colour gainGreen{83, 255, 0};
+inline constexpr Colour timeGreen{57, 229, 67};
 
 // Warnings
 inline constexpr Colour warning{255, 0, 5};
@@ -45,5 +56,7 @@ inline constexpr Colour captionRose{231, 164, 138};
 inline constexpr Colour captionLight{255, 211, 175};
 inline constexpr Colour captionIvory{251, 248, 196};
 inline constexpr Colour captionTab{177, 153, 121};
+inline constexpr Colour captionTan{203, 165, 115};
+inline constexpr Colour captionYellow{255, 242, 157};
 
 }  // namespace ccs_ui::colour

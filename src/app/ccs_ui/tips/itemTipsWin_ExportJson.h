@@ -6,7 +6,6 @@ namespace ccs_ui {
 
 /// The tip of one item, with its sell and use buttons, in the middle of a full screen. Its texts are dark on a light background.
 class itemTipsWin_ExportJson final : public ReportingLayout {
-  static constexpr Colour ink{23, 7, 8};
   static constexpr ButtonLook action{"com_btnStyle2N.png", {}, {}, 20, colour::white};
 
  public:
@@ -24,16 +23,16 @@ class itemTipsWin_ExportJson final : public ReportingLayout {
 
   UI_WIDGET(ccui_itemBg, ccui_win, image("com_itemBg.png").lateSize(72, 72).at(77, 309).tag(7));
   UI_WIDGET(ccui_line, ccui_win, image("com_tipsWinLine.png").lateSize(337, 4).at(209.5, 260).tag(8));
-  UI_WIDGET(ccui_labType, ccui_win, label("类型:", 20, ink).at(128, 326, anchor::left).tag(16));
-  UI_WIDGET(ccui_labTypeValue, ccui_win, label("宝箱", 20, ink).at(182, 326, anchor::left).tag(20));
+  UI_WIDGET(ccui_labType, ccui_win, label("类型:", 20, colour::darkInk).at(128, 326, anchor::left).tag(16));
+  UI_WIDGET(ccui_labTypeValue, ccui_win, label("宝箱", 20, colour::darkInk).at(182, 326, anchor::left).tag(20));
 
-  UI_WIDGET(ccui_Label_28, ccui_win, label("物品描述", 19, ink).at(34, 238, anchor::left).tag(31));
+  UI_WIDGET(ccui_Label_28, ccui_win, label("物品描述", 19, colour::darkInk).at(34, 238, anchor::left).tag(31));
   UI_WIDGET(ccui_btnUse, ccui_win, pushButton(action, "使用").at(299, 34).tag(70));
   UI_WIDGET(ccui_labContent, ccui_win,
             label("这是一个宝箱啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦"
                   "啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦"
                   "啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦啦",
-                  20, ink)
+                  20, colour::darkInk)
                 .wrapped(355, 140)
                 .at(34, 219, anchor::topLeft)
                 .tag(255));

@@ -15,7 +15,7 @@ class ChargeAddUpWin_ExportJson final : public ReportingLayout {
     return label("活动结束后，根据排行榜的排名，会对应发送邮件奖励给上榜玩家", 20, {255, 252, 179}).at(x, 100, anchor::left);
   }
   static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, colour::white).at(x, y); }
-  static constexpr LabelDesign timeLeft(float x, float y) { return label("3天15小时10分", 20, {57, 229, 67}).at(x, y, anchor::left); }
+  static constexpr LabelDesign timeLeft(float x, float y) { return label("3天15小时10分", 20, colour::timeGreen).at(x, y, anchor::left); }
   static constexpr LabelDesign standing(Literal sample, float x) { return label(sample, 20, {236, 173, 68}).at(x, 23, anchor::left); }
 
  public:
@@ -37,7 +37,7 @@ class ChargeAddUpWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_oneBtn, ccui_win, tab("单笔充值", 511).tag(16));
   UI_WIDGET(ccui_chargeRankBtn, ccui_win, tab("充值排行", 445).tag(18));
   UI_WIDGET(ccui_payRankBtn, ccui_win, tab("消费排行", 379).tag(21));
-  UI_WIDGET(ccui_titleLabel, ccui_win, label("精彩活动", 28, {231, 211, 173}).at(480, 608).tag(6));
+  UI_WIDGET(ccui_titleLabel, ccui_win, label("精彩活动", 28, colour::headingCream).at(480, 608).tag(6));
 
   // Single top-up
   UI_WIDGET(ccui_oneLayer, ccui_win, infoLayer().tag(33));

@@ -7,7 +7,9 @@ namespace ccs_ui {
 /// The tip of a VIP title: the buff's name, combat power and picture, and the five attributes that it gives.
 class VipAttribute_ExportJson final : public EagerLayout {
   static constexpr Colour gold{255, 176, 5};
-  static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 18, {231, 211, 173}).at(x, y, anchor::left); }
+  static constexpr LabelDesign caption(Literal text, float x, float y) {
+    return label(text, 18, colour::headingCream).at(x, y, anchor::left);
+  }
   static constexpr LabelDesign gain(Literal sample, float x, float y) {
     return label(sample, 18, colour::highlightGreen).at(x, y, anchor::left);
   }

@@ -19,7 +19,7 @@ class chargeWin_2_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_monthCardLabel, ccui_win, label("月卡生效中", 16, {255, 138, 0}).at(100, 44).hidden());
   UI_WIDGET(ccui_conner_mark, ccui_win, image("chargeDouble.png").at(23, 164));
   UI_WIDGET(ccui_rmb, ccui_win, panel(30, 30).at(206, 84, anchor::right));
-  UI_WIDGET(ccui_chargename, ccui_win, appButton({"com_107_btn1.png"}, "￥600", 22, {255, 242, 157}).at(104, 30));
+  UI_WIDGET(ccui_chargename, ccui_win, appButton({"com_107_btn1.png"}, "￥600", 22, colour::captionYellow).at(104, 30));
   UI_WIDGET(ccui_icon, ccui_win, panel(50, 50).at(102, 115, anchor::centre));
 };
 

@@ -7,13 +7,12 @@ namespace ccs_ui {
 /// The exchange house: four tabs down the outside of its left edge ("购买", "出售", "货架", "取物") and a holder for the page of the
 /// chosen tab. Two currency displays along the foot are for the owner to show. Tabs and close are images, not buttons.
 class exchangeBg_ExportJson final : public ReportingLayout {
-  static constexpr Colour tabText{203, 165, 115};
   static constexpr Colour amountText{226, 206, 198};
 
   static constexpr ImageDesign tab(float y) { return image("com_label2.png").lateSize(79, 55).at(-28, y); }
   /// Over the tab; the owner shows it on the chosen one.
   static constexpr ImageDesign chosen(float x, float y) { return image("com_label1.png").lateSize(79, 55).at(x, y).hidden(); }
-  static constexpr LabelDesign tabCaption(Literal text, float x, float y) { return label(text, 21, tabText).at(x, y); }
+  static constexpr LabelDesign tabCaption(Literal text, float x, float y) { return label(text, 21, colour::captionTan).at(x, y); }
 
   static constexpr ImageDesign field(float width, float x, float y) { return nineSlice(frame::amountField, width, 26).at(x, y).hidden(); }
   static constexpr ImageDesign icon(Literal frame, float x, float y) { return image(frame).lateSize(36, 26).at(x, y).hidden(); }

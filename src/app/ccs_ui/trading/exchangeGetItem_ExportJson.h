@@ -7,7 +7,7 @@ namespace ccs_ui {
 /// A row of the take page: the item, its name, the time until it expires, its price in diamonds and its state, with a selection
 /// highlight for the owner to hide.
 class exchangeGetItem_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign text(Literal sample) { return label(sample, 20, trading::rowText); }
+  static constexpr LabelDesign text(Literal sample) { return label(sample, 20, colour::dimText); }
 
  public:
   UI_TOP(ccui_root, panel(830, 86));

@@ -7,7 +7,7 @@ namespace ccs_ui {
 /// A row of the shelf page: the item, its name, the time it has left on the shelf and its price in diamonds, with a selection
 /// highlight for the owner to hide.
 class exchangeShelfItem_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign text(Literal sample) { return label(sample, 20, trading::rowText); }
+  static constexpr LabelDesign text(Literal sample) { return label(sample, 20, colour::dimText); }
 
  public:
   UI_TOP(ccui_root, panel(830, 86));
