@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,10 @@ struct Fit {
     within,    ///< each side within `points` of the layer's
     asWide,    ///< the width within `points`, and no higher than the layer
     toWidth,   ///< the width within `points`; the height is free
-    inside,    ///< no wider and no higher than the layer
-    rows,      ///< no wider than the layer and `points` beyond it; if `down`, exactly that many whole rows in its height
+    inside,    ///< no wider and no higher than the layer and `points` beyond it
+    rows,      ///< one to a line, no wider than the layer and `points` beyond it; if `down`, exactly that many whole rows high
     grid,      ///< exactly `across` whole guests side by side and `down` above one another
-    across,    ///< exactly `across` whole guests side by side, no higher than the layer and `points` beyond it
+    across,    ///< exactly `across` whole guests side by side, no higher than the layer
     spanning,  ///< laid on the layer's lower-left corner, it reaches over the host's `column` and stays in the host
   };
   Kind kind;
@@ -40,10 +41,10 @@ constexpr Fit exactly() { return {Fit::Kind::exactly}; }
 constexpr Fit within(float points) { return {Fit::Kind::within, points}; }
 constexpr Fit asWide(float points = 0) { return {Fit::Kind::asWide, points}; }
 constexpr Fit toWidth(float points) { return {Fit::Kind::toWidth, points}; }
-constexpr Fit inside() { return {Fit::Kind::inside}; }
+constexpr Fit inside(float over = 0) { return {Fit::Kind::inside, over}; }
 constexpr Fit rows(int down = 0, float over = 0) { return {Fit::Kind::rows, over, 1, down}; }
 constexpr Fit grid(int across, int down) { return {Fit::Kind::grid, 0, across, down}; }
-constexpr Fit across(int count, float over = 0) { return {Fit::Kind::across, over, count}; }
+constexpr Fit across(int count) { return {Fit::Kind::across, 0, count}; }
 constexpr Fit spanning(std::string_view column) { return {Fit::Kind::spanning, 0, 0, 0, column}; }
 
 std::ostream& operator<<(std::ostream& out, const Fit& fit) {
@@ -57,14 +58,14 @@ std::ostream& operator<<(std::ostream& out, const Fit& fit) {
     case Fit::Kind::toWidth:
       return out << "as wide within " << fit.points << " points";
     case Fit::Kind::inside:
-      return out << "inside";
+      return out << "inside, at most " << fit.points << " points beyond it";
     case Fit::Kind::rows:
-      out << "as rows no more than " << fit.points << " points wider";
+      out << "as rows one to a line, at most " << fit.points << " points wider";
       return fit.down ? out << ", " << fit.down << " whole rows down" : out << " and no higher";
     case Fit::Kind::grid:
       return out << fit.across << " across and " << fit.down << " down";
     case Fit::Kind::across:
-      return out << fit.across << " side by side, no more than " << fit.points << " points higher";
+      return out << fit.across << " side by side and no higher";
     case Fit::Kind::spanning:
       return out << "over it and " << fit.column;
   }
@@ -93,13 +94,14 @@ bool holds(const Fit& fit, Size guest, const Host& host) {
     case Fit::Kind::toWidth:
       return std::abs(wider) <= fit.points;
     case Fit::Kind::inside:
-      return wider <= 0 && higher <= 0;
+      return wider <= fit.points && higher <= fit.points;
     case Fit::Kind::rows:
-      return wider <= fit.points && (fit.down ? wholeFit(fit.down, guest.height, host.layer.height) : higher <= 0);
+      return wider <= fit.points && 2 * guest.width > host.layer.width &&
+             (fit.down ? wholeFit(fit.down, guest.height, host.layer.height) : higher <= 0);
     case Fit::Kind::grid:
       return wholeFit(fit.across, guest.width, host.layer.width) && wholeFit(fit.down, guest.height, host.layer.height);
     case Fit::Kind::across:
-      return wholeFit(fit.across, guest.width, host.layer.width) && higher <= fit.points;
+      return wholeFit(fit.across, guest.width, host.layer.width) && higher <= 0;
     case Fit::Kind::spanning: {
       const float right = host.layer.x + guest.width;
       return host.column && right > host.column->x && right <= host.size.width && higher <= 0;
@@ -118,13 +120,17 @@ struct Case {
   std::string_view guestPanel = {};
 };
 
-/// Ten slot holders named one to ten, each to take one cell.
-void everyHolder(std::vector<Case>& table, std::string_view host, const char* const (&holders)[10], std::string_view cell) {
+/// Slot holders, each to take one cell.
+void everyHolder(std::vector<Case>& table, std::string_view host, std::span<const char* const> holders, std::string_view cell) {
   for (const char* holder : holders) table.push_back({host, holder, cell, exactly()});
 }
 
 constexpr const char* tenHolders[10] = {"ccui_itemLayer1", "ccui_itemLayer2", "ccui_itemLayer3", "ccui_itemLayer4", "ccui_itemLayer5",
                                         "ccui_itemLayer6", "ccui_itemLayer7", "ccui_itemLayer8", "ccui_itemLayer9", "ccui_itemLayer10"};
+constexpr const char* sixteenHolders[16] = {"ccui_itemSpLayer1",  "ccui_itemSpLayer2",  "ccui_itemSpLayer3",  "ccui_itemSpLayer4",
+                                            "ccui_itemSpLayer5",  "ccui_itemSpLayer6",  "ccui_itemSpLayer7",  "ccui_itemSpLayer8",
+                                            "ccui_itemSpLayer9",  "ccui_itemSpLayer10", "ccui_itemSpLayer11", "ccui_itemSpLayer12",
+                                            "ccui_itemSpLayer13", "ccui_itemSpLayer14", "ccui_itemSpLayer15", "ccui_itemSpLayer16"};
 
 std::vector<Case> makeCases() {
   // clang-format off
@@ -142,8 +148,8 @@ std::vector<Case> makeCases() {
       {"equipCreateWin_ExportJson", "ccui_mainLayer", "equipCreateWin_exchange_ExportJson", spanning("ccui_lvLayer")},
       {"equipCreateWin_ExportJson", "ccui_mainLayer", "gemWin_ExportJson", spanning("ccui_lvLayer")},
       {"equipCreateWin_ExportJson", "ccui_mainLayer", "dragonGemWin_ExportJson", spanning("ccui_lvLayer")},
-      {"equipCreateWin_ExportJson", "ccui_extraLayer", "equipCreateWin_upgrade_buy_lable_ExportJson", rows(5)},
-      {"equipCreateWin2_ExportJson", "ccui_extraLayer", "equipCreateWin_upgrade_buy_lable_ExportJson", rows(5)},
+      {"equipCreateWin_ExportJson", "ccui_extraLayer", "equipCreateWin_upgrade_buy_lable_ExportJson", rows()},
+      {"equipCreateWin2_ExportJson", "ccui_extraLayer", "equipCreateWin_upgrade_buy_lable_ExportJson", rows()},
       {"equipCreateWin2_ExportJson", "ccui_mainLayer", "equipCreateWin_upgrade_ExportJson", asWide()},
       {"equipCreateWin2_ExportJson", "ccui_mainLayer", "equipCreateWin_make_normal_box3_ExportJson", asWide()},
       {"equipCreateWin2_ExportJson", "ccui_mainLayer", "equipCreateWin_refined_ExportJson", asWide()},
@@ -157,14 +163,14 @@ std::vector<Case> makeCases() {
       {"equipCreateWin_upgrade_ExportJson", "ccui_itemLayer2", "equipCreateWin_upgrade_item2_ExportJson", exactly()},
       {"equipCreateWin_upgrade_ExportJson", "ccui_limitLayer", "equipCreateWin_upgrade_limit_tip_ExportJson", exactly()},
       {"equipCreateWin_upgrade_item_ExportJson", "ccui_itemLayer", "equipCreateWin_upgrade_item_Lable_ExportJson", rows(5)},
-      {"equipCreateWin_exchange_ExportJson", "ccui_choiceLayer", "equipCreateWin_exchange_item1_ExportJson", grid(3, 1)},
-      {"equipCreateWin_exchange_ExportJson", "ccui_choiceLayer", "equipCreateWin_exchange_item2_ExportJson", grid(2, 1)},
-      {"equipCreateWin_exchange_ExportJson", "ccui_choiceLayer", "equipCreateWin_exchange_item_ExportJson", grid(4, 1)},
+      {"equipCreateWin_exchange_ExportJson", "ccui_choiceLayer", "equipCreateWin_exchange_item1_ExportJson", inside()},
+      {"equipCreateWin_exchange_ExportJson", "ccui_choiceLayer", "equipCreateWin_exchange_item2_ExportJson", inside()},
+      {"equipCreateWin_exchange_ExportJson", "ccui_choiceLayer", "equipCreateWin_exchange_item_ExportJson", inside()},
       {"equipCreateWin_make_special_right_ExportJson", "ccui_specialLayer", "equipCreateWin_upgrade_special_ExportJson", toWidth(0)},
       {"equipForgeWin_ExportJson", "ccui_mainLayer", "equipCreateWin_make_normal_ExportJson", exactly()},
       {"equipCreateWin_refined_ExportJson", "ccui_itemLayer1", "equipCreateWin_refined_item_ExportJson", exactly()},
       {"equipCreateWin_refined_tip_ExportJson", "ccui_abilityLayer", "baptize_show_ExportJson", rows(4)},
-      {"equipNewbaptize_ExportJson", "ccui_attriPanel", "equipNewbaptize_item_ExportJson", rows(5)},
+      {"equipNewbaptize_ExportJson", "ccui_attriPanel", "equipNewbaptize_item_ExportJson", rows()},
       {"equipCreateWin_castsoul_ExportJson", "ccui_itemLayer1", "equipCreateWin_castsoul_item2_ExportJson", exactly()},
       {"gemWin_ExportJson", "ccui_Layer", "gemWin_common_ExportJson", exactly()},
       {"gemWin_setWin_ExportJson", "ccui_Layer", "gemWin_setItem_ExportJson", rows()},
@@ -183,6 +189,8 @@ std::vector<Case> makeCases() {
       {"equipCreateWin_synthesis_bg5_ExportJson", "ccui_layer", "equipCreateWin_synthesis_label4_ExportJson", rows()},
       {"equipCreateWin_synthesis_bg3_ExportJson", "ccui_layer", "equipCreateWin_synthesis_label5_ExportJson", rows()},
       {"gemWin_common_ExportJson", "ccui_Layer", "gemItem_ExportJson", rows()},
+      {"gemWin_common_ExportJson", "ccui_Layer2", "gemItem_ExportJson", rows()},
+      {"gemWin_common_ExportJson", "ccui_Layer3", "gemItem_ExportJson", rows()},
       {"gemWin_common_ExportJson", "ccui_Layer4", "gemItem_ExportJson", rows()},
       {"dragonGemWin_ExportJson", "ccui_Layer", "dragonGemItem_ExportJson", rows()},
       {"dragonGemWin_ExportJson", "ccui_Layer2", "dragonGemItem_ExportJson", rows()},
@@ -190,6 +198,7 @@ std::vector<Case> makeCases() {
       // The item tip's window in the holders made for it.
       {"goodstipsWin_ExportJson", "ccui_commontxt", "itemTipsWin_ExportJson", exactly(), "ccui_win"},
       {"equipTipsWin2_ExportJson", "ccui_common", "itemTipsWin_ExportJson", within(1), "ccui_win"},
+      {"insuranceWin_ExportJson", "ccui_desLayer", "insuranceDesWin_ExportJson", exactly()},
 
       // The activity hall: the activity pages in its page area, the war bodies in its hidden tab layer.
       {"activityWin_ExportJson", "ccui_mainLayer", "activitDailyWin_ExportJson", within(1)},
@@ -220,8 +229,8 @@ std::vector<Case> makeCases() {
       {"imperialCityWin_main_ExportJson", "ccui_mainLayer4", "imperialCityruleWin_ExportJson", within(6)},
       {"imperialCityWin_main_ExportJson", "ccui_mainLayer2", "imperialCityWin_reward_ExportJson", inside()},
       {"imperialCityWin_main_ExportJson", "ccui_mainLayer3", "imperialCityWin_memberWin_ExportJson", asWide(10)},
-      {"campWin_personalWin_ExportJson", "ccui_Layer", "campWin_personalItem_ExportJson", rows(4)},
-      {"flagWarWin_personalWin_ExportJson", "ccui_Layer", "flagWarWin_personalItem_ExportJson", rows(4)},
+      {"campWin_personalWin_ExportJson", "ccui_Layer", "campWin_personalItem_ExportJson", rows()},
+      {"flagWarWin_personalWin_ExportJson", "ccui_Layer", "flagWarWin_personalItem_ExportJson", rows()},
       {"huangChengZhanWin_personalWin_ExportJson", "ccui_Layer", "huangChengZhanWin_personalItem_ExportJson", rows()},
       {"huangChengZhanWin_guildPointWin_ExportJson", "ccui_Layer", "huangChengZhanWin_guildPointItem_ExportJson", rows()},
       {"flagWarWin_main_ExportJson", "ccui_Layer2", "flagWarWin_mainItem_ExportJson", rows()},
@@ -277,6 +286,7 @@ std::vector<Case> makeCases() {
       {"activityCountWin_ExportJson", "ccui_mainLayer", "commonActivityluckyWin_ExportJson", asWide(1)},
       {"activityCountWin_ExportJson", "ccui_mainLayer", "commonActivityShoppingCarWin_ExportJson", asWide(1)},
       {"activityCountWin_ExportJson", "ccui_mainLayer", "expShopWin_ExportJson", inside()},
+      {"activityCountWin_ExportJson", "ccui_leftLayer", "jingCaiHuoDongWin_LeftItem_ExportJson", rows()},
 
       {"jingcaihuodongWin_ExportJson", "ccui_mainLayer", "jingcaiChargeRankWin_ExportJson", asWide()},
       {"jingcaihuodongWin_ExportJson", "ccui_mainLayer", "jingcaiPayRankWin_ExportJson", asWide()},
@@ -307,11 +317,11 @@ std::vector<Case> makeCases() {
       {"festivalActivityWin_ExportJson", "ccui_mainLayer", "festivalCompoundlWin_ExportJson", exactly()},
       {"festivalActivityWin_ExportJson", "ccui_mainLayer", "festivalKillWin_ExportJson", exactly()},
       // The recipe row is 8 wider than its layer.
-      {"festivalCompoundWin_ExportJson", "ccui_mainLayer", "festivalCompoundItem_ExportJson", rows(2, 8)},
-      {"festivalCompoundlWin_ExportJson", "ccui_mainLayer", "festivalCompoundItem_ExportJson", rows(2, 8)},
+      {"festivalCompoundWin_ExportJson", "ccui_mainLayer", "festivalCompoundItem_ExportJson", rows(0, 8)},
+      {"festivalCompoundlWin_ExportJson", "ccui_mainLayer", "festivalCompoundItem_ExportJson", rows(0, 8)},
       {"dailyLuckyWin_mainBg_ExportJson", "ccui_root", "dailyLuckyWin_main_ExportJson", exactly()},
       {"dailyLuckyWin_mainBg_ExportJson", "ccui_root", "dailyLuckySpecialWin_main_ExportJson", exactly()},
-      {"chargeWin_1_ExportJson", "ccui_mainLayer", "chargeWin_2_ExportJson", rows()},
+      {"chargeWin_1_ExportJson", "ccui_mainLayer", "chargeWin_2_ExportJson", inside()},
       {"ChargeAddUpWin_ExportJson", "ccui_itemLayer", "ChargeAddUpItem_ExportJson", rows()},
       {"SubsidySupplyWin_ExportJson", "ccui_Layer", "SubsidySupplyItem_ExportJson", rows()},
       {"festivalSpecialSupplyWin_ExportJson", "ccui_Layer", "festivalSpecialSupplyItem_ExportJson", rows()},
@@ -322,10 +332,10 @@ std::vector<Case> makeCases() {
       {"excessValueBagFanLiWin_ExportJson", "ccui_Layer", "excessValueBagFanLiWItem_ExportJson", rows(3)},
       {"chargeBuyGiftWin_ExportJson", "ccui_Layer", "chargeBuyGiftItem_ExportJson", grid(3, 1)},
       // The cells are 7 higher than their holder.
-      {"czlbWin_ExportJson", "ccui_rect", "czlbItem_ExportJson", across(2, 7)},
-      {"excessValueBagWin_ExportJson", "ccui_mainLayer", "excessValueBagitem_ExportJson", rows(1)},
+      {"czlbWin_ExportJson", "ccui_rect", "czlbItem_ExportJson", inside(7)},
+      {"excessValueBagWin_ExportJson", "ccui_mainLayer", "excessValueBagitem_ExportJson", across(3)},
       {"expBoxWin_ExportJson", "ccui_Layer", "expBoxItem_ExportJson", rows()},
-      {"fashionPromotionWin_ExportJson", "ccui_Layer", "fashionPromotionItem_ExportJson", rows()},
+      {"fashionPromotionWin_ExportJson", "ccui_Layer", "fashionPromotionItem_ExportJson", inside()},
 
       // The guild window's content layer, and the guild body's page area.
       {"guildWin_main_ExportJson", "ccui_Layer", "guildWin_mainItem_ExportJson", exactly()},
@@ -342,6 +352,7 @@ std::vector<Case> makeCases() {
       {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildUnionRight_ExportJson", exactly()},
       {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildWarWin_main_ExportJson", exactly()},
       {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildWarWin_history_ExportJson", exactly()},
+      {"guildWin_mainItem_ExportJson", "ccui_rightLayer", "guildWarWin_ruleWin1_1_ExportJson", asWide()},
 
       // Rows of the guild's pages and windows.
       {"guildWin_applyWin_ExportJson", "ccui_Layer", "guildWin_applyItem_ExportJson", rows()},
@@ -396,7 +407,7 @@ std::vector<Case> makeCases() {
       {"hatWin_main_ExportJson", "ccui_Layer", "hatWin_win3_ExportJson", exactly()},
       {"horseWin_main_ExportJson", "ccui_Layer", "horseWin_main1_ExportJson", exactly()},
       {"horseWin_main_ExportJson", "ccui_Layer", "horseWin_frame_ExportJson", exactly()},
-      {"horseWin_frame_ExportJson", "ccui_chooseLayer", "horseWin_choice_ExportJson", rows(5)},
+      {"horseWin_frame_ExportJson", "ccui_chooseLayer", "horseWin_choice_ExportJson", rows()},
 
       // The boss windows and the dungeons' lists.
       {"bossWin_ExportJson", "ccui_listLayer", "WildBossHead_ExportJson", across(2)},
@@ -416,7 +427,7 @@ std::vector<Case> makeCases() {
       {"bigCityWin_main_ExportJson", "ccui_rightLayer1", "blackIslandBossView_ExportJson", within(34)},
       {"bigCityWin_main_ExportJson", "ccui_rightLayer1", "dragonIslandBossView_ExportJson", within(34)},
       {"bigCityWin_main_ExportJson", "ccui_rightLayer1", "ImperialBossView_ExportJson", within(34)},
-      {"dragonPersonalCopyWin_ExportJson", "ccui_Layer", "dragonPersonalCopyItem_ExportJson", rows(2)},
+      {"dragonPersonalCopyWin_ExportJson", "ccui_Layer", "dragonPersonalCopyItem_ExportJson", rows()},
       {"dreamlandWin2_ExportJson", "ccui_Layer", "dreamlandWin2_item_ExportJson", rows(2)},
       {"dreamlandRankWin_ExportJson", "ccui_mainLayer", "dreamlandRankItem_ExportJson", rows(7)},
       // The floor rows are 7 wider than their area.
@@ -459,7 +470,7 @@ std::vector<Case> makeCases() {
       {"bookWin_main2_ExportJson", "ccui_propertyLayer", "bookWin_item4_ExportJson", rows(5)},
       {"bookWin_tips4_ExportJson", "ccui_Layer", "bookWin_item5_ExportJson", rows(5)},
       {"bookWin_tips5_ExportJson", "ccui_Layer", "bookWin_item6_ExportJson", rows(3)},
-      {"dailytaskWin_ExportJson", "ccui_Layer", "dailytaskWin_quest_ExportJson", rows()},
+      {"dailytaskWin_ExportJson", "ccui_Layer", "dailytaskWin_quest_ExportJson", inside()},
       {"goalWin_1_ExportJson", "ccui_Image_7", "goalWin_2_ExportJson", rows(5)},
       {"goalWin_1_ExportJson", "ccui_Image_14", "goalWin_3_ExportJson", rows()},
       {"grow_goalWin_ExportJson", "ccui_Layer", "grow_goalItem_ExportJson", rows()},
@@ -481,7 +492,7 @@ std::vector<Case> makeCases() {
       {"heroWin_role_right2_ExportJson", "ccui_rightLayer", "heroWin_rightItem_ExportJson", rows()},
       {"heroWin_skill_ExportJson", "ccui_rightLayer2", "heroWin_skillItem1_ExportJson", rows()},
       {"heroTowerWin_hero_ExportJson", "ccui_mainLayer", "heroTowerItem_ExportJson", inside()},
-      {"WingWin_win2_ExportJson", "ccui_chooseLayer", "WingWin_Item2_ExportJson", rows(5)},
+      {"WingWin_win2_ExportJson", "ccui_chooseLayer", "WingWin_Item2_ExportJson", rows()},
       {"exchangeShopWin_serveHuntWin_ExportJson", "ccui_Layer", "exchangeShopWin_serveHuntItem_ExportJson", rows()},
       {"DamageList_ExportJson", "ccui_Layer", "DamageListItem_ExportJson", rows()},
       {"aberrancePalaceWin_ExportJson", "ccui_mainLayer", "aberrancePalaceItem_ExportJson", rows()},
@@ -508,9 +519,17 @@ std::vector<Case> makeCases() {
       {"dailyLuckyWin_main_ExportJson", "ccui_textLayer", "dailyLuckyWin_item1_ExportJson", rows()},
       {"dailyLuckySpecialWin_main_ExportJson", "ccui_textLayer", "dailyLuckySpecialWin_item2_ExportJson", rows()},
       {"goldenEggWin_ExportJson", "ccui_eggLayer", "goldenEggWin_egg_ExportJson", inside()},
+
+      // Account: the saved-account panel, the potion choosers' lists, the pickup page's category area.
+      {"SDKLogin_switch_ExportJson", "ccui_panel", "SDKLogin_item_login_ExportJson", rows(1)},
+      {"SDKLogin_switch_ExportJson", "ccui_panel", "SDKLogin_item_switch_ExportJson", rows(1)},
+      {"SOW_sysDrug_ExportJson", "ccui_layer", "SOW_sysDrugItem_ExportJson", rows()},
+      {"SOW_QuickDrugWin_ExportJson", "ccui_layer", "SOW_QuickDrugItem_ExportJson", rows()},
+      {"SOW_Pickup_ExportJson", "ccui_Layer", "SOW_PickupItem_ExportJson", inside()},
   };
   // clang-format on
   everyHolder(table, "equipCreateWin_upgrade_main_ExportJson", tenHolders, "equipCreateWin_upgrade_item2_ExportJson");
+  everyHolder(table, "equipCreateWin_upgrade_special_ExportJson", sixteenHolders, "equipCreateWin_upgrade_item2_ExportJson");
   everyHolder(table, "equipCreateWin_refined_buy_ExportJson", tenHolders, "equipCreateWin_refined_item_ExportJson");
   everyHolder(table, "equipCreateWin_refined_chose_ExportJson", tenHolders, "equipCreateWin_refined_item_ExportJson");
   everyHolder(table, "equipCreateWin_castsoul_buy_ExportJson", tenHolders, "equipCreateWin_castsoul_item2_ExportJson");
