@@ -1,27 +1,14 @@
 #pragma once
 
-#include "ccs_ui/designs/war_parts.h"
+#include "ccs_ui/designs/war_rules_page.h"
 
 namespace ccs_ui {
 
 /// The rules of the imperial city siege on this server, for a page layer of its body: when and where it is fought, who takes part,
 /// who wins, how the fallen revive and what the winners and the others receive.
-class imperialCityruleWin_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign caption(Literal text, float y) { return label(text, 18, colour::ruleHeading).at(49, y, anchor::left); }
-  static constexpr LabelDesign value(Literal text, Colour colour, float y) { return label(text, 18, colour).at(136, y, anchor::left); }
-  /// A paragraph whose first line stands on its caption's line; the rest hang below it.
-  static constexpr LabelDesign paragraph(Literal text, float width, float height, float captionY) {
-    return label(text, 18, colour::body).wrapped(width, height).at(136, captionY + 12, anchor::topLeft);
-  }
-
+class imperialCityruleWin_ExportJson final : public design::WarRulesPage {
  public:
-  UI_TOP(ccui_root, panel(870, 450));
-  UI_COLOUR_LAYER(ccui_root);
-  UI_WIDGET(ccui_win, ccui_root, panel(870, 450));
-  UI_WIDGET(ccui_Image_2, ccui_win,
-            nineSlice("com_first_frame2.png", {44, 43, 1, 1}, 870, 450).at(433, 221).hidden());  // the body draws the frame
-  UI_WIDGET(ccui_Image_2_0, ccui_win, stretched(frame::line, 820, 2).at(433, 401));
-  UI_WIDGET(ccui_title, ccui_win, label("皇城战规则", 24, colour::tipTitle).at(433, 424));
+  imperialCityruleWin_ExportJson() : WarRulesPage("皇城战规则") {}
 
   UI_WIDGET(ccui_Label_6, ccui_win, caption("开放规则：", 379));
   UI_WIDGET(ccui_Label_6_0, ccui_win, label("首次皇城战为开服第     天，以后每次皇城战为", 18, colour::body).at(135, 379, anchor::left));
