@@ -17,11 +17,11 @@ class festivalTreeWin_rankItem_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_rank, ccui_win, image("com_rank1.png").at(64, 47));
   UI_WIDGET(ccui_rankLabel, ccui_win, label("4", 20, colour::body).at(64, 44));
   UI_WIDGET(ccui_name, ccui_win, label("玩家名字六个", 18, colour::body).at(208, 59));
-  UI_WIDGET(ccui_goods1, ccui_win, image(frame::itemSlot).at(377, 47));
-  UI_WIDGET(ccui_goods2, ccui_win, image(frame::itemSlot).at(457, 47));
-  UI_WIDGET(ccui_goods3, ccui_win, image(frame::itemSlot).at(538, 47));
+  UI_WIDGET(ccui_goods1, ccui_win, rewardSlot(377));
+  UI_WIDGET(ccui_goods2, ccui_win, rewardSlot(457));
+  UI_WIDGET(ccui_goods3, ccui_win, rewardSlot(538));
   UI_WIDGET(ccui_condition, ccui_win, label("玩家名字六个", 16, colour::body).at(208, 22));
-  UI_WIDGET(ccui_goods4, ccui_win, image(frame::itemSlot).at(619, 47));
+  UI_WIDGET(ccui_goods4, ccui_win, rewardSlot(619));
 };
 
 }  // namespace ccs_ui
