@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ccs_ui/designs/feet_star_up_page.h"
+#include "ccs_ui/designs/star_up_model_area.h"
 
 namespace ccs_ui {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ccs_ui/designs/appearance_parts.h"
-#include "ccs_ui/designs/star_up_model_area.h"
 
 namespace ccs_ui::design {
 

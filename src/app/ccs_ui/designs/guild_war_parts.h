@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/designs/guild_parts.h"
+#include "ccs_ui/layout.h"
 
 /// What the windows of the guild wars and of the guild melee have in common.
 namespace ccs_ui::guild_war {

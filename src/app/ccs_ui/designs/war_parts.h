@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/designs/guild_parts.h"
+#include "ccs_ui/layout.h"
 
 /// What the bodies and pages of the camp, flag and imperial city wars have in common.
 namespace ccs_ui::war {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/designs/forge_parts.h"
+#include "ccs_ui/layout.h"
 
 namespace ccs_ui {
 

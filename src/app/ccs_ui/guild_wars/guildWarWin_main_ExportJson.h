@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/designs/guild_war_parts.h"
+#include "ccs_ui/designs/guild_parts.h"
 
 namespace ccs_ui {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ccs_ui/designs/guild_parts.h"
 #include "ccs_ui/designs/guild_war_parts.h"
 
 namespace ccs_ui {
