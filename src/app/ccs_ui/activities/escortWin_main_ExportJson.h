@@ -21,7 +21,7 @@ class escortWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_titlebg, ccui_win, image(frame::titlePlate).at(465, 587));
   UI_WIDGET(ccui_Image_14_0, ccui_win, nineSlice(frame::innerPanel, 880, 102).at(465, 34, anchor::bottom));
   UI_WIDGET(ccui_Image_14, ccui_win, nineSlice(frame::innerPanel, 880, 372).at(465, 141, anchor::bottom));
-  UI_WIDGET(ccui_titleLabel, ccui_win, label("护送镖车", 24, {255, 252, 179}).at(465, 577));
+  UI_WIDGET(ccui_titleLabel, ccui_win, label("护送镖车", 24, colour::noticeText).at(465, 577));
   UI_WIDGET(ccui_Label_7, ccui_win, line("剩余护送次数：", 18, colour::body, 712, 529));
   UI_WIDGET(ccui_Label_7_0, ccui_win, line("护送时间：", 16, colour::body, 749, 112));
   UI_WIDGET(ccui_timelabel, ccui_win, line("3次", 18, colour::timeGreen, 840, 529));

@@ -40,7 +40,7 @@ class challengeBookWin_1_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_6_2_3, ccui_choiceLayer2, choice("指定玩家挑战", 47, 28));
   UI_WIDGET(ccui_Label_6_2_4_5, ccui_choiceLayer2, label("（双方等级差不超过5级）", 16, {255, 0, 11}).at(415, 29, anchor::left).hidden());
   UI_WIDGET(ccui_nameBg, ccui_choiceLayer2, field(190, 28));
-  UI_WIDGET(ccui_findBtn, ccui_choiceLayer2, appButton(look::second106, "搜索", 20, {255, 205, 157}).at(465, 28));
+  UI_WIDGET(ccui_findBtn, ccui_choiceLayer2, appButton(look::second106, "搜索", 20, colour::captionPeach).at(465, 28));
   UI_WIDGET(ccui_choiceLayer3, ccui_Layer1, panel(610, 65).at(6, 1));
   UI_WIDGET(ccui_CheckBox3, ccui_choiceLayer3, choiceBox(26, 32));
   UI_WIDGET(ccui_Label_6_2_3_4, ccui_choiceLayer3, choice("向我的仇人挑战", 48, 33));

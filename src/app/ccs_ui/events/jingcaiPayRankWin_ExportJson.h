@@ -20,8 +20,9 @@ class jingcaiPayRankWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_win, ccui_root, panel(688, 413).at(1, 0).tag(1055));
   UI_WIDGET(ccui_advBg, ccui_win, image("jchd_adv3.png").lateSize(664, 122).at(337, 344).tag(1056));
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(688, 275).at(1, 15).tag(1061));
-  UI_WIDGET(ccui_desc, ccui_win,
-            label("活动结束后，根据排行榜的排名，会对应发送邮件奖励给上榜玩家", 20, {255, 252, 179}).at(19, 384, anchor::left).tag(1190));
+  UI_WIDGET(
+      ccui_desc, ccui_win,
+      label("活动结束后，根据排行榜的排名，会对应发送邮件奖励给上榜玩家", 20, colour::noticeText).at(19, 384, anchor::left).tag(1190));
   UI_WIDGET(ccui_Label_16, ccui_win, caption("活动剩余时间：", 21, 344).tag(1193));
   UI_WIDGET(ccui_timeLabel, ccui_win, label("活动时间", 20, colour::timeGreen).at(163, 345, anchor::left).tag(1195));
   UI_WIDGET(ccui_Label_16_0, ccui_win, caption("我的排行：", 21, 309).tag(1198));

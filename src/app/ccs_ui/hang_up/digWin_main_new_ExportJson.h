@@ -57,7 +57,7 @@ class digWin_main_new_ExportJson final : public EagerLayout {
   // The claim, with the cost of the double claim just below the layer
   UI_WIDGET(ccui_Layer2, ccui_win, panel(250, 100).at(624, 51));
   UI_WIDGET(ccui_btn_get1, ccui_Layer2,
-            appButton({"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, {255, 205, 157}}, "双倍领取").at(180, 1));
+            appButton({"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, colour::captionPeach}, "双倍领取").at(180, 1));
   UI_WIDGET(ccui_btn_get2, ccui_Layer2,
             appButton({"com_118_btn1.png", "com_118_btn2.png", "com_118_btn3.png", 20, colour::captionYellow}, "领取").at(180, 62));
   UI_WIDGET(ccui_costicon, ccui_Layer2, ingot(70, -3));

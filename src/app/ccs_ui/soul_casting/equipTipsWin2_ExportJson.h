@@ -37,9 +37,9 @@ class equipTipsWin2_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_itemBg, ccui_equiptips, panel(72, 72).at(65, 343, anchor::centre).tag(71));
   UI_WIDGET(ccui_bg, ccui_equiptips, nineSlice("com_tipsBg.png", {0, 0, 1, 1}, 419, 399).at(218, 235).tag(5));
   UI_WIDGET(ccui_titleBg, ccui_equiptips, image("com_tipsTitleBg.png").lateSize(313, 38).at(7, 407, anchor::left).tag(6));
-  UI_WIDGET(ccui_labName, ccui_titleBg, label("装备名称", 20, {222, 215, 201}).at(11, 19, anchor::left).tag(13));
-  UI_WIDGET(ccui_labLevel, ccui_titleBg, label("LV.90", 20, {76, 214, 25}).at(96, 19, anchor::left).hidden().tag(14));
-  UI_WIDGET(ccui_labBind, ccui_titleBg, label("(绑定)", 20, {255, 55, 59}).at(180, 19, anchor::left).tag(15));
+  UI_WIDGET(ccui_labName, ccui_titleBg, label("装备名称", 20, colour::tipItemName).at(11, 19, anchor::left).tag(13));
+  UI_WIDGET(ccui_labLevel, ccui_titleBg, label("LV.90", 20, colour::tipLevel).at(96, 19, anchor::left).hidden().tag(14));
+  UI_WIDGET(ccui_labBind, ccui_titleBg, label("(绑定)", 20, colour::boundRed).at(180, 19, anchor::left).tag(15));
   UI_WIDGET(ccui_labLevel1, ccui_titleBg, label("LV.90", 20, {247, 33, 33}).at(96, 19, anchor::left).hidden().tag(77));
   UI_WIDGET(ccui_itemBg2, ccui_equiptips, image("mainItemBg2.png").lateSize(72, 74).at(66, 343).tag(7));
   UI_WIDGET(ccui_line, ccui_equiptips, image("com_tipsWinLine.png").lateSize(337, 4).at(194, 300).tag(8));

@@ -31,6 +31,9 @@ inline constexpr Colour lightText{244, 230, 213};
 inline constexpr Colour wheatText{245, 228, 184};
 inline constexpr Colour eventText{241, 234, 196};
 inline constexpr Colour rankingName{236, 173, 68};
+inline constexpr Colour noticeText{255, 252, 179};
+inline constexpr Colour tipItemName{222, 215, 201};
+inline constexpr Colour tipLevel{76, 214, 25};
 
 // Titles and headings
 inline constexpr Colour windowTitle{254, 248, 185};
@@ -59,6 +62,7 @@ inline constexpr Colour softWarning{248, 25, 29};
 inline constexpr Colour pureRed{255, 0, 0};
 inline constexpr Colour alertRed{255, 0, 4};
 inline constexpr Colour alarmRed{235, 12, 12};
+inline constexpr Colour boundRed{255, 55, 59};
 
 // Button captions
 inline constexpr Colour captionGold{231, 204, 138};
@@ -69,6 +73,7 @@ inline constexpr Colour captionTab{177, 153, 121};
 inline constexpr Colour captionTan{203, 165, 115};
 inline constexpr Colour captionYellow{255, 242, 157};
 inline constexpr Colour captionStraw{218, 206, 148};
+inline constexpr Colour captionPeach{255, 205, 157};
 
 // Colour layers
 inline constexpr Colour paleBlueLayer{150, 200, 255};

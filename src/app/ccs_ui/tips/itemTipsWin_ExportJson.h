@@ -17,9 +17,9 @@ class itemTipsWin_ExportJson final : public ReportingLayout {
   UI_WIDGET(ccui_bg, ccui_win, image("equipTipsWin_bg.png").lateSize(380, 420).at(209.5, 199.5).tag(5));
 
   UI_WIDGET(ccui_titleBg, ccui_win, image("com_tipsTitleBg.png").lateSize(313, 38).at(32, 377, anchor::left).tag(6));
-  UI_WIDGET(ccui_labName, ccui_titleBg, label("装备名称", 20, {222, 215, 201}).at(18, 19, anchor::left).tag(13));
-  UI_WIDGET(ccui_labLevel, ccui_titleBg, label("LV.90", 20, {76, 214, 25}).at(156, 19, anchor::left).tag(14));
-  UI_WIDGET(ccui_labBind, ccui_titleBg, label("(绑定)", 20, {255, 55, 59}).at(232, 19, anchor::left).tag(15));
+  UI_WIDGET(ccui_labName, ccui_titleBg, label("装备名称", 20, colour::tipItemName).at(18, 19, anchor::left).tag(13));
+  UI_WIDGET(ccui_labLevel, ccui_titleBg, label("LV.90", 20, colour::tipLevel).at(156, 19, anchor::left).tag(14));
+  UI_WIDGET(ccui_labBind, ccui_titleBg, label("(绑定)", 20, colour::boundRed).at(232, 19, anchor::left).tag(15));
 
   UI_WIDGET(ccui_itemBg, ccui_win, image("com_itemBg.png").lateSize(72, 72).at(77, 309).tag(7));
   UI_WIDGET(ccui_line, ccui_win, image("com_tipsWinLine.png").lateSize(337, 4).at(209.5, 260).tag(8));

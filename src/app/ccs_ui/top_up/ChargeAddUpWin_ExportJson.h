@@ -12,7 +12,7 @@ class ChargeAddUpWin_ExportJson final : public ReportingLayout {
   static constexpr PushButtonDesign tab(Literal text, float y) { return pushButton(tabLook, text).nineSliced(190, 50).at(139, y); }
   static constexpr PanelDesign infoLayer() { return panel(664, 120).at(266, 430).hidden(); }
   static constexpr LabelDesign rankingRule(float x) {
-    return label("活动结束后，根据排行榜的排名，会对应发送邮件奖励给上榜玩家", 20, {255, 252, 179}).at(x, 100, anchor::left);
+    return label("活动结束后，根据排行榜的排名，会对应发送邮件奖励给上榜玩家", 20, colour::noticeText).at(x, 100, anchor::left);
   }
   static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 20, colour::white).at(x, y); }
   static constexpr LabelDesign timeLeft(float x, float y) { return label("3天15小时10分", 20, colour::timeGreen).at(x, y, anchor::left); }
