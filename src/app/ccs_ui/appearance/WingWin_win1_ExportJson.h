@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/designs/appearance_parts.h"
+#include "ccs_ui/designs/star_up_attributes.h"
 #include "ccs_ui/designs/star_up_model_area.h"
 
 namespace ccs_ui {
@@ -8,12 +8,7 @@ namespace ccs_ui {
 /// The wing star-up page, for the page layer of the wings window: the model area with the wings' name, step picture, ten stars and
 /// the wear check box on the left; the combat power, six attributes now and next, the cost, the auto-buy check box and the buttons
 /// "一键提升" and "升星" on the right.
-class WingWin_win1_ExportJson final : public EagerLayout {
-  static constexpr ImageDesign nowField(float y) { return nineSlice(frame::propertyField, 95, 22).at(630, y, anchor::left); }
-  static constexpr ImageDesign nextField(float y) { return nineSlice(frame::propertyField, 103, 22).at(767, y, anchor::left); }
-  static constexpr LabelDesign name(Literal text, float y) { return appearance::attributeName(text, 539, y); }
-  static constexpr LabelDesign now(float y) { return appearance::nowValue("999999", 636, y).z(1); }
-  static constexpr LabelDesign next(float y) { return appearance::nextValue("999999", 773, y).z(1); }
+class WingWin_win1_ExportJson final : public design::StarUpAttributes {
   // The stars lie in the model area itself, their row 29 points in from its left edge.
   static constexpr ImageDesign star(int number) { return star_up::star(number, 40, 29); }
 

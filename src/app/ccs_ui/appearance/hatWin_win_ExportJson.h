@@ -1,21 +1,14 @@
 #pragma once
 
-#include "ccs_ui/designs/appearance_parts.h"
+#include "ccs_ui/designs/star_up_attributes.h"
 #include "ccs_ui/designs/star_up_model_area.h"
 
 namespace ccs_ui {
 
 /// The hat star-up page with the nirvana skills, for the page layer of the hat window: the model area on the left; on the right six
 /// attributes now and next, the nirvana skill now and next, the feather cost and the buttons "一键提升" and "升星".
-class hatWin_win_ExportJson final : public EagerLayout {
-  static constexpr ImageDesign nowField(float y) { return nineSlice(frame::propertyField, 95, 22).at(630, y, anchor::left); }
-  static constexpr ImageDesign nextField(float y) { return nineSlice(frame::propertyField, 103, 22).at(767, y, anchor::left); }
-  static constexpr LabelDesign name(Literal text, float y) { return appearance::attributeName(text, 539, y); }
-  static constexpr LabelDesign now(float y) { return appearance::nowValue("999999", 636, y).z(1); }
-  static constexpr LabelDesign next(float y) { return appearance::nextValue("999999", 773, y).z(1); }
-  static constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 18, colour::columnHeading).at(x, y); }
+class hatWin_win_ExportJson final : public design::StarUpAttributes {
   static constexpr LabelDesign condition(Literal text, float x, float y) { return label(text, 20, colour::body).at(x, y); }
-  static constexpr LabelDesign skillName() { return label("一阶技能", 18, colour::lightGold).at(35, -18); }
 
  public:
   UI_TOP(ccui_root, panel(890, 520));

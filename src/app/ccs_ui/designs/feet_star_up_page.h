@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ccs_ui/designs/appearance_parts.h"
+#include "ccs_ui/designs/star_up_attributes.h"
 
 namespace ccs_ui::design {
 
 /// The first run of a feet star-up page: the picture area, the help button, the right-hand inner panel and its attribute rows now,
 /// the cost and the two buttons. The page goes on with its model area and the rest of the column.
-class FeetStarUpPage : public EagerLayout {
+class FeetStarUpPage : public StarUpAttributes {
  protected:
   struct Variant {
     /// The caption of the check box `ccui_CheckBox2`, which only one of the two pages shows.
@@ -15,13 +15,6 @@ class FeetStarUpPage : public EagerLayout {
     Literal costIcon;
   };
 
-  static constexpr ImageDesign nowField(float y) { return nineSlice(frame::propertyField, 95, 22).at(630, y, anchor::left); }
-  static constexpr ImageDesign nextField(float y) { return nineSlice(frame::propertyField, 103, 22).at(767, y, anchor::left); }
-  static constexpr LabelDesign name(Literal text, float y) { return appearance::attributeName(text, 539, y); }
-  static constexpr LabelDesign now(float y) { return appearance::nowValue("999999", 636, y).z(1); }
-  static constexpr LabelDesign next(float y) { return appearance::nextValue("999999", 773, y).z(1); }
-  static constexpr LabelDesign heading(Literal text, float x, float y) { return label(text, 18, colour::columnHeading).at(x, y); }
-  static constexpr LabelDesign skillName() { return label("一阶技能", 18, colour::lightGold).at(35, -18); }
   /// The caption that ends just left of the auto-buy check box under the cost row.
   static constexpr LabelDesign autoBuyLeftOfBox(Colour ink) {
     return label("道具不足自动购买", 16, ink).aligned(HAlign::right).at(752, 79, anchor::right);
