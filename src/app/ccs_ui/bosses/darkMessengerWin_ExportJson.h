@@ -1,31 +1,20 @@
 #pragma once
 
-#include "ccs_ui/designs/boss_parts.h"
+#include "ccs_ui/designs/messenger_dialog.h"
 
 namespace ccs_ui {
 
 /// The dark messenger's dialog, through which the player spends dark passes on the floors of the dark abyss: the passes owned,
 /// the uses left today and a button for each floor; the sixth floor is hidden until the owner shows it.
-class darkMessengerWin_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign count(Literal text, Colour colour, float x, float y) {
-    return label(text, 18, colour).at(x, y, anchor::left);
-  }
-  static constexpr AppButtonDesign floor(Literal caption, float x, float y) { return appButton(boss::messengerFloor, caption).at(x, y); }
-
+class darkMessengerWin_ExportJson final : public design::MessengerDialog {
  public:
-  UI_TOP(ccui_root, panel(696, 446));
-  UI_COLOUR_LAYER(ccui_root);
-  UI_WIDGET(ccui_win, ccui_root, panel(696, 446).at(-2, 1));
-  UI_WIDGET(ccui_Image_2, ccui_win, nineSlice(frame::dialog, 696, 416).at(348, 208));
-  UI_WIDGET(ccui_Image_4, ccui_win, image("com_title4.png").at(348, 430));
-  UI_WIDGET(ccui_Label_5, ccui_win, label("暗黑密使", 22, colour::listHeading).at(348, 424));
-  UI_WIDGET(ccui_Image_6, ccui_win, image("dragonMessengerWin_bg3.png").at(348, 279));
-  UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::close).at(675, 392));
-
-  UI_WIDGET(ccui_Label_11_0_0_1_2, ccui_win, count("当前拥有暗黑密令：", colour::body, 26, 213));
-  UI_WIDGET(ccui_Label_11_0_0_1_2_3, ccui_win, count("每日可使用次数：", colour::body, 26, 180));
-  UI_WIDGET(ccui_number, ccui_win, count("100", colour::lightGold, 188, 213));
-  UI_WIDGET(ccui_limitTime, ccui_win, count("2/2", colour::brightGreen, 169, 180));
+  darkMessengerWin_ExportJson()
+      : MessengerDialog({
+            .title = "暗黑密使",
+            .picture = "dragonMessengerWin_bg3.png",
+            .passesCaption = "当前拥有暗黑密令：",
+            .passesX = 188,
+        }) {}
 
   UI_WIDGET(ccui_btn1, ccui_win, floor("暗黑深渊1层", 129, 120));
   UI_WIDGET(ccui_btn2, ccui_win, floor("暗黑深渊2层", 349, 120));
