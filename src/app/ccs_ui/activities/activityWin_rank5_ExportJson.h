@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/activity_parts.h"
 
 namespace ccs_ui {
 
@@ -10,7 +10,6 @@ class activityWin_rank5_ExportJson final : public EagerLayout {
   static constexpr LabelDesign name(Literal sample, Colour place, float y) { return label(sample, 20, place).at(235, y); }
   static constexpr LabelDesign points(float x, float y) { return label("99999", 20, colour::limeGreen).at(x, y); }
   static constexpr LabelDesign placeNumber(Literal place, float y) { return label(place, 22, colour::white).at(100, y); }
-  static constexpr ImageDesign slot(float x, float y) { return image(frame::itemSlot).scaled(0.7F).at(x, y); }
 
  public:
   UI_TOP(ccui_root, panel(674, 600));
@@ -41,23 +40,23 @@ class activityWin_rank5_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_score3, ccui_win, points(380, 300));
   UI_WIDGET(ccui_Label_score4, ccui_win, points(380, 225));
   UI_WIDGET(ccui_Label_score5, ccui_win, points(380, 150));
-  UI_WIDGET(ccui_good1_1, ccui_win, slot(506, 450));
-  UI_WIDGET(ccui_good1_2, ccui_win, slot(570, 450));
-  UI_WIDGET(ccui_good2_1, ccui_win, slot(506, 375));
-  UI_WIDGET(ccui_good2_2, ccui_win, slot(570, 375));
-  UI_WIDGET(ccui_good3_1, ccui_win, slot(506, 300));
-  UI_WIDGET(ccui_good3_2, ccui_win, slot(570, 300));
-  UI_WIDGET(ccui_good4_1, ccui_win, slot(506, 225));
-  UI_WIDGET(ccui_good4_2, ccui_win, slot(570, 225));
-  UI_WIDGET(ccui_good5_1, ccui_win, slot(506, 150));
-  UI_WIDGET(ccui_good5_2, ccui_win, slot(570, 150));
+  UI_WIDGET(ccui_good1_1, ccui_win, activity::smallSlot(506, 450));
+  UI_WIDGET(ccui_good1_2, ccui_win, activity::smallSlot(570, 450));
+  UI_WIDGET(ccui_good2_1, ccui_win, activity::smallSlot(506, 375));
+  UI_WIDGET(ccui_good2_2, ccui_win, activity::smallSlot(570, 375));
+  UI_WIDGET(ccui_good3_1, ccui_win, activity::smallSlot(506, 300));
+  UI_WIDGET(ccui_good3_2, ccui_win, activity::smallSlot(570, 300));
+  UI_WIDGET(ccui_good4_1, ccui_win, activity::smallSlot(506, 225));
+  UI_WIDGET(ccui_good4_2, ccui_win, activity::smallSlot(570, 225));
+  UI_WIDGET(ccui_good5_1, ccui_win, activity::smallSlot(506, 150));
+  UI_WIDGET(ccui_good5_2, ccui_win, activity::smallSlot(570, 150));
 
   // The own row: the survival mark in the place column, and the survival reward
   UI_WIDGET(ccui_Image_53, ccui_win, image("szww_endlive.png").at(100, 95));
   UI_WIDGET(ccui_Label_myname, ccui_win, name("玩家名字名字", colour::tipText, 95));
   UI_WIDGET(ccui_Image_56, ccui_win, image("szww_reward_live.png").at(380, 95));
-  UI_WIDGET(ccui_good_my1, ccui_win, slot(506, 95));
-  UI_WIDGET(ccui_good_my2, ccui_win, slot(570, 95));
+  UI_WIDGET(ccui_good_my1, ccui_win, activity::smallSlot(506, 95));
+  UI_WIDGET(ccui_good_my2, ccui_win, activity::smallSlot(570, 95));
 
   // The player's place and points, on a plate that names them
   UI_WIDGET(ccui_Image_myrank, ccui_win, image("szww_myrank1.png").at(337, 38));

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/activity_parts.h"
 
 namespace ccs_ui {
 
 /// The end of a winner-is-king match: the player's name on a banner, the survival reward, an area for the owner's information, and
 /// along the foot the player's points rank, points and points reward.
 class activityWin_szwwpop_ExportJson final : public EagerLayout {
-  static constexpr ImageDesign slot(float x, float y) { return image(frame::itemSlot).scaled(0.7F).at(x, y); }
-
  public:
   UI_TOP(ccui_root, panel(843, 535));
   UI_COLOUR_LAYER(ccui_root);
@@ -18,15 +16,15 @@ class activityWin_szwwpop_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_titlebg, ccui_win, image("szww_pop_endlive.png").at(423, 346));
   UI_WIDGET(ccui_Label_myname, ccui_win, label("玩家名字名字", 25, colour::tipText).at(468, 342));
   UI_WIDGET(ccui_Image_5, ccui_win, image("szww_pop_livereward.png").at(342, 282));
-  UI_WIDGET(ccui_goods1, ccui_win, slot(405, 282));
-  UI_WIDGET(ccui_goods2, ccui_win, slot(459, 282));
+  UI_WIDGET(ccui_goods1, ccui_win, activity::smallSlot(405, 282));
+  UI_WIDGET(ccui_goods2, ccui_win, activity::smallSlot(459, 282));
   UI_WIDGET(ccui_Image_title2, ccui_win, image("szww_pop_title.png").at(430, 226));
 
   // Along the foot
   UI_WIDGET(ccui_Image_11, ccui_win, image("szww_pop_myscore.png").at(219, 44));
   UI_WIDGET(ccui_Image_12, ccui_win, image("szww_pop_reward.png").at(461, 44));
-  UI_WIDGET(ccui_goods1_1, ccui_win, slot(524, 44));
-  UI_WIDGET(ccui_goods2_1, ccui_win, slot(578, 44));
+  UI_WIDGET(ccui_goods1_1, ccui_win, activity::smallSlot(524, 44));
+  UI_WIDGET(ccui_goods2_1, ccui_win, activity::smallSlot(578, 44));
   UI_WIDGET(ccui_layer_info, ccui_win, panel(400, 130).at(236, 80).scaled(1.00131571F, 1));
   UI_COLOUR_LAYER(ccui_layer_info);
   UI_WIDGET(ccui_Label_19, ccui_win, label("您的积分排名为：", 16, colour::white).at(313, 55));

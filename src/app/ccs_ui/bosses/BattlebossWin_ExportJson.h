@@ -7,8 +7,6 @@ namespace ccs_ui {
 /// The older personal boss window, without tabs: an empty list area for the owner's boss rows at the left, and at the right the
 /// chosen boss's place, entry condition and scroll count over its drops and the enter button.
 class BattlebossWin_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign value(Literal sample, float x, float y) { return boss::value(sample, x, y, colour::valueGrey); }
-
  public:
   UI_TOP(ccui_root, panel(960, 640));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640));
@@ -27,9 +25,9 @@ class BattlebossWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_label1, ccui_rightLayer4, boss::caption("刷新地点：", 77, 440));
   UI_WIDGET(ccui_label2, ccui_rightLayer4, boss::caption("进入条件：", 77, 402));
   UI_WIDGET(ccui_Label3, ccui_rightLayer4, boss::caption("个人BOSS卷轴：", 100, 364));
-  UI_WIDGET(ccui_value1, ccui_rightLayer4, value("zu魔宫一层", 122, 440));
-  UI_WIDGET(ccui_value2, ccui_rightLayer4, value("99转999级", 122, 402));
-  UI_WIDGET(ccui_value3, ccui_rightLayer4, value("50/2", 169, 364));
+  UI_WIDGET(ccui_value1, ccui_rightLayer4, boss::greyValue("zu魔宫一层", 122, 440));
+  UI_WIDGET(ccui_value2, ccui_rightLayer4, boss::greyValue("99转999级", 122, 402));
+  UI_WIDGET(ccui_value3, ccui_rightLayer4, boss::greyValue("50/2", 169, 364));
   UI_WIDGET(ccui_titleBg3, ccui_rightLayer4, boss::dropsBar());
   UI_WIDGET(ccui_title3, ccui_rightLayer4, boss::dropsTitle());
   UI_WIDGET(ccui_enterBtn, ccui_rightLayer4, appButton(boss::enterPressedAsDisabled, "进入副本").at(131, 37));

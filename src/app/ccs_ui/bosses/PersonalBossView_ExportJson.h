@@ -8,8 +8,6 @@ namespace ccs_ui {
 /// condition and the day's boss count over the drops, with the enter button in the middle of the bottom row. Hidden for the
 /// owner: the follow box, a next-refresh tip, a VIP kill-count hint and the get-way button.
 class PersonalBossView_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign greyValue(Literal sample, float x, float y) { return boss::value(sample, x, y, colour::valueGrey); }
-
  public:
   UI_TOP(ccui_root, panel(280, 515));
   UI_COLOUR_LAYER(ccui_root);
@@ -20,9 +18,9 @@ class PersonalBossView_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_label1, ccui_win, boss::caption("刷新地点：", 75, 414));
   UI_WIDGET(ccui_label2, ccui_win, boss::caption("进入条件：", 75, 378));
   UI_WIDGET(ccui_Label3, ccui_win, boss::caption("每日BOSS数量：", 98, 342));
-  UI_WIDGET(ccui_value1, ccui_win, greyValue("zu魔宫一层", 122, 414));
-  UI_WIDGET(ccui_value2, ccui_win, greyValue("99转999级", 122, 378));
-  UI_WIDGET(ccui_value3, ccui_win, greyValue("50/2", 164, 342));
+  UI_WIDGET(ccui_value1, ccui_win, boss::greyValue("zu魔宫一层", 122, 414));
+  UI_WIDGET(ccui_value2, ccui_win, boss::greyValue("99转999级", 122, 378));
+  UI_WIDGET(ccui_value3, ccui_win, boss::greyValue("50/2", 164, 342));
 
   UI_WIDGET(ccui_titleBg3, ccui_win, boss::dropsBar());
   UI_WIDGET(ccui_title3, ccui_win, boss::dropsTitle());
@@ -39,7 +37,7 @@ class PersonalBossView_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_tips, ccui_win, label("00:00后刷新boss", 16, colour::captionTab).at(138, 324).hidden());
   // The top line, made after the drops.
   UI_WIDGET(ccui_Label4, ccui_win, boss::caption("刷新时间：", 75, 451));
-  UI_WIDGET(ccui_value4, ccui_win, greyValue("50/2", 121, 451));
+  UI_WIDGET(ccui_value4, ccui_win, boss::greyValue("50/2", 121, 451));
   UI_WIDGET(ccui_vip, ccui_win, label("提示：当前VIP0每日可击杀1次。", 16, colour::brightGreen).at(15, 345, anchor::left).hidden());
   UI_WIDGET(ccui_wayBtn, ccui_win, appButton({"com_ItemWay2.png", "com_ItemWay2.png", "com_ItemWay2.png"}).at(131, 320).hidden());
 };

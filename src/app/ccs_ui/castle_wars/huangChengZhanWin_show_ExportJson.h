@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/war_parts.h"
 
 namespace ccs_ui {
 
@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// the time of the contest and the way to its battlefield.
 class huangChengZhanWin_show_ExportJson final : public EagerLayout {
   static constexpr ImageDesign office(Literal frame, float x, float y) { return image(frame).at(x, y); }
-  static constexpr LabelDesign holder(float x, float y) { return label("名字", 20, colour::pureGreen).at(x, y); }
   static constexpr AppButtonDesign claimOffice(float x, float y) {
     return appButton({"huangChengZhanWin_word10.png", "huangChengZhanWin_word10.png", "huangChengZhanWin_word10.png"}).at(x, y);
   }
@@ -26,11 +25,11 @@ class huangChengZhanWin_show_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_name03Pic, ccui_win, office("huangChengZhanWin_word6.png", 610, 364));
   UI_WIDGET(ccui_name04Pic, ccui_win, office("huangChengZhanWin_word6.png", 160, 308));
   UI_WIDGET(ccui_name05Pic, ccui_win, office("huangChengZhanWin_word6.png", 752, 308));
-  UI_WIDGET(ccui_nameLab1, ccui_win, holder(447, 399));
-  UI_WIDGET(ccui_nameLab2, ccui_win, holder(277, 337));
-  UI_WIDGET(ccui_nameLab3, ccui_win, holder(610, 338));
-  UI_WIDGET(ccui_nameLab4, ccui_win, holder(160, 280));
-  UI_WIDGET(ccui_nameLab5, ccui_win, holder(752, 283));
+  UI_WIDGET(ccui_nameLab1, ccui_win, war::officeHolder(447, 399));
+  UI_WIDGET(ccui_nameLab2, ccui_win, war::officeHolder(277, 337));
+  UI_WIDGET(ccui_nameLab3, ccui_win, war::officeHolder(610, 338));
+  UI_WIDGET(ccui_nameLab4, ccui_win, war::officeHolder(160, 280));
+  UI_WIDGET(ccui_nameLab5, ccui_win, war::officeHolder(752, 283));
   UI_WIDGET(ccui_gravek_bt1, ccui_win, claimOffice(445, 246));
   UI_WIDGET(ccui_gravek_bt2, ccui_win, claimOffice(275, 222));
   UI_WIDGET(ccui_gravek_bt3, ccui_win, claimOffice(610, 222));

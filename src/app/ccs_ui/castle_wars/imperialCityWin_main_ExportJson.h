@@ -9,7 +9,6 @@ namespace ccs_ui {
 /// left of the wide top panel, fits the activity hall's war layer.
 class imperialCityWin_main_ExportJson final : public EagerLayout {
   static constexpr ImageDesign office(Literal frame, float x, float y) { return image(frame).at(x, y); }
-  static constexpr LabelDesign holder(float x, float y) { return label("名字", 20, colour::pureGreen).at(x, y); }
   static constexpr AppButtonDesign claimOffice(float x, float y) {
     return appButton({"gravakWin_word9.png", "gravakWin_word10.png", "gravakWin_word9.png"}).at(x, y);
   }
@@ -37,11 +36,11 @@ class imperialCityWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_name03Pic, ccui_mainLayer1, office("gravakWin_word6.png", 576, 300));
   UI_WIDGET(ccui_name04Pic, ccui_mainLayer1, office("gravakWin_word8.png", 126, 244));
   UI_WIDGET(ccui_name05Pic, ccui_mainLayer1, office("gravakWin_word7.png", 718, 244));
-  UI_WIDGET(ccui_nameLab1, ccui_mainLayer1, holder(413, 335));
-  UI_WIDGET(ccui_nameLab2, ccui_mainLayer1, holder(243, 273));
-  UI_WIDGET(ccui_nameLab3, ccui_mainLayer1, holder(576, 274));
-  UI_WIDGET(ccui_nameLab4, ccui_mainLayer1, holder(126, 216));
-  UI_WIDGET(ccui_nameLab5, ccui_mainLayer1, holder(718, 219));
+  UI_WIDGET(ccui_nameLab1, ccui_mainLayer1, war::officeHolder(413, 335));
+  UI_WIDGET(ccui_nameLab2, ccui_mainLayer1, war::officeHolder(243, 273));
+  UI_WIDGET(ccui_nameLab3, ccui_mainLayer1, war::officeHolder(576, 274));
+  UI_WIDGET(ccui_nameLab4, ccui_mainLayer1, war::officeHolder(126, 216));
+  UI_WIDGET(ccui_nameLab5, ccui_mainLayer1, war::officeHolder(718, 219));
   UI_WIDGET(ccui_gravek_bt1, ccui_mainLayer1, claimOffice(411, 182));
   UI_WIDGET(ccui_gravek_bt2, ccui_mainLayer1, claimOffice(241, 158));
   UI_WIDGET(ccui_gravek_bt3, ccui_mainLayer1, claimOffice(576, 158));

@@ -11,6 +11,8 @@ inline constexpr SlicedFrame chosenRow{"com_item_choose1.png", {30, 30, 23, 23}}
 inline constexpr ButtonLook giftClaim{"giftWin_btn1.png", "giftWin_btn2.png", "giftWin_btn2.png", 22, colour::captionRose};
 
 constexpr LabelDesign rowText(Literal text, Colour colour, float x, float y) { return label(text, 18, colour).at(x, y, anchor::left); }
+/// An item slot at seven tenths of its size.
+constexpr ImageDesign smallSlot(float x, float y) { return image(frame::itemSlot).scaled(0.7F).at(x, y); }
 
 }  // namespace ccs_ui::activity
 

@@ -55,5 +55,6 @@ constexpr CheckBoxDesign pushBox(float x, float y) { return checkBox(pushTick).n
 // The floors of the messenger dialogs
 inline constexpr ButtonLook messengerFloor{"dragonMessengerWin_btn1.png", "dragonMessengerWin_btn2.png", "dragonMessengerWin_btn3.png", 18,
                                            colour::white};
+constexpr LabelDesign greyValue(Literal sample, float x, float y) { return value(sample, x, y, colour::valueGrey); }
 
 }  // namespace ccs_ui::boss

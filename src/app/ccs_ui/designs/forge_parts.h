@@ -36,5 +36,8 @@ constexpr ImageDesign downArrow() { return image("com_arrow4.png").flippedY().ro
 
 /// What an exchange card asks before it can be used.
 constexpr LabelDesign unlockHint() { return label("通云神装1阶全套解锁", 18, colour::brightGreen); }
+constexpr LabelDesign materialCount(float x, float y) { return label("0/1", 14, colour::softWarning).at(x, y); }
+/// A tab of the forge window; it stays lit while pressed, and the chosen one is the disabled one.
+constexpr AppButtonDesign windowTab(Literal caption, float x, float y) { return appButton(look::steadyTab, caption).at(x, y); }
 
 }  // namespace ccs_ui::forge

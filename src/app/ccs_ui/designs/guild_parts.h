@@ -38,5 +38,6 @@ constexpr LabelDesign rowValue(Literal sample) { return label(sample, 20, colour
 // A tab of a log page. Its caption is a label of its own, which stays when the button is hidden.
 constexpr AppButtonDesign logTab(float x) { return appButton(look::third).at(x, 481); }
 constexpr LabelDesign logTabCaption(Literal text, float x) { return label(text, 20, colour::captionGold).at(x, 476); }
+constexpr LabelDesign note(Literal words) { return label(words, 18, colour::body); }
 
 }  // namespace ccs_ui::guild

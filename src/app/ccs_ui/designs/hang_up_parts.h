@@ -24,5 +24,6 @@ constexpr ImageDesign closePicture() { return image(frame::close).lateSize(48, 4
 constexpr ImageDesign barBack(float x, float y) { return image("com_barBlackBg.png").lateSize(334, 18).at(x, y); }
 constexpr LoadingBarDesign yellowBar(float x, float y) { return loadingBar("hangUp_Y_line.png", 328, 12).at(x, y); }
 constexpr LoadingBarDesign greenBar(float x, float y) { return loadingBar("com_barGreen.png", 328, 12).percent(50).at(x, y); }
+constexpr ImageDesign ingot(float x, float y) { return image(frame::ingot).at(x, y); }
 
 }  // namespace ccs_ui::hang_up

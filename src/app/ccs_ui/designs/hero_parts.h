@@ -25,5 +25,7 @@ constexpr ImageDesign band(float width, float height, float x, float y) {
 }
 constexpr LabelDesign caption(Literal text, float size) { return label(text, size, colour::tipText); }
 constexpr LabelDesign value(Literal sample, float size) { return label(sample, size, attributeValue); }
+constexpr LabelDesign smallCaption(Literal text, float x, float y) { return caption(text, 16).at(x, y); }
+constexpr ImageDesign rowBand(float y) { return band(270, 22, 0, y); }
 
 }  // namespace ccs_ui::hero

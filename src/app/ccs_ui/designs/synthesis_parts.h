@@ -25,5 +25,16 @@ constexpr LabelDesign attributeName(Literal text, float x, float y) {
   return label(text, 16, colour::attributeName).at(x, y, anchor::left);
 }
 constexpr LabelDesign attributeValue(Literal sample, float x, float y) { return label(sample, 16, colour::value).at(x, y, anchor::left); }
+constexpr LabelDesign propertyName(Literal text, float y) { return label(text, 20, colour::attributeName).at(30, y, anchor::left); }
+constexpr LabelDesign gemName(Literal sample, float x, float y) { return label(sample, 18, colour::white).at(x, y); }
+constexpr ImageDesign gainArrow(float x, float y) { return image("com_arrow_green.png").at(x, y); }
+constexpr ImageDesign addMark(float x, float y) { return image("equipCreate_item_add.png").at(x, y); }
+constexpr LabelDesign secondName(Literal sample, float x, float y) {
+  return label(sample, 20, colour::white).at(x, y, anchor::left).hidden();
+}
+constexpr LabelDesign resonanceLevel(float y) { return label("当前宝石总等级10级", 18, colour::body).at(140, y, anchor::left); }
+constexpr LabelDesign resonanceBonus(float y) { return label("属性加成：", 20, colour::body).at(70, y, anchor::left).hidden(); }
+constexpr LabelDesign itemName(float x, float y) { return label("道具名字", 18, colour::white).at(x, y).hidden(); }
+constexpr LabelDesign slotCount(float x, float y) { return label("999/999", 12, colour::white).at(x, y, anchor::bottomRight).hidden(); }
 
 }  // namespace ccs_ui::synthesis

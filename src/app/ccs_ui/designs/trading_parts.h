@@ -22,5 +22,13 @@ constexpr ImageDesign headerCell(float width) { return nineSlice(frame::columnHe
 constexpr LabelDesign actionCaption(Literal text, Colour ink) { return label(text, 20, ink).at(59, 21); }
 /// A name or a count of a recipe's goods, in warning red until the owner colours it.
 constexpr LabelDesign goodsText() { return label("10/20", 18, colour::warning); }
+/// A value of a row of goods.
+constexpr LabelDesign rowValue(Literal sample) { return label(sample, 20, colour::dimText); }
+/// A header cell over a column of a list page.
+constexpr ImageDesign listCell(float width, float x) { return headerCell(width).at(x, 545); }
+/// A column head of a list page, over its cell.
+constexpr LabelDesign listHeading(Literal text, float x) { return heading(text).at(x, 545); }
+/// A tab of a top-grade trade window, down its left edge.
+constexpr AppButtonDesign gradeTab(Literal caption, float y) { return appButton(look::tab, caption).at(-25, y); }
 
 }  // namespace ccs_ui::trading

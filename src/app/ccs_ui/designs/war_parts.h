@@ -17,5 +17,7 @@ constexpr LabelDesign holderCaption(float x, float y) { return label("占城行�
 constexpr LabelDesign holderName(float x, float y) { return label("无", 18, guildYellow).at(x, y, anchor::left); }
 constexpr LabelDesign daysHeld(float x, float y) { return label("占城        天", 18, daysYellow).at(x, y); }
 constexpr LabelDesign days(float x, float y) { return label("0", 18, colour::pureGreen).at(x, y); }
+/// The name of an office's holder, over its picture.
+constexpr LabelDesign officeHolder(float x, float y) { return label("名字", 20, colour::pureGreen).at(x, y); }
 
 }  // namespace ccs_ui::war

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/event_parts.h"
 
 namespace ccs_ui {
 
 /// The page of the cumulative login event, the size of the older event hall's page area: the time, the rule and the player's
 /// days of login on a banner, over a framed list area where the owner puts the login rows.
 class jingcaiLoginWin_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign caption(Literal text, float y) { return label(text, 20, colour::body).at(108, y, anchor::right); }
-
  public:
   UI_TOP(ccui_root, panel(670, 505));
   UI_COLOUR_LAYER(ccui_root);
@@ -21,8 +19,8 @@ class jingcaiLoginWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_9_0, ccui_win, nineSlice(frame::innerPanel, 660, 384).at(335, 199));
   UI_WIDGET(ccui_mainLayer, ccui_win, panel(656, 376).at(10, 12));
   UI_WIDGET(ccui_Image_15, ccui_win, image(frame::ingot).at(121, 415).hidden());
-  UI_WIDGET(ccui_tipsText_0, ccui_win, caption("活动时间：", 481));
-  UI_WIDGET(ccui_tipsText_1, ccui_win, caption("活动说明：", 449));
+  UI_WIDGET(ccui_tipsText_0, ccui_win, event::loginCaption("活动时间：", 481));
+  UI_WIDGET(ccui_tipsText_1, ccui_win, event::loginCaption("活动说明：", 449));
   UI_WIDGET(ccui_numLabel_0, ccui_win, label("10000", 20, {82, 255, 0}).at(147, 415, anchor::left));
 };
 

@@ -7,17 +7,15 @@ namespace ccs_ui {
 /// The forge window with five tabs (enhance, refine, inlay, top-grade, synthesis), a narrower page area and a right-hand
 /// picture in place of the inner panel. All five tabs lie beneath the frame.
 class equipCreateWin2_ExportJson final : public EagerLayout {
-  static constexpr AppButtonDesign tab(Literal caption, float x, float y) { return appButton(look::steadyTab, caption).at(x, y); }
-
  public:
   UI_TOP(ccui_root, panel(916, 560));
   UI_WIDGET(ccui_win, ccui_root, panel(916, 560));
 
-  UI_WIDGET(ccui_btn_refined, ccui_win, tab("洗炼", -32, 418));
-  UI_WIDGET(ccui_btn_upgrade, ccui_win, tab("强化", -30, 488));
-  UI_WIDGET(ccui_btn_gem, ccui_win, tab("镶嵌", -32, 349));
-  UI_WIDGET(ccui_btn_make, ccui_win, tab("合成", -32, 211));
-  UI_WIDGET(ccui_btn_ts, ccui_win, tab("极品", -32, 280));
+  UI_WIDGET(ccui_btn_refined, ccui_win, forge::windowTab("洗炼", -32, 418));
+  UI_WIDGET(ccui_btn_upgrade, ccui_win, forge::windowTab("强化", -30, 488));
+  UI_WIDGET(ccui_btn_gem, ccui_win, forge::windowTab("镶嵌", -32, 349));
+  UI_WIDGET(ccui_btn_make, ccui_win, forge::windowTab("合成", -32, 211));
+  UI_WIDGET(ccui_btn_ts, ccui_win, forge::windowTab("极品", -32, 280));
 
   UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::window, 916, 560).at(456, 283));
   UI_WIDGET(ccui_Bgtitle, ccui_win, nineSlice(frame::shallowTitlePlate, 480, 58).at(456, 571));

@@ -8,28 +8,26 @@ namespace ccs_ui {
 /// right, with its empty layers and foot controls. The owner shows the tabs it needs and places them; fifteen stand on the
 /// lowest place of the column as built. The first sixteen tabs are made before the frame and lie beneath it.
 class equipCreateWin_ExportJson final : public EagerLayout {
-  static constexpr AppButtonDesign tab(Literal caption, float x, float y) { return appButton(look::steadyTab, caption).at(x, y); }
-
  public:
   UI_TOP(ccui_root, panel(916, 560));
   UI_WIDGET(ccui_win, ccui_root, panel(916, 560));
 
-  UI_WIDGET(ccui_btn_refined, ccui_win, tab("洗炼", -32, 422));
-  UI_WIDGET(ccui_btn_cast_soul, ccui_win, tab("主装", -32, 319).hidden());
-  UI_WIDGET(ccui_btn_normal, ccui_win, tab("主装", -32, 357));
-  UI_WIDGET(ccui_btn_upgrade, ccui_win, tab("强化", -32, 488));
-  UI_WIDGET(ccui_btn_special, ccui_win, tab("特装", -32, 292));
-  UI_WIDGET(ccui_btn_gem, ccui_win, tab("镶嵌", -32, 96));
-  UI_WIDGET(ccui_btn_make, ccui_win, tab("合成", -32, 186).hidden());
-  UI_WIDGET(ccui_btn_mix, ccui_win, tab("合成", -32, 226));
-  UI_WIDGET(ccui_btn_ts, ccui_win, tab("极品", -32, 161));
-  UI_WIDGET(ccui_btn_soul_equip, ccui_win, tab("魂装", -32, 96));
-  UI_WIDGET(ccui_btn_lancang_equip, ccui_win, tab("澜苍", -32, 96));
-  UI_WIDGET(ccui_btn_cloud_equip, ccui_win, tab("通云", -32, 95));
-  UI_WIDGET(ccui_btn_ice_equip, ccui_win, tab("冰雪", -32, 95));
-  UI_WIDGET(ccui_btn_dragon_equip, ccui_win, tab("神龙", -31, 95));
-  UI_WIDGET(ccui_btn_dragon_equip2, ccui_win, tab("镶嵌", -31, 95));
-  UI_WIDGET(ccui_btn_dragon_equip3, ccui_win, tab("合成", -31, 95));
+  UI_WIDGET(ccui_btn_refined, ccui_win, forge::windowTab("洗炼", -32, 422));
+  UI_WIDGET(ccui_btn_cast_soul, ccui_win, forge::windowTab("主装", -32, 319).hidden());
+  UI_WIDGET(ccui_btn_normal, ccui_win, forge::windowTab("主装", -32, 357));
+  UI_WIDGET(ccui_btn_upgrade, ccui_win, forge::windowTab("强化", -32, 488));
+  UI_WIDGET(ccui_btn_special, ccui_win, forge::windowTab("特装", -32, 292));
+  UI_WIDGET(ccui_btn_gem, ccui_win, forge::windowTab("镶嵌", -32, 96));
+  UI_WIDGET(ccui_btn_make, ccui_win, forge::windowTab("合成", -32, 186).hidden());
+  UI_WIDGET(ccui_btn_mix, ccui_win, forge::windowTab("合成", -32, 226));
+  UI_WIDGET(ccui_btn_ts, ccui_win, forge::windowTab("极品", -32, 161));
+  UI_WIDGET(ccui_btn_soul_equip, ccui_win, forge::windowTab("魂装", -32, 96));
+  UI_WIDGET(ccui_btn_lancang_equip, ccui_win, forge::windowTab("澜苍", -32, 96));
+  UI_WIDGET(ccui_btn_cloud_equip, ccui_win, forge::windowTab("通云", -32, 95));
+  UI_WIDGET(ccui_btn_ice_equip, ccui_win, forge::windowTab("冰雪", -32, 95));
+  UI_WIDGET(ccui_btn_dragon_equip, ccui_win, forge::windowTab("神龙", -31, 95));
+  UI_WIDGET(ccui_btn_dragon_equip2, ccui_win, forge::windowTab("镶嵌", -31, 95));
+  UI_WIDGET(ccui_btn_dragon_equip3, ccui_win, forge::windowTab("合成", -31, 95));
 
   UI_WIDGET(ccui_Bg, ccui_win, nineSlice(frame::window, 916, 560).at(456, 283));
   UI_WIDGET(ccui_Bgtitle, ccui_win, nineSlice(frame::shallowTitlePlate, 480, 58).at(456, 571));
@@ -53,13 +51,13 @@ class equipCreateWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_starBtn2, ccui_starLayer, appButton({"equipsCommon_way2.png", "equipsCommon_way2.png"}).at(117, 27));
 
   // Over the frame
-  UI_WIDGET(ccui_btn_exchange1, ccui_win, tab("兑换", -31, 95));
-  UI_WIDGET(ccui_btn_exchange2, ccui_win, tab("荣誉", -31, 95).hidden());
-  UI_WIDGET(ccui_btn_destroy_equip, ccui_win, tab("灭世", -32, 95));
-  UI_WIDGET(ccui_btn_black_equip, ccui_win, tab("暗黑", -30, 95));
-  UI_WIDGET(ccui_btn_black_equip2, ccui_win, tab("合成", -30, 95));
-  UI_WIDGET(ccui_btn_soul_equip2, ccui_win, tab("镶嵌", -31, 94));
-  UI_WIDGET(ccui_btn_soul_equip3, ccui_win, tab("合成", -31, 94));
+  UI_WIDGET(ccui_btn_exchange1, ccui_win, forge::windowTab("兑换", -31, 95));
+  UI_WIDGET(ccui_btn_exchange2, ccui_win, forge::windowTab("荣誉", -31, 95).hidden());
+  UI_WIDGET(ccui_btn_destroy_equip, ccui_win, forge::windowTab("灭世", -32, 95));
+  UI_WIDGET(ccui_btn_black_equip, ccui_win, forge::windowTab("暗黑", -30, 95));
+  UI_WIDGET(ccui_btn_black_equip2, ccui_win, forge::windowTab("合成", -30, 95));
+  UI_WIDGET(ccui_btn_soul_equip2, ccui_win, forge::windowTab("镶嵌", -31, 94));
+  UI_WIDGET(ccui_btn_soul_equip3, ccui_win, forge::windowTab("合成", -31, 94));
 };
 
 }  // namespace ccs_ui

@@ -9,7 +9,6 @@ namespace ccs_ui {
 /// side materials stand inside their bases, so where they land follows from the base's frame.
 class equipCreateWin_make_normal_box4_ExportJson final : public EagerLayout {
   static constexpr PanelDesign holder(float x, float y) { return panel(65, 65).at(x, y); }
-  static constexpr LabelDesign count(float x, float y) { return label("0/1", 14, colour::softWarning).at(x, y); }
 
  public:
   UI_TOP(ccui_root, panel(625, 530));
@@ -26,14 +25,14 @@ class equipCreateWin_make_normal_box4_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Layer4, ccui_win, panel(150, 150).at(104, 93).hidden());
   UI_SHADOWED(ccui_cailiaobg4, ccui_Layer4, nineSlice("equipCreateWin_make_icon22.png", {78, 42, 1, 1}, 300, 85).at(223, 66));
   UI_WIDGET(ccui_name4, ccui_Layer4, label("副材料", 16, colour::value).at(185, 77));
-  UI_WIDGET(ccui_num4, ccui_Layer4, count(186, 51));
+  UI_WIDGET(ccui_num4, ccui_Layer4, forge::materialCount(186, 51));
   UI_WIDGET(ccui_fucailiao1_0, ccui_Layer4, image(forge::slotFrame).at(120, 65));
   UI_WIDGET(ccui_IteamLayer4, ccui_Layer4, holder(87, 32));
   UI_WIDGET(ccui_Image_52, ccui_Layer4, image("equipCreateWin_make_icon11.png").at(55, 66));
 
   UI_WIDGET(ccui_Layer5, ccui_win, panel(150, 150).at(438, 93).hidden());
   UI_WIDGET(ccui_cailiaobg5, ccui_Layer5, image("equipCreate_Bottom7.png").flippedX().at(58, 104).hidden());
-  UI_WIDGET(ccui_num5, ccui_Layer5, count(-8, 51));
+  UI_WIDGET(ccui_num5, ccui_Layer5, forge::materialCount(-8, 51));
   UI_WIDGET(ccui_fucailiao1_0_1, ccui_Layer5, image(forge::slotFrame).at(-73, 65));
   UI_WIDGET(ccui_name5, ccui_Layer5, label("副材料", 16, colour::value).at(-8, 77));
   UI_WIDGET(ccui_IteamLayer5, ccui_Layer5, holder(-106, 32));
@@ -42,7 +41,7 @@ class equipCreateWin_make_normal_box4_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_cailiaobg6, ccui_Layer6, stretched("equipCreateWin_make_icon22.png", 157, 85).at(74, 66));
   UI_WIDGET(ccui_fucailiao6, ccui_Layer6, image(forge::slotFrame).at(40, 66));
   UI_WIDGET(ccui_name6, ccui_Layer6, label("副材料", 16, colour::value).at(109, 79));
-  UI_WIDGET(ccui_num6, ccui_Layer6, count(109, 52));
+  UI_WIDGET(ccui_num6, ccui_Layer6, forge::materialCount(109, 52));
   UI_WIDGET(ccui_IteamLayer6, ccui_Layer6, holder(6, 33));
   UI_WIDGET(ccui_Image_53, ccui_Layer6, image("equipCreateWin_make_icon11.png").at(-23, 66));
 
@@ -53,15 +52,15 @@ class equipCreateWin_make_normal_box4_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_fucailiao1, ccui_cailiaobg2, image(forge::slotFrame).at(50, 44));
   UI_WIDGET(ccui_IteamLayer2, ccui_cailiaobg2, holder(19, 11));
   UI_WIDGET(ccui_name2, ccui_cailiaobg2, label("副材料", 16, colour::tipText).at(52, -12));
-  UI_WIDGET(ccui_num2, ccui_cailiaobg2, count(52, -36));
+  UI_WIDGET(ccui_num2, ccui_cailiaobg2, forge::materialCount(52, -36));
   UI_WIDGET(ccui_cailiaobg3, ccui_win, image(forge::materialBase).at(535, 292));
   UI_WIDGET(ccui_zhucailiao, ccui_win, image("euqipMainBg.png").at(109, 282));
   UI_WIDGET(ccui_name1, ccui_win, label("主材料", 16, colour::tipText).at(108, 226));
   UI_WIDGET(ccui_name2_1, ccui_win, label("副材料", 16, colour::tipText).at(535, 226));
   UI_WIDGET(ccui_fucailiao2, ccui_win, image(forge::slotFrame).at(535, 282));
   UI_WIDGET(ccui_fucailiaobg2, ccui_win, image("equipImg.png").at(476, 281));
-  UI_WIDGET(ccui_num1, ccui_win, count(108, 202));
-  UI_WIDGET(ccui_num2_1, ccui_win, count(535, 202));
+  UI_WIDGET(ccui_num1, ccui_win, forge::materialCount(108, 202));
+  UI_WIDGET(ccui_num2_1, ccui_win, forge::materialCount(535, 202));
 
   UI_WIDGET(ccui_IteamLayer1, ccui_win, holder(75, 250));
   UI_WIDGET(ccui_IteamLayer2_1, ccui_win, holder(502, 250));
@@ -86,7 +85,7 @@ class equipCreateWin_make_normal_box4_ExportJson final : public EagerLayout {
   // The third side material, in its base
   UI_WIDGET(ccui_cailiaobg4, ccui_win, image(forge::materialBase).at(392, 292));
   UI_WIDGET(ccui_name7, ccui_cailiaobg4, label("副材料", 16, colour::tipText).at(50, -12));
-  UI_WIDGET(ccui_num7, ccui_cailiaobg4, count(50, -36));
+  UI_WIDGET(ccui_num7, ccui_cailiaobg4, forge::materialCount(50, -36));
   UI_WIDGET(ccui_fucailiao3, ccui_cailiaobg4, image(forge::slotFrame).at(50, 44));
   UI_WIDGET(ccui_IteamLayer7, ccui_cailiaobg4, holder(18, 12));
   UI_WIDGET(ccui_fucailiaobg2_0, ccui_cailiaobg4, image("equipImg.png").at(-7, 43));

@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// them on its name plate and the button "升 星". It costs nothing.
 class equipCreateWin_make_normal_box5_ExportJson final : public EagerLayout {
   static constexpr PanelDesign holder(float x, float y) { return panel(65, 65).at(x, y); }
-  static constexpr LabelDesign count(float x, float y) { return label("0/1", 14, colour::softWarning).at(x, y); }
 
  public:
   UI_TOP(ccui_root, panel(625, 530));
@@ -34,9 +33,9 @@ class equipCreateWin_make_normal_box5_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_fucailiao2, ccui_win, image(forge::slotFrame).at(526, 282));
   UI_WIDGET(ccui_fucailiaobg1, ccui_win, image("fucailiao1.png").at(259, 281));
   UI_WIDGET(ccui_fucailiaobg2, ccui_win, image("fucailiao2.png").at(468, 281));
-  UI_WIDGET(ccui_num1, ccui_win, count(108, 215));
-  UI_WIDGET(ccui_num2, ccui_win, count(318, 215));
-  UI_WIDGET(ccui_num2_1, ccui_win, count(526, 215));
+  UI_WIDGET(ccui_num1, ccui_win, forge::materialCount(108, 215));
+  UI_WIDGET(ccui_num2, ccui_win, forge::materialCount(318, 215));
+  UI_WIDGET(ccui_num2_1, ccui_win, forge::materialCount(526, 215));
 
   UI_WIDGET(ccui_IteamLayer1, ccui_win, holder(75, 250));
   UI_WIDGET(ccui_IteamLayer2, ccui_win, holder(284, 249));

@@ -6,8 +6,6 @@ namespace ccs_ui {
 
 /// The pop-up with which a member applies to lead the guild and may rename it. Other conditions and options start hidden.
 class guildWin_apply_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign text(Literal words) { return label(words, 18, colour::body); }
-
  public:
   UI_TOP(ccui_root, panel(447, 454));
   UI_COLOUR_LAYER(ccui_root);
@@ -34,8 +32,8 @@ class guildWin_apply_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_7_1, ccui_win, label("原行会名称：", 20, colour::body).at(92, 391));
 
   // The hidden VIP line and goods
-  UI_WIDGET(ccui_Label_7_0_4, ccui_win, text("）").at(421, 61).hidden());
-  UI_WIDGET(ccui_Label_7_0_0_0, ccui_win, text("（角色需").at(337, 61).hidden());
+  UI_WIDGET(ccui_Label_7_0_4, ccui_win, guild::note("）").at(421, 61).hidden());
+  UI_WIDGET(ccui_Label_7_0_0_0, ccui_win, guild::note("（角色需").at(337, 61).hidden());
   UI_WIDGET(ccui_Label_7_0_2_0_0, ccui_win, label("vip4", 18, guild::requirementGreen).at(392, 61).hidden());
   UI_WIDGET(ccui_goodsLayer, ccui_win, panel(380, 116).at(31, 118).hidden());
 
@@ -51,7 +49,7 @@ class guildWin_apply_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_costText_0_1, ccui_win, label("行会号角不足，自动花费200元宝购买", 16, colour::body).at(238, 30).hidden());
   UI_WIDGET(ccui_CheckBox, ccui_win, checkBox(look::tick).nineSliced(40, 40).at(82, 30).hidden());
   UI_WIDGET(ccui_item, ccui_win, image(frame::itemSlot).at(220, 187));
-  UI_WIDGET(ccui_costText_1_2, ccui_win, text("100元宝").at(221, 132));
+  UI_WIDGET(ccui_costText_1_2, ccui_win, guild::note("100元宝").at(221, 132));
   UI_WIDGET(ccui_costText_0_0_1, ccui_root, label("（需要VIP3）", 16, colour::brightGreen).at(348, 186));
 };
 

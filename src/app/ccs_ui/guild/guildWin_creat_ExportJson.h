@@ -6,8 +6,6 @@ namespace ccs_ui {
 
 /// The pop-up that founds a guild: its name, the cost and the confirm button. Other conditions and options start hidden.
 class guildWin_creat_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign text(Literal words) { return label(words, 18, colour::body); }
-
  public:
   UI_TOP(ccui_root, panel(447, 454));
   UI_COLOUR_LAYER(ccui_root);
@@ -25,14 +23,14 @@ class guildWin_creat_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_11, ccui_win, nineSlice(frame::innerPanel, 430, 150).at(222, 188));
 
   // Hidden options: buying the guild horn, a level hint, auto-approve
-  UI_WIDGET(ccui_Label_7_0, ccui_win, text("）").at(416, 63).hidden());  // closes the VIP line
-  UI_WIDGET(ccui_Label_7_0_1, ccui_win, text("行会号角x1").at(85, 142).hidden());
+  UI_WIDGET(ccui_Label_7_0, ccui_win, guild::note("）").at(416, 63).hidden());  // closes the VIP line
+  UI_WIDGET(ccui_Label_7_0_1, ccui_win, guild::note("行会号角x1").at(85, 142).hidden());
   UI_WIDGET(ccui_CheckBox1, ccui_win, checkBox(look::tick).nineSliced(40, 40).at(206, 142).hidden());
-  UI_WIDGET(ccui_Label_7_0_1_2, ccui_win, text("自动购买").at(263, 143).hidden());
+  UI_WIDGET(ccui_Label_7_0_1_2, ccui_win, guild::note("自动购买").at(263, 143).hidden());
   UI_WIDGET(ccui_Label_7_0_1_2_3, ccui_win, label("（200元宝）", 18, colour::ruleHeading).at(353, 143).hidden());
   UI_WIDGET(ccui_level, ccui_win, label("提升等级", 18, colour::greenValue).at(265, 184).hidden());
   UI_WIDGET(ccui_CheckBox2, ccui_win, checkBox(look::tick).at(47, 69).hidden());
-  UI_WIDGET(ccui_Label_7_0_1_2_4, ccui_win, text("自动批准入会").at(67, 70, anchor::left).hidden());
+  UI_WIDGET(ccui_Label_7_0_1_2_4, ccui_win, guild::note("自动批准入会").at(67, 70, anchor::left).hidden());
 
   UI_WIDGET(ccui_createBtn, ccui_win, appButton(look::standard, "立即创建").at(223, 58));
   UI_WIDGET(ccui_attentionText, ccui_win, label("注:命名后不得修改", 18, {135, 253, 126}).at(101, 315));
@@ -41,7 +39,7 @@ class guildWin_creat_ExportJson final : public EagerLayout {
   // Hidden conditions: the other cost and the VIP level
   UI_WIDGET(ccui_gold, ccui_win, image(frame::ingot).at(116, 62).hidden());
   UI_WIDGET(ccui_costText1, ccui_win, label("行会号角*1或200元宝", 16, guild::requirementGreen).at(183, 86).hidden());
-  UI_WIDGET(ccui_Label_7_0_0, ccui_win, text("（角色需").at(332, 62).hidden());
+  UI_WIDGET(ccui_Label_7_0_0, ccui_win, guild::note("（角色需").at(332, 62).hidden());
   UI_WIDGET(ccui_Label_7_0_2_0, ccui_win, label("vip4", 18, guild::requirementGreen).at(388, 62).hidden());
 
   UI_WIDGET(ccui_Label_7_0_3, ccui_win, label("创建条件", 20, colour::tipTitle).at(223, 281));
@@ -58,7 +56,7 @@ class guildWin_creat_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_costText_0, ccui_win, label("行会号角不足，自动花费200元宝购买", 16, colour::body).at(239, 30).hidden());
   UI_WIDGET(ccui_CheckBox, ccui_win, checkBox(look::tick).nineSliced(40, 40).at(82, 30).hidden());
   UI_WIDGET(ccui_item, ccui_win, image(frame::itemSlot).at(223, 198));
-  UI_WIDGET(ccui_costText_1, ccui_win, text("100元宝").at(225, 144));
+  UI_WIDGET(ccui_costText_1, ccui_win, guild::note("100元宝").at(225, 144));
   UI_WIDGET(ccui_costText_0_0, ccui_win, label("（需要VIP3）", 16, colour::brightGreen).at(347, 197));
 };
 

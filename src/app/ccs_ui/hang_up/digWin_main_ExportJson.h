@@ -11,7 +11,6 @@ class digWin_main_ExportJson final : public AnnotatedLayout {
   static constexpr LabelDesign note(Literal text, float x, float y) { return label(text, 18, hang_up::noteGrey).at(x, y, anchor::left); }
   static constexpr LabelDesign line(Literal text, float x, float y) { return label(text, 20, colour::white).at(x, y, anchor::left); }
   static constexpr ImageDesign separator(float y) { return stretched(frame::line, 860, 2).at(458, y); }
-  static constexpr ImageDesign ingot(float x, float y) { return image(frame::ingot).at(x, y); }
   static constexpr PushButtonDesign start(float x) { return pushButton(look::standard, "开始挖矿").at(x, 162); }
   static constexpr PanelDesign mined(float x) { return panel(200, 60).at(x, 130).hidden(); }
   static constexpr LabelDesign amount() { return label("1000", 20, {1, 252, 1}).at(114, 28, anchor::left); }
@@ -60,33 +59,33 @@ class digWin_main_ExportJson final : public AnnotatedLayout {
   UI_WIDGET(ccui_btn3, ccui_win, start(774));
   UI_WIDGET(ccui_Layer1, ccui_win, mined(56));
   UI_SHADOWED(ccui_Label_51, ccui_Layer1, line("已开采：", 2, 28));
-  UI_WIDGET(ccui_icon1, ccui_Layer1, ingot(95, 27));
+  UI_WIDGET(ccui_icon1, ccui_Layer1, hang_up::ingot(95, 27));
   UI_WIDGET(ccui_digNum1, ccui_Layer1, amount());
   UI_WIDGET(ccui_Layer2, ccui_win, mined(380));
   UI_SHADOWED(ccui_Label_51, ccui_Layer2, line("已开采：", 2, 28));
-  UI_WIDGET(ccui_icon2, ccui_Layer2, ingot(95, 27));
+  UI_WIDGET(ccui_icon2, ccui_Layer2, hang_up::ingot(95, 27));
   UI_WIDGET(ccui_digNum2, ccui_Layer2, amount());
   UI_WIDGET(ccui_Layer3, ccui_win, mined(696));
   UI_WIDGET(ccui_Label_51, ccui_Layer3, line("已开采：", 2, 28));
-  UI_WIDGET(ccui_icon3, ccui_Layer3, ingot(95, 27));
+  UI_WIDGET(ccui_icon3, ccui_Layer3, hang_up::ingot(95, 27));
   UI_WIDGET(ccui_digNum3, ccui_Layer3, amount());
   UI_WIDGET(ccui_lastTime1, ccui_win, slotTime(152));
   UI_WIDGET(ccui_lastTime2, ccui_win, slotTime(462));
   UI_WIDGET(ccui_lastTime3, ccui_win, slotTime(774));
 
-  UI_WIDGET(ccui_icon, ccui_win, ingot(502, 75));
+  UI_WIDGET(ccui_icon, ccui_win, hang_up::ingot(502, 75));
   UI_WIDGET(ccui_whyBtn, ccui_win, pushButton(look::help).at(50, 467));
 
   // Over the area's picture: the owner's models and the scattered icons
   UI_WIDGET(ccui_model1, ccui_win, model(179, 309));
   UI_WIDGET(ccui_model2, ccui_win, model(362, 389));
   UI_WIDGET(ccui_model3, ccui_win, model(520, 342));
-  UI_WIDGET(ccui_icon_1, ccui_win, ingot(108, 259));
-  UI_WIDGET(ccui_icon_2, ccui_win, ingot(236, 296));
-  UI_WIDGET(ccui_icon_3, ccui_win, ingot(356, 300));
-  UI_WIDGET(ccui_icon_4, ccui_win, ingot(487, 270));
-  UI_WIDGET(ccui_icon_5, ccui_win, ingot(610, 254));
-  UI_WIDGET(ccui_icon_6, ccui_win, ingot(707, 248));
+  UI_WIDGET(ccui_icon_1, ccui_win, hang_up::ingot(108, 259));
+  UI_WIDGET(ccui_icon_2, ccui_win, hang_up::ingot(236, 296));
+  UI_WIDGET(ccui_icon_3, ccui_win, hang_up::ingot(356, 300));
+  UI_WIDGET(ccui_icon_4, ccui_win, hang_up::ingot(487, 270));
+  UI_WIDGET(ccui_icon_5, ccui_win, hang_up::ingot(610, 254));
+  UI_WIDGET(ccui_icon_6, ccui_win, hang_up::ingot(707, 248));
 };
 
 }  // namespace ccs_ui

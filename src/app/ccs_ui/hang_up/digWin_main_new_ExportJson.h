@@ -10,7 +10,6 @@ namespace ccs_ui {
 class digWin_main_new_ExportJson final : public EagerLayout {
   static constexpr LabelDesign text(Literal text, Colour ink, float x, float y) { return label(text, 16, ink).at(x, y, anchor::left); }
   static constexpr PanelDesign model(float x, float y) { return panel(50, 50).at(x, y, anchor::centre); }
-  static constexpr ImageDesign ingot(float x, float y) { return image(frame::ingot).at(x, y); }
   static constexpr AppButtonDesign mineTab(Literal caption, float y) {
     return appButton({look::tab.normal, look::tab.pressed, look::tab.disabled, 18, colour::captionTab}, caption).at(-31, y);
   }
@@ -60,18 +59,18 @@ class digWin_main_new_ExportJson final : public EagerLayout {
             appButton({"com_118_btn4.png", "com_118_btn5.png", "com_118_btn3.png", 20, colour::captionPeach}, "双倍领取").at(180, 1));
   UI_WIDGET(ccui_btn_get2, ccui_Layer2,
             appButton({"com_118_btn1.png", "com_118_btn2.png", "com_118_btn3.png", 20, colour::captionYellow}, "领取").at(180, 62));
-  UI_WIDGET(ccui_costicon, ccui_Layer2, ingot(70, -3));
+  UI_WIDGET(ccui_costicon, ccui_Layer2, hang_up::ingot(70, -3));
   UI_WIDGET(ccui_nextLv_3_0, ccui_Layer2, text("消耗：", colour::body, 8, -3));
   UI_WIDGET(ccui_costNum, ccui_Layer2, text("100", {255, 217, 0}, 86, -3));
 
   UI_WIDGET(ccui_icon, ccui_win, image(frame::itemSlot).at(407, 90));
   UI_WIDGET(ccui_icon_exp, ccui_win, image(frame::itemSlot).at(497, 89));
-  UI_WIDGET(ccui_icon_1, ccui_win, ingot(107, 258));
-  UI_WIDGET(ccui_icon_3, ccui_win, ingot(356, 300));
-  UI_WIDGET(ccui_icon_2, ccui_win, ingot(236, 296));
-  UI_WIDGET(ccui_icon_4, ccui_win, ingot(487, 270));
-  UI_WIDGET(ccui_icon_5, ccui_win, ingot(609, 253));
-  UI_WIDGET(ccui_icon_6, ccui_win, ingot(707, 247));
+  UI_WIDGET(ccui_icon_1, ccui_win, hang_up::ingot(107, 258));
+  UI_WIDGET(ccui_icon_3, ccui_win, hang_up::ingot(356, 300));
+  UI_WIDGET(ccui_icon_2, ccui_win, hang_up::ingot(236, 296));
+  UI_WIDGET(ccui_icon_4, ccui_win, hang_up::ingot(487, 270));
+  UI_WIDGET(ccui_icon_5, ccui_win, hang_up::ingot(609, 253));
+  UI_WIDGET(ccui_icon_6, ccui_win, hang_up::ingot(707, 247));
   UI_WIDGET(ccui_encourage, ccui_win, label("真棒，勤劳度超过100%的玩家", 16, colour::lightGold).at(458, 89).hidden());
 
   // The mine tabs

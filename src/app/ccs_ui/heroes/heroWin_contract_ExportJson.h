@@ -7,8 +7,6 @@ namespace ccs_ui {
 /// The hero contract page of the hero window: six attributes now and after the next contract level with the level-up button below
 /// them, and the contract panel with what the role and the hero give each other and the contract bar. Fills the 900 by 530 page area.
 class heroWin_contract_ExportJson final : public EagerLayout {
-  static constexpr ImageDesign band(float y) { return hero::band(270, 22, 0, y); }
-  static constexpr LabelDesign caption(Literal text, float x, float y) { return hero::caption(text, 16).at(x, y); }
   static constexpr LabelDesign value(float x, float y) { return hero::value("100", 16).at(x, y, anchor::left); }
   static constexpr ImageDesign arrow(float x, float y) { return image("herogod_rightarrow.png").at(x, y); }
   /// Shown in the place of the next value.
@@ -23,38 +21,38 @@ class heroWin_contract_ExportJson final : public EagerLayout {
 
   // The attributes: caption, value now, arrow, value after the next level
   UI_WIDGET(ccui_propNode, ccui_win, panel(270, 390).at(607, 86));
-  UI_WIDGET(ccui_Image_1, ccui_propNode, band(300));
-  UI_WIDGET(ccui_Label_1, ccui_propNode, caption("生 命 值：", 48, 300));
+  UI_WIDGET(ccui_Image_1, ccui_propNode, hero::rowBand(300));
+  UI_WIDGET(ccui_Label_1, ccui_propNode, hero::smallCaption("生 命 值：", 48, 300));
   UI_WIDGET(ccui_Label_1_1, ccui_propNode, value(92, 300));
   UI_WIDGET(ccui_arrow1, ccui_propNode, arrow(177, 300));
   UI_WIDGET(ccui_Label_1_1_0, ccui_propNode, value(196, 300));
   UI_WIDGET(ccui_addLabel1, ccui_propNode, increase(300));
-  UI_WIDGET(ccui_Image_2, ccui_propNode, band(272));
-  UI_WIDGET(ccui_Label_2, ccui_propNode, caption("魔 法 值：", 48, 272));
+  UI_WIDGET(ccui_Image_2, ccui_propNode, hero::rowBand(272));
+  UI_WIDGET(ccui_Label_2, ccui_propNode, hero::smallCaption("魔 法 值：", 48, 272));
   UI_WIDGET(ccui_Label_1_2, ccui_propNode, value(92, 272));
   UI_WIDGET(ccui_arrow2, ccui_propNode, arrow(178, 272));
   UI_WIDGET(ccui_Label_1_2_0, ccui_propNode, value(196, 272));
   UI_WIDGET(ccui_addLabel2, ccui_propNode, increase(272));
-  UI_WIDGET(ccui_Image_3, ccui_propNode, band(243));
-  UI_WIDGET(ccui_Label_3, ccui_propNode, caption("物理攻击：", 51, 243));
+  UI_WIDGET(ccui_Image_3, ccui_propNode, hero::rowBand(243));
+  UI_WIDGET(ccui_Label_3, ccui_propNode, hero::smallCaption("物理攻击：", 51, 243));
   UI_WIDGET(ccui_Label_1_3, ccui_propNode, value(92, 243));
   UI_WIDGET(ccui_arrow3, ccui_propNode, arrow(178, 243));
   UI_WIDGET(ccui_Label_1_3_0, ccui_propNode, value(196, 243));
   UI_WIDGET(ccui_addLabel3, ccui_propNode, increase(243));
-  UI_WIDGET(ccui_Image_4, ccui_propNode, band(215));
-  UI_WIDGET(ccui_Label_4, ccui_propNode, caption("物理防御：", 51, 215));
+  UI_WIDGET(ccui_Image_4, ccui_propNode, hero::rowBand(215));
+  UI_WIDGET(ccui_Label_4, ccui_propNode, hero::smallCaption("物理防御：", 51, 215));
   UI_WIDGET(ccui_Label_1_4, ccui_propNode, value(93, 215));
   UI_WIDGET(ccui_arrow4, ccui_propNode, arrow(178, 215));
   UI_WIDGET(ccui_Label_1_4_0, ccui_propNode, value(196, 215));
   UI_WIDGET(ccui_addLabel4, ccui_propNode, increase(215));
-  UI_WIDGET(ccui_Image_5, ccui_propNode, band(187));
-  UI_WIDGET(ccui_Label_5, ccui_propNode, caption("魔法防御：", 51, 187));
+  UI_WIDGET(ccui_Image_5, ccui_propNode, hero::rowBand(187));
+  UI_WIDGET(ccui_Label_5, ccui_propNode, hero::smallCaption("魔法防御：", 51, 187));
   UI_WIDGET(ccui_Label_1_5, ccui_propNode, value(93, 187));
   UI_WIDGET(ccui_arrow5, ccui_propNode, arrow(178, 187));
   UI_WIDGET(ccui_Label_1_5_0, ccui_propNode, value(196, 187));
   UI_WIDGET(ccui_addLabel5, ccui_propNode, increase(187));
-  UI_WIDGET(ccui_Image_6, ccui_propNode, band(160));
-  UI_WIDGET(ccui_Label_6, ccui_propNode, caption("伤害追加：", 51, 160));
+  UI_WIDGET(ccui_Image_6, ccui_propNode, hero::rowBand(160));
+  UI_WIDGET(ccui_Label_6, ccui_propNode, hero::smallCaption("伤害追加：", 51, 160));
   UI_WIDGET(ccui_Label_1_6, ccui_propNode, value(93, 160));
   UI_WIDGET(ccui_arrow6, ccui_propNode, arrow(178, 160));
   UI_WIDGET(ccui_Label_1_6_0, ccui_propNode, value(196, 160));

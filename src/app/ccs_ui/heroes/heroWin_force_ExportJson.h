@@ -10,7 +10,6 @@ namespace ccs_ui {
 class heroWin_force_ExportJson final : public EagerLayout {
   static constexpr ImageDesign mark(float x, float y) { return image("heroforce_mark.png").at(x, y); }
   static constexpr LabelDesign piece(Literal text, Colour ink, float x) { return label(text, 16, ink).at(x, 398).hidden(); }
-  static constexpr LabelDesign rule(Literal text, float x, float y) { return hero::caption(text, 16).at(x, y); }
   static constexpr LabelDesign figure(Literal sample, float x, float y) { return label(sample, 18, colour::white).at(x, y, anchor::left); }
 
  public:
@@ -39,9 +38,9 @@ class heroWin_force_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label1_1, ccui_win, piece("可通过", colour::body, 720));
   UI_WIDGET(ccui_Label1_2, ccui_win, piece("杀怪", colour::softWarning, 761));
   UI_WIDGET(ccui_Label1_3, ccui_win, piece("获得", colour::body, 793));
-  UI_WIDGET(ccui_Label1_4, ccui_win, rule("内功值可抵消受到的部分伤害", 733, 377));
-  UI_WIDGET(ccui_Label1_5, ccui_win, rule("内功等级越高，内功值恢复越快", 741, 345));
-  UI_WIDGET(ccui_Label1_6, ccui_win, rule("减伤越高，可抵消的伤害越多", 733, 311));
+  UI_WIDGET(ccui_Label1_4, ccui_win, hero::smallCaption("内功值可抵消受到的部分伤害", 733, 377));
+  UI_WIDGET(ccui_Label1_5, ccui_win, hero::smallCaption("内功等级越高，内功值恢复越快", 741, 345));
+  UI_WIDGET(ccui_Label1_6, ccui_win, hero::smallCaption("减伤越高，可抵消的伤害越多", 733, 311));
 
   // Damage reduction and inner-force value
   UI_WIDGET(ccui_Label_35, ccui_win, hero::caption("减  伤：", 18).at(650, 201));

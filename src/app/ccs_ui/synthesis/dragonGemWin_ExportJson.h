@@ -10,14 +10,8 @@ namespace ccs_ui {
 /// equipment rows.
 class dragonGemWin_ExportJson final : public EagerLayout {
   static constexpr ImageDesign ring(float x, float y) { return image("dragonGemWin_circle2.png").at(x, y); }
-  static constexpr LabelDesign gemName(Literal sample, float x, float y) { return label(sample, 18, colour::white).at(x, y); }
-  static constexpr ImageDesign gain(float x, float y) { return image("com_arrow_green.png").at(x, y); }
-  static constexpr ImageDesign addMark(float x, float y) { return image("equipCreate_item_add.png").at(x, y); }
   static constexpr ImageDesign selection(float x, float y) { return image("dragonGemWin_circle3.png").at(x, y).hidden(); }
   static constexpr ImageDesign plate(float x, float y) { return image("dragonGemWin_bg2.png").at(x, y); }
-  static constexpr LabelDesign secondName(Literal sample, float x, float y) {
-    return label(sample, 20, colour::white).at(x, y, anchor::left).hidden();
-  }
 
  public:
   UI_TOP(ccui_root, panel(870, 530));
@@ -32,28 +26,28 @@ class dragonGemWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_item5, ccui_win, ring(418, 336).hidden());
   UI_WIDGET(ccui_item1, ccui_win, ring(118, 390));
   UI_WIDGET(ccui_item3, ccui_win, ring(118, 230));
-  UI_WIDGET(ccui_itemLv2, ccui_win, gemName("红蓝宝石", 418, 440));
-  UI_WIDGET(ccui_itemLv4, ccui_win, gemName("攻击宝石", 418, 280));
-  UI_WIDGET(ccui_itemLv5, ccui_win, gemName("暴击宝石", 418, 386).hidden());
-  UI_WIDGET(ccui_itemLv1, ccui_win, gemName("红蓝宝石", 118, 440));
-  UI_WIDGET(ccui_itemLv3, ccui_win, gemName("暴击宝石", 118, 280));
+  UI_WIDGET(ccui_itemLv2, ccui_win, synthesis::gemName("红蓝宝石", 418, 440));
+  UI_WIDGET(ccui_itemLv4, ccui_win, synthesis::gemName("攻击宝石", 418, 280));
+  UI_WIDGET(ccui_itemLv5, ccui_win, synthesis::gemName("暴击宝石", 418, 386).hidden());
+  UI_WIDGET(ccui_itemLv1, ccui_win, synthesis::gemName("红蓝宝石", 118, 440));
+  UI_WIDGET(ccui_itemLv3, ccui_win, synthesis::gemName("暴击宝石", 118, 280));
 
   UI_WIDGET(ccui_whyBtn, ccui_win, appButton(look::help).at(500, 500));
   UI_WIDGET(ccui_replaceBtn, ccui_win, appButton(look::standard, "替换").at(130, 50));
   UI_WIDGET(ccui_composeBtn, ccui_win, appButton(look::second, "卸下").at(410, 50));  // take off
 
-  UI_WIDGET(ccui_arrow2, ccui_win, gain(448, 420));
-  UI_WIDGET(ccui_arrow4, ccui_win, gain(448, 260));
-  UI_WIDGET(ccui_arrow5, ccui_win, gain(448, 366).hidden());
-  UI_WIDGET(ccui_arrow1, ccui_win, gain(148, 420));
-  UI_WIDGET(ccui_arrow3, ccui_win, gain(148, 260));
+  UI_WIDGET(ccui_arrow2, ccui_win, synthesis::gainArrow(448, 420));
+  UI_WIDGET(ccui_arrow4, ccui_win, synthesis::gainArrow(448, 260));
+  UI_WIDGET(ccui_arrow5, ccui_win, synthesis::gainArrow(448, 366).hidden());
+  UI_WIDGET(ccui_arrow1, ccui_win, synthesis::gainArrow(148, 420));
+  UI_WIDGET(ccui_arrow3, ccui_win, synthesis::gainArrow(148, 260));
   UI_WIDGET(ccui_allBtn, ccui_win, appButton(look::standard, "一键镶嵌").at(270, 50).hidden());
   UI_WIDGET(ccui_Layer, ccui_win, panel(330, 315).at(535, 55));
-  UI_WIDGET(ccui_add2, ccui_win, addMark(418, 390));
-  UI_WIDGET(ccui_add4, ccui_win, addMark(418, 230));
-  UI_WIDGET(ccui_add5, ccui_win, addMark(418, 336).hidden());
-  UI_WIDGET(ccui_add1, ccui_win, addMark(118, 390));
-  UI_WIDGET(ccui_add3, ccui_win, addMark(118, 230));
+  UI_WIDGET(ccui_add2, ccui_win, synthesis::addMark(418, 390));
+  UI_WIDGET(ccui_add4, ccui_win, synthesis::addMark(418, 230));
+  UI_WIDGET(ccui_add5, ccui_win, synthesis::addMark(418, 336).hidden());
+  UI_WIDGET(ccui_add1, ccui_win, synthesis::addMark(118, 390));
+  UI_WIDGET(ccui_add3, ccui_win, synthesis::addMark(118, 230));
   UI_WIDGET(ccui_midBg, ccui_win, image(frame::itemSlot).at(268, 300));
   UI_WIDGET(ccui_choose2, ccui_win, selection(418, 390));
   UI_WIDGET(ccui_choose4, ccui_win, selection(418, 230));
@@ -83,11 +77,11 @@ class dragonGemWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_value7, ccui_win, synthesis::attributeValue("100000", 401, 140).hidden());
 
   // Second names, placed against the equipment as on the five-socket page, so they do not meet these sockets
-  UI_WIDGET(ccui_itemName4, ccui_win, secondName("红蓝宝石", 310, 490));
-  UI_WIDGET(ccui_itemName1, ccui_win, secondName("攻击宝石", 169, 388));
-  UI_WIDGET(ccui_itemName5, ccui_win, secondName("暴击宝石", 451, 388));
-  UI_WIDGET(ccui_itemName2, ccui_win, secondName("物防宝石", 223, 222));
-  UI_WIDGET(ccui_itemName3, ccui_win, secondName("魔防宝石", 397, 222));
+  UI_WIDGET(ccui_itemName4, ccui_win, synthesis::secondName("红蓝宝石", 310, 490));
+  UI_WIDGET(ccui_itemName1, ccui_win, synthesis::secondName("攻击宝石", 169, 388));
+  UI_WIDGET(ccui_itemName5, ccui_win, synthesis::secondName("暴击宝石", 451, 388));
+  UI_WIDGET(ccui_itemName2, ccui_win, synthesis::secondName("物防宝石", 223, 222));
+  UI_WIDGET(ccui_itemName3, ccui_win, synthesis::secondName("魔防宝石", 397, 222));
   UI_WIDGET(ccui_wayBtn, ccui_win, appButton(look::itemWay).at(700, 32));
   UI_WIDGET(ccui_wordBtn, ccui_win, appButton({"dragonGemWin_word7.png", "dragonGemWin_word7.png"}).at(270, 22).hidden());
 

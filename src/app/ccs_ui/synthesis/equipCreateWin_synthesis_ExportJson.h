@@ -8,11 +8,6 @@ namespace ccs_ui {
 /// stem down to the main material on the left and the gem protection charm with its check box on the right; then the cost in gold
 /// coins, the filter and the buttons. Hidden: a one-slot group, a further slot pair and a count row, which the owner shows.
 class equipCreateWin_synthesis_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign itemName(float x, float y) { return label("道具名字", 18, colour::white).at(x, y).hidden(); }
-  static constexpr LabelDesign slotCount(float x, float y) {
-    return label("999/999", 12, colour::white).at(x, y, anchor::bottomRight).hidden();
-  }
-
  public:
   UI_TOP(ccui_root, panel(525, 508));
   UI_WIDGET(ccui_win, ccui_root, panel(525, 508));
@@ -51,8 +46,8 @@ class equipCreateWin_synthesis_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_IteamLayer4, ccui_win, panel(65, 65).at(230, 387.5));  // the product
   UI_WIDGET(ccui_btn_help, ccui_win, appButton(look::help).at(495, 480));
   UI_WIDGET(ccui_Label_cost, ccui_win, label("合成消耗：", 18, colour::columnHeading).at(108, 125, anchor::left));
-  UI_WIDGET(ccui_Label_item2, ccui_win, itemName(262.5, 168));
-  UI_WIDGET(ccui_Label_item3, ccui_win, itemName(430, 168));
+  UI_WIDGET(ccui_Label_item2, ccui_win, synthesis::itemName(262.5, 168));
+  UI_WIDGET(ccui_Label_item3, ccui_win, synthesis::itemName(430, 168));
   UI_WIDGET(ccui_Image1, ccui_win, nineSlice(synthesis::coinField, 150, 26).at(262.5, 165).hidden());
   UI_WIDGET(ccui_Image7, ccui_win, nineSlice(frame::amountField, 212, 26).at(310, 125));
   UI_WIDGET(ccui_Image_51, ccui_win, image(frame::goldCoin).at(222, 125));
@@ -64,8 +59,8 @@ class equipCreateWin_synthesis_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_btn_add, ccui_win, appButton(synthesis::countPlus).at(360, 165).hidden());
   UI_WIDGET(ccui_btn_reduce, ccui_win, appButton(synthesis::countMinus).at(165, 165).hidden());
   UI_WIDGET(ccui_btn_max, ccui_win, appButton(look::button82, "最大", 18, colour::captionGold).at(435, 165).hidden());
-  UI_WIDGET(ccui_Label_count2, ccui_win, slotCount(293, 210));
-  UI_WIDGET(ccui_Label_count3, ccui_win, slotCount(460.5, 210).aligned(HAlign::right));
+  UI_WIDGET(ccui_Label_count2, ccui_win, synthesis::slotCount(293, 210));
+  UI_WIDGET(ccui_Label_count3, ccui_win, synthesis::slotCount(460.5, 210).aligned(HAlign::right));
 
   // The product's name plate over the top of the stem
   UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice(frame::materialLink, 22, 58).at(262.5, 339));

@@ -8,10 +8,6 @@ namespace ccs_ui {
 /// materials, and below them follow the success rate, a hint, the cost in ingots and the button "吞噬". The result preview stands
 /// at the top right. Hidden: a further slot pair and a count row, which the owner shows.
 class equipCreateWin_synthesis_tunshi_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign itemName(float x, float y) { return label("道具名字", 18, colour::white).at(x, y).hidden(); }
-  static constexpr LabelDesign slotCount(float x, float y) {
-    return label("999/999", 12, colour::white).at(x, y, anchor::bottomRight).hidden();
-  }
   static constexpr LabelDesign materialName(float x, float y) { return label("道具名字", 16, colour::body).at(x, y); }
 
  public:
@@ -41,8 +37,8 @@ class equipCreateWin_synthesis_tunshi_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_IteamLayer4, ccui_win, panel(65, 65).at(280, 398.5).hidden());
   UI_WIDGET(ccui_btn_help, ccui_win, appButton(look::help).at(590, 495));
   UI_WIDGET(ccui_Label_cost, ccui_win, label("只有全部是元宝极品，才能是元宝S极品", 18, colour::warning).at(312.5, 95));  // the hint
-  UI_WIDGET(ccui_Label_item2, ccui_win, itemName(312.5, 160));
-  UI_WIDGET(ccui_Label_item3, ccui_win, itemName(480, 160));
+  UI_WIDGET(ccui_Label_item2, ccui_win, synthesis::itemName(312.5, 160));
+  UI_WIDGET(ccui_Label_item3, ccui_win, synthesis::itemName(480, 160));
 
   // The count row, hidden, between the hint and the success rate
   UI_WIDGET(ccui_Image1, ccui_win, nineSlice(synthesis::coinField, 150, 26).at(312.5, 110).hidden());
@@ -51,8 +47,8 @@ class equipCreateWin_synthesis_tunshi_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_btn_add, ccui_win, appButton(synthesis::countPlus).at(410, 110).hidden());
   UI_WIDGET(ccui_btn_reduce, ccui_win, appButton(synthesis::countMinus).at(215, 110).hidden());
   UI_WIDGET(ccui_btn_max, ccui_win, appButton(look::button82, "最大", 18, colour::captionGold).at(480, 110).hidden());
-  UI_WIDGET(ccui_Label_count2, ccui_win, slotCount(343, 185));
-  UI_WIDGET(ccui_Label_count3, ccui_win, slotCount(510.5, 185).aligned(HAlign::right));
+  UI_WIDGET(ccui_Label_count2, ccui_win, synthesis::slotCount(343, 185));
+  UI_WIDGET(ccui_Label_count3, ccui_win, synthesis::slotCount(510.5, 185).aligned(HAlign::right));
 
   // The main material's name plate over the top of the stem
   UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice(frame::materialLink, 22, 58).at(312.5, 320));

@@ -10,15 +10,9 @@ namespace ccs_ui {
 /// `ccui_Layer` on the right.
 class gemWin_ExportJson final : public EagerLayout {
   static constexpr ImageDesign ring(float x, float y) { return image("gemWin_circle2.png").at(x, y); }
-  static constexpr LabelDesign gemName(Literal sample, float x, float y) { return label(sample, 18, colour::white).at(x, y); }
-  static constexpr ImageDesign gain(float x, float y) { return image("com_arrow_green.png").at(x, y); }
-  static constexpr ImageDesign addMark(float x, float y) { return image("equipCreate_item_add.png").at(x, y); }
   static constexpr ImageDesign selection(float x, float y) { return image("gemWin_circle3.png").at(x, y).hidden(); }
   static constexpr ImageDesign onePlate(float x, float y) { return image("gemWin_bg2.png").at(x, y); }
   static constexpr ImageDesign twoPlate(float x, float y) { return nineSlice("gemWin_bg2.png", {71, 14, 1, 1}, 162, 44).at(x, y); }
-  static constexpr LabelDesign secondName(Literal sample, float x, float y) {
-    return label(sample, 20, colour::white).at(x, y, anchor::left).hidden();
-  }
 
  public:
   UI_TOP(ccui_root, panel(870, 530));
@@ -32,28 +26,28 @@ class gemWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_item5, ccui_win, ring(416, 336));
   UI_WIDGET(ccui_item1, ccui_win, ring(188, 170));
   UI_WIDGET(ccui_item3, ccui_win, ring(362, 170));
-  UI_WIDGET(ccui_itemLv2, ccui_win, gemName("红蓝宝石", 275, 488));
-  UI_WIDGET(ccui_itemLv4, ccui_win, gemName("攻击宝石", 134, 386));
-  UI_WIDGET(ccui_itemLv5, ccui_win, gemName("暴击宝石", 416, 386));
-  UI_WIDGET(ccui_itemLv1, ccui_win, gemName("红蓝宝石", 188, 220));
-  UI_WIDGET(ccui_itemLv3, ccui_win, gemName("暴击宝石", 362, 220));
+  UI_WIDGET(ccui_itemLv2, ccui_win, synthesis::gemName("红蓝宝石", 275, 488));
+  UI_WIDGET(ccui_itemLv4, ccui_win, synthesis::gemName("攻击宝石", 134, 386));
+  UI_WIDGET(ccui_itemLv5, ccui_win, synthesis::gemName("暴击宝石", 416, 386));
+  UI_WIDGET(ccui_itemLv1, ccui_win, synthesis::gemName("红蓝宝石", 188, 220));
+  UI_WIDGET(ccui_itemLv3, ccui_win, synthesis::gemName("暴击宝石", 362, 220));
 
   UI_WIDGET(ccui_whyBtn, ccui_win, appButton(look::help).at(525, 500));
   UI_WIDGET(ccui_replaceBtn, ccui_win, appButton(look::standard, "替换").at(140, 40).hidden());
   UI_WIDGET(ccui_composeBtn, ccui_win, appButton(look::second, "卸下").at(410, 40).hidden());  // take off
 
-  UI_WIDGET(ccui_arrow2, ccui_win, gain(305, 468));
-  UI_WIDGET(ccui_arrow4, ccui_win, gain(164, 366));
-  UI_WIDGET(ccui_arrow5, ccui_win, gain(446, 366));
-  UI_WIDGET(ccui_arrow1, ccui_win, gain(218, 200));
-  UI_WIDGET(ccui_arrow3, ccui_win, gain(392, 200));
+  UI_WIDGET(ccui_arrow2, ccui_win, synthesis::gainArrow(305, 468));
+  UI_WIDGET(ccui_arrow4, ccui_win, synthesis::gainArrow(164, 366));
+  UI_WIDGET(ccui_arrow5, ccui_win, synthesis::gainArrow(446, 366));
+  UI_WIDGET(ccui_arrow1, ccui_win, synthesis::gainArrow(218, 200));
+  UI_WIDGET(ccui_arrow3, ccui_win, synthesis::gainArrow(392, 200));
   UI_WIDGET(ccui_allBtn, ccui_win, appButton(look::standard, "一键镶嵌").at(160, 40));
   UI_WIDGET(ccui_onceGem, ccui_win, appButton(look::second, "镶嵌", 20, colour::captionGold).at(390, 40));
-  UI_WIDGET(ccui_add2, ccui_win, addMark(275, 438));
-  UI_WIDGET(ccui_add4, ccui_win, addMark(134, 336));
-  UI_WIDGET(ccui_add5, ccui_win, addMark(416, 336));
-  UI_WIDGET(ccui_add1, ccui_win, addMark(188, 170));
-  UI_WIDGET(ccui_add3, ccui_win, addMark(362, 170));
+  UI_WIDGET(ccui_add2, ccui_win, synthesis::addMark(275, 438));
+  UI_WIDGET(ccui_add4, ccui_win, synthesis::addMark(134, 336));
+  UI_WIDGET(ccui_add5, ccui_win, synthesis::addMark(416, 336));
+  UI_WIDGET(ccui_add1, ccui_win, synthesis::addMark(188, 170));
+  UI_WIDGET(ccui_add3, ccui_win, synthesis::addMark(362, 170));
   UI_WIDGET(ccui_midBg, ccui_win, image(frame::itemSlot).at(275, 290));
   UI_WIDGET(ccui_choose2, ccui_win, selection(275, 438));
   UI_WIDGET(ccui_choose4, ccui_win, selection(134, 336));
@@ -83,11 +77,11 @@ class gemWin_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_value7, ccui_win, synthesis::attributeValue("100000", 340, 96));
 
   // Second names at the upper right of sockets 2, 4, 5, 1 and 3, numbered otherwise
-  UI_WIDGET(ccui_itemName4, ccui_win, secondName("红蓝宝石", 317, 480));
-  UI_WIDGET(ccui_itemName1, ccui_win, secondName("攻击宝石", 176, 378));
-  UI_WIDGET(ccui_itemName5, ccui_win, secondName("暴击宝石", 458, 378));
-  UI_WIDGET(ccui_itemName2, ccui_win, secondName("物防宝石", 230, 212));
-  UI_WIDGET(ccui_itemName3, ccui_win, secondName("魔防宝石", 404, 212));
+  UI_WIDGET(ccui_itemName4, ccui_win, synthesis::secondName("红蓝宝石", 317, 480));
+  UI_WIDGET(ccui_itemName1, ccui_win, synthesis::secondName("攻击宝石", 176, 378));
+  UI_WIDGET(ccui_itemName5, ccui_win, synthesis::secondName("暴击宝石", 458, 378));
+  UI_WIDGET(ccui_itemName2, ccui_win, synthesis::secondName("物防宝石", 230, 212));
+  UI_WIDGET(ccui_itemName3, ccui_win, synthesis::secondName("魔防宝石", 404, 212));
   UI_WIDGET(ccui_wordBtn, ccui_win, appButton({"gemWin_word7.png", "gemWin_word7.png"}).at(275, 22).hidden());
 
   // The total gem level

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/synthesis_parts.h"
 
 namespace ccs_ui {
 
 /// The tip of what the total gem level adds: seven attributes with their values under a title.
 class gemWin_property_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign name(Literal text, float y) { return label(text, 20, colour::attributeName).at(30, y, anchor::left); }
   static constexpr LabelDesign value(float y) { return label("10000", 20, colour::value).at(100, y, anchor::left); }
 
  public:
@@ -17,13 +16,13 @@ class gemWin_property_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_3, ccui_win, stretched(frame::tipTitleBar, 250, 32).at(129, 270));
   UI_WIDGET(ccui_Label_4, ccui_win, label("总等级属性加成", 20, colour::tipTitle).at(129, 270));
 
-  UI_WIDGET(ccui_property1, ccui_win, name("生命：", 228));
-  UI_WIDGET(ccui_property2, ccui_win, name("魔法：", 196));
-  UI_WIDGET(ccui_property3, ccui_win, name("物攻：", 164));
-  UI_WIDGET(ccui_property4, ccui_win, name("物防：", 132));
-  UI_WIDGET(ccui_property5, ccui_win, name("魔防：", 100));
-  UI_WIDGET(ccui_property6, ccui_win, name("暴击：", 68));
-  UI_WIDGET(ccui_property7, ccui_win, name("暴伤：", 36));
+  UI_WIDGET(ccui_property1, ccui_win, synthesis::propertyName("生命：", 228));
+  UI_WIDGET(ccui_property2, ccui_win, synthesis::propertyName("魔法：", 196));
+  UI_WIDGET(ccui_property3, ccui_win, synthesis::propertyName("物攻：", 164));
+  UI_WIDGET(ccui_property4, ccui_win, synthesis::propertyName("物防：", 132));
+  UI_WIDGET(ccui_property5, ccui_win, synthesis::propertyName("魔防：", 100));
+  UI_WIDGET(ccui_property6, ccui_win, synthesis::propertyName("暴击：", 68));
+  UI_WIDGET(ccui_property7, ccui_win, synthesis::propertyName("暴伤：", 36));
   UI_WIDGET(ccui_value1, ccui_win, value(228));
   UI_WIDGET(ccui_value2, ccui_win, value(196));
   UI_WIDGET(ccui_value3, ccui_win, value(164));

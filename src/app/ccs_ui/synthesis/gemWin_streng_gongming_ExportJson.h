@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/synthesis_parts.h"
 
 namespace ccs_ui {
 
@@ -8,9 +8,6 @@ namespace ccs_ui {
 /// the bonus lines into `ccui_Layer1` and `ccui_Layer2`. Both stage groups hold pictures of the same two names: the fields reach
 /// those of the next stage.
 class gemWin_streng_gongming_ExportJson final : public EagerLayout {
-  static constexpr LabelDesign levelLine(float y) { return label("当前宝石总等级10级", 18, colour::body).at(140, y, anchor::left); }
-  static constexpr LabelDesign bonusCaption(float y) { return label("属性加成：", 20, colour::body).at(70, y, anchor::left).hidden(); }
-
  public:
   UI_TOP(ccui_root, panel(420, 320));
   UI_COLOUR_LAYER(ccui_root);
@@ -25,18 +22,18 @@ class gemWin_streng_gongming_ExportJson final : public EagerLayout {
 
   // The stage reached; the group is wider than the tip, its pictures and lines are not
   UI_WIDGET(ccui_upLayer, ccui_win, panel(500, 200).at(-40, 73));
-  UI_WIDGET(ccui_upLabel, ccui_upLayer, levelLine(185));
+  UI_WIDGET(ccui_upLabel, ccui_upLayer, synthesis::resonanceLevel(185));
   UI_SHADOWED(ccui_upstate, ccui_upLayer, image("gemWin_word3.png").at(412, 124));
   UI_SHADOWED(ccui_Image_8_1, ccui_upLayer, image("gemWin_word1.png").at(95, 185));
-  UI_WIDGET(ccui_upLabel_0, ccui_upLayer, bonusCaption(160));
+  UI_WIDGET(ccui_upLabel_0, ccui_upLayer, synthesis::resonanceBonus(160));
   UI_WIDGET(ccui_Layer1, ccui_upLayer, panel(292, 100).at(70, 74));
 
   // The next stage, at the bottom: its group reaches below the tip
   UI_WIDGET(ccui_downLayer, ccui_win, panel(500, 200).at(-40, -57));
-  UI_WIDGET(ccui_downLabel, ccui_downLayer, levelLine(190));
+  UI_WIDGET(ccui_downLabel, ccui_downLayer, synthesis::resonanceLevel(190));
   UI_WIDGET(ccui_upstate, ccui_downLayer, image("gemWin_word4.png").at(412, 150));
   UI_WIDGET(ccui_Image_8_1, ccui_downLayer, image("gemWin_word2.png").at(95, 190));
-  UI_WIDGET(ccui_downLabel_0, ccui_downLayer, bonusCaption(165));
+  UI_WIDGET(ccui_downLabel_0, ccui_downLayer, synthesis::resonanceBonus(165));
   UI_WIDGET(ccui_Layer2, ccui_downLayer, panel(292, 80).at(70, 105));
 
   UI_WIDGET(ccui_finish, ccui_win, image("gemWin_word5.png").at(210, 93).hidden());

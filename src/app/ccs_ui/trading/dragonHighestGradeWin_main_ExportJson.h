@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/trading_parts.h"
 
 namespace ccs_ui {
 
@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// the buy, put-in or recycle page. At its foot: help, a hidden career filter in two versions, the diamond and ingot balances, and
 /// the "购买" and "回收" buttons.
 class dragonHighestGradeWin_main_ExportJson final : public EagerLayout {
-  static constexpr AppButtonDesign tab(Literal caption, float y) { return appButton(look::tab, caption).at(-25, y); }
   static constexpr ImageDesign full(float y) { return image("dragonHighestGradeWin_full2.png").at(4.5, y); }
   static constexpr CheckBoxDesign box(float x, float y) { return checkBox(look::tick).nineSliced(40, 40).at(x, y); }
   static constexpr LabelDesign caption(Literal text, float x, float y) { return label(text, 18, colour::body).at(x, y, anchor::left); }
@@ -24,9 +23,9 @@ class dragonHighestGradeWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::close).at(906, 569));
   UI_WIDGET(ccui_title, ccui_win, label("极品交易", 22, colour::windowTitle).at(463, 575));
 
-  UI_WIDGET(ccui_Btn1, ccui_win, tab("白色", 478));
+  UI_WIDGET(ccui_Btn1, ccui_win, trading::gradeTab("白色", 478));
   UI_WIDGET(ccui_full1, ccui_Btn1, full(43.5));
-  UI_WIDGET(ccui_Btn2, ccui_win, tab("绿色", 414));
+  UI_WIDGET(ccui_Btn2, ccui_win, trading::gradeTab("绿色", 414));
   UI_WIDGET(ccui_full2, ccui_Btn2, full(42.5));
 
   UI_WIDGET(ccui_Layer, ccui_win, panel(890, 450).at(18, 90));
@@ -56,13 +55,13 @@ class dragonHighestGradeWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_goldNum2, ccui_win, balance(139));
   UI_WIDGET(ccui_way, ccui_win, image("dragonHighestGradeWin_word1.png").at(520, 44).hidden());
 
-  UI_WIDGET(ccui_Btn3, ccui_win, tab("蓝色", 350));
+  UI_WIDGET(ccui_Btn3, ccui_win, trading::gradeTab("蓝色", 350));
   UI_WIDGET(ccui_full3, ccui_Btn3, full(43.5));
-  UI_WIDGET(ccui_Btn4, ccui_win, tab("紫色", 287));
+  UI_WIDGET(ccui_Btn4, ccui_win, trading::gradeTab("紫色", 287));
   UI_WIDGET(ccui_full4, ccui_Btn4, full(42.5));
-  UI_WIDGET(ccui_Btn5, ccui_win, tab("橙色", 223));
+  UI_WIDGET(ccui_Btn5, ccui_win, trading::gradeTab("橙色", 223));
   UI_WIDGET(ccui_full5, ccui_Btn5, full(43.5));
-  UI_WIDGET(ccui_Btn6, ccui_win, tab("红色", 160));
+  UI_WIDGET(ccui_Btn6, ccui_win, trading::gradeTab("红色", 160));
   UI_WIDGET(ccui_full6, ccui_Btn6, full(42.5));
 };
 

@@ -8,23 +8,20 @@ namespace ccs_ui {
 /// help, the number of goods, "全部领取" and "领 取", which are images, not buttons. It is laid out on a screen of its own; the
 /// owner lays it over the window.
 class exchangeGetWin_ExportJson final : public AnnotatedLayout {
-  static constexpr ImageDesign cell(float width, float x) { return trading::headerCell(width).at(x, 545); }
-  static constexpr LabelDesign head(Literal text, float x) { return trading::heading(text).at(x, 545); }
-
  public:
   UI_TOP(ccui_root, panel(960, 640));
   UI_WIDGET(ccui_win, ccui_root, panel(960, 640));
   UI_WIDGET(ccui_layerBg, ccui_win, nineSlice(frame::innerPanel, 860, 445).at(480, 350));
   UI_WIDGET(ccui_bg, ccui_win, nineSlice(frame::popUpPanel, 832, 310).at(480, 330).hidden());
 
-  UI_WIDGET(ccui_Image_1, ccui_win, cell(270, 189));
-  UI_WIDGET(ccui_Image_2, ccui_win, cell(196, 422));
-  UI_WIDGET(ccui_Image_3, ccui_win, cell(192, 616));
-  UI_WIDGET(ccui_Image_4, ccui_win, cell(188, 806));
-  UI_WIDGET(ccui_textlabel1, ccui_win, head("物品名称", 189));
-  UI_WIDGET(ccui_textlabel2, ccui_win, head("过期时间", 422));
-  UI_WIDGET(ccui_textlabel3, ccui_win, head("价格", 616));
-  UI_WIDGET(ccui_textlabel4, ccui_win, head("状态", 806));
+  UI_WIDGET(ccui_Image_1, ccui_win, trading::listCell(270, 189));
+  UI_WIDGET(ccui_Image_2, ccui_win, trading::listCell(196, 422));
+  UI_WIDGET(ccui_Image_3, ccui_win, trading::listCell(192, 616));
+  UI_WIDGET(ccui_Image_4, ccui_win, trading::listCell(188, 806));
+  UI_WIDGET(ccui_textlabel1, ccui_win, trading::listHeading("物品名称", 189));
+  UI_WIDGET(ccui_textlabel2, ccui_win, trading::listHeading("过期时间", 422));
+  UI_WIDGET(ccui_textlabel3, ccui_win, trading::listHeading("价格", 616));
+  UI_WIDGET(ccui_textlabel4, ccui_win, trading::listHeading("状态", 806));
 
   UI_WIDGET(ccui_textlabel5, ccui_win, label("物品数量：", 20, colour::body).at(420, 90, anchor::left));
   UI_WIDGET(ccui_amountLabel, ccui_win, label("1234", 20, colour::value).at(520, 90, anchor::left));

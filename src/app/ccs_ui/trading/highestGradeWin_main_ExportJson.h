@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/trading_parts.h"
 
 namespace ccs_ui {
 
@@ -8,7 +8,6 @@ namespace ccs_ui {
 /// put-in or recycle page; the eighth tab is for the owner to show. At its foot: help, the career filter, the ingot and diamond
 /// balances, a word picture and the "购买" and "回收" buttons.
 class highestGradeWin_main_ExportJson final : public EagerLayout {
-  static constexpr AppButtonDesign tab(Literal caption, float y) { return appButton(look::tab, caption).at(-25, y); }
   static constexpr ImageDesign full() { return image("highestGradeWin_full2.png").at(4.5, 43.5); }
   static constexpr CheckBoxDesign box(float x) { return checkBox(look::tick).nineSliced(40, 40).at(x, 34); }
   static constexpr LabelDesign caption(Literal text, float x) { return label(text, 18, colour::body).at(x, 34, anchor::left); }
@@ -25,9 +24,9 @@ class highestGradeWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_closeBtn, ccui_win, appButton(look::close).at(906, 569));
   UI_WIDGET(ccui_title, ccui_win, label("极品交易", 22, colour::windowTitle).at(463, 575));
 
-  UI_WIDGET(ccui_Btn1, ccui_win, tab("白色", 505));
+  UI_WIDGET(ccui_Btn1, ccui_win, trading::gradeTab("白色", 505));
   UI_WIDGET(ccui_full1, ccui_Btn1, full());
-  UI_WIDGET(ccui_Btn2, ccui_win, tab("绿色", 445));
+  UI_WIDGET(ccui_Btn2, ccui_win, trading::gradeTab("绿色", 445));
   UI_WIDGET(ccui_full2, ccui_Btn2, full());
 
   UI_WIDGET(ccui_Layer, ccui_win, panel(890, 450).at(18, 90));
@@ -56,17 +55,17 @@ class highestGradeWin_main_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_goldNum2, ccui_win, balance(62));
   UI_WIDGET(ccui_way, ccui_win, image("highestGradeWin_word1.png").at(572, 45));
 
-  UI_WIDGET(ccui_Btn3, ccui_win, tab("蓝色", 385));
+  UI_WIDGET(ccui_Btn3, ccui_win, trading::gradeTab("蓝色", 385));
   UI_WIDGET(ccui_full3, ccui_Btn3, full());
-  UI_WIDGET(ccui_Btn4, ccui_win, tab("紫色", 325));
+  UI_WIDGET(ccui_Btn4, ccui_win, trading::gradeTab("紫色", 325));
   UI_WIDGET(ccui_full4, ccui_Btn4, full());
-  UI_WIDGET(ccui_Btn5, ccui_win, tab("橙色", 265));
+  UI_WIDGET(ccui_Btn5, ccui_win, trading::gradeTab("橙色", 265));
   UI_WIDGET(ccui_full5, ccui_Btn5, full());
-  UI_WIDGET(ccui_Btn6, ccui_win, tab("红色", 205));
+  UI_WIDGET(ccui_Btn6, ccui_win, trading::gradeTab("红色", 205));
   UI_WIDGET(ccui_full6, ccui_Btn6, full());
-  UI_WIDGET(ccui_Btn7, ccui_win, tab("幻红色", 145));
+  UI_WIDGET(ccui_Btn7, ccui_win, trading::gradeTab("幻红色", 145));
   UI_WIDGET(ccui_full7, ccui_Btn7, full());
-  UI_WIDGET(ccui_Btn8, ccui_win, tab("炫红色", 85).hidden());
+  UI_WIDGET(ccui_Btn8, ccui_win, trading::gradeTab("炫红色", 85).hidden());
   UI_WIDGET(ccui_full8, ccui_Btn8, full());
 };
 
