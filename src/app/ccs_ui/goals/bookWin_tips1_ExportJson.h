@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ccs_ui/layout.h"
+#include "ccs_ui/designs/goal_parts.h"
 
 namespace ccs_ui {
 
 /// The tip of one card of the card book: the card face, its star levels with the attributes they give, an activate button and the
 /// cost. Of the two star layers the owner shows one: a single column (hidden at first) or the level now beside the next.
 class bookWin_tips1_ExportJson final : public EagerLayout {
-  static constexpr ImageDesign star(float x) { return image("bookWin_star3.png").at(x, 22); }
   static constexpr ImageDesign captionPlate(float x) { return image("bookWin_btn2.png").at(x, 198); }
   static constexpr LabelDesign stars(Colour colour, float x) { return label("1星", 18, colour).at(x, 198); }
   static constexpr AppButtonDesign activate() { return appButton(look::second, "激活").at(173, 25); }
@@ -26,11 +25,11 @@ class bookWin_tips1_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_cardLayer, ccui_win, panel(160, 220).at(94, 234));
   UI_WIDGET(ccui_bg, ccui_cardLayer, image(frame::placeholder).at(80, 108));  // a placeholder
   UI_WIDGET(ccui_name, ccui_cardLayer, label("炎魔领主", 18, colour::white).at(101, 184));
-  UI_WIDGET(ccui_star1, ccui_cardLayer, star(34));
-  UI_WIDGET(ccui_star2, ccui_cardLayer, star(59));
-  UI_WIDGET(ccui_star3, ccui_cardLayer, star(84));
-  UI_WIDGET(ccui_star4, ccui_cardLayer, star(109));
-  UI_WIDGET(ccui_star5, ccui_cardLayer, star(134));
+  UI_WIDGET(ccui_star1, ccui_cardLayer, goal::cardStar(34));
+  UI_WIDGET(ccui_star2, ccui_cardLayer, goal::cardStar(59));
+  UI_WIDGET(ccui_star3, ccui_cardLayer, goal::cardStar(84));
+  UI_WIDGET(ccui_star4, ccui_cardLayer, goal::cardStar(109));
+  UI_WIDGET(ccui_star5, ccui_cardLayer, goal::cardStar(134));
   UI_WIDGET(ccui_NumLayer, ccui_cardLayer, panel(100, 25).at(51, 36));
   UI_WIDGET(ccui_picLayer, ccui_cardLayer, panel(50, 50).at(61, 87));
   UI_WIDGET(ccui_type, ccui_cardLayer, image("bookWin_property1.png").at(31, 181));
