@@ -1,6 +1,7 @@
 // What holds for every layout there is, with the stand-in art. One test for each feature.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -18,10 +19,39 @@ using testing::IsEmpty;
 /// The layout editor's own placeholders, which some layouts still name and no sheet holds.
 bool isPlaceholder(std::string_view frame) { return frame.starts_with("GUI/"); }
 
-/// Frames for which different layouts record different sizes. The art can have only one of them, so the others hold only when late.
+/// The natural-size frames to which streamed layouts give different sizes for when they bind late. The art can have only one of
+/// them, so a picture that binds such a frame late may differ from one that finds it at once.
+const std::set<std::string>& framesWithSeveralRecordedSizes() {
+  static const std::set<std::string> frames = [] {
+    viewer::Art art(STAND_IN_ART);
+    viewer::Owner owner(art);
+    std::map<std::string, std::set<std::pair<double, double>>> recorded;
+    for (const catalogue::Entry& entry : catalogue::all()) {
+      const viewer::Json early = viewer::dump(entry, owner.build(entry));
+      if (early["form"] != "streamed") continue;
+      const viewer::Json late = viewer::dump(entry, owner.build(entry, viewer::Timing::late));
+      for (std::size_t index = 0; index < early["widgets"].size(); ++index) {
+        const viewer::Json& before = early["widgets"][index];
+        const viewer::Json& after = late["widgets"][index];
+        if (after["kind"] != "naturalSize" || after["frames"].empty()) continue;
+        // The late fit is the scale beyond the layout's own.
+        const auto side = [&](std::size_t axis) {
+          return std::round(after["size"][axis].get<double>() * after["scale"][axis].get<double>() / before["scale"][axis].get<double>());
+        };
+        recorded[after["frames"][0]].emplace(side(0), side(1));
+      }
+    }
+    std::set<std::string> several;
+    for (const auto& [frame, sizes] : recorded) {
+      if (sizes.size() > 1) several.insert(frame);
+    }
+    return several;
+  }();
+  return frames;
+}
+
 bool hasSeveralRecordedSizes(const viewer::Json& widget) {
-  static const std::set<std::string> frames{"com_closeBtn.png", "com_line1.png"};
-  return widget["kind"] == "naturalSize" && frames.contains(widget["frames"][0]);
+  return widget["kind"] == "naturalSize" && framesWithSeveralRecordedSizes().contains(widget["frames"][0]);
 }
 
 std::vector<std::string_view> features() {
