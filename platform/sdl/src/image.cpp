@@ -17,7 +17,7 @@ void checkPng(std::string_view file) {
   for (const std::size_t at : {widthAt, heightAt}) {
     std::uint32_t side = 0;
     for (const unsigned char byte : file.substr(at, 4)) side = side << 8 | byte;
-    if (side > Image::maxSide) throw std::runtime_error("the image is too large");
+    if (side > Image::maxTextureSide) throw std::runtime_error("the image is too large");
   }
 }
 

@@ -14,7 +14,10 @@ namespace sdl {
 class Image final : public engine::Texture {
  public:
   static constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  /// The largest canvas that the viewer and the tests draw on.
   static constexpr int maxSide = 16384;
+  /// The largest texture a sheet or a loose file may hold: what the phones that the game serves hold in one texture.
+  static constexpr int maxTextureSide = 4096;
 
   /// Wholly transparent.
   Image(int width, int height);
