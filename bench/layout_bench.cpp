@@ -182,8 +182,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
-    ratio("A row out of 10,000 against out of 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
-    ratio("A row out of 100,000 against out of 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
+    ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
+    ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
   }
 
  private:

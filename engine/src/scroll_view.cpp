@@ -158,7 +158,8 @@ std::size_t ScrollView::placeOf(const Node& child) const {
 
 std::pair<std::size_t, std::size_t> ScrollView::childrenWithin(const Transform& content, Rect clip) const {
   const std::pair all{std::size_t{0}, children().size()};
-  // Turned, the children's upright boxes in the scene reach further than the boxes do along the direction.
+  // Turned, the children's upright boxes in the scene reach further than the boxes do along the direction; squashed flat, nothing
+  // shows.
   if (content.b != 0 || content.c != 0 || content.a * content.d == 0) return all;
   const Order order = this->order();
   if (order == Order::none) return all;

@@ -193,8 +193,8 @@ class Node {
   virtual void childrenRemoved() {}
   /// The place of a child among the children.
   virtual std::size_t placeOf(const Node& child) const;
-  /// The children outside of which none can show in `clip`, a box of the scene, as a range of places; `content` maps the children's
-  /// space to the scene. Any node that scrolls is asked.
+  /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
+  /// scene. Only nodes that scroll are asked.
   virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
     return {0, children_.size()};
   }
