@@ -122,10 +122,13 @@ class LongLists : public support::EngineTest, public testing::WithParamInterface
   ListView* madeList() const { return list_; }
 
  private:
+  /// A child of a scroll view that lies wholly outside the clip is left out with all that it holds, unless it has no size.
   static void collectRows(const Node& node, std::vector<const Node*>& showing) {
     if (!node.isVisible()) return;
+    const bool meetsClip = !sceneBox(node).intersection(clipAbove(node)).size().isEmpty();
+    if (!meetsClip && !node.size().isEmpty() && dynamic_cast<const ScrollView*>(node.parent())) return;
     const bool row = dynamic_cast<const ColourLayer*>(&node) || dynamic_cast<const Label*>(&node);
-    if (row && !sceneBox(node).intersection(clipAbove(node)).size().isEmpty()) showing.push_back(&node);
+    if (row && meetsClip) showing.push_back(&node);
     std::vector<const Node*> children;
     for (const auto& child : node.children()) children.push_back(child.get());
     std::ranges::stable_sort(children, {}, &Node::z);
@@ -167,120 +170,128 @@ TEST_P(LongLists, DrawAndTouchTheRowsThatShow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LongLists,
-                         testing::Values(Case{"AtTheTop", [](LongLists& test) { test.list(); }, true},
-                                         Case{"ScrolledToTheMiddle", [](LongLists& test) { test.list()->scrollTo(5000); }, true},
-                                         // The first and last rows show a quarter of a point.
-                                         Case{"RowsCutByBothEdges", [](LongLists& test) { test.list()->scrollTo(5009.75); }, true},
-                                         Case{"AtTheEnd", [](LongLists& test) { test.list()->scrollTo(1e9); }, true},
-                                         Case{"ScrolledAndScaled",
-                                              [](LongLists& test) {
-                                                ListView* list = test.list();
-                                                list->setScale({1, 0.5});
-                                                list->scrollTo(1234);
-                                              },
-                                              true},
-                                         Case{"RowsTakenOutOfTheMiddleAndAboveAndAdded",
-                                              [](LongLists& test) {
-                                                ListView* list = test.shownList(5000);
-                                                test.takeOut(504);
-                                                test.takeOut(10);
-                                                test.takeOut(505);
-                                                test.row(*list, {0, 0, 100, 20});
-                                                test.takeOut(999);
-                                              },
-                                              true},
-                                         Case{"ARowHiddenAndARowRaisedOverItsNeighbour",
-                                              [](LongLists& test) {
-                                                test.shownList(5000);
-                                                test.rowNumbered(502).setVisible(false);
-                                                Node& raised = test.rowNumbered(503);
-                                                raised.setZ(1);
-                                                raised.setPosition(raised.position() - Vec2{0, 5});
-                                              }},
-                                         Case{"ARowMovedIntoViewByItsOwner",
-                                              [](LongLists& test) {
-                                                test.shownList(5000);
-                                                Node& moved = test.rowNumbered(10);
-                                                moved.setPosition(test.rowNumbered(505).position() + Vec2{30, 5});
-                                                moved.setZ(1);
-                                              }},
-                                         Case{"ARowResizedByItsOwner",
-                                              [](LongLists& test) {
-                                                test.shownList(5000);
-                                                test.rowNumbered(990).setSize({30, 9960});
-                                                test.rowNumbered(506).setSize({100, 25});
-                                              }},
-                                         // Taking a row out arranges all rows anew once the owner has changed one.
-                                         Case{"ARowTakenOutAfterItsOwnerResizedAnother",
-                                              [](LongLists& test) {
-                                                test.shownList(5000);
-                                                test.rowNumbered(502).setSize({100, 25});
-                                                test.takeOut(501);
-                                              },
-                                              true},
-                                         Case{"ALabelRowThatGrows",
-                                              [](LongLists& test) {
-                                                ListView* list = test.list(test.scene, {100, 10}, 10);
-                                                list->scrollTo(5000);
-                                                test.scene.paint();
-                                                dynamic_cast<Label&>(test.rowNumbered(10)).setFontSize(9900);
-                                              }},
-                                         Case{"ARowWithoutASize",
-                                              [](LongLists& test) {
-                                                test.shownList(5000);
-                                                Node& empty = test.rowNumbered(300);
-                                                empty.setSize({});
-                                                test.row(empty, {50, -2040, 50, 10});
-                                              }},
-                                         Case{"NestedInAScrolledView",
-                                              [](LongLists& test) {
-                                                auto* outer = test.put<ScrollView>(test.scene, {0, 230, 100, 60});
-                                                outer->setContentSize({100, 400});
-                                                outer->scrollTo(100);
-                                                test.list(*outer)->scrollTo(3003);
-                                              },
-                                              true},
-                                         Case{"TurnedAQuarter",
-                                              [](LongLists& test) {
-                                                ListView* list = test.list();
-                                                list->setRotation(90);
-                                                list->scrollTo(5000);
-                                              },
-                                              true},
-                                         Case{"Horizontal",
-                                              [](LongLists& test) {
-                                                ListView* list = test.list(test.scene, {10, 100});
-                                                list->setDirection(ScrollView::Direction::horizontal);
-                                                list->scrollTo(4995);
-                                                test.scene.paint();
-                                                test.takeOut(500);
-                                              },
-                                              true},
-                                         Case{"AGridFilledRowByRowInAScrollView",
-                                              [](LongLists& test) {
-                                                auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
-                                                view->setContentSize({100, rowCount * 10 / 4});
-                                                for (int cell = 0; cell < rowCount; ++cell) {
-                                                  test.row(*view, {0, 0, 25, 10})
-                                                      ->setPosition({25.f * static_cast<float>(cell % 4),
-                                                                     2490.f - 10.f * static_cast<float>(cell / 4)});
-                                                }
-                                                view->scrollTo(1207);
-                                                test.scene.paint();
-                                                test.rowNumbered(400).setVisible(false);
-                                                test.takeOut(481);
-                                              }},
-                                         Case{"CellsPlacedInNoOrder",
-                                              [](LongLists& test) {
-                                                auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
-                                                view->setContentSize({100, rowCount * 10});
-                                                for (int cell = 0; cell < rowCount; ++cell) {
-                                                  test.row(*view, {0, static_cast<float>((cell * 7919) % rowCount) * 10, 100, 10});
-                                                }
-                                                view->scrollTo(4321);
-                                              }}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongLists,
+    testing::Values(Case{"AtTheTop", [](LongLists& test) { test.list(); }, true},
+                    Case{"ScrolledToTheMiddle", [](LongLists& test) { test.list()->scrollTo(5000); }, true},
+                    // The first and last rows show a quarter of a point.
+                    Case{"RowsCutByBothEdges", [](LongLists& test) { test.list()->scrollTo(5009.75); }, true},
+                    Case{"AtTheEnd", [](LongLists& test) { test.list()->scrollTo(1e9); }, true},
+                    Case{"ScrolledAndScaled",
+                         [](LongLists& test) {
+                           ListView* list = test.list();
+                           list->setScale({1, 0.5});
+                           list->scrollTo(1234);
+                         },
+                         true},
+                    Case{"RowsTakenOutOfTheMiddleAndAboveAndAdded",
+                         [](LongLists& test) {
+                           ListView* list = test.shownList(5000);
+                           test.takeOut(504);
+                           test.takeOut(10);
+                           test.takeOut(505);
+                           test.row(*list, {0, 0, 100, 20});
+                           test.takeOut(999);
+                         },
+                         true},
+                    Case{"ARowHiddenAndARowRaisedOverItsNeighbour",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           test.rowNumbered(502).setVisible(false);
+                           Node& raised = test.rowNumbered(503);
+                           raised.setZ(1);
+                           raised.setPosition(raised.position() - Vec2{0, 5});
+                         }},
+                    Case{"ARowMovedIntoViewByItsOwner",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           Node& moved = test.rowNumbered(10);
+                           moved.setPosition(test.rowNumbered(505).position() + Vec2{30, 5});
+                           moved.setZ(1);
+                         }},
+                    Case{"ARowResizedByItsOwner",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           test.rowNumbered(990).setSize({30, 9960});
+                           test.rowNumbered(506).setSize({100, 25});
+                         }},
+                    // Taking a row out arranges all rows anew once the owner has changed one.
+                    Case{"ARowTakenOutAfterItsOwnerResizedAnother",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           test.rowNumbered(502).setSize({100, 25});
+                           test.takeOut(501);
+                         },
+                         true},
+                    Case{"ALabelRowThatGrows",
+                         [](LongLists& test) {
+                           ListView* list = test.list(test.scene, {100, 10}, 10);
+                           list->scrollTo(5000);
+                           test.scene.paint();
+                           dynamic_cast<Label&>(test.rowNumbered(10)).setFontSize(9900);
+                         }},
+                    // Not drawn, a part of a row that lies in view does not take touches either while the row itself is out of view.
+                    Case{"APartOfARowOutOfView",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           Node& above = test.rowNumbered(400);
+                           above.setZ(1);
+                           test.row(above, {0, -1040, 50, 10});
+                         }},
+                    Case{"ARowWithoutASize",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           Node& empty = test.rowNumbered(300);
+                           empty.setSize({});
+                           test.row(empty, {50, -2040, 50, 10});
+                         }},
+                    Case{"NestedInAScrolledView",
+                         [](LongLists& test) {
+                           auto* outer = test.put<ScrollView>(test.scene, {0, 230, 100, 60});
+                           outer->setContentSize({100, 400});
+                           outer->scrollTo(100);
+                           test.list(*outer)->scrollTo(3003);
+                         },
+                         true},
+                    Case{"TurnedAQuarter",
+                         [](LongLists& test) {
+                           ListView* list = test.list();
+                           list->setRotation(90);
+                           list->scrollTo(5000);
+                         },
+                         true},
+                    Case{"Horizontal",
+                         [](LongLists& test) {
+                           ListView* list = test.list(test.scene, {10, 100});
+                           list->setDirection(ScrollView::Direction::horizontal);
+                           list->scrollTo(4995);
+                           test.scene.paint();
+                           test.takeOut(500);
+                         },
+                         true},
+                    Case{"AGridFilledRowByRowInAScrollView",
+                         [](LongLists& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({100, rowCount * 10 / 4});
+                           for (int cell = 0; cell < rowCount; ++cell) {
+                             test.row(*view, {0, 0, 25, 10})
+                                 ->setPosition({25.f * static_cast<float>(cell % 4), 2490.f - 10.f * static_cast<float>(cell / 4)});
+                           }
+                           view->scrollTo(1207);
+                           test.scene.paint();
+                           test.rowNumbered(400).setVisible(false);
+                           test.takeOut(481);
+                         }},
+                    Case{"CellsPlacedInNoOrder",
+                         [](LongLists& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({100, rowCount * 10});
+                           for (int cell = 0; cell < rowCount; ++cell) {
+                             test.row(*view, {0, static_cast<float>((cell * 7919) % rowCount) * 10, 100, 10});
+                           }
+                           view->scrollTo(4321);
+                         }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace engine
