@@ -23,6 +23,7 @@ enum class Stand : std::uint8_t {
   topCoveredBy,   ///< the first's top lies under the second, which is drawn over it
   clearOf,        ///< the two do not meet
   centredAcross,  ///< the first is centred on the second from left to right
+  centredOn,      ///< the first is centred on the second both ways
   onTopRight,     ///< the first lies across the second's right edge, no further below its top than its own height
 };
 
@@ -38,6 +39,8 @@ std::ostream& operator<<(std::ostream& out, Stand stand) {
       return out << "stays clear of";
     case Stand::centredAcross:
       return out << "is centred across";
+    case Stand::centredOn:
+      return out << "is centred on";
     case Stand::onTopRight:
       return out << "sits on the top-right corner of";
   }
@@ -65,6 +68,8 @@ bool holds(Stand stand, Rect a, Rect b) {
       return a.intersection(b).size().isEmpty();
     case Stand::centredAcross:
       return std::abs((a.x + a.maxX()) / 2 - (b.x + b.maxX()) / 2) <= slack;
+    case Stand::centredOn:
+      return holds(Stand::centredAcross, a, b) && std::abs((a.y + a.maxY()) / 2 - (b.y + b.maxY()) / 2) <= slack;
     case Stand::onTopRight:
       return a.x < b.maxX() && a.maxX() > b.maxX() && a.maxY() >= b.maxY() - a.height && a.y <= b.maxY();
   }
@@ -96,8 +101,10 @@ const std::vector<Case> cases = {
     {"gemWin_streng_gongming_ExportJson", "ccui_Image_8_0", Stand::clearOf, "ccui_downLabel"},
     {"gemWin_gongming_ExportJson", "ccui_Image_8_0", Stand::clearOf, "ccui_Image_8_1"},
     {"gemWin_gongming_ExportJson", "ccui_Image_8_0", Stand::clearOf, "ccui_downLabel"},
-    // A value centred on its field
+    // Centred where they must be
     {"WingWin_win2_ExportJson", "ccui_cost", Stand::centredAcross, "ccui_Image100_0"},
+    {"equipCreateWin_synthesis_ExportJson", "ccui_Layer1", Stand::centredOn, "ccui_root"},
+    {"equipCreateWin_synthesis_ExportJson", "ccui_Label_item4", Stand::centredOn, "ccui_Bg2_0_0"},
     // Stand-in pictures against what they frame
     {"comeBackWin_ExportJson", "ccui_close", Stand::onTopRight, "ccui_bg"},
     {"comeBackWin_ExportJson", "ccui_Label_12", Stand::inside, "ccui_bg"},

@@ -15,7 +15,7 @@ class equipCreateWin_synthesis_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Bg6, ccui_win, image("equipCreate_itemBG2.png").at(262.5, 420).hidden());
 
   // One slot, hidden with its group between the two material slots
-  UI_WIDGET(ccui_Layer1, ccui_win, panel(200, 200).at(162.5, 150).hidden());
+  UI_WIDGET(ccui_Layer1, ccui_win, panel(200, 200).at(162.5, 154).hidden());
   UI_WIDGET(ccui_Bg2, ccui_Layer1, image("equipCreate_Bottom3.png").at(100, 110));
   UI_WIDGET(ccui_BgItem1, ccui_Layer1, image("equipCreate_itemBG.png").at(100, 115));
   UI_WIDGET(ccui_Label_item1, ccui_Layer1, label("道具名字", 18, colour::white).at(100, 15));
