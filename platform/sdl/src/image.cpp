@@ -83,7 +83,7 @@ Source& sourceOf(png_structp png) { return *static_cast<Source*>(png_get_io_ptr(
   png_longjmp(png, 1);
 }
 
-/// The decoder's warnings are about data that it can do without, such as a colour profile; the pixels are whole.
+/// What the decoder still only warns of leaves the pixels whole.
 void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
 void readBytes(png_structp png, png_bytep data, std::size_t length) {
@@ -128,6 +128,9 @@ class Decoder {
     png_set_user_limits(png_, Image::maxTextureSide, Image::maxTextureSide);
     // Text, colour profiles and the like are not needed for the pixels, and some are compressed: skipped, they cost nothing.
     png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // A file that holds more or other pixels than its header says, or a chunk that is not as it was written, is damaged.
+    png_set_benign_errors(png_, 0);
+    png_set_crc_action(png_, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
@@ -141,27 +144,59 @@ class Decoder {
   png_infop info_;
 };
 
-/// Asks for 8-bit samples in Image::format's byte order, whatever the file holds.
-void askForArgb(png_structp png, png_infop info) {
+/// Asks for 8-bit samples in Image::format's byte order, but of a palette image for its indices, a byte each, which
+/// `colourIndices` turns into colours: the decoder lets an index past the palette pass as black.
+void askForPixels(png_structp png, png_infop info) {
   const int colourType = png_get_color_type(png, info);
-  const bool keyed = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-  if (colourType == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
-  if (keyed) png_set_tRNS_to_alpha(png);
-  png_set_strip_16(png);
-  if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
-  const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || keyed;
-  if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
-    png_set_bgr(png);
-    if (!hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  if (colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_set_packing(png);
   } else {
-    if (hasAlpha)
-      png_set_swap_alpha(png);
-    else
-      png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    const bool keyed = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (colourType == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
+    if (keyed) png_set_tRNS_to_alpha(png);
+    png_set_strip_16(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || keyed;
+    if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+      png_set_bgr(png);
+      if (!hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    } else {
+      if (hasAlpha)
+        png_set_swap_alpha(png);
+      else
+        png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    }
   }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
+}
+
+/// Replaces each row's leading indices, one byte a pixel, with their colours.
+void colourIndices(png_structp png, png_infop info, SDL_Surface& surface) {
+  png_colorp palette = nullptr;
+  int colours = 0;
+  png_get_PLTE(png, info, &palette, &colours);
+  png_bytep alphas = nullptr;
+  int alphaCount = 0;
+  png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
+  std::array<std::uint32_t, 256> argb{};
+  for (int index = 0; index < colours; ++index) {
+    const std::uint32_t alpha = index < alphaCount ? alphas[index] : 0xFF;
+    argb[index] = alpha << 24 | std::uint32_t{palette[index].red} << 16 | std::uint32_t{palette[index].green} << 8 | palette[index].blue;
+  }
+  for (int y = 0; y < surface.h; ++y) {
+    auto* const pixels = static_cast<std::uint32_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.w;
+    const auto* const indices = reinterpret_cast<const unsigned char*>(pixels);
+    // From the end, so that each index is read before its pixel covers it.
+    for (int x = surface.w - 1; x >= 0; --x) {
+      const unsigned char index = indices[x];
+      if (index >= colours) {
+        throw std::runtime_error("the image is damaged: a pixel's colour " + std::to_string(index) + " lies past the palette of " +
+                                 std::to_string(colours));
+      }
+      pixels[x] = argb[index];
+    }
+  }
 }
 
 SurfaceHandle decode(std::istream& file) {
@@ -176,15 +211,18 @@ SurfaceHandle decode(std::istream& file) {
   png_infop info = decoder.info();
   if (!guarded(png, [&] {
         png_read_info(png, info);
-        askForArgb(png, info);
+        askForPixels(png, info);
       })) {
     throw failure(source);
   }
 
   const auto width = static_cast<int>(png_get_image_width(png, info));
   const auto height = static_cast<int>(png_get_image_height(png, info));
+  const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+  if (png_get_rowbytes(png, info) != std::size_t{indexed ? 1U : 4U} * static_cast<std::size_t>(width)) {
+    throw std::runtime_error("cannot convert the image");
+  }
   SurfaceHandle surface(orThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Image::format), "cannot make an image"));
-  if (png_get_rowbytes(png, info) != std::size_t{4} * static_cast<std::size_t>(width)) throw std::runtime_error("cannot convert the image");
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y)
     rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
@@ -195,6 +233,7 @@ SurfaceHandle decode(std::istream& file) {
       })) {
     throw failure(source);
   }
+  if (indexed) colourIndices(png, info, *surface);
   return surface;
 }
 
