@@ -125,12 +125,6 @@ class Decoder {
       throw std::runtime_error("cannot start the PNG decoder");
     }
     png_set_read_fn(png_, &source, readBytes);
-    png_set_user_limits(png_, Image::maxTextureSide, Image::maxTextureSide);
-    // Text, colour profiles and the like are not needed for the pixels, and some are compressed: skipped, they cost nothing.
-    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    // A file that holds more or other pixels than its header says, or a chunk that is not as it was written, is damaged.
-    png_set_benign_errors(png_, 0);
-    png_set_crc_action(png_, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
@@ -144,8 +138,17 @@ class Decoder {
   png_infop info_;
 };
 
+void setUp(png_structp png) {
+  png_set_user_limits(png, Image::maxTextureSide, Image::maxTextureSide);
+  // Text, colour profiles and the like are not needed for the pixels, and some are compressed: skipped, they cost nothing.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  // A file that holds more or other pixels than its header says, or a chunk that is not as it was written, is damaged.
+  png_set_benign_errors(png, 0);
+  png_set_crc_action(png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
+}
+
 /// Asks for 8-bit samples in Image::format's byte order, but of a palette image for its indices, a byte each, which
-/// `colourIndices` turns into colours: the decoder lets an index past the palette pass as black.
+/// `colourIndices` turns into colours: the decoder would let an index past the palette pass unnoticed.
 void askForPixels(png_structp png, png_infop info) {
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) {
@@ -210,6 +213,7 @@ SurfaceHandle decode(std::istream& file) {
   png_structp png = decoder.png();
   png_infop info = decoder.info();
   if (!guarded(png, [&] {
+        setUp(png);
         png_read_info(png, info);
         askForPixels(png, info);
       })) {
