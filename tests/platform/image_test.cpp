@@ -233,6 +233,9 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
   const std::size_t iendAt = png.size() - 12;
   const auto withHeader = [&](Header header) { return pngFile(header, "", lines); };
   const auto withChunk = [&](std::string_view more) { return pngFile(good, more, lines); };
+  const auto withPixels = [&](std::string_view zlib) {
+    return std::string(signature) + chunk("IHDR", good.data()) + chunk("IDAT", zlib) + chunk("IEND", "");
+  };
   const auto damaged = [](std::string file, std::size_t at) { return file.replace(at, 1, 1, static_cast<char>(file[at] ^ 0x20)); };
 
   std::string bmp = "BM" + std::string(52, '\0');
@@ -274,7 +277,8 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
       {"wider than the rows", withHeader({.width = 4}), "damaged"},
       {"fewer rows than there are", withHeader({.height = 1}), "damaged"},
       {"narrower than the rows", withHeader({.width = 2}), "damaged"},
-      {"the pixels' check sum", pngFile(good, "", lines).replace(iendAt - 5, 1, "x"), "damaged: IDAT: incorrect data check"},
+      {"the pixels' check sum", withPixels(damaged(stored(lines), stored(lines).size() - 1)), "damaged: IDAT: incorrect data check"},
+      {"the pixels' compression", withPixels(damaged(stored(lines), 3)), "damaged"},
       {"a colour past the palette",
        pngFile({.width = 2, .height = 1, .depth = 8, .colourType = 3}, chunk("PLTE", palette), std::string("\0\1\3", 3)), "damaged"},
       {"an unknown chunk that is needed", withChunk(chunk("ABCD", "")), "damaged: ABCD: unhandled critical chunk"},
