@@ -87,7 +87,7 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
       {".plist", oneFrame("{{0,0},{4,2}}", "<key>rotated</key><true/>"), "outside"},
       {".png", std::nullopt, "No such file"},
       {".png", "", "empty"},
-      {".png", "plain text", "not an image"},
+      {".png", "plain text", "not a PNG"},
       {".png", png.substr(0, png.size() - 20), "truncated"},
       {".png", std::string(png).replace(16, 1, "\x7F"), "too large"},
   };

@@ -34,7 +34,17 @@ bool holds(const Image& image, engine::Rect area) {
 }  // namespace
 
 std::shared_ptr<const Image> readImage(const std::string& path) {
-  return parseFile(path, [](std::string_view contents) { return std::make_shared<const Image>(contents); });
+  // Read as it is decoded, so that a large file costs no more than the picture it holds.
+  try {
+    std::error_code error;
+    static_cast<void>(std::filesystem::file_size(path, error));
+    if (error) throw std::runtime_error(error.message());
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot be read");
+    return std::make_shared<const Image>(file);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
 }
 
 engine::SpriteSheet readSheet(const engine::SheetFiles& files) {
