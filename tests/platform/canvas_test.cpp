@@ -206,7 +206,7 @@ struct TrimmedFrames : testing::Test {
   /// Loads a new sheet with a picture as "whole" and what the packer kept of it as "trimmed", and says the sheet's name, with
   /// which their names begin.
   std::string pack(Trim trim, bool rotated) {
-    const std::string name = "sheet" + std::to_string(++sheets);
+    std::string name = "sheet" + std::to_string(++sheets);
     // The middle of the picture, 4 by 3: at the sheet's corner, turned beside it, and once more with its margins of 2, 1, 1
     // and 2, from which the untrimmed picture is cut.
     art.writePng(name + ".png", {"rgbwmbyr",  //

@@ -135,17 +135,17 @@ void Painter::paint(const engine::Clip& clip) {
   SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
-void Painter::fill(const Quad& given) {
-  const Quad quad = reachingOverTrim(given);
+void Painter::fill(const Quad& quad) {
+  const Quad drawn = reachingOverTrim(quad);
   // To SDL an empty clip is no clip.
-  if (quad.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(quad.corners, isInReach)) return;
-  const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+  if (drawn.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(drawn.corners, isInReach)) return;
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = drawn.corners;
   const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
   const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
   if (level || onItsSide)
-    fillUpright(quad, onItsSide);
+    fillUpright(drawn, onItsSide);
   else
-    fillSlanted(quad);
+    fillSlanted(drawn);
 }
 
 void Painter::fillUpright(const Quad& quad, bool onItsSide) {
