@@ -161,7 +161,7 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
       {{"dump", name.substr(0, name.rfind('_'))}, "did you mean " + name},
       {{"dump", "--art", art / "nowhere"}, "no art in " + art / "nowhere"},
       {{"dump", "--art", art / "taken"}, "no .plist"},
-      {{"dump", name, "--art", broken.path()}, broken / "sheet.png: the file is empty"},
+      {{"dump", name, "--art", broken.path()}, sdl::quote(broken / "sheet.png") + ": the file is empty"},
       {{"render", name, "--art", art.path(), "--out", art / "sheet.png/below"}, "cannot make the folder"},
       {{"render", name, "--art", art.path(), "--out", art / "taken"}, "cannot write"},
   };
