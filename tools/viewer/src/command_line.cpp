@@ -76,13 +76,16 @@ void render(Owner& owner, const Selection& layouts, Timing timing, const fs::pat
   std::size_t done = 0;
   for (std::size_t index = 0; index < layouts.size(); ++index) {
     const catalogue::Entry& entry = *layouts[index];
-    failures.attempt(entry, [&] {
+    const fs::path file = folder / (std::string(entry.name) + ".png");
+    const bool drawn = failures.attempt(entry, [&] {
       const ui::ExportJsonLayout& layout = owner.build(entry, timing);
-      picture(owner.platform(), layout).savePng(folder / (std::string(entry.name) + ".png"));
+      picture(owner.platform(), layout).savePng(file);
       out << '[' << index + 1 << '/' << layouts.size() << "] " << entry.name << std::endl;
       ++done;
       noteUnresolvedFrames(entry, layout, err);
     });
+    // A picture from an earlier run would pass for this one.
+    if (!drawn && fs::is_regular_file(file, error)) fs::remove(file, error);
   }
   out << done << (done == 1 ? " picture is in " : " pictures are in ") << folder.string() << '\n';
 }
