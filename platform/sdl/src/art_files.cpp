@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdl/errors.h"
 #include "platform/sdl/frame_list.h"
 
 namespace sdl {
@@ -23,7 +24,7 @@ auto parseFile(const std::string& path, auto parse) {
   try {
     return parse(contentsOf(path));
   } catch (const std::exception& error) {
-    throw std::runtime_error(path + ": " + error.what());
+    throw std::runtime_error(quote(path) + ": " + error.what());
   }
 }
 
@@ -52,8 +53,8 @@ engine::SpriteSheet readSheet(const engine::SheetFiles& files) {
   const std::shared_ptr<const Image> image = readImage(files.texture);
   for (auto& [name, frame] : sheet) {
     if (!holds(*image, textureArea(frame))) {
-      throw std::runtime_error(files.frameList + ": frame \"" + name + "\" lies outside the texture of " + std::to_string(image->width()) +
-                               "x" + std::to_string(image->height()));
+      throw std::runtime_error(quote(files.frameList) + ": frame " + quote(name) + " lies outside the texture of " +
+                               std::to_string(image->width()) + "x" + std::to_string(image->height()));
     }
     frame.texture = image;
   }
