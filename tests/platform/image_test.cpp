@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/sdl/art_files.h"
+#include "platform/sdl/errors.h"
 #include "platform/sdl/platform.h"
 #include "support/art_folder.h"
 
@@ -296,7 +297,7 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
         sdl::readImage(path);
         ADD_FAILURE() << "read";
       } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), AllOf(StartsWith(path + ": "), HasSubstr(cause)));
+        EXPECT_THAT(error.what(), AllOf(StartsWith(sdl::quote(path) + ": "), HasSubstr(cause)));
       }
     });
     EXPECT_THAT(printed, IsEmpty());
@@ -316,7 +317,7 @@ TEST(Image, ABadTextureOrLooseFileReachesTheOwnerAsOneLineAndNothingElse) {
     platform.sheets().finish();
     EXPECT_FALSE(platform.ports().images.loadImage(art / "loose.png"));
   });
-  EXPECT_THAT(errors, ElementsAre(art / "sheet.png: not a PNG", StartsWith(art / "loose.png: the image is damaged")));
+  EXPECT_THAT(errors, ElementsAre(sdl::quote(art / "sheet.png") + ": not a PNG", StartsWith(sdl::quote(art / "loose.png") + ": the image is damaged")));
   EXPECT_THAT(printed, IsEmpty());
 }
 

@@ -44,7 +44,7 @@ std::shared_ptr<const Image> readImage(const std::string& path) {
     if (!file) throw std::runtime_error("cannot be read");
     return std::make_shared<const Image>(file);
   } catch (const std::exception& error) {
-    throw std::runtime_error(path + ": " + error.what());
+    throw std::runtime_error(quote(path) + ": " + error.what());
   }
 }
 
