@@ -317,7 +317,8 @@ TEST(Image, ABadTextureOrLooseFileReachesTheOwnerAsOneLineAndNothingElse) {
     platform.sheets().finish();
     EXPECT_FALSE(platform.ports().images.loadImage(art / "loose.png"));
   });
-  EXPECT_THAT(errors, ElementsAre(sdl::quote(art / "sheet.png") + ": not a PNG", StartsWith(sdl::quote(art / "loose.png") + ": the image is damaged")));
+  EXPECT_THAT(errors, ElementsAre(sdl::quote(art / "sheet.png") + ": not a PNG",
+                                  StartsWith(sdl::quote(art / "loose.png") + ": the image is damaged")));
   EXPECT_THAT(printed, IsEmpty());
 }
 
