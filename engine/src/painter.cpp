@@ -113,14 +113,23 @@ void Painter::nineSlice(const SpriteFrame& frame, Rect centre, Size box, Flip fl
 
 void Painter::patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip) {
   // Narrows a span to what the packer kept of the picture, and says whether anything is left.
-  const auto keep = [](Span& span, float keptFrom, float keptTo) {
+  const auto keep = [](Span& span, float keptFrom, float keptTo, float& trimmedBefore, float& trimmedAfter) {
     if (!(span.sourceTo > span.sourceFrom && span.to > span.from)) return false;
     const float stretch = (span.to - span.from) / (span.sourceTo - span.sourceFrom);
-    if (keptFrom > span.sourceFrom) span.from += (keptFrom - std::exchange(span.sourceFrom, keptFrom)) * stretch;
-    if (keptTo < span.sourceTo) span.to -= (std::exchange(span.sourceTo, keptTo) - keptTo) * stretch;
+    if (keptFrom > span.sourceFrom) {
+      trimmedBefore = keptFrom - std::exchange(span.sourceFrom, keptFrom);
+      span.from += trimmedBefore * stretch;
+    }
+    if (keptTo < span.sourceTo) {
+      trimmedAfter = std::exchange(span.sourceTo, keptTo) - keptTo;
+      span.to -= trimmedAfter * stretch;
+    }
     return span.sourceTo > span.sourceFrom;
   };
-  if (!keep(across, frame.kept.x, frame.kept.maxX()) || !keep(down, frame.kept.y, frame.kept.maxY())) return;
+  std::array<float, 4> trimmed{};
+  if (!keep(across, frame.kept.x, frame.kept.maxX(), trimmed[0], trimmed[2]) ||
+      !keep(down, frame.kept.y, frame.kept.maxY(), trimmed[1], trimmed[3]))
+    return;
 
   const auto corner = [&](float x, float y) {
     return state_.transform({flip.horizontal ? area.maxX() - x : area.x + x, flip.vertical ? area.y + y : area.maxY() - y});
@@ -134,6 +143,7 @@ void Painter::patch(const SpriteFrame& frame, Span across, Span down, Rect area,
       .corners = {corner(across.from, down.from), corner(across.to, down.from), corner(across.to, down.to), corner(across.from, down.to)},
       .texels = {texel(across.sourceFrom, down.sourceFrom), texel(across.sourceTo, down.sourceFrom), texel(across.sourceTo, down.sourceTo),
                  texel(across.sourceFrom, down.sourceTo)},
+      .trimmed = trimmed,
       .opacity = state_.opacity});
 }
 

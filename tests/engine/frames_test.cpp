@@ -1,10 +1,12 @@
 #include "engine/image_view.h"
+#include "engine/loading_bar.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Sheets = support::EngineTest;
 using Pictures = support::EngineTest;
 
@@ -96,6 +98,33 @@ TEST_F(Pictures, ATrimmedAndRotatedFrameIsDrawnWhereItsPixelsWere) {
   const Quad quad = drawn<Quad>().at(0);
   EXPECT_THAT(quad.corners, ElementsAre(Vec2{5, 28}, Vec2{25, 28}, Vec2{25, 18}, Vec2{5, 18}));
   EXPECT_THAT(quad.texels, ElementsAre(Vec2{110, 200}, Vec2{110, 220}, Vec2{100, 220}, Vec2{100, 200}));
+  EXPECT_THAT(quad.trimmed, ElementsAre(5, 2, 15, 18));
+}
+
+TEST_F(Pictures, AQuadSaysHowMuchOfItsPartOfThePictureWasTrimmedOnEachSide) {
+  world.frames().add("packed.png", {.size = {40, 30}, .kept = {5, 2, 20, 10}});
+  auto* image = put<ImageView>(scene);
+  image->setFrame("packed.png");
+  struct Case {
+    const char* what;
+    Rect insets;
+    std::array<float, 4> firstQuad;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"caps that reach into the margin", {10, 5, 20, 20}, {5, 2, 0, 0}},
+           {"cuts on the kept edges: only the centre, cut short by nothing", {5, 2, 20, 10}, {0, 0, 0, 0}},
+       }) {
+    SCOPED_TRACE(c.what);
+    image->setNineSlice(c.insets, {80, 60});
+    EXPECT_THAT(drawn<Quad>().at(0).trimmed, ElementsAreArray(c.firstQuad));
+  }
+  auto* bar = put<LoadingBar>(scene);
+  bar->setFrame("packed.png");
+  bar->setSize({40, 30});
+  for (const auto& [percent, right] : {std::pair{50.f, 0.f}, {70.f, 3.f}, {100.f, 15.f}}) {
+    bar->setPercent(percent);
+    EXPECT_EQ(drawn<Quad>().back().trimmed[2], right) << percent;
+  }
 }
 
 TEST_F(Pictures, AFlipAppliesBeforeTheRotationAndLeavesChildrenAlone) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/image_view.h"
+#include "engine/loading_bar.h"
 #include "platform/sdl/art_files.h"
 #include "support/art_folder.h"
 
@@ -161,6 +162,142 @@ TEST_F(Canvas, TextFollowsBothAlignmentsAndIsSnappedToPixels) {
   EXPECT_EQ(inkAt(HAlign::right, VAlign::centre), (Rect{topLeft.x + 60, topLeft.y + spare / 2, topLeft.width, topLeft.height}));
   // The short line moves by itself.
   EXPECT_GE(pixelsOf(canvas).at(topLeft.y + spare / 2 + 5).find_first_not_of('.'), 80);
+}
+
+/// Margins that the packer trimmed off a picture, in pixels.
+struct Trim {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// How a picture is drawn: the widget that shows it, and how it lies.
+struct Showing {
+  enum class Shape : std::uint8_t { natural, nineSlice, bar } shape = Shape::natural;
+  engine::Vec2 scale{12, 7};
+  engine::Flip flip;
+  float rotation = 0;
+};
+
+/// How far, in any channel, a pixel of `picture` lies outside the colours that `model` has within a pixel of it: 0 where
+/// the two differ only by where edges were rounded to.
+int offBy(const sdl::Canvas& picture, const sdl::Canvas& model) {
+  const auto channels = [](engine::Colour colour) { return std::array<int, 3>{colour.r, colour.g, colour.b}; };
+  int worst = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      std::array<int, 3> lowest{255, 255, 255};
+      std::array<int, 3> highest{0, 0, 0};
+      for (int near = 0; near < 9; ++near) {
+        const std::array<int, 3> nearby =
+            channels(model.pixel(std::clamp(x + near % 3 - 1, 0, model.width() - 1), std::clamp(y + near / 3 - 1, 0, model.height() - 1)));
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+          lowest[channel] = std::min(lowest[channel], nearby[channel]);
+          highest[channel] = std::max(highest[channel], nearby[channel]);
+        }
+      }
+      const std::array<int, 3> own = channels(picture.pixel(x, y));
+      for (std::size_t channel = 0; channel < 3; ++channel)
+        worst = std::max({worst, lowest[channel] - own[channel], own[channel] - highest[channel]});
+    }
+  }
+  return worst;
+}
+
+struct TrimmedFrames : testing::Test {
+  /// Loads a new sheet with a picture as "whole" and what the packer kept of it as "trimmed", and says the sheet's name, with
+  /// which their names begin.
+  std::string pack(Trim trim, bool rotated) {
+    std::string name = "sheet" + std::to_string(++sheets);
+    // The middle of the picture, 4 by 3: at the sheet's corner, turned beside it, and once more with its margins of 2, 1, 1
+    // and 2, from which the untrimmed picture is cut.
+    art.writePng(name + ".png", {"rgbwmbyr",  //
+                                 "ywrgmgwg",  //
+                                 "bgwymwrb",  //
+                                 "mmmmmygw",  //
+                                 "mmmmmmmm",  //
+                                 "_______m",  //
+                                 "__rgbw_m",  //
+                                 "__ywrg_m",  //
+                                 "__bgwy_m",  //
+                                 "_______m",  //
+                                 "_______m"});
+    const auto [left, top, right, bottom] = trim;
+    const auto pair = [](auto x, auto y) { return "{" + std::to_string(x) + "," + std::to_string(y) + "}"; };
+    const std::string size = pair(4 + left + right, 3 + top + bottom);
+    const std::string kept =
+        rotated ? plistEntry("frame", "{{5,0},{4,3}}") + "<key>rotated</key><true/>" : plistEntry("frame", "{{0,0},{4,3}}");
+    art.write(name + ".plist",
+              frameList(plistDict(name + ".whole", plistEntry("frame", "{" + pair(2 - left, 6 - top) + "," + size + "}")) +
+                        plistDict(name + ".trimmed", kept + plistEntry("offset", pair((left - right) / 2.f, (bottom - top) / 2.f)) +
+                                                         plistEntry("sourceSize", size))));
+    game.loadSheet(name);
+    platform.sheets().finish();
+    return name;
+  }
+
+  std::unique_ptr<sdl::Canvas> shown(const std::string& frame, const Showing& showing) {
+    std::unique_ptr<engine::PictureWidget> widget;
+    if (showing.shape == Showing::Shape::bar) {
+      auto bar = std::make_unique<engine::LoadingBar>();
+      bar->setFrame(frame);
+      bar->setSize({7, 6});
+      bar->setPercent(65);
+      widget = std::move(bar);
+    } else {
+      auto image = std::make_unique<engine::ImageView>();
+      image->setFrame(frame);
+      if (showing.shape == Showing::Shape::nineSlice) image->setNineSlice({3, 2, 2, 1}, {16, 9});
+      widget = std::move(image);
+    }
+    widget->setFlip(showing.flip);
+    widget->setRotation(showing.rotation);
+    widget->setScale(showing.scale);
+    widget->setPosition({110, 60});
+    engine::Node* const shownNode = game.scene().addChild(std::move(widget));
+    auto canvas = std::make_unique<sdl::Canvas>(platform, Rect{0, 0, 220, 120});
+    canvas->draw(game.scene().paint(), backdrop);
+    shownNode->removeFromParent();
+    return canvas;
+  }
+
+  static constexpr engine::Colour backdrop{40, 40, 40};
+  int sheets = 0;
+  ArtFolder art;
+  sdl::Platform platform{art.path()};
+  engine::Engine game{platform.ports()};
+};
+
+TEST_F(TrimmedFrames, DrawAsTheUntrimmedPictureDoesMagnified) {
+  using Shape = Showing::Shape;
+  const struct {
+    const char* name;
+    Trim trim;
+    bool rotated;
+    Showing showing;
+  } cases[] = {
+      {"left", {.left = 2}, false, {}},
+      {"all sides", {2, 1, 1, 2}, false, {}},
+      {"top and right", {.top = 1, .right = 1}, false, {}},
+      {"turned in the sheet", {2, 1, 1, 2}, true, {}},
+      {"turned, bottom", {.bottom = 2}, true, {}},
+      {"mirrored", {2, 1, 0, 2}, false, {.flip = {.horizontal = true, .vertical = true}}},
+      {"turned on screen", {2, 1, 1, 2}, true, {.flip = {.horizontal = true}, .rotation = 90}},
+      {"unevenly magnified", {2, 1, 1, 2}, false, {.scale = {5.5f, 3.25f}}},
+      {"nine-slice", {2, 1, 1, 2}, false, {.shape = Shape::nineSlice, .scale = {6, 5}}},
+      {"nine-slice cut where it was trimmed, turned and mirrored",
+       {2, 0, 1, 2},
+       true,
+       {.shape = Shape::nineSlice, .scale = {5, 6}, .flip = {.vertical = true}}},
+      {"bar", {2, 1, 1, 2}, false, {.shape = Shape::bar, .scale = {15, 9}}},
+  };
+  for (const auto& [name, trim, rotated, showing] : cases) {
+    const std::string sheet = pack(trim, rotated);
+    const auto whole = shown(sheet + ".whole", showing);
+    const auto trimmed = shown(sheet + ".trimmed", showing);
+    // Where a texel is not a whole number of pixels, the two are sampled at points a little apart.
+    const bool wholePixels = showing.scale.x == std::round(showing.scale.x) && showing.scale.y == std::round(showing.scale.y);
+    EXPECT_LE(offBy(*trimmed, *whole), wholePixels ? 3 : 24) << name;
+    EXPECT_NE(trimmed->pixel(110, 60), backdrop) << name;
+  }
 }
 
 }  // namespace

@@ -16,10 +16,30 @@ using engine::Vec2;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::string oneFrame(const std::string& rect, const std::string& more = "") {
   return frameList(plistDict("a.png", plistEntry("frame", rect) + more));
+}
+
+/// A frame of format 0, 4x2 at the texture's corner, with the given offset across and original width.
+std::string format0(const std::string& offsetX, const std::string& originalWidth) {
+  std::string entries;
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"x", "0"},
+                                   {"y", "0"},
+                                   {"width", "4"},
+                                   {"height", "2"},
+                                   {"offsetX", offsetX},
+                                   {"originalWidth", originalWidth}})
+    entries += "<key>" + key + "</key><real>" + value + "</real>";
+  return entries;
+}
+
+/// A frame of format 3 at the texture's corner, whose texture rectangle is 4x2.
+std::string format3(const std::string& spriteSize, const std::string& sourceSize, bool rotated = false) {
+  return plistEntry("textureRect", "{{0,0},{4,2}}") + plistEntry("spriteSize", spriteSize) + plistEntry("spriteSourceSize", sourceSize) +
+         (rotated ? "<key>textureRotated</key><true/>" : "");
 }
 
 TEST(FrameList, ReadsATrimmedFrameInEveryFormat) {
@@ -49,6 +69,31 @@ TEST(FrameList, ReadsATrimmedFrameInEveryFormat) {
   }
 }
 
+TEST(FrameList, TakesWhatPackersWriteAtTheEdges) {
+  const struct {
+    std::string entry;
+    Size size;
+    Rect kept;
+  } cases[] = {
+      // An odd margin, and the offset rounded away from the middle: half a pixel past the picture's edge.
+      {plistEntry("frame", "{{0,0},{4,2}}") + plistEntry("offset", "{2,0}") + plistEntry("sourceSize", "{7,2}"), {7, 2}, {3.5f, 0, 4, 2}},
+      // Trimmed to nothing: a wholly transparent picture.
+      {plistEntry("frame", "{{0,0},{0,0}}") + plistEntry("sourceSize", "{10,6}"), {10, 6}, {5, 3, 0, 0}},
+      // A rotated frame's rectangle as it lies in the texture.
+      {plistEntry("textureRect", "{{0,0},{2,4}}") + plistEntry("spriteSize", "{4,2}") + "<key>textureRotated</key><true/>",
+       {4, 2},
+       {0, 0, 4, 2}},
+      {plistEntry("frame", "{{0,0},{4096,4096}}"), {4096, 4096}, {0, 0, 4096, 4096}},
+  };
+  for (const auto& [entry, size, kept] : cases) {
+    SCOPED_TRACE(entry);
+    const SpriteSheet sheet = sdl::parseFrameList(frameList(plistDict("a.png", entry)));
+    ASSERT_EQ(sheet.size(), 1);
+    EXPECT_EQ(sheet[0].frame.size, size);
+    EXPECT_EQ(sheet[0].frame.kept, kept);
+  }
+}
+
 struct SheetLoader : testing::Test {
   SheetLoader() {
     art.write("good.plist", oneFrame("{{0,0},{4,2}}"));
@@ -75,7 +120,7 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
       {".plist", list.substr(0, list.size() / 2), "malformed XML"},
       {".plist", "<plist><array/></plist>", "not a frame list"},
       {".plist", frameList("", 4), "format 4"},
-      {".plist", frameList("<key>two\nlines</key>"), "\"two lines\": not a dictionary"},
+      {".plist", frameList("<key>two\nlines</key>"), "frame \"two\\nlines\": not a dictionary"},
       {".plist", frameList(plistDict("a.png", "")), "\"frame\" is missing"},
       {".plist", oneFrame("{{0,0},{4}}"), "\"a.png\": \"frame\" is malformed"},
       {".plist", oneFrame("{{0,0},{4,2,1}}"), "malformed"},
@@ -85,9 +130,32 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
       {".plist", oneFrame("{{1,0},{4,2}}"), "\"a.png\" lies outside"},
       {".plist", oneFrame("{{0,-1},{4,2}}"), "outside"},
       {".plist", oneFrame("{{0,0},{4,2}}", "<key>rotated</key><true/>"), "outside"},
+      {".plist", frameList(plistDict("two&#10;lines.png", plistEntry("frame", "{{1,0},{4,2}}"))), "frame \"two\\nlines.png\" lies outside"},
+      // Numbers that no texture that may be loaded can hold, or that do not agree with each other.
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("sourceSize", "{1000000,1000000}")), "source size 1000000x1000000 is larger than"},
+      {".plist", oneFrame("{{0,0},{2,4}}", plistEntry("sourceSize", "{16000,16000}") + "<key>rotated</key><true/>"), "larger than"},
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("sourceSize", "{4097,2}")), "larger than a texture may be, 4096 pixels"},
+      {".plist", frameList(plistDict("a.png", format0("0", "-5000")), 0), "source size 5000x2 is larger than"},
+      {".plist", frameList(plistDict("a.png", format3("{4,2}", "{4,20000}")), 3), "source size 4x20000 is larger than"},
+      {".plist", oneFrame("{{4000,0},{100,2}}"), "{{4000,0},{100,2}} lies outside the largest texture"},
+      {".plist", oneFrame("{{0,0},{2,5000}}", "<key>rotated</key><true/>"), "lies outside the largest texture"},
+      {".plist", oneFrame("{{0,0},{1.5,2}}"), "not in whole pixels"},
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("sourceSize", "{4.5,2}")), "not in whole pixels"},
+      {".plist", oneFrame("{{0,0},{0,0}}"), "it has no size"},
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("sourceSize", "{2,1}")), "keeps 4x2, more than its source size 2x1"},
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("offset", "{1000,0}") + plistEntry("sourceSize", "{8,8}")), "offset {1000,0} puts"},
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("offset", "{0,-999999}") + plistEntry("sourceSize", "{8,8}")), "outside its source"},
+      {".plist", frameList(plistDict("a.png", format0("1.5", "0")), 0), "outside its source size 4x2"},
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("offset", "{inf,0}")), "\"offset\" is malformed"},
+      {".plist", frameList(plistDict("a.png", format3("{3,2}", "{4,2}")), 3),
+       "spriteSize 3x2 is not the size of its textureRect {{0,0},{4,2}}"},
+      {".plist", frameList(plistDict("", plistEntry("frame", "{{0,0},{4,2}}"))), "frame \"\": a frame needs a name"},
+      {".plist", oneFrame("{{0,0},{4,2}}", "<key>aliases</key><array><string/></array>"), "an alias needs a name"},
+      {".plist", "<plist><dict>" + plistDict("frames", "") + plistDict("metadata", plistEntry("format", "2.5")) + "</dict></plist>",
+       "format 2.5 is not supported"},
       {".png", std::nullopt, "No such file"},
       {".png", "", "empty"},
-      {".png", "plain text", "not an image"},
+      {".png", "plain text", "not a PNG"},
       {".png", png.substr(0, png.size() - 20), "truncated"},
       {".png", std::string(png).replace(16, 1, "\x7F"), "too large"},
   };
@@ -104,7 +172,7 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
     loader.load(files, [&](const std::optional<SpriteSheet>& sheet) { delivered.push_back(sheet.has_value()); });
     loader.finish();
     EXPECT_THAT(delivered, ElementsAre(false));
-    EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith(bad + ": "), HasSubstr(cause))));
+    EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith(sdl::quote(bad) + ": "), HasSubstr(cause), Not(HasSubstr("\n")))));
   }
 }
 
@@ -136,7 +204,7 @@ TEST_F(SheetLoader, LooseImagesComeWholeOrWithAnErrorLine) {
   const engine::Ports ports = platform.ports();
   EXPECT_EQ(ports.images.loadImage(ports.files.fullPath("good.png")).value_or(engine::SpriteFrame{}).kept, (Rect{0, 0, 4, 2}));
   EXPECT_FALSE(ports.images.loadImage(ports.files.fullPath("ui/none.png")));
-  EXPECT_THAT(errors, ElementsAre(StartsWith(art / "ui/none.png")));
+  EXPECT_THAT(errors, ElementsAre(StartsWith(sdl::quote(art / "ui/none.png") + ": ")));
 }
 
 }  // namespace

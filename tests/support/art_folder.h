@@ -16,7 +16,7 @@ namespace test {
 /// Pixels as letters, a string to a row.
 using Pixels = std::vector<std::string>;
 
-/// r, g, b, y (yellow), m (magenta) and w (white); anything else is black.
+/// r, g, b, y (yellow), m (magenta) and w (white); anything else is black. In a PNG, "_" is wholly transparent.
 constexpr engine::Colour colourOf(char letter) {
   const auto channel = [letter](std::string_view letters) -> std::uint8_t { return letters.find(letter) != letters.npos ? 255 : 0; };
   return {channel("rymw"), channel("gyw"), channel("bmw")};
@@ -63,7 +63,10 @@ class ArtFolder {
         SDL_CreateRGBSurfaceWithFormat(0, std::ssize(rows[0]), std::ssize(rows), 32, SDL_PIXELFORMAT_ARGB8888));
     auto* pixel = static_cast<Uint32*>(surface->pixels);
     for (const std::string& row : rows) {
-      for (const char letter : row) *pixel++ = SDL_MapRGB(surface->format, colourOf(letter).r, colourOf(letter).g, colourOf(letter).b);
+      for (const char letter : row) {
+        const auto [r, g, b] = colourOf(letter);
+        *pixel++ = letter == '_' ? 0 : SDL_MapRGB(surface->format, r, g, b);
+      }
     }
     IMG_SavePNG(surface.get(), (*this / name).c_str());
   }

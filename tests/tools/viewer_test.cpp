@@ -161,13 +161,68 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
       {{"dump", name.substr(0, name.rfind('_'))}, "did you mean " + name},
       {{"dump", "--art", art / "nowhere"}, "no art in " + art / "nowhere"},
       {{"dump", "--art", art / "taken"}, "no .plist"},
-      {{"dump", name, "--art", broken.path()}, broken / "sheet.png: the file is empty"},
+      {{"dump", name, "--art", broken.path()}, sdl::quote(broken / "sheet.png") + ": the file is empty"},
       {{"render", name, "--art", art.path(), "--out", art / "sheet.png/below"}, "cannot make the folder"},
       {{"render", name, "--art", art.path(), "--out", art / "taken"}, "cannot write"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_NE(run(arguments), 0) << message;
     EXPECT_THAT(err.str(), HasSubstr(message));
+  }
+}
+
+TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
+  const std::string other = "arenaWin_buff_ExportJson";
+  const std::string loose = "ui/arena/areaWin_bg7.png";
+  const std::string past =
+      frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{4,2}}") + plistEntry("sourceSize", "{1000000,1000000}")));
+  const std::string outside = frameList(plistDict("two&#10;lines.png", plistEntry("frame", "{{1,0},{4,2}}")));
+  enum Kind : std::uint8_t { file, folder, absent };
+  const struct {
+    std::string path;  ///< In the art folder, or in the pictures' folder "out".
+    Kind kind;
+    std::string contents;
+    std::string cause;
+    std::string failed;  ///< The last line's; none if the file is only named.
+  } cases[] = {
+      {"sheet.plist", file, past, ": frame \"red.png\": its source size 1000000x1000000 is larger", "1 of the sheets could not be read"},
+      {"sheet.plist", file, outside, ": frame \"two\\nlines.png\" lies outside the texture of 4x2", "1 of the sheets could not be read"},
+      {loose, file, "not a picture", ": ", "1 of the loose files could not be read"},
+      {loose, folder, "", ": ", "1 of the loose files could not be read"},
+      {loose, absent, "", ": No such file", ""},
+      {"out/" + name + ".png", folder, "", ": cannot write", "1 of the layouts could not be drawn"},
+  };
+  for (const auto& [path, kind, contents, cause, failed] : cases) {
+    SCOPED_TRACE(path + cause);
+    const ArtFolder damaged;
+    std::filesystem::copy(art.path(), damaged.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories((damaged.path() / path).parent_path());
+    if (kind == file) damaged.write(path, contents);
+    if (kind == folder) std::filesystem::create_directory(damaged / path);
+    const bool drawing = path.starts_with("out/");
+    const std::string named = drawing ? name : sdl::quote(damaged / path);
+
+    for (const std::string verb : {"render", "dump"}) {
+      if (drawing && verb == "dump") continue;
+      SCOPED_TRACE(verb);
+      std::vector<std::string> arguments{verb, name, other, "--art", damaged.path()};
+      if (verb == "render") arguments.insert(arguments.end(), {"--out", damaged / "out"});
+      EXPECT_EQ(run(arguments), failed.empty() ? 0 : 1);
+
+      std::vector<std::string> lines;
+      for (std::istringstream stream(err.str()); std::getline(stream, lines.emplace_back());) {
+      }
+      lines.pop_back();
+      EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(named + cause); }), 1) << err.str();
+      const std::string& last = lines.back();
+      EXPECT_EQ(last.starts_with("layout-viewer: ") ? last : "", failed.empty() ? "" : "layout-viewer: " + failed);
+      if (verb == "dump") {
+        EXPECT_EQ(Json::parse(out.str()).size(), 2);
+        continue;
+      }
+      for (const std::string& drawn : {name, other})
+        EXPECT_EQ(std::filesystem::is_regular_file(damaged / ("out/" + drawn + ".png")), !(drawing && drawn == name)) << drawn;
+    }
   }
 }
 

@@ -14,6 +14,7 @@ class EveryKind final : public StreamedLayout {
   UI_BACKGROUND(ccui_root, "a.png");
   UI_WIDGET(ccui_sliced, ccui_root, nineSlice("a.png", {10, 5, 1, 1}, 120, 60).at(100, 100));
   UI_WIDGET(ccui_custom, ccui_root, stretched("a.png", 120, 60).scaled(0.5).at(100, 100));
+  UI_WIDGET(ccui_sized, ccui_root, sizedImage("a.png", 120, 60).scaled(0.5).at(100, 100));
   UI_SHADOWED(ccui_plate, ccui_root, image("a.png").lateSize(20, 10).scaled(-0.5, 0.5).at(30, 30));
   UI_WIDGET(ccui_plate, ccui_root, image("a.png").lateSize(40, 20).at(50, 50, anchor::left));
   UI_WIDGET(ccui_title, ccui_plate, label("题", 10, {}).at(20, 10));
@@ -24,7 +25,7 @@ class EveryKind final : public StreamedLayout {
   UI_WIDGET(ccui_bar, ccui_root, loadingBar("a.png", 200, 8).percent(75));
   UI_WIDGET(ccui_hidden, ccui_root, image("a.png").hidden());
 };
-constexpr std::size_t waitingWidgets = 11;
+constexpr std::size_t waitingWidgets = 12;
 
 class EagerBar final : public EagerLayout {
  public:
@@ -53,6 +54,7 @@ TEST_F(DeferredBinding, EveryKindEndsAsIfItHadFoundItsFrameAtOnce) {
   EXPECT_EQ(scene.updateCount(), waitingWidgets);
   EXPECT_TRUE(drawnFrames().empty());
   EXPECT_EQ(late->ccui_custom->size(), (Size{120, 60}));
+  EXPECT_EQ(late->ccui_sized->size(), (Size{120, 60}));
   EXPECT_EQ(late->ccui_wide->size(), (Size{90, 40}));
 
   arrive();

@@ -30,6 +30,7 @@ class Sample : public Base {
   UI_WIDGET(ccui_app, ccui_item, appButton({"plate.png"}));
   UI_WIDGET(ccui_glow, ccui_item, looseImage("ui/glow.png"));
   UI_WIDGET(ccui_icon, ccui_item, emptyImage());
+  UI_WIDGET(ccui_boxed, ccui_item, sizedImage("plate.png", 80, 60).scaled(1, 0.5));
 };
 
 class Forms : public support::EngineTest {
@@ -102,6 +103,16 @@ TEST_F(Forms, AScaleReplacesTheFitOfAnEagerImageAndMultipliesThatOfAStreamedOne)
   EXPECT_EQ(streamed.ccui_plate->boundingBox().size(), (Size{80, 30}));
   EXPECT_EQ(eager.ccui_1->toAncestor()({}), (Vec2{20, 5}));
   EXPECT_EQ(streamed.ccui_1->toAncestor()({}), (Vec2{10, 5}));  // the fit does not stretch it
+}
+
+TEST_F(Forms, AnImageWithASetSizeKeepsItUnscaledInEitherFormAndTakesItsOwnScaleOverIt) {
+  const Sample<EagerLayout> eager;
+  const Sample<StreamedLayout> streamed(SheetList{});
+  for (const engine::ImageView* image : {eager.ccui_boxed, streamed.ccui_boxed}) {
+    EXPECT_EQ(image->size(), (Size{80, 60}));
+    EXPECT_EQ(image->scale(), (Vec2{1, 0.5}));
+    EXPECT_EQ(image->sizing(), engine::ImageView::Sizing::stretched);
+  }
 }
 
 TEST_F(Forms, ButtonsLetTouchesThroughAndOnlyPushButtonsHaveAnEmptyCaption) {

@@ -95,7 +95,7 @@ ImageView* ExportJsonLayout::add(Literal name, Node* parent, const ImageDesign& 
   // An eager image is scaled to its size, so that a scale of its own replaces the fit. A streamed one has that size, and keeps it
   // under its scale.
   if (design.kind == custom && !isStreamed()) widget->scaleToFit(design.size);
-  if (design.kind == custom && isStreamed()) widget->setLayoutSize(design.size);
+  if ((design.kind == custom && isStreamed()) || design.kind == sized) widget->setLayoutSize(design.size);
 
   if (form_ == Form::annotated) widget->setTouchEnabled(false);
   if (isStreamed()) bindWhenReady(*widget, design.kind == natural ? design.size : Size());

@@ -20,6 +20,9 @@ struct Quad {
   std::array<Vec2, 4> corners;
   /// The same corners in the frame's texture, in pixels.
   std::array<Vec2, 4> texels;
+  /// Left, top, right and bottom, in the picture's pixels: how far the quad would go on past each of its sides had the
+  /// packer not trimmed the picture's transparent margin off there.
+  std::array<float, 4> trimmed{};
   Colour colour;
   Opacity opacity = opaque;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdl/errors.h"
 #include "platform/sdl/frame_list.h"
 
 namespace sdl {
@@ -23,7 +24,7 @@ auto parseFile(const std::string& path, auto parse) {
   try {
     return parse(contentsOf(path));
   } catch (const std::exception& error) {
-    throw std::runtime_error(path + ": " + error.what());
+    throw std::runtime_error(quote(path) + ": " + error.what());
   }
 }
 
@@ -34,7 +35,17 @@ bool holds(const Image& image, engine::Rect area) {
 }  // namespace
 
 std::shared_ptr<const Image> readImage(const std::string& path) {
-  return parseFile(path, [](std::string_view contents) { return std::make_shared<const Image>(contents); });
+  // Read as it is decoded, so that a large file costs no more than the picture it holds.
+  try {
+    std::error_code error;
+    static_cast<void>(std::filesystem::file_size(path, error));
+    if (error) throw std::runtime_error(error.message());
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot be read");
+    return std::make_shared<const Image>(file);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(quote(path) + ": " + error.what());
+  }
 }
 
 engine::SpriteSheet readSheet(const engine::SheetFiles& files) {
@@ -42,8 +53,8 @@ engine::SpriteSheet readSheet(const engine::SheetFiles& files) {
   const std::shared_ptr<const Image> image = readImage(files.texture);
   for (auto& [name, frame] : sheet) {
     if (!holds(*image, textureArea(frame))) {
-      throw std::runtime_error(files.frameList + ": frame \"" + name + "\" lies outside the texture of " + std::to_string(image->width()) +
-                               "x" + std::to_string(image->height()));
+      throw std::runtime_error(quote(files.frameList) + ": frame " + quote(name) + " lies outside the texture of " +
+                               std::to_string(image->width()) + "x" + std::to_string(image->height()));
     }
     frame.texture = image;
   }

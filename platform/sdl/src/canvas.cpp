@@ -3,22 +3,25 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "platform/sdl/image.h"
 
 namespace sdl {
 namespace {
 
-int pixelsAlong(float points, float scale) {
-  const float pixels = std::round(points * scale);
-  if (pixels >= 1 && pixels <= Image::maxSide) return static_cast<int>(pixels);
-  throw std::runtime_error("a canvas must be from 1 to " + std::to_string(Image::maxSide) + " pixels wide and high");
-}
-
 SurfaceHandle surfaceFor(const View& view) {
-  const int width = pixelsAlong(view.area.width, view.scale);
-  const int height = pixelsAlong(view.area.height, view.scale);
-  return SurfaceHandle(orThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888), "cannot make a canvas"));
+  const float width = std::round(view.area.width * view.scale);
+  const float height = std::round(view.area.height * view.scale);
+  const auto fits = [](float pixels) { return pixels >= 1 && pixels <= Image::maxSide; };
+  if (!fits(width) || !fits(height)) {
+    std::ostringstream message;
+    message << "a canvas must be from 1 to " << Image::maxSide << " pixels wide and high, not " << width << 'x' << height;
+    throw std::runtime_error(message.str());
+  }
+  return SurfaceHandle(
+      orThrow(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_XRGB8888),
+              "cannot make a canvas"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/sdl/cutouts.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,20 @@ namespace {
 
 using engine::Transform;
 
-Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, Orientation orientation) {
-  Cutout cutout{.width = area.w, .height = area.h};
-  cutout.fromSheet = Transform::translation({-static_cast<float>(area.x), -static_cast<float>(area.y)});
+/// The texels of border that a frame's cut-out has beyond each side of its area in the sheet: left, top, right, bottom.
+std::array<int, 4> borderInSheet(const engine::SpriteFrame& frame) {
+  const auto [left, top, right, bottom] = trimmedBorder(frame);
+  const auto texels = [](float part) { return part > 0 ? 1 : 0; };
+  // Turned a quarter clockwise, the picture's top is on the right.
+  if (frame.rotated) return {texels(bottom), texels(left), texels(top), texels(right)};
+  return {texels(left), texels(top), texels(right), texels(bottom)};
+}
+
+Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, Orientation orientation, std::array<int, 4> border) {
+  const auto [left, top, right, bottom] = border;
+  const SDL_Rect bordered{area.x - left, area.y - top, area.w + left + right, area.h + top + bottom};
+  Cutout cutout{.width = bordered.w, .height = bordered.h};
+  cutout.fromSheet = Transform::translation({-static_cast<float>(bordered.x), -static_cast<float>(bordered.y)});
   if (orientation.transposed) {
     std::swap(cutout.width, cutout.height);
     cutout.fromSheet = Transform{.a = 0, .b = 1, .c = 1, .d = 0} * cutout.fromSheet;
@@ -20,7 +32,8 @@ Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, Orientatio
   if (orientation.mirrorX) cutout.fromSheet = Transform{.a = -1, .tx = static_cast<float>(cutout.width)} * cutout.fromSheet;
   if (orientation.mirrorY) cutout.fromSheet = Transform{.d = -1, .ty = static_cast<float>(cutout.height)} * cutout.fromSheet;
 
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w) * area.h);
+  // The border stays wholly transparent.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bordered.w) * bordered.h);
   for (int y = area.y; y < area.y + area.h; ++y) {
     const std::span<const std::uint32_t> row = image.row(y);
     for (int x = area.x; x < area.x + area.w; ++x) {
@@ -39,6 +52,12 @@ Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, Orientatio
 
 }  // namespace
 
+std::array<float, 4> trimmedBorder(const engine::SpriteFrame& frame) {
+  const engine::Rect& kept = frame.kept;
+  const auto border = [](float margin) { return margin > 1.f / 64 ? std::min(margin, 1.f) : 0; };
+  return {border(kept.x), border(kept.y), border(frame.size.width - kept.maxX()), border(frame.size.height - kept.maxY())};
+}
+
 const Cutout* Cutouts::find(const engine::SpriteFrame& frame, Orientation orientation) {
   const auto* image = dynamic_cast<const Image*>(frame.texture.get());
   if (!image) return nullptr;
@@ -47,9 +66,10 @@ const Cutout* Cutouts::find(const engine::SpriteFrame& frame, Orientation orient
   if (held.width < 1 || held.height < 1) return nullptr;
   const SDL_Rect area{static_cast<int>(held.x), static_cast<int>(held.y), static_cast<int>(held.width), static_cast<int>(held.height)};
 
-  Entry& entry = entries_[{reinterpret_cast<std::uintptr_t>(image), area.x, area.y, area.w, area.h, orientation}];
+  const std::array<int, 4> border = borderInSheet(frame);
+  Entry& entry = entries_[{reinterpret_cast<std::uintptr_t>(image), area.x, area.y, area.w, area.h, orientation, border}];
   // An entry is new, or was made for an earlier image at the same address.
-  if (entry.image.expired()) entry = {frame.texture, cut(renderer_, *image, area, orientation)};
+  if (entry.image.expired()) entry = {frame.texture, cut(renderer_, *image, area, orientation, border)};
   return &entry.cutout;
 }
 

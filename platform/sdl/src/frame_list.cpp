@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/errors.h"
+#include "platform/sdl/image.h"
+
 namespace sdl {
 namespace {
 
@@ -18,15 +21,21 @@ using engine::Vec2;
 
 /// Far beyond any texture, and small enough for sums to stay exact in a float.
 constexpr float largestNumber = 1e6f;
+constexpr float largestSide = Image::maxTextureSide;
+/// Packers round a trimmed frame's offset to whole pixels, which can move what was kept half a pixel past the picture's edge.
+constexpr float offsetSlack = 1;
 
 bool isA(pugi::xml_node node, std::string_view type) { return node.name() == type; }
 
-/// A name from the file, made fit for a one-line message.
-std::string quoted(std::string name) {
-  std::ranges::replace_if(
-      name, [](unsigned char byte) { return byte < ' '; }, ' ');
-  return '"' + name + '"';
+bool isWhole(float number) { return number == std::floor(number); }
+
+std::string text(float number) {
+  std::array<char, 64> buffer{};
+  return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::fixed).ptr};
 }
+std::string text(Vec2 pair) { return '{' + text(pair.x) + ',' + text(pair.y) + '}'; }
+std::string text(Size size) { return text(size.width) + 'x' + text(size.height); }
+std::string text(Rect rect) { return '{' + text(Vec2{rect.x, rect.y}) + ',' + text(Vec2{rect.width, rect.height}) + '}'; }
 
 /// A <dict>: keys, each followed by its value.
 class Dictionary {
@@ -60,19 +69,19 @@ class Dictionary {
   template <std::size_t count>
   std::array<float, count> numbers(const char* key) const {
     const pugi::xml_node value = (*this)[key];
-    if (!value) throw std::runtime_error(quoted(key) + " is missing");
-    std::string_view text = value.child_value();
-    const auto skipPunctuation = [&text] { text.remove_prefix(std::min(text.size(), text.find_first_not_of("{}, \t\r\n"))); };
+    if (!value) throw std::runtime_error(quote(key) + " is missing");
+    std::string_view rest = value.child_value();
+    const auto skipPunctuation = [&rest] { rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of("{}, \t\r\n"))); };
 
     std::array<float, count> result{};
     for (float& each : result) {
       skipPunctuation();
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), each);
-      if (error != std::errc{} || !(std::abs(each) <= largestNumber)) throw std::runtime_error(quoted(key) + " is malformed");
-      text.remove_prefix(end - text.data());
+      const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), each);
+      if (error != std::errc{} || !(std::abs(each) <= largestNumber)) throw std::runtime_error(quote(key) + " is malformed");
+      rest.remove_prefix(end - rest.data());
     }
     skipPunctuation();
-    if (!text.empty()) throw std::runtime_error(quoted(key) + " is malformed");
+    if (!rest.empty()) throw std::runtime_error(quote(key) + " is malformed");
     return result;
   }
 
@@ -80,21 +89,48 @@ class Dictionary {
 };
 
 /// `packed` has the picture's own width and height even if it is rotated. `offset` leads from the centre of the
-/// untrimmed picture to the centre of what was kept, y upwards.
+/// untrimmed picture to the centre of what was kept, y upwards. Refuses what no texture that may be loaded can hold.
 SpriteFrame makeFrame(Rect packed, bool rotated, Vec2 offset, Size source) {
   if (std::min({packed.width, packed.height, source.width, source.height}) < 0) throw std::runtime_error("its size is negative");
-  if (source.isEmpty()) source = packed.size();
+  const Rect area = rotated ? Rect{packed.x, packed.y, packed.height, packed.width} : packed;
+  if (!std::ranges::all_of(std::array{area.x, area.y, area.width, area.height}, isWhole))
+    throw std::runtime_error("its rectangle " + text(packed) + " is not in whole pixels");
+  if (area.x < 0 || area.y < 0 || area.maxX() > largestSide || area.maxY() > largestSide)
+    throw std::runtime_error("its rectangle " + text(packed) + " lies outside the largest texture, " + text(largestSide) +
+                             " pixels a side");
+
+  // An untrimmed picture may leave its size out. A trimmed one that kept nothing is wholly transparent, and draws nothing.
+  if (source.width == 0) source.width = packed.width;
+  if (source.height == 0) source.height = packed.height;
+  if (source.isEmpty()) throw std::runtime_error("it has no size: a picture is at least one pixel wide and high");
+  if (!isWhole(source.width) || !isWhole(source.height))
+    throw std::runtime_error("its source size " + text(source) + " is not in whole pixels");
+  if (std::max(source.width, source.height) > largestSide)
+    throw std::runtime_error("its source size " + text(source) + " is larger than a texture may be, " + text(largestSide) +
+                             " pixels a side");
+
+  if (packed.width > source.width || packed.height > source.height)
+    throw std::runtime_error("it keeps " + text(packed.size()) + ", more than its source size " + text(source));
   const Rect kept{(source.width - packed.width) / 2 + offset.x, (source.height - packed.height) / 2 - offset.y, packed.width,
                   packed.height};
+  if (kept.x < -offsetSlack || kept.y < -offsetSlack || kept.maxX() > source.width + offsetSlack ||
+      kept.maxY() > source.height + offsetSlack) {
+    throw std::runtime_error("its offset " + text(offset) + " puts the " + text(packed.size()) + " that it keeps outside its source size " +
+                             text(source));
+  }
   return {.size = source, .kept = kept, .origin = {packed.x, packed.y}, .rotated = rotated};
 }
 
 SpriteFrame readFrame(const Dictionary& entry) {
   if (entry["textureRect"]) {  // format 3
-    Rect packed = entry.rect("textureRect");
+    const Rect packed = entry.rect("textureRect");
+    const bool rotated = entry.flag("textureRotated");
+    // Its own size; a packer may give the rectangle's in the texture's orientation.
     const Size size = entry.pairOr("spriteSize", packed.size());
-    packed = {packed.x, packed.y, size.width, size.height};
-    return makeFrame(packed, entry.flag("textureRotated"), entry.pairOr("spriteOffset", Vec2{}), entry.pairOr("spriteSourceSize", Size{}));
+    if (size != packed.size() && !(rotated && size == Size{packed.height, packed.width}))
+      throw std::runtime_error("its spriteSize " + text(size) + " is not the size of its textureRect " + text(packed));
+    return makeFrame({packed.x, packed.y, size.width, size.height}, rotated, entry.pairOr("spriteOffset", Vec2{}),
+                     entry.pairOr("spriteSourceSize", Size{}));
   }
   if (entry["x"]) {  // format 0, in which some packers write the original size with a minus sign
     return makeFrame({entry.number("x"), entry.number("y"), entry.number("width"), entry.number("height")}, false,
@@ -114,19 +150,23 @@ engine::SpriteSheet parseFrameList(std::string_view xml) {
   const Dictionary top(document.child("plist").child("dict"));
   const pugi::xml_node frames = top["frames"];
   if (!isA(frames, "dict")) throw std::runtime_error("not a frame list: it has no \"frames\" dictionary");
-  if (const float format = Dictionary(top["metadata"]).numberOr("format", 0); format < 0 || format > 3)
-    throw std::runtime_error("format " + std::to_string(std::lround(format)) + " is not supported");
+  if (const float format = Dictionary(top["metadata"]).numberOr("format", 0); format < 0 || format > 3 || !isWhole(format))
+    throw std::runtime_error("format " + text(format) + " is not supported");
 
   engine::SpriteSheet sheet;
   for (const pugi::xml_node key : frames.children("key")) {
     try {
       if (!isA(key.next_sibling(), "dict")) throw std::runtime_error("not a dictionary");
+      if (!*key.child_value()) throw std::runtime_error("a frame needs a name");
       const Dictionary entry(key.next_sibling());
       const SpriteFrame frame = readFrame(entry);
       sheet.push_back({key.child_value(), frame});
-      for (const pugi::xml_node alias : entry["aliases"].children("string")) sheet.push_back({alias.child_value(), frame});
+      for (const pugi::xml_node alias : entry["aliases"].children("string")) {
+        if (!*alias.child_value()) throw std::runtime_error("an alias needs a name");
+        sheet.push_back({alias.child_value(), frame});
+      }
     } catch (const std::runtime_error& error) {
-      throw std::runtime_error("frame " + quoted(key.child_value()) + ": " + error.what());
+      throw std::runtime_error("frame " + quote(key.child_value()) + ": " + error.what());
     }
   }
   return sheet;

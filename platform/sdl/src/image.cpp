@@ -1,32 +1,244 @@
 #include "platform/sdl/image.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include <limits>
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstring>
+#include <istream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace sdl {
 namespace {
 
-/// The PNG decoder has no clear word for a file that ends early, and allocates whatever a header asks for.
-void checkPng(std::string_view file) {
-  constexpr std::size_t widthAt = 16;
-  constexpr std::size_t heightAt = 20;
-  const std::size_t end = file.rfind("IEND\xAE\x42\x60\x82");
-  if (end == std::string_view::npos || end < heightAt + 4) throw std::runtime_error("the image is truncated");
-  for (const std::size_t at : {widthAt, heightAt}) {
-    std::uint32_t side = 0;
-    for (const unsigned char byte : file.substr(at, 4)) side = side << 8 | byte;
-    if (side > Image::maxTextureSide) throw std::runtime_error("the image is too large");
+constexpr std::string_view signature{"\x89PNG\r\n\x1A\n", 8};
+/// The signature and the header chunk, with which every PNG file begins.
+constexpr std::size_t headSize = 8 + 8 + 13 + 4;
+
+std::uint32_t bigEndian(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+bool depthGoesWith(int colourType, int depth) {
+  if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) return false;
+  switch (colourType) {
+    case PNG_COLOR_TYPE_GRAY:
+      return true;
+    case PNG_COLOR_TYPE_PALETTE:
+      return depth <= 8;
+    case PNG_COLOR_TYPE_RGB:
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+      return depth >= 8;
+    default:
+      return false;
   }
 }
 
-SurfaceHandle decode(std::string_view file) {
-  if (file.empty()) throw std::runtime_error("the file is empty");
-  if (file.size() > std::numeric_limits<int>::max()) throw std::runtime_error("the image is too large");
-  if (file.starts_with("\x89PNG")) checkPng(file);
-  const SurfaceHandle decoded(orThrow(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), "not an image"));
-  return SurfaceHandle(orThrow(SDL_ConvertSurfaceFormat(decoded.get(), Image::format, 0), "cannot convert the image"));
+/// Refuses, from the header alone, a file that is not a PNG or a picture that no texture may hold.
+void checkHead(const std::array<unsigned char, headSize>& head, std::size_t length) {
+  if (length == 0) throw std::runtime_error("the file is empty, not a PNG");
+  if (length < signature.size() || std::memcmp(head.data(), signature.data(), signature.size()) != 0) throw std::runtime_error("not a PNG");
+  if (length < headSize) throw std::runtime_error("the image is truncated");
+  if (bigEndian(&head[8]) != 13 || std::memcmp(&head[12], "IHDR", 4) != 0) throw std::runtime_error("the image has no header");
+
+  const std::uint32_t width = bigEndian(&head[16]);
+  const std::uint32_t height = bigEndian(&head[20]);
+  const std::string size = std::to_string(width) + "x" + std::to_string(height) + " pixels";
+  if (width == 0 || height == 0) throw std::runtime_error("the image is empty: " + size);
+  if (width > Image::maxTextureSide || height > Image::maxTextureSide) {
+    throw std::runtime_error("the image is too large: " + size + ", past " + std::to_string(Image::maxTextureSide) + " a side");
+  }
+  const int depth = head[24];
+  const int colourType = head[25];
+  if (!depthGoesWith(colourType, depth)) {
+    throw std::runtime_error("the image's header is damaged: bit depth " + std::to_string(depth) + " with colour type " +
+                             std::to_string(colourType));
+  }
+  if (head[26] != 0 || head[27] != 0 || head[28] > 1) {
+    throw std::runtime_error("the image's header is damaged: an unknown compression, filter or interlace method");
+  }
+}
+
+/// What the decoder's callbacks share with the code that drives it. A failure leaves the decoder by longjmp, past whatever
+/// stands between, so this holds nothing that needs destroying.
+struct Source {
+  std::istream* stream = nullptr;
+  /// What was read before the decoder started, handed to it first.
+  const unsigned char* head = nullptr;
+  std::size_t headLeft = 0;
+  /// Set where the cause is the file's, not the decoder's.
+  const char* fileFault = nullptr;
+  std::array<char, 128> decoderFault{};
+};
+
+Source& sourceOf(png_structp png) { return *static_cast<Source*>(png_get_io_ptr(png)); }
+
+[[noreturn]] void stopDecoding(png_structp png, png_const_charp message) {
+  auto& source = *static_cast<Source*>(png_get_error_ptr(png));
+  std::strncpy(source.decoderFault.data(), message, source.decoderFault.size() - 1);
+  png_longjmp(png, 1);
+}
+
+/// What the decoder still only warns of leaves the pixels whole.
+void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+void readBytes(png_structp png, png_bytep data, std::size_t length) {
+  Source& source = sourceOf(png);
+  const std::size_t fromHead = std::min(length, source.headLeft);
+  std::memcpy(data, source.head, fromHead);
+  source.head += fromHead;
+  source.headLeft -= fromHead;
+  if (fromHead == length) return;
+
+  const auto wanted = static_cast<std::streamsize>(length - fromHead);
+  source.stream->read(reinterpret_cast<char*>(data + fromHead), wanted);
+  if (source.stream->gcount() != wanted) {
+    source.fileFault = source.stream->bad() ? "the file cannot be read" : "the image is truncated";
+    png_error(png, source.fileFault);
+  }
+}
+
+std::runtime_error failure(const Source& source) {
+  return std::runtime_error(source.fileFault ? source.fileFault : std::string("the image is damaged: ") + source.decoderFault.data());
+}
+
+/// Runs `step` under the decoder's failure handler: false if the decoder stopped in it. `step` may hold nothing that needs
+/// destroying.
+template <class Step>
+bool guarded(png_structp png, const Step& step) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  step();
+  return true;
+}
+
+class Decoder {
+ public:
+  explicit Decoder(Source& source)
+      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, stopDecoding, ignoreWarning)),
+        info_(png_ ? png_create_info_struct(png_) : nullptr) {
+    if (!info_) {
+      png_destroy_read_struct(&png_, nullptr, nullptr);
+      throw std::runtime_error("cannot start the PNG decoder");
+    }
+    png_set_read_fn(png_, &source, readBytes);
+  }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+  png_structp png() const { return png_; }
+  png_infop info() const { return info_; }
+
+ private:
+  png_structp png_;
+  png_infop info_;
+};
+
+void setUp(png_structp png) {
+  png_set_user_limits(png, Image::maxTextureSide, Image::maxTextureSide);
+  // Text, colour profiles and the like are not needed for the pixels, and some are compressed: skipped, they cost nothing.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  // A file that holds more or other pixels than its header says, or a chunk that is not as it was written, is damaged.
+  png_set_benign_errors(png, 0);
+  png_set_crc_action(png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
+}
+
+/// Asks for 8-bit samples in Image::format's byte order, but of a palette image for its indices, a byte each, which
+/// `colourIndices` turns into colours: the decoder would let an index past the palette pass unnoticed.
+void askForPixels(png_structp png, png_infop info) {
+  const int colourType = png_get_color_type(png, info);
+  if (colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_set_packing(png);
+  } else {
+    const bool keyed = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (colourType == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
+    if (keyed) png_set_tRNS_to_alpha(png);
+    png_set_strip_16(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || keyed;
+    if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+      png_set_bgr(png);
+      if (!hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    } else {
+      if (hasAlpha)
+        png_set_swap_alpha(png);
+      else
+        png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    }
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+}
+
+/// Replaces each row's leading indices, one byte a pixel, with their colours.
+void colourIndices(png_structp png, png_infop info, SDL_Surface& surface) {
+  png_colorp palette = nullptr;
+  int colours = 0;
+  png_get_PLTE(png, info, &palette, &colours);
+  png_bytep alphas = nullptr;
+  int alphaCount = 0;
+  png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
+  std::array<std::uint32_t, 256> argb{};
+  for (int index = 0; index < colours; ++index) {
+    const std::uint32_t alpha = index < alphaCount ? alphas[index] : 0xFF;
+    argb[index] = alpha << 24 | std::uint32_t{palette[index].red} << 16 | std::uint32_t{palette[index].green} << 8 | palette[index].blue;
+  }
+  for (int y = 0; y < surface.h; ++y) {
+    auto* const pixels = static_cast<std::uint32_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.w;
+    const auto* const indices = reinterpret_cast<const unsigned char*>(pixels);
+    // From the end, so that each index is read before its pixel covers it.
+    for (int x = surface.w - 1; x >= 0; --x) {
+      const unsigned char index = indices[x];
+      if (index >= colours) {
+        throw std::runtime_error("the image is damaged: a pixel's colour " + std::to_string(index) + " lies past the palette of " +
+                                 std::to_string(colours));
+      }
+      pixels[x] = argb[index];
+    }
+  }
+}
+
+SurfaceHandle decode(std::istream& file) {
+  std::array<unsigned char, headSize> head{};
+  file.read(reinterpret_cast<char*>(head.data()), head.size());
+  if (file.bad()) throw std::runtime_error("the file cannot be read");
+  checkHead(head, static_cast<std::size_t>(file.gcount()));
+
+  Source source{.stream = &file, .head = head.data(), .headLeft = head.size()};
+  const Decoder decoder(source);
+  png_structp png = decoder.png();
+  png_infop info = decoder.info();
+  if (!guarded(png, [&] {
+        setUp(png);
+        png_read_info(png, info);
+        askForPixels(png, info);
+      })) {
+    throw failure(source);
+  }
+
+  const auto width = static_cast<int>(png_get_image_width(png, info));
+  const auto height = static_cast<int>(png_get_image_height(png, info));
+  const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+  if (png_get_rowbytes(png, info) != std::size_t{indexed ? 1U : 4U} * static_cast<std::size_t>(width)) {
+    throw std::runtime_error("cannot convert the image");
+  }
+  SurfaceHandle surface(orThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Image::format), "cannot make an image"));
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+
+  if (!guarded(png, [&] {
+        png_read_image(png, rows.data());
+        png_read_end(png, nullptr);
+      })) {
+    throw failure(source);
+  }
+  if (indexed) colourIndices(png, info, *surface);
+  return surface;
 }
 
 std::span<std::uint32_t> rowOf(const SDL_Surface& surface, int y) {
@@ -38,7 +250,7 @@ std::span<std::uint32_t> rowOf(const SDL_Surface& surface, int y) {
 Image::Image(int width, int height)
     : surface_(orThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), "cannot make an image")) {}
 
-Image::Image(std::string_view encoded) : surface_(decode(encoded)) {}
+Image::Image(std::istream& png) : surface_(decode(png)) {}
 
 std::span<std::uint32_t> Image::row(int y) { return rowOf(*surface_, y); }
 

@@ -39,6 +39,36 @@ SDL_Rect sourceOf(const Quad& quad, const Cutout& cutout) {
   return source;
 }
 
+/// A quad that stops where the packer trimmed its picture goes on over the transparent border of the frame's cut-out,
+/// as it would over the untrimmed picture's margin. Magnified, its edge then fades out instead of ending in a step.
+Quad reachingOverTrim(const Quad& quad) {
+  if (!quad.frame || std::ranges::all_of(quad.trimmed, [](float part) { return part == 0; })) return quad;
+  const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
+  const float width = length(quad.texels[0], quad.texels[1]);
+  const float height = length(quad.texels[0], quad.texels[3]);
+  if (width == 0 || height == 0) return quad;
+
+  // In shares of the quad's width and height.
+  const std::array<float, 4> border = trimmedBorder(*quad.frame);
+  const auto reach = [&](std::size_t side, float across) { return std::min(quad.trimmed[side], border[side]) / across; };
+  const float left = reach(0, width);
+  const float top = reach(1, height);
+  const float right = reach(2, width);
+  const float bottom = reach(3, height);
+  const auto widened = [&](const std::array<Vec2, 4>& points) {
+    const Vec2 across = points[1] - points[0];
+    const Vec2 down = points[3] - points[0];
+    const auto at = [&](float u, float v) {
+      return Vec2{points[0].x + across.x * u + down.x * v, points[0].y + across.y * u + down.y * v};
+    };
+    return std::array{at(-left, -top), at(1 + right, -top), at(1 + right, 1 + bottom), at(-left, 1 + bottom)};
+  };
+  Quad reaching = quad;
+  reaching.corners = widened(quad.corners);
+  reaching.texels = widened(quad.texels);
+  return reaching;
+}
+
 /// How the frame's part of the sheet must be laid down for an upright quad to be a plain copy of it.
 Orientation orientationOf(const Quad& quad, bool onItsSide) {
   const bool transposed = onItsSide != quad.frame->rotated;
@@ -106,15 +136,16 @@ void Painter::paint(const engine::Clip& clip) {
 }
 
 void Painter::fill(const Quad& quad) {
+  const Quad drawn = reachingOverTrim(quad);
   // To SDL an empty clip is no clip.
-  if (quad.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(quad.corners, isInReach)) return;
-  const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+  if (drawn.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(drawn.corners, isInReach)) return;
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = drawn.corners;
   const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
   const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
   if (level || onItsSide)
-    fillUpright(quad, onItsSide);
+    fillUpright(drawn, onItsSide);
   else
-    fillSlanted(quad);
+    fillSlanted(drawn);
 }
 
 void Painter::fillUpright(const Quad& quad, bool onItsSide) {

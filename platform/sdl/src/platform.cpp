@@ -11,8 +11,8 @@ namespace sdl {
 
 Platform::Platform(const std::filesystem::path& artFolder, ErrorHandler onError)
     : artFolder_((artFolder / "").string()), onError_(std::move(onError)) {
-  // Left to itself, the library starts a decoder on first use, which two threads might reach together.
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // Left to itself, the library starts its PNG writer on first use, which two threads might reach together.
+  IMG_Init(IMG_INIT_PNG);
 }
 
 std::optional<engine::SpriteFrame> Platform::loadImage(const std::string& path) {

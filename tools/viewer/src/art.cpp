@@ -29,7 +29,7 @@ Art::Art(const std::filesystem::path& folder, sdl::ErrorHandler onError) : names
 
 engine::Ports Art::ports() {
   const engine::Ports real = platform_.ports();
-  return {*this, real.images, real.files, real.clock, real.text};
+  return {*this, *this, real.files, real.clock, real.text};
 }
 
 std::size_t Art::badSheetCount() const {
@@ -44,6 +44,13 @@ void Art::load(const engine::SheetFiles& files, Delivery deliver) {
 void Art::poll() {
   platform_.sheets().finish();
   for (const auto& [frameList, deliver] : std::exchange(due_, {})) deliver(sheets_.at(frameList));
+}
+
+std::optional<engine::SpriteFrame> Art::loadImage(const std::string& fullPath) {
+  std::optional<engine::SpriteFrame> frame = platform_.ports().images.loadImage(fullPath);
+  std::error_code error;
+  if (!frame && std::filesystem::exists(fullPath, error)) badLooseFiles_.insert(fullPath);
+  return frame;
 }
 
 void Art::read(const engine::SheetFiles& files) {

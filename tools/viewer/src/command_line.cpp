@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <set>
+#include <utility>
 
 #include "viewer/dump.h"
+#include "viewer/failures.h"
 #include "viewer/picture.h"
 #include "viewer/show.h"
 
@@ -43,31 +45,66 @@ void declare(CLI::App& app, Options& options) {
   verb("dump", "Print the layouts' widgets as JSON");
 }
 
-void printDump(Owner& owner, const Selection& layouts, Timing timing, std::ostream& out) {
+/// A layout that cannot be built is named on `err` and left out.
+void printDump(Owner& owner, const Selection& layouts, Timing timing, std::ostream& out, Failures& failures) {
   out << '[';
-  for (const catalogue::Entry* entry : layouts)
-    out << (entry == layouts.front() ? "\n" : ",\n") << dump(*entry, owner.build(*entry, timing));
+  bool first = true;
+  for (const catalogue::Entry* entry : layouts) {
+    failures.attempt(*entry, [&] {
+      const Json json = dump(*entry, owner.build(*entry, timing));
+      out << (std::exchange(first, false) ? "\n" : ",\n") << json;
+    });
+  }
   out << "\n]\n";
 }
 
-void render(Owner& owner, const Selection& layouts, Timing timing, const fs::path& folder, std::ostream& out, std::ostream& err) {
+void noteUnresolvedFrames(const catalogue::Entry& entry, const ui::ExportJsonLayout& layout, std::ostream& err) {
+  const std::vector<std::string_view> unresolved = layout.unresolvedFrames();
+  if (unresolved.empty()) return;
+  err << entry.name << ": not in the art:";
+  for (const std::string_view frame : unresolved) err << ' ' << frame;
+  err << '\n';
+}
+
+/// A layout that cannot be drawn is named on `err`, and the others are drawn all the same.
+void render(Owner& owner, const Selection& layouts, Timing timing, const fs::path& folder, std::ostream& out, std::ostream& err,
+            Failures& failures) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw std::runtime_error("cannot make the folder " + folder.string() + ": " + error.message());
 
   std::size_t done = 0;
-  for (const catalogue::Entry* entry : layouts) {
-    const ui::ExportJsonLayout& layout = owner.build(*entry, timing);
-    picture(owner.platform(), layout).savePng(folder / (std::string(entry->name) + ".png"));
-    out << '[' << ++done << '/' << layouts.size() << "] " << entry->name << std::endl;
-
-    const std::vector<std::string_view> unresolved = layout.unresolvedFrames();
-    if (unresolved.empty()) continue;
-    err << entry->name << ": not in the art:";
-    for (const std::string_view frame : unresolved) err << ' ' << frame;
-    err << '\n';
+  for (std::size_t index = 0; index < layouts.size(); ++index) {
+    const catalogue::Entry& entry = *layouts[index];
+    const fs::path file = folder / (std::string(entry.name) + ".png");
+    const bool drawn = failures.attempt(entry, [&] {
+      const ui::ExportJsonLayout& layout = owner.build(entry, timing);
+      picture(owner.platform(), layout).savePng(file);
+      out << '[' << index + 1 << '/' << layouts.size() << "] " << entry.name << std::endl;
+      ++done;
+      noteUnresolvedFrames(entry, layout, err);
+    });
+    // A picture from an earlier run would pass for this one.
+    if (!drawn && fs::is_regular_file(file, error)) fs::remove(file, error);
   }
   out << done << (done == 1 ? " picture is in " : " pictures are in ") << folder.string() << '\n';
+}
+
+/// "1 of the sheets could not be read; 2 of the layouts could not be drawn", or nothing if all went well.
+std::string whatFailed(const Art& art, const Failures& failures, std::string_view verb) {
+  std::string summary;
+  const auto add = [&summary](std::size_t count, std::string_view what) {
+    if (count == 0) return;
+    if (!summary.empty()) summary += "; ";
+    summary += std::to_string(count) + " of the ";
+    summary += what;
+  };
+  add(art.badSheetCount(), "sheets could not be read");
+  add(art.badLooseFileCount(), "loose files could not be read");
+  add(failures.count(), verb == "dump"   ? "layouts could not be dumped"
+                        : verb == "show" ? "layouts could not be shown"
+                                         : "layouts could not be drawn");
+  return summary;
 }
 
 void perform(const Options& options, std::ostream& out, std::ostream& err) {
@@ -83,16 +120,17 @@ void perform(const Options& options, std::ostream& out, std::ostream& err) {
     if (said.insert(line).second) err << line << '\n';
   });
   Owner owner(art);
+  Failures failures(err);
   const Timing timing = options.late ? Timing::late : Timing::early;
   if (options.verb == "dump") {
-    printDump(owner, layouts, timing, out);
+    printDump(owner, layouts, timing, out, failures);
   } else if (options.verb == "render") {
-    render(owner, layouts, timing, options.outFolder, out, err);
+    render(owner, layouts, timing, options.outFolder, out, err, failures);
   } else {
     out << showKeys << std::endl;
-    show(owner, layouts, timing);
+    show(owner, layouts, timing, failures);
   }
-  if (const std::size_t bad = art.badSheetCount()) throw std::runtime_error(std::to_string(bad) + " of the sheets could not be read");
+  if (const std::string failed = whatFailed(art, failures, options.verb); !failed.empty()) throw std::runtime_error(failed);
 }
 
 }  // namespace

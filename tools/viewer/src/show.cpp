@@ -23,7 +23,10 @@ void centreOnScreen(ui::ExportJsonLayout& layout) {
 
 class Gallery {
  public:
-  Gallery(Owner& owner, const Selection& layouts, Timing timing) : owner_(owner), layouts_(layouts), timing_(timing) { goTo(0); }
+  Gallery(Owner& owner, const Selection& layouts, Timing timing, Failures& failures)
+      : owner_(owner), layouts_(layouts), timing_(timing), failures_(failures) {
+    goTo(0);
+  }
 
   void run() {
     const engine::Clock& clock = owner_.platform().ports().clock;
@@ -87,14 +90,16 @@ class Gallery {
   void goTo(std::size_t index) {
     index_ = index;
     const catalogue::Entry& entry = *layouts_.at(index);
-    centreOnScreen(owner_.build(entry, timing_));
+    const bool built = failures_.attempt(entry, [&] { centreOnScreen(owner_.build(entry, timing_)); });
+    if (!built) owner_.engine().scene().removeAllChildren();
     window_.setTitle(std::string(entry.feature) + " / " + std::string(entry.name) + " (" + std::to_string(index + 1) + " of " +
-                     std::to_string(layouts_.size()) + ")");
+                     std::to_string(layouts_.size()) + (built ? ")" : "): could not be shown"));
   }
 
   Owner& owner_;
   const Selection& layouts_;
   Timing timing_;
+  Failures& failures_;
   sdl::Window window_{owner_.platform(), "layout-viewer", Owner::screen};
   std::size_t index_ = 0;
   bool open_ = true;
@@ -102,6 +107,6 @@ class Gallery {
 
 }  // namespace
 
-void show(Owner& owner, const Selection& layouts, Timing timing) { Gallery(owner, layouts, timing).run(); }
+void show(Owner& owner, const Selection& layouts, Timing timing, Failures& failures) { Gallery(owner, layouts, timing, failures).run(); }
 
 }  // namespace viewer

@@ -95,7 +95,7 @@ struct PanelDesign : Design<PanelDesign> {
 
 struct ImageDesign : PictureDesign<ImageDesign> {
   using Widget = engine::ImageView;
-  enum class Kind : std::uint8_t { natural, custom, nineSlice, looseFile };
+  enum class Kind : std::uint8_t { natural, custom, sized, nineSlice, looseFile };
   Kind kind = Kind::natural;
   Literal frame;
   Size size;
@@ -213,6 +213,10 @@ constexpr ImageDesign image(Literal frame) { return {{}, ImageDesign::Kind::natu
 /// A custom-size image: the whole frame stretched to a size.
 constexpr ImageDesign stretched(Literal frame, float width, float height) {
   return {{}, ImageDesign::Kind::custom, frame, {width, height}, {}};
+}
+/// An image with a size of its own, neither nine-slice nor scaled: the whole frame is drawn over that size, in either form.
+constexpr ImageDesign sizedImage(Literal frame, float width, float height) {
+  return {{}, ImageDesign::Kind::sized, frame, {width, height}, {}};
 }
 constexpr ImageDesign nineSlice(Literal frame, Rect capInsets, float width, float height) {
   return {{}, ImageDesign::Kind::nineSlice, frame, {width, height}, capInsets};

@@ -64,7 +64,7 @@ class WingWin_win2_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_text3, ccui_win, opensAtStep3(780));
   UI_WIDGET(ccui_Image100_0, ccui_win, nineSlice(frame::amountField, 150, 26).at(722, 100));
   UI_WIDGET(ccui_Image99_0, ccui_win, image(frame::goldCoin).at(658, 100));
-  UI_WIDGET(ccui_cost, ccui_win, label("40/75", 18, colour::columnHeading).at(730, 100));
+  UI_WIDGET(ccui_cost, ccui_win, label("40/75", 18, colour::columnHeading).at(722, 100));
   UI_WIDGET(ccui_Label97, ccui_win, label("消耗：", 20, colour::columnHeading).at(605, 100));
   UI_WIDGET(ccui_upgradeBtn, ccui_win, appButton(look::second, "升星").at(710, 28));
 

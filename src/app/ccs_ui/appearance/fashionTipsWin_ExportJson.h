@@ -43,12 +43,13 @@ class fashionTipsWin_ExportJson final : public EagerLayout {
 
   // The bottom block
   UI_WIDGET(ccui_Layer1, ccui_win, panel(300, 60).at(15, 14));
-  UI_WIDGET(ccui_variable_111, ccui_Layer1, entry("有效期：", colour::value, 5, 45));
-  UI_WIDGET(ccui_variable_2, ccui_Layer1, entry("获取途径：", colour::value, 5, 15));
-  UI_WIDGET(ccui_Durability, ccui_Layer1, entry("永久", colour::white, 69, 45));
-  UI_WIDGET(ccui_choice1, ccui_Layer1, way(84));
-  UI_WIDGET(ccui_choice2, ccui_Layer1, way(160));
-  UI_WIDGET(ccui_choice3, ccui_Layer1, way(236));
+  // The caption and three ways just fill the block's width.
+  UI_WIDGET(ccui_variable_111, ccui_Layer1, entry("有效期：", colour::value, 0, 45));
+  UI_WIDGET(ccui_variable_2, ccui_Layer1, entry("获取途径：", colour::value, 0, 15));
+  UI_WIDGET(ccui_Durability, ccui_Layer1, entry("永久", colour::white, 64, 45));
+  UI_WIDGET(ccui_choice1, ccui_Layer1, way(80));
+  UI_WIDGET(ccui_choice2, ccui_Layer1, way(153.5));
+  UI_WIDGET(ccui_choice3, ccui_Layer1, way(227));
 
   // Outside the card
   UI_WIDGET(ccui_Layer2, ccui_win, panel(110, 110).at(335, 0));

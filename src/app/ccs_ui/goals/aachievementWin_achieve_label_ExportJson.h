@@ -8,7 +8,7 @@ namespace ccs_ui {
 /// title over them, both shown at first; two reward slots, and a claim button under the done stamp.
 class aachievementWin_achieve_label_ExportJson final : public ReportingLayout {
   static constexpr ImageDesign rewardSlot(float x) { return image(frame::itemSlot).lateSize(70, 70).at(x, 42); }
-  static constexpr LabelDesign name(float x, float y) { return label("击败玩家小白龙1次", 18, colour::body).at(x, y, anchor::left); }
+  static constexpr LabelDesign name(float x, float y) { return label("击败阿飞1次", 18, colour::body).at(x, y, anchor::left); }
   static constexpr LabelDesign progress(float x, float y) { return label("（1/1）", 18, colour::lightGold).at(x, y, anchor::left); }
 
  public:
@@ -26,7 +26,7 @@ class aachievementWin_achieve_label_ExportJson final : public ReportingLayout {
   UI_SHADOWED(ccui_Label_count, ccui_normalLayer, progress(123, 44).tag(43));
 
   UI_WIDGET(ccui_hideLayer, ccui_win, panel(345, 87).tag(41));
-  UI_WIDGET(ccui_Label_title, ccui_hideLayer, label("击败小白龙的男人", 20, colour::ruleHeading).at(81, 65).tag(35));
+  UI_WIDGET(ccui_Label_title, ccui_hideLayer, label("击败阿飞的男人", 20, colour::ruleHeading).at(81, 65).tag(35));
   UI_WIDGET(ccui_Label1_0, ccui_hideLayer, name(11, 31).tag(46));
   UI_WIDGET(ccui_Label_count, ccui_hideLayer, progress(119, 31).tag(47));
 

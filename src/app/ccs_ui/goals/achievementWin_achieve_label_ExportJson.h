@@ -19,7 +19,7 @@ class achievementWin_achieve_label_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_item3, ccui_win, rewardSlot(229));
   UI_WIDGET(ccui_btn, ccui_win, pushButton(look::second, "领 取").at(403, 41));
   UI_WIDGET(ccui_hideLayer, ccui_win, panel(345, 87));
-  UI_WIDGET(ccui_Label, ccui_hideLayer, label("击败玩家小白龙1次", 18, colour::body).at(10, 95, anchor::left));
+  UI_WIDGET(ccui_Label, ccui_hideLayer, label("击败阿飞1次", 18, colour::body).at(10, 95, anchor::left));
   UI_WIDGET(ccui_Label_count, ccui_hideLayer, label("（1/1）", 18, colour::lightGold).at(118, 95, anchor::left));
   UI_WIDGET(ccui_Image_done, ccui_win, image("com_getted_tag.png").at(412, 46));
   UI_WIDGET(ccui_Image_lock, ccui_win, image("achievement_pic2.png").at(412, 48));

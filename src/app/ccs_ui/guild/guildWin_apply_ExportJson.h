@@ -23,7 +23,7 @@ class guildWin_apply_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Image_9, ccui_win, guild::titleBar(430).at(220, 253));
   UI_WIDGET(ccui_Image_10, ccui_win, image("guildWin_word8.png").at(73, 253).hidden());
   UI_WIDGET(ccui_Image_11, ccui_win, nineSlice(frame::innerPanel, 430, 130).at(220, 172));
-  UI_WIDGET(ccui_createBtn, ccui_win, appButton(look::standard, "立即创建").at(220, 57));
+  UI_WIDGET(ccui_createBtn, ccui_win, appButton(look::standard, "立即申请").at(220, 57));
   UI_WIDGET(ccui_attentionText, ccui_win,
             label("注:不输入新行会名称，则默认之前的名字，行会重新命名后不得修改", 16, {135, 253, 126}).wrapped(382, 44).at(222, 296));
   UI_WIDGET(ccui_costText, ccui_win, label("消耗：", 20, {255, 230, 126}).at(120, 187));

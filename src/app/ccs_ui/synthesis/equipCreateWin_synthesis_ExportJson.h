@@ -15,7 +15,7 @@ class equipCreateWin_synthesis_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Bg6, ccui_win, image("equipCreate_itemBG2.png").at(262.5, 420).hidden());
 
   // One slot, hidden with its group between the two material slots
-  UI_WIDGET(ccui_Layer1, ccui_win, panel(200, 200).at(162.5, 150).hidden());
+  UI_WIDGET(ccui_Layer1, ccui_win, panel(200, 200).at(162.5, 154).hidden());
   UI_WIDGET(ccui_Bg2, ccui_Layer1, image("equipCreate_Bottom3.png").at(100, 110));
   UI_WIDGET(ccui_BgItem1, ccui_Layer1, image("equipCreate_itemBG.png").at(100, 115));
   UI_WIDGET(ccui_Label_item1, ccui_Layer1, label("道具名字", 18, colour::white).at(100, 15));
@@ -63,7 +63,7 @@ class equipCreateWin_synthesis_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Label_count3, ccui_win, synthesis::slotCount(460.5, 210).aligned(HAlign::right));
 
   // The product's name plate over the top of the stem
-  UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice(frame::materialLink, 22, 58).at(262.5, 339));
+  UI_WIDGET(ccui_Bg2_0, ccui_win, nineSlice(frame::materialLink, 22, 58).at(262.5, 335));
   UI_WIDGET(ccui_Bg2_0_0, ccui_win, image("tipsbg.png").at(262.5, 352));
   UI_WIDGET(ccui_Label_item4, ccui_win, label("道具名字", 16, colour::white).at(262.5, 352));
   UI_WIDGET(ccui_Bg2_1, ccui_win, image("composeyl.png").at(250, 480).hidden());

@@ -29,7 +29,7 @@ class gemWin_streng_gongming_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_Layer1, ccui_upLayer, panel(292, 100).at(70, 74));
 
   // The next stage, at the bottom: its group reaches below the tip
-  UI_WIDGET(ccui_downLayer, ccui_win, panel(500, 200).at(-40, -57));
+  UI_WIDGET(ccui_downLayer, ccui_win, panel(500, 200).at(-40, -62));
   UI_WIDGET(ccui_downLabel, ccui_downLayer, synthesis::resonanceLevel(190));
   UI_WIDGET(ccui_upstate, ccui_downLayer, image("gemWin_word4.png").at(412, 150));
   UI_WIDGET(ccui_Image_8_1, ccui_downLayer, image("gemWin_word2.png").at(95, 190));

@@ -59,8 +59,8 @@ class exchangeShopWin_4_ExportJson final : public EagerLayout {
   UI_WIDGET(ccui_name4, ccui_win, text(120, 137));
   UI_WIDGET(ccui_name5, ccui_win, text(300, 137));
 
-  UI_WIDGET(ccui_way1, ccui_win, image("exchangeShopWin_way2.png").at(200, -15));
-  UI_WIDGET(ccui_way2, ccui_win, image("exchangeShopWin_way1.png").at(450, -15));  // under the buttons
+  UI_WIDGET(ccui_way1, ccui_win, image("exchangeShopWin_way2.png").at(200, -8));
+  UI_WIDGET(ccui_way2, ccui_win, image("exchangeShopWin_way1.png").at(450, -8));  // under the buttons
 };
 
 }  // namespace ccs_ui

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace viewer {
 
 /// An art folder for any number of engines: each sheet is decoded once, and arrives on an engine's next frame.
-class Art final : private engine::SheetLoader {
+class Art final : private engine::SheetLoader, private engine::ImageLoader {
  public:
   /// Reads every sheet in the folder. Throws std::runtime_error if there is none.
   explicit Art(const std::filesystem::path& folder, sdl::ErrorHandler onError = sdl::printToStderr);
@@ -22,17 +23,21 @@ class Art final : private engine::SheetLoader {
   std::span<const std::string> sheetNames() const { return names_; }
   /// How many sheets, of the folder's and of those asked for since, could not be read.
   std::size_t badSheetCount() const;
+  /// How many loose files that are there could not be read. One that is not there is only named.
+  std::size_t badLooseFileCount() const { return badLooseFiles_.size(); }
 
  private:
   void load(const engine::SheetFiles& files, Delivery deliver) override;
   void poll() override;
   void read(const engine::SheetFiles& files);
+  std::optional<engine::SpriteFrame> loadImage(const std::string& fullPath) override;
 
   std::vector<std::string> names_;
   sdl::Platform platform_;
   /// By the path of the frame list.
   std::map<std::string, std::optional<engine::SpriteSheet>> sheets_;
   std::vector<std::pair<std::string, Delivery>> due_;
+  std::set<std::string> badLooseFiles_;
 };
 
 }  // namespace viewer

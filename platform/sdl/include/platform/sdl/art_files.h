@@ -6,7 +6,7 @@
 #include "engine/sprite_frame.h"
 #include "platform/sdl/image.h"
 
-// Both may be called on any thread, and throw std::runtime_error with "<file>: <cause>".
+// Both may be called on any thread, and throw std::runtime_error with "\"<file>\": <cause>".
 
 namespace sdl {
 

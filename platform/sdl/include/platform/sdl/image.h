@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <span>
-#include <string_view>
 
 #include "engine/sprite_frame.h"
 #include "platform/sdl/handles.h"
@@ -21,8 +21,9 @@ class Image final : public engine::Texture {
 
   /// Wholly transparent.
   Image(int width, int height);
-  /// From the contents of an image file. Throws std::runtime_error with the cause.
-  explicit Image(std::string_view encoded);
+  /// From a PNG file, read as far as its end chunk. Anything else, a picture past `maxTextureSide` or damaged data throws
+  /// std::runtime_error with the cause; the size is known from the header before any pixel is read.
+  explicit Image(std::istream& png);
 
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }

@@ -1,0 +1,46 @@
+// A game that takes the layouts in as a subproject: it opens the window that finds a player by name, types a name into its field
+// and saves a picture. It fails if the art lacks a frame that the window shows.
+//
+//     my-game ART_FOLDER PICTURE.png
+
+#include <iostream>
+
+#include "ccs_ui/social/frendaddWin_ExportJson.h"
+#include "engine/engine.h"
+#include "engine/text_field.h"
+#include "platform/sdl/canvas.h"
+
+using namespace ccs_ui;
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: my-game ART_FOLDER PICTURE.png\n";
+    return 2;
+  }
+  sdl::Platform platform(argv[1]);
+  engine::Engine game(platform.ports(), {960, 640});
+
+  // The window requests its own sheet; its buttons take frames of the common sheet, which is the game's to load.
+  game.loadSheet("commonUI0");
+  auto* window = game.scene().addChild(
+      std::make_unique<frendaddWin_ExportJson>([](double seconds) { std::cout << "the window was ready after " << seconds << " s\n"; }));
+  window->ccui_win2->setVisible(false);  // the search, not the player found
+  platform.sheets().finish();
+  game.update(1.f / 60);
+
+  // A tap gives the field the keyboard, and what is typed goes to the focused field.
+  const engine::Size box = window->ccui_inputtext->size();
+  const engine::Vec2 onField = window->ccui_inputtext->toAncestor()({box.width / 2, box.height / 2});
+  game.scene().touch({engine::Touch::Phase::began, onField});
+  game.scene().touch({engine::Touch::Phase::ended, onField});
+  if (engine::TextField* field = game.scene().focusedField()) field->type("小白龙");
+  std::cout << "searching for " << window->ccui_inputtext->text() << '\n';
+
+  sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));
+  canvas.draw(game.scene().paint(), {46, 48, 54});
+  canvas.savePng(argv[2]);
+
+  const std::vector<std::string_view> missing = window->unresolvedFrames();
+  for (const std::string_view frame : missing) std::cerr << "my-game: not in the art: " << frame << '\n';
+  return missing.empty() ? 0 : 1;
+}
