@@ -8,6 +8,7 @@
 #include <map>
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
+#include "ccs_ui/guild_wars/gvgList_ExportJson.h"
 #include "platform/sdl/canvas.h"
 #include "support/allocations.h"
 #include "viewer/owner.h"
@@ -107,12 +108,54 @@ void GuildRows(benchmark::State& state) {
   }
 }
 
+/// The guild melee's points list in the running scene, filled with guild rows as an owner fills it, scrolled to its middle and drawn
+/// once.
+engine::ListView& longList(viewer::Owner& host, const benchmark::State& state) {
+  auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
+  engine::ListView& list = *page.ccui_ListView;
+  for (auto row = 0; row < state.range(0); ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() / 2);
+  host.engine().scene().paint();
+  return list;
+}
+
+void TapOnLongList(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  const engine::ListView& list = longList(host, state);
+  engine::Scene& scene = host.engine().scene();
+  const engine::Vec2 middle = list.toAncestor()({list.size().width / 2, list.size().height / 2});
+  for (auto _ : state) {
+    scene.touch({engine::Touch::Phase::began, middle});
+    scene.touch({engine::Touch::Phase::ended, middle});
+  }
+}
+
+void FrameOfLongList(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  longList(host, state);
+  engine::Engine& engine = host.engine();
+  for (auto _ : state) {
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+  }
+}
+
+/// Takes out the row in the middle, which is on screen, and puts it back at the end.
+void TakeRowOutOfLongList(benchmark::State& state) {
+  engine::ListView& list = longList(owner(), state);
+  const auto middle = static_cast<std::size_t>(state.range(0) / 2);
+  for (auto _ : state) list.addChild(list.children()[middle]->removeFromParent());
+}
+
 BENCHMARK(BuildAll);
 BENCHMARK(BareNodes);
 BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
 BENCHMARK_CAPTURE(Frame, dreamland, "dreamlandWin_ExportJson");
 BENCHMARK(DrawBagInSoftware);
 BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
+BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -135,6 +178,12 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     counter("Allocations in all frames of the dreamland window", "Frame/dreamland", "allocations", 0);
     if (const Run* run = find("DrawBagInSoftware")) print("Drawing the bag window in software (ms)", 1e3 * seconds(*run), 16);
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
+    ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
+    ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
+    ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
+    ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
+    ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
+    ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
   }
 
  private:

@@ -15,11 +15,13 @@ void Label::setText(std::string_view text) {
   if (text == text_.view()) return;
   text_.assign(text);
   measured_.reset();
+  boxChanged();
 }
 
 void Label::setFontSize(float size) {
   fontSize_ = size;
   measured_.reset();
+  boxChanged();
 }
 
 void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_); }

@@ -72,12 +72,16 @@ void Node::adopt(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::removeFromParent() {
   Node* const former = std::exchange(parent_, nullptr);
   if (!former) return nullptr;
-  const auto place = std::ranges::find(former->children_, this, &std::unique_ptr<Node>::get);
-  std::unique_ptr<Node> self = std::move(*place);
-  former->children_.erase(place);
+  const std::size_t place = former->placeOf(*this);
+  std::unique_ptr<Node> self = std::move(former->children_[place]);
+  former->children_.erase(former->children_.begin() + static_cast<std::ptrdiff_t>(place));
   if (scene_) setScene(nullptr);
-  former->childrenRemoved();
+  former->childRemoved(*this, place);
   return self;
+}
+
+std::size_t Node::placeOf(const Node& child) const {
+  return static_cast<std::size_t>(std::ranges::find(children_, &child, &std::unique_ptr<Node>::get) - children_.begin());
 }
 
 void Node::removeAllChildren() {

@@ -53,7 +53,8 @@ void Painter::visit(const Node& node, const State& outer) {
   }
 
   const std::size_t first = order_.size();
-  for (std::size_t index = 0; index < children.size(); ++index) order_.emplace_back(children[index]->z(), index);
+  const auto [from, to] = shift ? node.childrenWithin(inner.transform, *inner.clip) : std::pair{std::size_t{0}, children.size()};
+  for (std::size_t index = from; index < to; ++index) order_.emplace_back(children[index]->z(), index);
   const std::span group(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
   if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
 
@@ -68,12 +69,13 @@ void Painter::visit(const Node& node, const State& outer) {
   if (shift) list_.emplace_back(Clip{own.clip});
 }
 
-/// Rows that are scrolled out of view are skipped. A child without a size may still hold anything, so it never is.
 void Painter::visitChild(const Node& child, const State& inner, bool scrolled) {
-  if (scrolled && inner.clip && !child.size().isEmpty()) {
-    if (inner.transform.bounds(child.boundingBox()).intersection(*inner.clip).size().isEmpty()) return;
-  }
-  visit(child, inner);
+  if (!scrolled || showsWithin(child, inner.transform, inner.clip)) visit(child, inner);
+}
+
+/// Rows that are scrolled out of view are skipped. A child without a size may still hold anything, so it never is.
+bool Painter::showsWithin(const Node& child, const Transform& content, const std::optional<Rect>& clip) {
+  return !clip || child.size().isEmpty() || !content.bounds(child.boundingBox()).intersection(*clip).size().isEmpty();
 }
 
 void Painter::embed(const Node& part, Vec2 offset) {

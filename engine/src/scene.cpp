@@ -69,7 +69,7 @@ void Scene::touch(const Touch& touch) {
 
 void Scene::begin(Vec2 position) {
   std::vector<Node*> frontToBack;
-  collectTouched(*this, position, frontToBack);
+  collectTouched(*this, {}, position, frontToBack);
   const Node* swallower = nullptr;
   for (Node* node : frontToBack) {
     if (swallower && !(node->scrollShift() && isAncestor(*node, *swallower))) continue;
@@ -79,16 +79,34 @@ void Scene::begin(Vec2 position) {
   if (std::ranges::find(touched_, focus_.get(), &WeakNode::get) == touched_.end()) focus(nullptr);
 }
 
-void Scene::collectTouched(Node& node, Vec2 position, std::vector<Node*>& frontToBack) {
+/// Visits the nodes that the painter draws, front to back, with the painter's transforms and clips.
+void Scene::collectTouched(Node& node, const Painter::State& outer, Vec2 position, std::vector<Node*>& frontToBack) {
   if (!node.isVisible()) return;
-  std::vector<Node*> children;
-  for (const auto& child : node.children()) children.push_back(child.get());
-  std::ranges::stable_sort(children, {}, &Node::z);
+  const Transform own = outer.transform * node.toParent();
+  Painter::State inner{own, opaque, outer.clip};
+  const std::optional<Vec2> shift = node.scrollShift();
+  if (shift) {
+    inner.clip = Painter::clipTo(inner, node.size());
+    inner.transform = own * Transform::translation(*shift);
+  }
 
-  auto child = children.rbegin();
-  for (; child != children.rend() && (*child)->z() >= 0; ++child) collectTouched(**child, position, frontToBack);
+  const auto children = node.children();
+  const std::size_t first = touchOrder_.size();
+  const auto [from, to] = shift ? node.childrenWithin(inner.transform, *inner.clip) : std::pair{std::size_t{0}, children.size()};
+  for (std::size_t index = from; index < to; ++index) touchOrder_.emplace_back(children[index]->z(), index);
+  const std::span group(touchOrder_.begin() + static_cast<std::ptrdiff_t>(first), touchOrder_.end());
+  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
+
+  const auto visit = [&](std::size_t index) {
+    Node& child = *children[index];
+    if (!shift || Painter::showsWithin(child, inner.transform, inner.clip)) collectTouched(child, inner, position, frontToBack);
+  };
+  // By index and from the back, for the visits make `touchOrder_` grow: the highest z first and, at equal z, the last added.
+  std::size_t next = touchOrder_.size();
+  for (; next > first && touchOrder_[next - 1].first >= 0; --next) visit(touchOrder_[next - 1].second);
   if (node.takesTouches() && node.isHitAt(position)) frontToBack.push_back(&node);
-  for (; child != children.rend(); ++child) collectTouched(**child, position, frontToBack);
+  for (; next > first; --next) visit(touchOrder_[next - 1].second);
+  touchOrder_.resize(first);
 }
 
 void Scene::send(const WeakNode& target, Touch touch) {

@@ -20,6 +20,7 @@ constexpr float springRate = 14;
 void ScrollView::setDirection(Direction direction) {
   direction_ = direction;
   scrolled_ = 0;
+  forgetOrder();
   directionChanged();
 }
 
@@ -86,6 +87,101 @@ void ScrollView::springBack() {
   });
 }
 
+void ScrollView::childAdded(Node& child) {
+  // Two children are enough to tell an order, a third must keep to it.
+  const auto children = this->children();
+  if (children.size() < 3 || order_ == Order::unknown || order_ == Order::none) {
+    order_ = Order::unknown;
+    return;
+  }
+  const Stretch last = stretchOf(child);
+  const Stretch before = stretchOf(*children[children.size() - 2]);
+  const bool keeps =
+      order_ == Order::rising ? last.from >= before.from && last.to >= before.to : last.from <= before.from && last.to <= before.to;
+  if (child.size().isEmpty() || !keeps) order_ = Order::none;
+}
+
+ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
+  const Rect box = child.boundingBox();
+  return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
+}
+
+ScrollView::Order ScrollView::order() const {
+  if (order_ != Order::unknown) return order_;
+  bool rising = true;
+  bool falling = true;
+  std::optional<Stretch> before;
+  for (const auto& child : children()) {
+    // The painter never leaves out a child without a size, wherever it lies.
+    if (child->size().isEmpty()) {
+      rising = falling = false;
+      break;
+    }
+    const Stretch stretch = stretchOf(*child);
+    if (before) {
+      rising = rising && stretch.from >= before->from && stretch.to >= before->to;
+      falling = falling && stretch.from <= before->from && stretch.to <= before->to;
+      if (!rising && !falling) break;
+    }
+    before = stretch;
+  }
+  order_ = rising ? Order::rising : falling ? Order::falling : Order::none;
+  return order_;
+}
+
+template <class Test>
+std::size_t ScrollView::firstPlace(std::size_t begin, const Test& holds) const {
+  const auto children = this->children();
+  std::size_t end = children.size();
+  while (begin < end) {
+    const std::size_t middle = begin + (end - begin) / 2;
+    if (holds(stretchOf(*children[middle]))) {
+      end = middle;
+    } else {
+      begin = middle + 1;
+    }
+  }
+  return begin;
+}
+
+std::size_t ScrollView::placeOf(const Node& child) const {
+  const Order order = this->order();
+  if (order == Order::none) return Node::placeOf(child);
+  const float from = stretchOf(child).from;
+  const auto children = this->children();
+  std::size_t place = firstPlace(0, [&](Stretch stretch) { return order == Order::rising ? stretch.from >= from : stretch.from <= from; });
+  for (; place < children.size() && stretchOf(*children[place]).from == from; ++place) {
+    if (children[place].get() == &child) return place;
+  }
+  return Node::placeOf(child);
+}
+
+std::pair<std::size_t, std::size_t> ScrollView::childrenWithin(const Transform& content, Rect clip) const {
+  const std::pair all{std::size_t{0}, children().size()};
+  // Turned, the children's upright boxes in the scene reach further than the boxes do along the direction; squashed flat, nothing
+  // shows.
+  if (content.b != 0 || content.c != 0 || content.a * content.d == 0) return all;
+  const Order order = this->order();
+  if (order == Order::none) return all;
+
+  const Vec2 corner = content.invert({clip.x, clip.y});
+  const Vec2 opposite = content.invert({clip.maxX(), clip.maxY()});
+  float from = isVertical() ? std::min(corner.y, opposite.y) : std::min(corner.x, opposite.x);
+  float to = isVertical() ? std::max(corner.y, opposite.y) : std::max(corner.x, opposite.x);
+  if (!(from <= to)) return all;
+  // The painter decides each child of the range in the scene's space, whose rounding this one may not match.
+  const float margin = 1 + 1e-5f * std::max(std::abs(from), std::abs(to));
+  from -= margin;
+  to += margin;
+
+  if (order == Order::rising) {
+    const std::size_t first = firstPlace(0, [from](Stretch stretch) { return stretch.to >= from; });
+    return {first, firstPlace(first, [to](Stretch stretch) { return stretch.from > to; })};
+  }
+  const std::size_t first = firstPlace(0, [to](Stretch stretch) { return stretch.from <= to; });
+  return {first, firstPlace(first, [from](Stretch stretch) { return stretch.to < from; })};
+}
+
 void ListView::setAlignment(Alignment alignment) {
   alignment_ = alignment;
   arrange();
@@ -97,12 +193,31 @@ std::optional<Vec2> ListView::scrollShift() const { return scrollOffset(); }
 void ListView::arrange() {
   length_ = 0;
   for (const auto& row : children()) place(*row);
+  arranged_ = true;
+  forgetOrder();
   updateContentSize();
 }
 
 void ListView::childAdded(Node& row) {
   place(row);
   updateContentSize();
+  ScrollView::childAdded(row);
+}
+
+void ListView::childRemoved(const Node& row, std::size_t place) {
+  if (!arranged_) return arrange();
+  const Rect box = row.boundingBox();
+  const float length = isVertical() ? box.height : box.width;
+  const Vec2 closing = isVertical() ? Vec2{0, length} : Vec2{-length, 0};
+  const auto rows = children();
+  for (std::size_t next = place; next < rows.size(); ++next) placeChild(*rows[next], rows[next]->position() + closing);
+  length_ -= length;
+  updateContentSize();
+}
+
+void ListView::childBoxChanged() {
+  arranged_ = false;
+  ScrollView::childBoxChanged();
 }
 
 void ListView::place(Node& row) {
@@ -113,7 +228,7 @@ void ListView::place(Node& row) {
   if (alignment_ == Alignment::end) margin = spare;
 
   const Vec2 corner = isVertical() ? Vec2{margin, size().height - length_ - box.height} : Vec2{length_, spare - margin};
-  row.setPosition(row.position() + corner - Vec2{box.x, box.y});
+  placeChild(row, row.position() + corner - Vec2{box.x, box.y});
   length_ += isVertical() ? box.height : box.width;
 }
 

@@ -109,20 +109,35 @@ class Node {
 
   // Place and looks
 
-  /// Before scaling.
+  /// Before scaling. An override calls `boxChanged` whenever the size that it answers changes.
   virtual Size size() const { return size_; }
-  void setSize(Size size) { size_ = size; }
+  void setSize(Size size) {
+    size_ = size;
+    boxChanged();
+  }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return position_; }
-  void setPosition(Vec2 position) { position_ = position; }
+  void setPosition(Vec2 position) {
+    position_ = position;
+    boxChanged();
+  }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
-  void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+  void setAnchor(Vec2 anchor) {
+    anchor_ = anchor;
+    boxChanged();
+  }
   Vec2 scale() const { return scale_; }
-  void setScale(Vec2 scale) { scale_ = scale; }
+  void setScale(Vec2 scale) {
+    scale_ = scale;
+    boxChanged();
+  }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
-  void setRotation(float degrees) { rotation_ = degrees; }
+  void setRotation(float degrees) {
+    rotation_ = degrees;
+    boxChanged();
+  }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
   int z() const { return z_; }
   void setZ(int z) { z_ = z; }
@@ -173,7 +188,27 @@ class Node {
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
   virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
   virtual void childAdded(Node& child);
+  /// After one child has left from its place among the children.
+  virtual void childRemoved(const Node& /*child*/, std::size_t /*place*/) { childrenRemoved(); }
   virtual void childrenRemoved() {}
+  /// The place of a child among the children.
+  virtual std::size_t placeOf(const Node& child) const;
+  /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
+  /// scene. Only nodes that scroll are asked.
+  virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
+    return {0, children_.size()};
+  }
+
+  /// Has `childBoxChanged` called whenever a child's own box may have moved or changed its size.
+  void watchChildren() { watchesChildren_ = true; }
+  virtual void childBoxChanged() {}
+  /// Tells the parent, if it watches its children, that the node's own box may have changed. A node whose size does not come from
+  /// `setSize` calls it when its size changes.
+  void boxChanged() const {
+    if (parent_ && parent_->watchesChildren_) parent_->childBoxChanged();
+  }
+  /// Moves a child without telling this node, which has placed it.
+  static void placeChild(Node& child, Vec2 position) { child.position_ = position; }
 
  private:
   friend class Painter;
@@ -208,6 +243,7 @@ class Node {
   bool cascadesOpacity_ = false;
   bool touchEnabled_ = false;
   bool swallowsTouches_ = true;
+  bool watchesChildren_ = false;
 };
 
 /// A container with a size and no drawing of its own.

@@ -50,7 +50,11 @@ class Painter {
     std::optional<Rect> clip;
   };
 
+  friend class Scene;
+
   static Rect clipTo(const State& state, Size box);
+  /// Whether a child of a node that scrolls may show in its clip; `content` maps the child's parent's space to the scene.
+  static bool showsWithin(const Node& child, const Transform& content, const std::optional<Rect>& clip);
   void visit(const Node& node, const State& outer);
   void visitChild(const Node& child, const State& inner, bool scrolled);
   void patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip);

@@ -38,7 +38,7 @@ class Scene final : public Node {
  private:
   friend class Node;
   void enlist(const std::shared_ptr<Ticker>& ticker);
-  void collectTouched(Node& node, Vec2 position, std::vector<Node*>& frontToBack);
+  void collectTouched(Node& node, const Painter::State& outer, Vec2 position, std::vector<Node*>& frontToBack);
   void begin(Vec2 position);
   static void send(const WeakNode& target, Touch touch);
 
@@ -46,6 +46,8 @@ class Scene final : public Node {
   std::vector<WeakNode> touched_;
   WeakNode focus_;
   Painter painter_;
+  /// The children of the nodes being visited for a touch, as the painter keeps them.
+  std::vector<std::pair<int, std::size_t>> touchOrder_;
 };
 
 }  // namespace engine

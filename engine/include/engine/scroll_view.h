@@ -10,7 +10,10 @@ class ScrollView : public Node {
  public:
   enum class Direction : std::uint8_t { vertical = 1, horizontal = 2 };
 
-  ScrollView() { setTouchEnabled(true); }
+  ScrollView() {
+    setTouchEnabled(true);
+    watchChildren();
+  }
 
   Direction direction() const { return direction_; }
   void setDirection(Direction direction);
@@ -31,8 +34,29 @@ class ScrollView : public Node {
   Vec2 scrollOffset() const { return isVertical() ? Vec2{0, scrolled_} : Vec2{-scrolled_, 0}; }
   std::optional<Vec2> scrollShift() const override;
   virtual void directionChanged() {}
+  void childAdded(Node& child) override;
+  void childBoxChanged() override { forgetOrder(); }
+  void forgetOrder() { order_ = Order::unknown; }
+  std::size_t placeOf(const Node& child) const override;
+  std::pair<std::size_t, std::size_t> childrenWithin(const Transform& content, Rect clip) const override;
 
  private:
+  /// How the children's boxes follow each other along the scrolling direction, in the order of the children: both ends of each box
+  /// rise (or fall) from one child to the next, or stay. Children placed in a row or column, or a grid filled row by row, do.
+  enum class Order : std::uint8_t { unknown, rising, falling, none };
+  /// A stretch along the scrolling direction.
+  struct Stretch {
+    float from;
+    float to;
+  };
+
+  /// Looks at every child if it must.
+  Order order() const;
+  Stretch stretchOf(const Node& child) const;
+  /// The first place from `begin` at which `holds` is true, given that it stays true from there on.
+  template <class Test>
+  std::size_t firstPlace(std::size_t begin, const Test& holds) const;
+
   /// How far along the scrolling direction a point of the scene lies.
   float along(Vec2 scenePoint) const;
   float withinEnds(float distance) const;
@@ -48,6 +72,8 @@ class ScrollView : public Node {
   float scrolled_ = 0;
   float touchStart_ = 0;
   float scrolledAtDrag_ = 0;
+  /// Unknown until asked for, and again after any child's box has changed.
+  mutable Order order_ = Order::unknown;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.
@@ -64,7 +90,9 @@ class ListView final : public ScrollView {
  private:
   std::optional<Vec2> scrollShift() const override;
   void childAdded(Node& row) override;
+  void childRemoved(const Node& row, std::size_t place) override;
   void childrenRemoved() override { arrange(); }
+  void childBoxChanged() override;
   void directionChanged() override { arrange(); }
   void place(Node& row);
   void updateContentSize();
@@ -72,6 +100,8 @@ class ListView final : public ScrollView {
   Alignment alignment_ = Alignment::start;
   /// Of all rows together.
   float length_ = 0;
+  /// Whether every row is where `arrange` puts it, so that taking one out only moves those after it.
+  bool arranged_ = true;
 };
 
 }  // namespace engine

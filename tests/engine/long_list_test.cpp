@@ -1,0 +1,297 @@
+// Long lists and scroll views draw and touch the rows that show, whatever their owner did to the rows. Each case is held against
+// every row's own box.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/label.h"
+#include "engine/scroll_view.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr int rowCount = 1000;
+
+class LongLists;
+
+struct Case {
+  const char* name;
+  /// Makes a holder of rows in the scene and does to it what an owner might.
+  void (*build)(LongLists&);
+  /// Whether the rows are still where the list would arrange them.
+  bool arranged = false;
+};
+
+void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+
+class LongLists : public support::EngineTest, public testing::WithParamInterface<Case> {
+ public:
+  using EngineTest::put;
+  using EngineTest::scene;
+
+  /// A list of 100 by 100 at (0, 200) in `parent`, filled with rows of `rowSize`; the row numbered `label` is a label.
+  ListView* list(Node& parent, Size rowSize = {100, 10}, int label = -1) {
+    list_ = put<ListView>(parent, {0, 200, 100, 100});
+    for (int row = 0; row < rowCount; ++row) {
+      if (row == label) {
+        labelRow(*list_);
+      } else {
+        this->row(*list_, Rect::of(rowSize));
+      }
+    }
+    return list_;
+  }
+  ListView* list() { return list(scene); }
+  /// Scrolls the list and draws it, as the player sees it before the owner changes it.
+  ListView* shownList(float scrolled) {
+    ListView* made = list();
+    made->scrollTo(scrolled);
+    scene.paint();
+    return made;
+  }
+
+  /// A row that tells its number, which is also its colour, when it is tapped.
+  Node* row(Node& holder, Rect box) {
+    auto* made = put<ColourLayer>(holder, box);
+    const auto number = static_cast<int>(rows_.size());
+    made->setTag(number);
+    made->setColour({static_cast<std::uint8_t>(number % 256), static_cast<std::uint8_t>(number / 256), 0});
+    made->onTap([this, number] { tapped_ = number; });
+    rows_.push_back(made);
+    return made;
+  }
+  /// A row that shows its number.
+  Label* labelRow(Node& holder) {
+    const auto number = static_cast<int>(rows_.size());
+    auto* made = holder.addChild(std::make_unique<Label>("", 10));
+    made->setText(std::to_string(number));
+    made->setTag(number);
+    made->onTap([this, number] { tapped_ = number; });
+    rows_.push_back(made);
+    return made;
+  }
+  Node& rowNumbered(int number) { return *rows_.at(static_cast<std::size_t>(number)); }
+  void takeOut(int number) {
+    rowNumbered(number).removeFromParent();
+    rows_[static_cast<std::size_t>(number)] = nullptr;
+  }
+
+  /// The numbers of the rows drawn, back to front.
+  std::vector<int> drawnRows() {
+    std::vector<int> numbers;
+    for (const auto& item : scene.paint()) {
+      if (const auto* quad = std::get_if<Quad>(&item)) numbers.push_back(quad->colour.r + 256 * quad->colour.g);
+      if (const auto* run = std::get_if<TextRun>(&item)) numbers.push_back(std::stoi(std::string(run->text)));
+    }
+    return numbers;
+  }
+  /// The number of the row that a tap reaches, or -1.
+  int tappedRow(Vec2 point) {
+    tapped_ = -1;
+    tap(point);
+    return tapped_;
+  }
+
+  /// The rows that are shown and meet the clips of the scroll views above them, in the order of drawing: by rising z among siblings,
+  /// and a parent before its children.
+  std::vector<const Node*> rowsThatShow() const {
+    std::vector<const Node*> showing;
+    collectRows(scene, showing);
+    return showing;
+  }
+  static std::vector<int> numbers(const std::vector<const Node*>& rows) {
+    std::vector<int> numbers;
+    for (const Node* row : rows) numbers.push_back(row->tag());
+    return numbers;
+  }
+  /// The frontmost of the rows under the point, or -1.
+  static int frontmostAt(const std::vector<const Node*>& rows, Vec2 point) {
+    const auto front = std::ranges::find_if(
+        rows.rbegin(), rows.rend(), [point](const Node* row) { return sceneBox(*row).contains(point) && clipAbove(*row).contains(point); });
+    return front == rows.rend() ? -1 : (*front)->tag();
+  }
+
+  std::vector<Rect> rowBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* row : rows_) {
+      if (row) boxes.push_back(row->boundingBox());
+    }
+    return boxes;
+  }
+  ListView* madeList() const { return list_; }
+
+ private:
+  /// A child of a scroll view that lies wholly outside the clip is left out with all that it holds, unless it has no size.
+  static void collectRows(const Node& node, std::vector<const Node*>& showing) {
+    if (!node.isVisible()) return;
+    const bool meetsClip = !sceneBox(node).intersection(clipAbove(node)).size().isEmpty();
+    if (!meetsClip && !node.size().isEmpty() && dynamic_cast<const ScrollView*>(node.parent())) return;
+    const bool row = dynamic_cast<const ColourLayer*>(&node) || dynamic_cast<const Label*>(&node);
+    if (row && meetsClip) showing.push_back(&node);
+    std::vector<const Node*> children;
+    for (const auto& child : node.children()) children.push_back(child.get());
+    std::ranges::stable_sort(children, {}, &Node::z);
+    for (const Node* child : children) collectRows(*child, showing);
+  }
+  static Rect sceneBox(const Node& node) { return node.toAncestor().bounds(Rect::of(node.size())); }
+  static Rect clipAbove(const Node& node) {
+    Rect clip{-1e9, -1e9, 2e9, 2e9};
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+      if (dynamic_cast<const ScrollView*>(above)) clip = clip.intersection(sceneBox(*above));
+    }
+    return clip;
+  }
+
+  ListView* list_ = nullptr;
+  std::vector<Node*> rows_;
+  int tapped_ = -1;
+};
+
+TEST_P(LongLists, DrawAndTouchTheRowsThatShow) {
+  GetParam().build(*this);
+  runFrame();
+  const std::vector<const Node*> showing = rowsThatShow();
+  EXPECT_EQ(drawnRows(), numbers(showing));
+  EXPECT_FALSE(showing.empty());
+
+  // Off the rows' edges, which are on whole points, so that a point is on one row or the next.
+  for (float y = 90.5; y < 320; y += 7) {
+    for (float x = -6.5; x < 120; x += 7) {
+      const Vec2 point{x, y};
+      ASSERT_EQ(tappedRow(point), frontmostAt(showing, point)) << "at " << testing::PrintToString(point);
+    }
+  }
+
+  if (GetParam().arranged) {
+    const std::vector<Rect> placed = rowBoxes();
+    madeList()->arrange();
+    EXPECT_EQ(rowBoxes(), placed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongLists,
+    testing::Values(Case{"AtTheTop", [](LongLists& test) { test.list(); }, true},
+                    Case{"ScrolledToTheMiddle", [](LongLists& test) { test.list()->scrollTo(5000); }, true},
+                    // The first and last rows show a quarter of a point.
+                    Case{"RowsCutByBothEdges", [](LongLists& test) { test.list()->scrollTo(5009.75); }, true},
+                    Case{"AtTheEnd", [](LongLists& test) { test.list()->scrollTo(1e9); }, true},
+                    Case{"ScrolledAndScaled",
+                         [](LongLists& test) {
+                           ListView* list = test.list();
+                           list->setScale({1, 0.5});
+                           list->scrollTo(1234);
+                         },
+                         true},
+                    Case{"RowsTakenOutOfTheMiddleAndAboveAndAdded",
+                         [](LongLists& test) {
+                           ListView* list = test.shownList(5000);
+                           test.takeOut(504);
+                           test.takeOut(10);
+                           test.takeOut(505);
+                           test.row(*list, {0, 0, 100, 20});
+                           test.takeOut(999);
+                         },
+                         true},
+                    Case{"ARowHiddenAndARowRaisedOverItsNeighbour",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           test.rowNumbered(502).setVisible(false);
+                           Node& raised = test.rowNumbered(503);
+                           raised.setZ(1);
+                           raised.setPosition(raised.position() - Vec2{0, 5});
+                         }},
+                    Case{"ARowMovedIntoViewByItsOwner",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           Node& moved = test.rowNumbered(10);
+                           moved.setPosition(test.rowNumbered(505).position() + Vec2{30, 5});
+                           moved.setZ(1);
+                         }},
+                    Case{"ARowResizedByItsOwner",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           test.rowNumbered(990).setSize({30, 9960});
+                           test.rowNumbered(506).setSize({100, 25});
+                         }},
+                    // Taking a row out arranges all rows anew once the owner has changed one.
+                    Case{"ARowTakenOutAfterItsOwnerResizedAnother",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           test.rowNumbered(502).setSize({100, 25});
+                           test.takeOut(501);
+                         },
+                         true},
+                    Case{"ALabelRowThatGrows",
+                         [](LongLists& test) {
+                           ListView* list = test.list(test.scene, {100, 10}, 10);
+                           list->scrollTo(5000);
+                           test.scene.paint();
+                           dynamic_cast<Label&>(test.rowNumbered(10)).setFontSize(9900);
+                         }},
+                    // Not drawn, a part of a row that lies in view does not take touches either while the row itself is out of view.
+                    Case{"APartOfARowOutOfView",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           Node& above = test.rowNumbered(400);
+                           above.setZ(1);
+                           test.row(above, {0, -1040, 50, 10});
+                         }},
+                    Case{"ARowWithoutASize",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           Node& empty = test.rowNumbered(300);
+                           empty.setSize({});
+                           test.row(empty, {50, -2040, 50, 10});
+                         }},
+                    Case{"NestedInAScrolledView",
+                         [](LongLists& test) {
+                           auto* outer = test.put<ScrollView>(test.scene, {0, 230, 100, 60});
+                           outer->setContentSize({100, 400});
+                           outer->scrollTo(100);
+                           test.list(*outer)->scrollTo(3003);
+                         },
+                         true},
+                    Case{"TurnedAQuarter",
+                         [](LongLists& test) {
+                           ListView* list = test.list();
+                           list->setRotation(90);
+                           list->scrollTo(5000);
+                         },
+                         true},
+                    Case{"Horizontal",
+                         [](LongLists& test) {
+                           ListView* list = test.list(test.scene, {10, 100});
+                           list->setDirection(ScrollView::Direction::horizontal);
+                           list->scrollTo(4995);
+                           test.scene.paint();
+                           test.takeOut(500);
+                         },
+                         true},
+                    Case{"AGridFilledRowByRowInAScrollView",
+                         [](LongLists& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({100, rowCount * 10 / 4});
+                           for (int cell = 0; cell < rowCount; ++cell) {
+                             test.row(*view, {0, 0, 25, 10})
+                                 ->setPosition({25.f * static_cast<float>(cell % 4), 2490.f - 10.f * static_cast<float>(cell / 4)});
+                           }
+                           view->scrollTo(1207);
+                           test.scene.paint();
+                           test.rowNumbered(400).setVisible(false);
+                           test.takeOut(481);
+                         }},
+                    Case{"CellsPlacedInNoOrder",
+                         [](LongLists& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({100, rowCount * 10});
+                           for (int cell = 0; cell < rowCount; ++cell) {
+                             test.row(*view, {0, static_cast<float>((cell * 7919) % rowCount) * 10, 100, 10});
+                           }
+                           view->scrollTo(4321);
+                         }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace engine
