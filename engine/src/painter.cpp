@@ -45,32 +45,40 @@ void Painter::visit(const Node& node, const State& outer) {
 
   State inner = own;
   if (!node.cascadesOpacity()) inner.opacity = opaque;
-  const std::optional<Vec2> shift = node.scrollShift();
-  if (shift) {
-    inner.clip = clipTo(own, node.size());
-    inner.transform = own.transform * Transform::translation(*shift);
-    list_.emplace_back(Clip{inner.clip});
-  }
+  const bool scrolls = enterScroll(node, inner);
+  if (scrolls) list_.emplace_back(Clip{inner.clip});
 
   const std::size_t first = order_.size();
-  const auto [from, to] = shift ? node.childrenWithin(inner.transform, *inner.clip) : std::pair{std::size_t{0}, children.size()};
-  for (std::size_t index = from; index < to; ++index) order_.emplace_back(children[index]->z(), index);
-  const std::span group(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
-  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
-
+  orderChildren(node, inner, scrolls, order_);
   // By index, for the visits make `order_` grow.
   const std::size_t last = order_.size();
   std::size_t next = first;
-  for (; next < last && order_[next].first < 0; ++next) visitChild(*children[order_[next].second], inner, shift.has_value());
+  for (; next < last && order_[next].first < 0; ++next) visitChild(*children[order_[next].second], inner, scrolls);
   drawSelf();
-  for (; next < last; ++next) visitChild(*children[order_[next].second], inner, shift.has_value());
+  for (; next < last; ++next) visitChild(*children[order_[next].second], inner, scrolls);
   order_.resize(first);
 
-  if (shift) list_.emplace_back(Clip{own.clip});
+  if (scrolls) list_.emplace_back(Clip{own.clip});
 }
 
 void Painter::visitChild(const Node& child, const State& inner, bool scrolled) {
   if (!scrolled || showsWithin(child, inner.transform, inner.clip)) visit(child, inner);
+}
+
+bool Painter::enterScroll(const Node& node, State& inner) {
+  const std::optional<Vec2> shift = node.scrollShift();
+  if (!shift) return false;
+  inner.clip = clipTo(inner, node.size());
+  inner.transform = inner.transform * Transform::translation(*shift);
+  return true;
+}
+
+void Painter::orderChildren(const Node& node, const State& inner, bool scrolls, Order& order) {
+  const std::size_t first = order.size();
+  const auto [from, to] = scrolls ? node.childrenWithin(inner.transform, *inner.clip) : std::pair{std::size_t{0}, node.children().size()};
+  for (std::size_t index = from; index < to; ++index) order.emplace_back(node.children()[index]->z(), index);
+  const std::span group(order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
+  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
 }
 
 /// Rows that are scrolled out of view are skipped. A child without a size may still hold anything, so it never is.

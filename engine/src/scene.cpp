@@ -82,24 +82,14 @@ void Scene::begin(Vec2 position) {
 /// Visits the nodes that the painter draws, front to back, with the painter's transforms and clips.
 void Scene::collectTouched(Node& node, const Painter::State& outer, Vec2 position, std::vector<Node*>& frontToBack) {
   if (!node.isVisible()) return;
-  const Transform own = outer.transform * node.toParent();
-  Painter::State inner{own, opaque, outer.clip};
-  const std::optional<Vec2> shift = node.scrollShift();
-  if (shift) {
-    inner.clip = Painter::clipTo(inner, node.size());
-    inner.transform = own * Transform::translation(*shift);
-  }
-
-  const auto children = node.children();
+  Painter::State inner{outer.transform * node.toParent(), opaque, outer.clip};
+  const bool scrolls = Painter::enterScroll(node, inner);
   const std::size_t first = touchOrder_.size();
-  const auto [from, to] = shift ? node.childrenWithin(inner.transform, *inner.clip) : std::pair{std::size_t{0}, children.size()};
-  for (std::size_t index = from; index < to; ++index) touchOrder_.emplace_back(children[index]->z(), index);
-  const std::span group(touchOrder_.begin() + static_cast<std::ptrdiff_t>(first), touchOrder_.end());
-  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
+  Painter::orderChildren(node, inner, scrolls, touchOrder_);
 
   const auto visit = [&](std::size_t index) {
-    Node& child = *children[index];
-    if (!shift || Painter::showsWithin(child, inner.transform, inner.clip)) collectTouched(child, inner, position, frontToBack);
+    Node& child = *node.children()[index];
+    if (!scrolls || Painter::showsWithin(child, inner.transform, inner.clip)) collectTouched(child, inner, position, frontToBack);
   };
   // By index and from the back, for the visits make `touchOrder_` grow: the highest z first and, at equal z, the last added.
   std::size_t next = touchOrder_.size();

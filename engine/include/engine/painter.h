@@ -52,7 +52,14 @@ class Painter {
 
   friend class Scene;
 
+  /// The places of a node's children by rising z and, at equal z, in the order added.
+  using Order = std::vector<std::pair<int, std::size_t>>;
+
   static Rect clipTo(const State& state, Size box);
+  /// Where the node scrolls, clips `inner`, which starts as the node's own state, to the node and moves it by the scroll.
+  static bool enterScroll(const Node& node, State& inner);
+  /// Appends to `order` the children that may show, in drawing order; `inner` is the state that they are drawn in.
+  static void orderChildren(const Node& node, const State& inner, bool scrolls, Order& order);
   /// Whether a child of a node that scrolls may show in its clip; `content` maps the child's parent's space to the scene.
   static bool showsWithin(const Node& child, const Transform& content, const std::optional<Rect>& clip);
   void visit(const Node& node, const State& outer);
@@ -63,7 +70,7 @@ class Painter {
   /// Those of the node being drawn.
   State state_;
   /// The children of the nodes being visited, each group in drawing order.
-  std::vector<std::pair<int, std::size_t>> order_;
+  Order order_;
 };
 
 }  // namespace engine

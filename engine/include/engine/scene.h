@@ -47,7 +47,7 @@ class Scene final : public Node {
   WeakNode focus_;
   Painter painter_;
   /// The children of the nodes being visited for a touch, as the painter keeps them.
-  std::vector<std::pair<int, std::size_t>> touchOrder_;
+  Painter::Order touchOrder_;
 };
 
 }  // namespace engine
