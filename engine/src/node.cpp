@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -63,25 +64,35 @@ Node::Behaviour& Node::behaviour() {
 
 void Node::adopt(std::unique_ptr<Node> child) {
   if (!child) throw std::invalid_argument("addChild was given no node");
-  Node& added = *children_.emplace_back(std::move(child));
+  Node& added = *child;
+  if (!children_.empty() && children_.back()->sequence_ == std::numeric_limits<std::uint32_t>::max()) renumberChildren();
+  added.sequence_ = children_.empty() ? 0 : children_.back()->sequence_ + 1;
+  children_.push_back(std::move(child));
   added.parent_ = this;
   if (scene_) added.setScene(scene_);
   childAdded(added);
 }
 
 std::unique_ptr<Node> Node::removeFromParent() {
-  Node* const former = std::exchange(parent_, nullptr);
+  Node* const former = parent_;
   if (!former) return nullptr;
+  if (movedLate_) position_ = position();
+  movedLate_ = false;
+  parent_ = nullptr;
   const std::size_t place = former->placeOf(*this);
-  std::unique_ptr<Node> self = std::move(former->children_[place]);
-  former->children_.erase(former->children_.begin() + static_cast<std::ptrdiff_t>(place));
+  std::unique_ptr<Node> self = former->children_.take(place);
   if (scene_) setScene(nullptr);
   former->childRemoved(*this, place);
   return self;
 }
 
 std::size_t Node::placeOf(const Node& child) const {
-  return static_cast<std::size_t>(std::ranges::find(children_, &child, &std::unique_ptr<Node>::get) - children_.begin());
+  return children_.lowerBound(child.sequence_, [](const Node& other) { return other.sequence_; });
+}
+
+void Node::renumberChildren() {
+  std::uint32_t next = 0;
+  for (const auto& child : children_) child->sequence_ = next++;
 }
 
 void Node::removeAllChildren() {
@@ -101,7 +112,7 @@ Transform Node::toParent() const {
   const auto [cosine, sine] = direction(rotation_);
   Transform map{cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
   const Size extent = size();
-  const Vec2 origin = position_ - map({anchor_.x * extent.width, anchor_.y * extent.height});
+  const Vec2 origin = position() - map({anchor_.x * extent.width, anchor_.y * extent.height});
   map.tx = origin.x;
   map.ty = origin.y;
   return map;

@@ -40,7 +40,7 @@ void Painter::visit(const Node& node, const State& outer) {
     state_ = own;
     if (own.opacity > 0) node.draw(*this);
   };
-  const auto children = node.children();
+  const auto& children = node.children();
   if (children.empty()) return drawSelf();
 
   State inner = own;

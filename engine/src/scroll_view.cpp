@@ -15,6 +15,18 @@ constexpr float pullResistance = 0.5;
 /// Springing back, the way that is left shrinks by a factor of e this many times a second.
 constexpr float springRate = 14;
 
+/// Adds to the sums from a place on, in a tree of sums over places.
+void addFrom(std::vector<double>& tree, std::size_t from, double amount) {
+  for (std::size_t at = from + 1; at <= tree.size(); at += at & (~at + 1)) tree[at - 1] += amount;
+}
+
+/// The sum at a place of such a tree.
+double sumUpTo(const std::vector<double>& tree, std::size_t place) {
+  double sum = 0;
+  for (std::size_t at = place + 1; at > 0; at &= at - 1) sum += tree[at - 1];
+  return sum;
+}
+
 }  // namespace
 
 void ScrollView::setDirection(Direction direction) {
@@ -89,7 +101,7 @@ void ScrollView::springBack() {
 
 void ScrollView::childAdded(Node& child) {
   // Two children are enough to tell an order, a third must keep to it.
-  const auto children = this->children();
+  const auto& children = this->children();
   if (children.size() < 3 || order_ == Order::unknown || order_ == Order::none) {
     order_ = Order::unknown;
     return;
@@ -131,7 +143,7 @@ ScrollView::Order ScrollView::order() const {
 
 template <class Test>
 std::size_t ScrollView::firstPlace(std::size_t begin, const Test& holds) const {
-  const auto children = this->children();
+  const auto& children = this->children();
   std::size_t end = children.size();
   while (begin < end) {
     const std::size_t middle = begin + (end - begin) / 2;
@@ -142,18 +154,6 @@ std::size_t ScrollView::firstPlace(std::size_t begin, const Test& holds) const {
     }
   }
   return begin;
-}
-
-std::size_t ScrollView::placeOf(const Node& child) const {
-  const Order order = this->order();
-  if (order == Order::none) return Node::placeOf(child);
-  const float from = stretchOf(child).from;
-  const auto children = this->children();
-  std::size_t place = firstPlace(0, [&](Stretch stretch) { return order == Order::rising ? stretch.from >= from : stretch.from <= from; });
-  for (; place < children.size() && stretchOf(*children[place]).from == from; ++place) {
-    if (children[place].get() == &child) return place;
-  }
-  return Node::placeOf(child);
 }
 
 std::pair<std::size_t, std::size_t> ScrollView::childrenWithin(const Transform& content, Rect clip) const {
@@ -191,6 +191,7 @@ void ListView::setAlignment(Alignment alignment) {
 std::optional<Vec2> ListView::scrollShift() const { return scrollOffset(); }
 
 void ListView::arrange() {
+  settle();
   length_ = 0;
   for (const auto& row : children()) place(*row);
   arranged_ = true;
@@ -199,6 +200,16 @@ void ListView::arrange() {
 }
 
 void ListView::childAdded(Node& row) {
+  if (!lateMoves_.empty()) {
+    const std::uint32_t sequence = sequenceOf(row);
+    if (sequence >= lateMoves_.size()) {
+      settle();
+    } else {
+      // The row may take the number of one that has left, but it starts with no move to make.
+      addFrom(lateMoves_, sequence, -sumUpTo(lateMoves_, sequence));
+    }
+  }
+  moveLate(row);
   place(row);
   updateContentSize();
   ScrollView::childAdded(row);
@@ -208,9 +219,7 @@ void ListView::childRemoved(const Node& row, std::size_t place) {
   if (!arranged_) return arrange();
   const Rect box = row.boundingBox();
   const float length = isVertical() ? box.height : box.width;
-  const Vec2 closing = isVertical() ? Vec2{0, length} : Vec2{-length, 0};
-  const auto rows = children();
-  for (std::size_t next = place; next < rows.size(); ++next) placeChild(*rows[next], rows[next]->position() + closing);
+  closeLate(place, length);
   length_ -= length;
   updateContentSize();
 }
@@ -218,6 +227,32 @@ void ListView::childRemoved(const Node& row, std::size_t place) {
 void ListView::childBoxChanged() {
   arranged_ = false;
   ScrollView::childBoxChanged();
+}
+
+void ListView::closeLate(std::size_t place, float length) {
+  const auto& rows = children();
+  if (place == rows.size() || length == 0) return;
+  if (lateMoves_.empty()) {
+    // Room for three times as many rows to be added before all are settled, which those additions pay for.
+    if (sequenceOf(*rows.back()) >= 2 * rows.size()) renumberChildren();
+    lateMoves_.assign(4 * (sequenceOf(*rows.back()) + 1) + 64, 0);
+    movesLateUp_ = isVertical();
+  }
+  addFrom(lateMoves_, sequenceOf(*rows[place]), length);
+  addFrom(lateMoves_, sequenceOf(*rows.back()) + 1, -length);
+}
+
+Vec2 ListView::lateMove(const Node& row) const {
+  if (lateMoves_.empty()) return {};
+  const auto move = static_cast<float>(sumUpTo(lateMoves_, sequenceOf(row)));
+  return movesLateUp_ ? Vec2{0, move} : Vec2{-move, 0};
+}
+
+void ListView::settle() {
+  if (lateMoves_.empty()) return;
+  for (const auto& row : children()) placeChild(*row, row->position());
+  lateMoves_.clear();
+  renumberChildren();
 }
 
 void ListView::place(Node& row) {

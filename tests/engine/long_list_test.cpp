@@ -72,9 +72,10 @@ class LongLists : public support::EngineTest, public testing::WithParamInterface
     return made;
   }
   Node& rowNumbered(int number) { return *rows_.at(static_cast<std::size_t>(number)); }
-  void takeOut(int number) {
-    rowNumbered(number).removeFromParent();
+  std::unique_ptr<Node> takeOut(int number) {
+    std::unique_ptr<Node> taken = rowNumbered(number).removeFromParent();
     rows_[static_cast<std::size_t>(number)] = nullptr;
+    return taken;
   }
 
   /// The numbers of the rows drawn, back to front.
@@ -170,6 +171,27 @@ TEST_P(LongLists, DrawAndTouchTheRowsThatShow) {
   }
 }
 
+/// A row that waits to move is where its owner reads it and puts it, and leaves from there.
+void moveARowThatWaitsToMove(LongLists& test) {
+  test.shownList(5000);
+  Node& kept = test.rowNumbered(600);
+  const Vec2 before = kept.position();
+  test.takeOut(100);
+  EXPECT_EQ(kept.position(), (before + Vec2{0, 10}));
+  EXPECT_EQ(kept.boundingBox().y, before.y + 10);
+
+  Node& moved = test.rowNumbered(505);
+  const Vec2 wanted = test.rowNumbered(503).position() + Vec2{30, 5};
+  moved.setPosition(wanted);
+  EXPECT_EQ(moved.position(), wanted);
+  moved.setZ(1);
+
+  const Vec2 there = test.rowNumbered(700).position();
+  test.takeOut(400);
+  const std::unique_ptr<Node> left = test.takeOut(700);
+  EXPECT_EQ(left->position(), (there + Vec2{0, 10}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LongLists,
     testing::Values(Case{"AtTheTop", [](LongLists& test) { test.list(); }, true},
@@ -194,6 +216,38 @@ INSTANTIATE_TEST_SUITE_P(
                            test.takeOut(999);
                          },
                          true},
+                    // Past the number of rows added that the list keeps count of before it puts all rows in their places, and
+                    // stopping before the rows that were then waiting to move have all come round again.
+                    Case{"TheMiddleRowMovedToTheEndAgainAndAgain",
+                         [](LongLists& test) {
+                           ListView* list = test.shownList(5000);
+                           for (int round = 0; round < 3 * rowCount + 200; ++round)
+                             list->addChild(list->children()[500]->removeFromParent());
+                         },
+                         true},
+                    // New rows may take the numbers of those that left the end of the list, while the rows before wait to move.
+                    Case{"TheLastRowsTakenOutAndOthersAdded",
+                         [](LongLists& test) {
+                           ListView* list = test.shownList(5000);
+                           test.takeOut(300);
+                           test.takeOut(999);
+                           test.takeOut(998);
+                           test.row(*list, {0, 0, 100, 30});
+                           test.row(*list, {0, 0, 100, 10});
+                           test.takeOut(200);
+                         },
+                         true},
+                    Case{"RowsTakenOutThenTheListTurnedHorizontal",
+                         [](LongLists& test) {
+                           ListView* list = test.list(test.scene, {10, 100});
+                           test.takeOut(10);
+                           test.takeOut(20);
+                           list->setDirection(ScrollView::Direction::horizontal);
+                           list->scrollTo(4995);
+                           test.takeOut(30);
+                         },
+                         true},
+                    Case{"ARowMovedByItsOwnerWhileItWaitsToMove", moveARowThatWaitsToMove},
                     Case{"ARowHiddenAndARowRaisedOverItsNeighbour",
                          [](LongLists& test) {
                            test.shownList(5000);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/child_list.h"
 #include "engine/geometry.h"
 #include "engine/text.h"
 
@@ -94,7 +95,7 @@ class Node {
   void removeAllChildren();
   Node* parent() const { return parent_; }
   /// In the order in which they were added, whatever their z.
-  std::span<const std::unique_ptr<Node>> children() const { return children_; }
+  const ChildList& children() const { return children_; }
   /// Whether the node is part of the running scene.
   bool isRunning() const { return scene_ != nullptr; }
 
@@ -116,9 +117,9 @@ class Node {
     boxChanged();
   }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
-  Vec2 position() const { return position_; }
+  Vec2 position() const { return movedLate_ ? position_ + parent_->lateMove(*this) : position_; }
   void setPosition(Vec2 position) {
-    position_ = position;
+    position_ = movedLate_ ? position - parent_->lateMove(*this) : position;
     boxChanged();
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
@@ -191,8 +192,6 @@ class Node {
   /// After one child has left from its place among the children.
   virtual void childRemoved(const Node& /*child*/, std::size_t /*place*/) { childrenRemoved(); }
   virtual void childrenRemoved() {}
-  /// The place of a child among the children.
-  virtual std::size_t placeOf(const Node& child) const;
   /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
   /// scene. Only nodes that scroll are asked.
   virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
@@ -207,8 +206,17 @@ class Node {
   void boxChanged() const {
     if (parent_ && parent_->watchesChildren_) parent_->childBoxChanged();
   }
-  /// Moves a child without telling this node, which has placed it.
+  /// Moves a child without telling this node, which has placed it. A child that moves late must have no move left to make.
   static void placeChild(Node& child, Vec2 position) { child.position_ = position; }
+
+  /// A node may leave moving some of its children until their place is asked for: such a child is where it was placed plus its
+  /// `lateMove`. It stops moving late when it leaves.
+  static void moveLate(Node& child) { child.movedLate_ = true; }
+  virtual Vec2 lateMove(const Node& /*child*/) const { return {}; }
+  /// Rises from one child to the next, and is never that of a child that has left, until `renumberChildren`.
+  static std::uint32_t sequenceOf(const Node& child) { return child.sequence_; }
+  /// Numbers the children from 0.
+  void renumberChildren();
 
  private:
   friend class Painter;
@@ -222,10 +230,12 @@ class Node {
   void adopt(std::unique_ptr<Node> child);
   void setScene(Scene* scene);
   void deliver(const Touch& touch);
+  /// The place of a child among the children.
+  std::size_t placeOf(const Node& child) const;
 
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
+  ChildList children_;
   std::unique_ptr<Behaviour> behaviour_;
   Literal name_;
   Size size_;
@@ -235,6 +245,7 @@ class Node {
   float rotation_ = 0;
   int z_ = 0;
   int tag_ = 0;
+  std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
   bool isWidget_ = false;
@@ -244,6 +255,7 @@ class Node {
   bool touchEnabled_ = false;
   bool swallowsTouches_ = true;
   bool watchesChildren_ = false;
+  bool movedLate_ = false;
 };
 
 /// A container with a size and no drawing of its own.

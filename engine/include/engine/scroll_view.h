@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/node.h"
 
 namespace engine {
@@ -37,7 +39,6 @@ class ScrollView : public Node {
   void childAdded(Node& child) override;
   void childBoxChanged() override { forgetOrder(); }
   void forgetOrder() { order_ = Order::unknown; }
-  std::size_t placeOf(const Node& child) const override;
   std::pair<std::size_t, std::size_t> childrenWithin(const Transform& content, Rect clip) const override;
 
  private:
@@ -96,12 +97,22 @@ class ListView final : public ScrollView {
   void directionChanged() override { arrange(); }
   void place(Node& row);
   void updateContentSize();
+  Vec2 lateMove(const Node& row) const override;
+  /// Moves the rows from a place on later, when their place is asked for.
+  void closeLate(std::size_t place, float length);
+  /// Gives every row the move that it has left and renumbers them.
+  void settle();
 
   Alignment alignment_ = Alignment::start;
   /// Of all rows together.
   float length_ = 0;
   /// Whether every row is where `arrange` puts it, so that taking one out only moves those after it.
   bool arranged_ = true;
+  /// How far the rows have yet to move up or left, as a tree of sums over the rows' sequence numbers, which it must outnumber. Empty
+  /// while no row has a move left.
+  std::vector<double> lateMoves_;
+  /// The direction in which they move.
+  bool movesLateUp_ = true;
 };
 
 }  // namespace engine

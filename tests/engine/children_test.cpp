@@ -1,0 +1,144 @@
+// A node's children stay in the order added, whatever is taken out of them and wherever, as they go from a few to many thousands and
+// back. Each case is held against a plain vector of the children's numbers.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "engine/node.h"
+
+namespace engine {
+namespace {
+
+class Children {
+ public:
+  void add(int count) {
+    for (int made = 0; made < count; ++made) {
+      parent_.addChild(std::make_unique<Panel>())->setTag(next_);
+      numbers_.push_back(next_++);
+    }
+  }
+  /// Takes out the child at a place, found by the node as a handler would find it.
+  void takeAt(std::size_t place) {
+    ASSERT_LT(place, numbers_.size());
+    Node* const child = parent_.children()[place].get();
+    const std::unique_ptr<Node> taken = child->removeFromParent();
+    ASSERT_EQ(taken.get(), child);
+    ASSERT_EQ(taken->parent(), nullptr);
+    numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(place));
+  }
+  std::size_t size() const { return numbers_.size(); }
+
+  void expectInOrder() const {
+    const ChildList& children = parent_.children();
+    ASSERT_EQ(children.size(), numbers_.size());
+    ASSERT_EQ(children.empty(), numbers_.empty());
+    std::vector<int> walked;
+    for (const auto& child : children) walked.push_back(child->tag());
+    EXPECT_EQ(walked, numbers_);
+    // And from the back, by place and by iterator steps.
+    for (std::size_t place = numbers_.size(); place-- > 0;) ASSERT_EQ(children[place]->tag(), numbers_[place]) << "at " << place;
+    if (!numbers_.empty()) {
+      EXPECT_EQ(children.front()->tag(), numbers_.front());
+      EXPECT_EQ(children.back()->tag(), numbers_.back());
+      EXPECT_EQ((*(children.end() - 1))->tag(), numbers_.back());
+      EXPECT_EQ(children.begin()[static_cast<std::ptrdiff_t>(numbers_.size() / 2)]->tag(), numbers_[numbers_.size() / 2]);
+    }
+    for (const auto& child : children) ASSERT_EQ(child->parent(), &parent_);
+  }
+
+ private:
+  Panel parent_;
+  std::vector<int> numbers_;
+  int next_ = 0;
+};
+
+struct Case {
+  const char* name;
+  void (*run)(Children&);
+};
+
+void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+
+class KeepingOrder : public testing::TestWithParam<Case> {};
+
+TEST_P(KeepingOrder, AsAPlainVectorWould) {
+  Children children;
+  GetParam().run(children);
+  children.expectInOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepingOrder,
+                         testing::Values(Case{"Few",
+                                              [](Children& children) {
+                                                children.add(5);
+                                                children.takeAt(2);
+                                                children.takeAt(0);
+                                                children.takeAt(children.size() - 1);
+                                                children.add(3);
+                                              }},
+                                         Case{"OneMoreThanAnArrayHolds",
+                                              [](Children& children) {
+                                                children.add(257);
+                                                children.takeAt(0);
+                                                children.takeAt(128);
+                                                children.takeAt(children.size() - 1);
+                                                children.add(2);
+                                              }},
+                                         // Blocks grow at 1,024 and 4,096 children.
+                                         Case{"GrowingWhileTakenOutOfEverywhere",
+                                              [](Children& children) {
+                                                for (int round = 0; round < 5000; ++round) {
+                                                  children.add(2);
+                                                  if (round % 3 == 0)
+                                                    children.takeAt(static_cast<std::size_t>(round * 7919) % children.size());
+                                                }
+                                              }},
+                                         Case{"EmptiedFromTheFrontAndFilledAgain",
+                                              [](Children& children) {
+                                                children.add(2000);
+                                                while (children.size() > 0) children.takeAt(0);
+                                                children.add(10);
+                                              }},
+                                         Case{"EmptiedFromTheBackToAFew",
+                                              [](Children& children) {
+                                                children.add(1500);
+                                                while (children.size() > 100) children.takeAt(children.size() - 1);
+                                                children.add(500);
+                                              }},
+                                         // Leaves whole blocks empty among full ones before the children are packed again.
+                                         Case{"AWholeStretchTakenOut",
+                                              [](Children& children) {
+                                                children.add(3000);
+                                                for (int taken = 0; taken < 700; ++taken) children.takeAt(1000);
+                                                children.add(300);
+                                                children.takeAt(999);
+                                                children.takeAt(1000);
+                                              }},
+                                         Case{"HalfTakenOutAtRandomThenRefilled",
+                                              [](Children& children) {
+                                                std::mt19937 random(7);
+                                                children.add(3000);
+                                                for (int taken = 0; taken < 1500; ++taken) {
+                                                  children.takeAt(
+                                                      std::uniform_int_distribution<std::size_t>(0, children.size() - 1)(random));
+                                                }
+                                                children.add(2000);
+                                                for (int taken = 0; taken < 1000; ++taken) {
+                                                  children.takeAt(
+                                                      std::uniform_int_distribution<std::size_t>(0, children.size() - 1)(random));
+                                                }
+                                              }},
+                                         Case{"TheMiddleOneMovedToTheEndAgainAndAgain",
+                                              [](Children& children) {
+                                                children.add(10'000);
+                                                for (int round = 0; round < 3000; ++round) {
+                                                  children.takeAt(5000);
+                                                  children.add(1);
+                                                }
+                                              }}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace engine
