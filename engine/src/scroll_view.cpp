@@ -237,13 +237,13 @@ void ListView::closeLate(std::size_t place, float length) {
     if (sequenceOf(*rows.back()) >= 2 * rows.size()) renumberChildren();
     lateMoves_.assign(4 * (sequenceOf(*rows.back()) + 1) + 64, 0);
     movesLateUp_ = isVertical();
+    setHasLateMoves(true);
   }
   addFrom(lateMoves_, sequenceOf(*rows[place]), length);
   addFrom(lateMoves_, sequenceOf(*rows.back()) + 1, -length);
 }
 
 Vec2 ListView::lateMove(const Node& row) const {
-  if (lateMoves_.empty()) return {};
   const auto move = static_cast<float>(sumUpTo(lateMoves_, sequenceOf(row)));
   return movesLateUp_ ? Vec2{0, move} : Vec2{-move, 0};
 }
@@ -252,6 +252,7 @@ void ListView::settle() {
   if (lateMoves_.empty()) return;
   for (const auto& row : children()) placeChild(*row, row->position());
   lateMoves_.clear();
+  setHasLateMoves(false);
   renumberChildren();
 }
 

@@ -94,13 +94,22 @@ class ChildList {
   std::size_t slotOf(std::size_t place, std::size_t& block) const {
     if (!blocks_) return place;
     const std::vector<std::size_t>& firsts = blocks_->firsts;
-    if (!(block < firsts.size() && firsts[block] <= place && (block + 1 == firsts.size() || place < firsts[block + 1]))) {
-      block = static_cast<std::size_t>(std::ranges::upper_bound(firsts, place) - firsts.begin()) - 1;
+    const auto holds = [&](std::size_t index) {
+      return index < firsts.size() && firsts[index] <= place && (index + 1 == firsts.size() || place < firsts[index + 1]);
+    };
+    if (!holds(block)) {
+      // Blocks only lose children, so a child lies in the block that its place would have it in while all are full, or in a later
+      // one.
+      block = place >> blocks_->shift;
+      if (!holds(block)) {
+        const auto from = firsts.begin() + static_cast<std::ptrdiff_t>(block);
+        block = static_cast<std::size_t>(std::upper_bound(from, firsts.end(), place) - firsts.begin()) - 1;
+      }
     }
     return (block << blocks_->shift) + place - firsts[block];
   }
   std::size_t slotOf(std::size_t place) const {
-    std::size_t block = 0;
+    std::size_t block = place >> (blocks_ ? blocks_->shift : 0);
     return slotOf(place, block);
   }
   std::unique_ptr<Node>& at(std::size_t place) { return slots_[slotOf(place)]; }

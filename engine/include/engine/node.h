@@ -117,9 +117,9 @@ class Node {
     boxChanged();
   }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
-  Vec2 position() const { return movedLate_ ? position_ + parent_->lateMove(*this) : position_; }
+  Vec2 position() const { return waitsToMove() ? position_ + parent_->lateMove(*this) : position_; }
   void setPosition(Vec2 position) {
-    position_ = movedLate_ ? position - parent_->lateMove(*this) : position;
+    position_ = waitsToMove() ? position - parent_->lateMove(*this) : position;
     boxChanged();
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
@@ -210,9 +210,10 @@ class Node {
   static void placeChild(Node& child, Vec2 position) { child.position_ = position; }
 
   /// A node may leave moving some of its children until their place is asked for: such a child is where it was placed plus its
-  /// `lateMove`. It stops moving late when it leaves.
+  /// `lateMove`, which is asked for while the node says that it has moves left. The child stops moving late when it leaves.
   static void moveLate(Node& child) { child.movedLate_ = true; }
   virtual Vec2 lateMove(const Node& /*child*/) const { return {}; }
+  void setHasLateMoves(bool has) { hasLateMoves_ = has; }
   /// Rises from one child to the next, and is never that of a child that has left, until `renumberChildren`.
   static std::uint32_t sequenceOf(const Node& child) { return child.sequence_; }
   /// Numbers the children from 0.
@@ -232,6 +233,7 @@ class Node {
   void deliver(const Touch& touch);
   /// The place of a child among the children.
   std::size_t placeOf(const Node& child) const;
+  bool waitsToMove() const { return movedLate_ && parent_->hasLateMoves_; }
 
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
@@ -256,6 +258,7 @@ class Node {
   bool swallowsTouches_ = true;
   bool watchesChildren_ = false;
   bool movedLate_ = false;
+  bool hasLateMoves_ = false;
 };
 
 /// A container with a size and no drawing of its own.
