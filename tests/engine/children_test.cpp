@@ -41,6 +41,7 @@ class Children {
     for (std::size_t place = numbers_.size(); place-- > 0;) ASSERT_EQ(children[place]->tag(), numbers_[place]) << "at " << place;
     if (!numbers_.empty()) {
       EXPECT_EQ(children.front()->tag(), numbers_.front());
+      EXPECT_EQ(children.begin()->get(), children.front().get());
       EXPECT_EQ(children.back()->tag(), numbers_.back());
       EXPECT_EQ((*(children.end() - 1))->tag(), numbers_.back());
       EXPECT_EQ(children.begin()[static_cast<std::ptrdiff_t>(numbers_.size() / 2)]->tag(), numbers_[numbers_.size() / 2]);

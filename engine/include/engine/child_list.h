@@ -27,6 +27,7 @@ class ChildList {
 
     Iterator() = default;
     reference operator*() const { return list_->slots_[list_->slotOf(place_, block_)]; }
+    const std::unique_ptr<Node>* operator->() const { return &**this; }
     reference operator[](difference_type offset) const { return *(*this + offset); }
     Iterator& operator++() { return *this += 1; }
     Iterator operator++(int) { return std::exchange(*this, *this + 1); }
