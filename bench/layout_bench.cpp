@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -147,6 +148,72 @@ void TakeRowOutOfLongList(benchmark::State& state) {
   for (auto _ : state) list.addChild(list.children()[middle]->removeFromParent());
 }
 
+/// The dearest of single operations on a long list, each timed on its own: an average spreads a cost that comes once over all the
+/// others. Each iteration prepares untimed, then times what `operation` does.
+template <class Prepare, class Operation>
+void timeEachOnce(benchmark::State& state, const Prepare& prepare, const Operation& operation) {
+  using Clock = std::chrono::steady_clock;
+  double dearest = 0;
+  for (auto _ : state) {
+    prepare();
+    const Clock::time_point start = Clock::now();
+    operation();
+    dearest = std::max(dearest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  state.counters["dearest"] = dearest;
+}
+
+/// A frame while the owner pulses the scale of the list's second row between 1 and 1.02.
+void FrameWithAPulsingRow(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  engine::ListView& list = longList(host, state);
+  engine::Engine& engine = host.engine();
+  engine::Node& row = *list.children()[1];
+  bool grown = false;
+  timeEachOnce(
+      state, [] {},
+      [&] {
+        grown = !grown;
+        row.setScale(grown ? engine::Vec2{1.02f, 1.02f} : engine::Vec2{1, 1});
+        engine.update(1.f / 60);
+        benchmark::DoNotOptimize(engine.scene().paint().data());
+      });
+}
+
+/// Taking out the row in the middle, after a frame in which the second row's scale changed.
+void RemovalAfterAPulse(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  engine::ListView& list = longList(host, state);
+  engine::Engine& engine = host.engine();
+  engine::Node& row = *list.children()[1];
+  bool grown = false;
+  std::vector<std::unique_ptr<engine::Node>> taken;
+  timeEachOnce(
+      state,
+      [&] {
+        grown = !grown;
+        row.setScale(grown ? engine::Vec2{1.02f, 1.02f} : engine::Vec2{1, 1});
+        engine.update(1.f / 60);
+        benchmark::DoNotOptimize(engine.scene().paint().data());
+      },
+      [&] { taken.push_back(list.children()[list.children().size() / 2]->removeFromParent()); });
+}
+
+/// Taking out the row in the middle, a frame between each: the first removal from the list is among them.
+void RemovalsFromTheMiddle(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  engine::ListView& list = longList(host, state);
+  engine::Engine& engine = host.engine();
+  std::vector<std::unique_ptr<engine::Node>> taken;
+  timeEachOnce(
+      state,
+      [&] {
+        engine.update(1.f / 60);
+        benchmark::DoNotOptimize(engine.scene().paint().data());
+      },
+      [&] { taken.push_back(list.children()[list.children().size() / 2]->removeFromParent()); });
+}
+
 BENCHMARK(BuildAll);
 BENCHMARK(BareNodes);
 BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
@@ -156,6 +223,9 @@ BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
 BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(RemovalsFromTheMiddle)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -171,7 +241,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
   }
 
   void Finalize() override {
-    std::printf("\n%-52s %9s %9s\n", "Figure", "measured", "bound");
+    std::printf("\n%-64s %9s %9s\n", "Figure", "measured", "bound");
     ratio("A widget against a bare node", "BuildAll", "BareNodes", 1, 4);
     counter("Heap per widget (bytes)", "BuildAll", "bytes/widget", 600);
     counter("Allocations in all frames of the bag window", "Frame/bag", "allocations", 0);
@@ -184,6 +254,12 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
+    for (const auto& [rows, written] : {std::pair{"10000", "10,000"}, std::pair{"100000", "100,000"}}) {
+      const std::string among = std::string(" of ") + written + " rows against 100";
+      dearest("Dearest frame with a pulsing row" + among, "FrameWithAPulsingRow", rows, 4);
+      dearest("Dearest removal after a pulse" + among, "RemovalAfterAPulse", rows, 4);
+      dearest("Dearest of 20 removals" + among, "RemovalsFromTheMiddle", rows, 4);
+    }
   }
 
  private:
@@ -199,12 +275,19 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     const Run* const base = find(baseline);
     if (run && base) print(what, seconds(*run) / seconds(*base) / timesTheWork, bound);
   }
+  /// The dearest single operation on a list of so many rows against that on a list of 100.
+  void dearest(const std::string& what, const std::string& name, const std::string& rows, double bound) const {
+    const Run* const run = find(name + "/" + rows + "/iterations:20");
+    const Run* const base = find(name + "/100/iterations:20");
+    if (run && base && run->counters.contains("dearest") && base->counters.contains("dearest"))
+      print(what.c_str(), run->counters.at("dearest").value / base->counters.at("dearest").value, bound);
+  }
   void counter(const char* what, const std::string& name, const std::string& counter, double bound) const {
     const Run* const run = find(name);
     if (run && run->counters.contains(counter)) print(what, run->counters.at(counter).value, bound);
   }
   static void print(const char* what, double measured, double bound) {
-    std::printf("%-52s %9.2f %9g%s\n", what, measured, bound, measured <= bound ? "" : "  missed");
+    std::printf("%-64s %9.2f %9g%s\n", what, measured, bound, measured <= bound ? "" : "  missed");
   }
 
   std::map<std::string, Run> runs_;
