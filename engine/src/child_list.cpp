@@ -1,94 +1,185 @@
 #include "engine/child_list.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/node.h"
 
 namespace engine {
+namespace {
 
-ChildList::~ChildList() {
-  // In their order, as one array would.
-  if (blocks_) {
-    for (std::size_t place = 0; place < blocks_->size; ++place) at(place).reset();
-  }
+using Slot = std::unique_ptr<Node>;
+
+Slot* allocateArray(std::size_t capacity) {
+  Slot* const array = std::allocator<Slot>().allocate(capacity);
+  std::uninitialized_value_construct_n(array, capacity);
+  return array;
 }
 
-ChildList::ChildList(ChildList&&) noexcept = default;
+void freeArray(Slot* array, std::size_t capacity) {
+  std::destroy_n(array, capacity);
+  std::allocator<Slot>().deallocate(array, capacity);
+}
+
+}  // namespace
+
+ChildList::ChildList(ChildList&& other) noexcept
+    : array_(std::exchange(other.array_, nullptr)), size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)) {}
 
 ChildList& ChildList::operator=(ChildList&& other) noexcept {
-  const ChildList gone(std::move(*this));
-  slots_ = std::move(other.slots_);
-  blocks_ = std::move(other.blocks_);
-  other.slots_.clear();
+  ChildList gone(std::move(*this));
+  std::swap(array_, other.array_);
+  std::swap(size_, other.size_);
+  std::swap(capacity_, other.capacity_);
   return *this;
 }
 
-void ChildList::push_back(std::unique_ptr<Node> child) {
-  const std::size_t count = size();
-  if (!blocks_) {
-    if (count < longestArray) {
-      slots_.push_back(std::move(child));
-      return;
+ChildList::~ChildList() { release(); }
+
+void ChildList::release() noexcept {
+  // The children go in their order, as from one array.
+  for (std::size_t place = 0; place < size_; ++place) slot(slotOf(place)).reset();
+  if (isBlocked()) {
+    delete blocks_;
+  } else if (array_) {
+    freeArray(array_, capacity_);
+  }
+  array_ = nullptr;
+  size_ = 0;
+  capacity_ = 0;
+}
+
+std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_; }
+
+std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
+  if (!isBlocked()) return place;
+  const std::vector<std::size_t>& firsts = blocks_->firsts;
+  const auto holds = [&](std::size_t index) { return index < firsts.size() && firsts[index] <= place && place < endOf(index); };
+  if (!holds(block)) {
+    block = place >> blocks_->shift;
+    if (!holds(block)) {
+      const auto from = firsts.begin() + static_cast<std::ptrdiff_t>(block);
+      block = static_cast<std::size_t>(std::upper_bound(from, firsts.end(), place) - firsts.begin()) - 1;
     }
-    // Blocks about as many as they are long keep both the search for a place and a removal short.
-    reblock((std::bit_width(count) + 1) / 2);
-  } else if (count >= room() * room()) {
+  }
+  return (block << blocks_->shift) + place - firsts[block];
+}
+
+std::optional<std::size_t> ChildList::find(const Node& child) const {
+  const std::uint32_t sequence = child.sequence_;
+  const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
+  std::size_t place = 0;
+  if (!isBlocked()) {
+    place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
+  } else {
+    // The last block whose first child is below, then the first child in it that is not.
+    const std::vector<std::size_t>& firsts = blocks_->firsts;
+    const auto after = std::ranges::partition_point(firsts, [&](std::size_t first) { return first < size_ && below((*this)[first]); });
+    if (after != firsts.begin()) {
+      const auto block = static_cast<std::size_t>(after - firsts.begin()) - 1;
+      const auto start = blocks_->slots.begin() + static_cast<std::ptrdiff_t>(block << blocks_->shift);
+      const auto found = std::partition_point(start, start + static_cast<std::ptrdiff_t>(endOf(block) - firsts[block]), below);
+      place = firsts[block] + static_cast<std::size_t>(found - start);
+    }
+  }
+  if (place < size_ && (*this)[place].get() == &child) return place;
+  return std::nullopt;
+}
+
+void ChildList::push_back(std::unique_ptr<Node>& child) {
+  // Room first, for nothing after it can fail.
+  if (!isBlocked() && size_ == capacity_) {
+    if (size_ < longestArray) {
+      const std::uint32_t capacity = std::max<std::uint32_t>(1, 2 * size_);
+      Slot* const array = allocateArray(capacity);
+      std::move(array_, array_ + size_, array);
+      if (array_) freeArray(array_, capacity_);
+      array_ = array;
+      capacity_ = capacity;
+    } else {
+      // Blocks about as many as they are long keep both the search for a place and a removal short.
+      reblock((std::bit_width(size_) + 1) / 2);
+    }
+  } else if (isBlocked() && size_ >= (std::size_t{1} << (2 * blocks_->shift))) {
     reblock(blocks_->shift + 1);
   }
-  std::vector<std::size_t>& firsts = blocks_->firsts;
-  if (count - firsts.back() == room()) {
-    firsts.push_back(count);
-    slots_.resize(slots_.size() + room());
+  if (isBlocked()) {
+    std::vector<std::size_t>& firsts = blocks_->firsts;
+    const std::size_t room = std::size_t{1} << blocks_->shift;
+    if (size_ - firsts.back() == room) {
+      firsts.reserve(firsts.size() + 1);
+      blocks_->slots.resize(blocks_->slots.size() + room);
+      firsts.push_back(size_);
+    }
   }
-  slots_[((firsts.size() - 1) << blocks_->shift) + count - firsts.back()] = std::move(child);
-  blocks_->size = count + 1;
+
+  if (!empty() && (*this)[size_ - 1]->sequence_ + std::size_t{1} >= 2 * std::size_t{size_} + 64) renumber();
+  child->sequence_ = empty() ? 0 : (*this)[size_ - 1]->sequence_ + 1;
+  const std::size_t index = isBlocked() ? ((blocks_->firsts.size() - 1) << blocks_->shift) + size_ - blocks_->firsts.back() : size_;
+  slot(index) = std::move(child);
+  ++size_;
+}
+
+void ChildList::renumber() {
+  std::uint32_t next = 0;
+  for (std::size_t place = 0; place < size_; ++place) (*this)[place]->sequence_ = next++;
 }
 
 std::unique_ptr<Node> ChildList::take(std::size_t place) {
-  if (!blocks_) {
-    std::unique_ptr<Node> taken = std::move(slots_[place]);
-    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(place));
+  if (!isBlocked()) {
+    Slot taken = std::move(array_[place]);
+    std::move(array_ + place + 1, array_ + size_, array_ + place);
+    --size_;
     return taken;
   }
   std::size_t block = place >> blocks_->shift;
-  const std::size_t slot = slotOf(place, block);
+  const std::size_t index = slotOf(place, block);
   std::vector<std::size_t>& firsts = blocks_->firsts;
-  const std::size_t end = block + 1 == firsts.size() ? blocks_->size : firsts[block + 1];
-  const auto slots = slots_.begin() + static_cast<std::ptrdiff_t>(slot);
-  std::unique_ptr<Node> taken = std::move(*slots);
-  std::move(slots + 1, slots + static_cast<std::ptrdiff_t>(end - place), slots);
+  const auto slots = blocks_->slots.begin() + static_cast<std::ptrdiff_t>(index);
+  Slot taken = std::move(*slots);
+  std::move(slots + 1, slots + static_cast<std::ptrdiff_t>(endOf(block) - place), slots);
   for (std::size_t next = block + 1; next < firsts.size(); ++next) --firsts[next];
-  --blocks_->size;
-  // Blocks that removals have left half empty are packed again, which as many removals pay for.
-  if (slots_.size() > 2 * (blocks_->size + room())) reblock(blocks_->shift);
+  --size_;
+  // Blocks that removals have left half empty are packed again, which as many removals pay for. Without the memory for it they stay
+  // as they are, which they may.
+  if (blocks_->slots.size() > 2 * (size_ + (std::size_t{1} << blocks_->shift))) {
+    try {
+      reblock(blocks_->shift);
+    } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): packing is only a saving
+    }
+  }
   return taken;
 }
 
 void ChildList::reblock(unsigned shift) {
-  std::vector<std::unique_ptr<Node>> children;
-  if (blocks_) {
-    children.reserve(blocks_->size);
-    const std::vector<std::size_t>& firsts = blocks_->firsts;
-    for (std::size_t block = 0; block < firsts.size(); ++block) {
-      const auto start = slots_.begin() + static_cast<std::ptrdiff_t>(block << blocks_->shift);
-      const std::size_t end = block + 1 == firsts.size() ? blocks_->size : firsts[block + 1];
-      std::move(start, start + static_cast<std::ptrdiff_t>(end - firsts[block]), std::back_inserter(children));
-    }
-  } else {
-    children = std::move(slots_);
-  }
-  const std::size_t count = children.size();
+  const std::size_t count = size_;
+  // The new layout is made whole before any child moves into it.
+  Slot* array = nullptr;
+  std::unique_ptr<Blocks> blocks;
   if (count <= longestArray / 2) {
-    slots_ = std::move(children);
-    blocks_.reset();
-    return;
+    array = allocateArray(longestArray);
+  } else {
+    const std::size_t room = std::size_t{1} << shift;
+    const std::size_t blockCount = std::max<std::size_t>(1, (count + room - 1) / room);
+    blocks = std::make_unique<Blocks>();
+    blocks->shift = shift;
+    blocks->firsts.resize(blockCount);
+    for (std::size_t block = 0; block < blockCount; ++block) blocks->firsts[block] = block * room;
+    blocks->slots.resize(blockCount * room);
   }
-  const std::size_t room = std::size_t{1} << shift;
-  auto blocks = std::make_unique<Blocks>(Blocks{shift, count, {}});
-  for (std::size_t first = 0; first < count || first == 0; first += room) blocks->firsts.push_back(first);
-  children.resize(blocks->firsts.size() * room);
-  slots_ = std::move(children);
-  blocks_ = std::move(blocks);
+
+  Slot* const into = array ? array : blocks->slots.data();
+  for (std::size_t place = 0; place < count; ++place) into[place] = std::move(slot(slotOf(place)));
+  const std::uint32_t size = size_;
+  release();
+  size_ = size;
+  if (array) {
+    array_ = array;
+    capacity_ = longestArray;
+  } else {
+    blocks_ = blocks.release();
+    capacity_ = inBlocks;
+  }
 }
 
 }  // namespace engine

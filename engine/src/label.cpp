@@ -1,5 +1,8 @@
 #include "engine/label.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/engine.h"
 
 namespace engine {
@@ -13,15 +16,16 @@ Size Label::size() const {
 
 void Label::setText(std::string_view text) {
   if (text == text_.view()) return;
+  boxChanging();
   text_.assign(text);
   measured_.reset();
-  boxChanged();
 }
 
 void Label::setFontSize(float size) {
+  if (std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(fontSize_)) return;
+  boxChanging();
   fontSize_ = size;
   measured_.reset();
-  boxChanged();
 }
 
 void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -37,13 +36,13 @@ WeakNode::WeakNode(Node& node) {
 
 std::size_t SubChildren::size() const {
   if (!parent_) return 0;
-  return std::ranges::count_if(parent_->children_, [this](const auto& child) { return (*this)[child->name_] == child.get(); });
+  return std::ranges::count_if(parent_->children(), [this](const auto& child) { return (*this)[child->name_] == child.get(); });
 }
 
 Node* SubChildren::operator[](std::string_view name) const {
   if (!parent_) return nullptr;
   Node* last = nullptr;
-  for (const auto& child : parent_->children_) {
+  for (const auto& child : parent_->children()) {
     if (child->isWidget_ && child->name_.view() == name) last = child.get();
   }
   return last;
@@ -65,9 +64,7 @@ Node::Behaviour& Node::behaviour() {
 void Node::adopt(std::unique_ptr<Node> child) {
   if (!child) throw std::invalid_argument("addChild was given no node");
   Node& added = *child;
-  if (!children_.empty() && children_.back()->sequence_ == std::numeric_limits<std::uint32_t>::max()) renumberChildren();
-  added.sequence_ = children_.empty() ? 0 : children_.back()->sequence_ + 1;
-  children_.push_back(std::move(child));
+  children_.push_back(child);
   added.parent_ = this;
   if (scene_) added.setScene(scene_);
   childAdded(added);
@@ -76,23 +73,14 @@ void Node::adopt(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::removeFromParent() {
   Node* const former = parent_;
   if (!former) return nullptr;
-  if (movedLate_) position_ = position();
-  movedLate_ = false;
+  const std::optional<std::size_t> place = former->children_.find(*this);
+  if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
+  setPlaced(*this, false);
   parent_ = nullptr;
-  const std::size_t place = former->placeOf(*this);
-  std::unique_ptr<Node> self = former->children_.take(place);
+  std::unique_ptr<Node> self = former->children_.take(*place);
   if (scene_) setScene(nullptr);
-  former->childRemoved(*this, place);
+  former->childRemoved(*this, *place);
   return self;
-}
-
-std::size_t Node::placeOf(const Node& child) const {
-  return children_.lowerBound(child.sequence_, [](const Node& other) { return other.sequence_; });
-}
-
-void Node::renumberChildren() {
-  std::uint32_t next = 0;
-  for (const auto& child : children_) child->sequence_ = next++;
 }
 
 void Node::removeAllChildren() {
@@ -105,14 +93,16 @@ void Node::setScene(Scene* scene) {
   if (scene && behaviour_) {
     for (const auto& ticker : behaviour_->tickers) scene->enlist(ticker);
   }
-  for (const auto& child : children_) child->setScene(scene);
+  for (const auto& child : children()) child->setScene(scene);
 }
 
-Transform Node::toParent() const {
+Transform Node::toParent() const { return toParentAt(position()); }
+
+Transform Node::toParentAt(Vec2 position) const {
   const auto [cosine, sine] = direction(rotation_);
   Transform map{cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
   const Size extent = size();
-  const Vec2 origin = position() - map({anchor_.x * extent.width, anchor_.y * extent.height});
+  const Vec2 origin = position - map({anchor_.x * extent.width, anchor_.y * extent.height});
   map.tx = origin.x;
   map.ty = origin.y;
   return map;

@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-Opacity combined(Opacity a, Opacity b) { return static_cast<Opacity>((a * b + 127) / 255); }
-
 /// Where a nine-slice is cut along one axis: in its frame, and in the box that it fills.
 struct Cuts {
   std::array<float, 4> source;
@@ -34,56 +32,15 @@ const DrawList& Painter::paint(const Node& root) {
 }
 
 void Painter::visit(const Node& node, const State& outer) {
-  if (!node.isVisible()) return;
-  const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip};
-  const auto drawSelf = [&] {
-    state_ = own;
-    if (own.opacity > 0) node.draw(*this);
-  };
-  const auto& children = node.children();
-  if (children.empty()) return drawSelf();
-
-  State inner = own;
-  if (!node.cascadesOpacity()) inner.opacity = opaque;
-  const bool scrolls = enterScroll(node, inner);
-  if (scrolls) list_.emplace_back(Clip{inner.clip});
-
-  const std::size_t first = order_.size();
-  orderChildren(node, inner, scrolls, order_);
-  // By index, for the visits make `order_` grow.
-  const std::size_t last = order_.size();
-  std::size_t next = first;
-  for (; next < last && order_[next].first < 0; ++next) visitChild(*children[order_[next].second], inner, scrolls);
-  drawSelf();
-  for (; next < last; ++next) visitChild(*children[order_[next].second], inner, scrolls);
-  order_.resize(first);
-
-  if (scrolls) list_.emplace_back(Clip{own.clip});
-}
-
-void Painter::visitChild(const Node& child, const State& inner, bool scrolled) {
-  if (!scrolled || showsWithin(child, inner.transform, inner.clip)) visit(child, inner);
-}
-
-bool Painter::enterScroll(const Node& node, State& inner) {
-  const std::optional<Vec2> shift = node.scrollShift();
-  if (!shift) return false;
-  inner.clip = clipTo(inner, node.size());
-  inner.transform = inner.transform * Transform::translation(*shift);
-  return true;
-}
-
-void Painter::orderChildren(const Node& node, const State& inner, bool scrolls, Order& order) {
-  const std::size_t first = order.size();
-  const auto [from, to] = scrolls ? node.childrenWithin(inner.transform, *inner.clip) : std::pair{std::size_t{0}, node.children().size()};
-  for (std::size_t index = from; index < to; ++index) order.emplace_back(node.children()[index]->z(), index);
-  const std::span group(order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
-  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
-}
-
-/// Rows that are scrolled out of view are skipped. A child without a size may still hold anything, so it never is.
-bool Painter::showsWithin(const Node& child, const Transform& content, const std::optional<Rect>& clip) {
-  return !clip || child.size().isEmpty() || !content.bounds(child.boundingBox()).intersection(*clip).size().isEmpty();
+  struct Drawing {
+    Painter& painter;
+    void self(const Node& drawn, const State& state) const {
+      painter.state_ = state;
+      if (state.opacity > 0) drawn.draw(painter);
+    }
+    void clip(const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
+  } drawing{*this};
+  walk<false>(node, outer, drawing);
 }
 
 void Painter::embed(const Node& part, Vec2 offset) {

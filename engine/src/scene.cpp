@@ -68,8 +68,16 @@ void Scene::touch(const Touch& touch) {
 }
 
 void Scene::begin(Vec2 position) {
-  std::vector<Node*> frontToBack;
-  collectTouched(*this, {}, position, frontToBack);
+  struct Touched {
+    Vec2 position;
+    std::vector<Node*> frontToBack;
+    void self(Node& node, const Painter::State& /*drawn*/) {
+      if (node.takesTouches() && node.isHitAt(position)) frontToBack.push_back(&node);
+    }
+    void clip(const std::optional<Rect>& /*clip*/) const {}
+  } touched{position, {}};
+  painter_.walk<true>(static_cast<Node&>(*this), {}, touched);
+  const std::vector<Node*>& frontToBack = touched.frontToBack;
   const Node* swallower = nullptr;
   for (Node* node : frontToBack) {
     if (swallower && !(node->scrollShift() && isAncestor(*node, *swallower))) continue;
@@ -77,26 +85,6 @@ void Scene::begin(Vec2 position) {
     if (node->swallowsTouches()) swallower = node;
   }
   if (std::ranges::find(touched_, focus_.get(), &WeakNode::get) == touched_.end()) focus(nullptr);
-}
-
-/// Visits the nodes that the painter draws, front to back, with the painter's transforms and clips.
-void Scene::collectTouched(Node& node, const Painter::State& outer, Vec2 position, std::vector<Node*>& frontToBack) {
-  if (!node.isVisible()) return;
-  Painter::State inner{outer.transform * node.toParent(), opaque, outer.clip};
-  const bool scrolls = Painter::enterScroll(node, inner);
-  const std::size_t first = touchOrder_.size();
-  Painter::orderChildren(node, inner, scrolls, touchOrder_);
-
-  const auto visit = [&](std::size_t index) {
-    Node& child = *node.children()[index];
-    if (!scrolls || Painter::showsWithin(child, inner.transform, inner.clip)) collectTouched(child, inner, position, frontToBack);
-  };
-  // By index and from the back, for the visits make `touchOrder_` grow: the highest z first and, at equal z, the last added.
-  std::size_t next = touchOrder_.size();
-  for (; next > first && touchOrder_[next - 1].first >= 0; --next) visit(touchOrder_[next - 1].second);
-  if (node.takesTouches() && node.isHitAt(position)) frontToBack.push_back(&node);
-  for (; next > first; --next) visit(touchOrder_[next - 1].second);
-  touchOrder_.resize(first);
 }
 
 void Scene::send(const WeakNode& target, Touch touch) {

@@ -15,17 +15,8 @@ constexpr float pullResistance = 0.5;
 /// Springing back, the way that is left shrinks by a factor of e this many times a second.
 constexpr float springRate = 14;
 
-/// Adds to the sums from a place on, in a tree of sums over places.
-void addFrom(std::vector<double>& tree, std::size_t from, double amount) {
-  for (std::size_t at = from + 1; at <= tree.size(); at += at & (~at + 1)) tree[at - 1] += amount;
-}
-
-/// The sum at a place of such a tree.
-double sumUpTo(const std::vector<double>& tree, std::size_t place) {
-  double sum = 0;
-  for (std::size_t at = place + 1; at > 0; at &= at - 1) sum += tree[at - 1];
-  return sum;
-}
+/// The length of a row that has left; those of rows are never below 0.
+constexpr float gone = -1;
 
 }  // namespace
 
@@ -99,18 +90,19 @@ void ScrollView::springBack() {
   });
 }
 
-void ScrollView::childAdded(Node& child) {
-  // Two children are enough to tell an order, a third must keep to it.
-  const auto& children = this->children();
-  if (children.size() < 3 || order_ == Order::unknown || order_ == Order::none) {
-    order_ = Order::unknown;
-    return;
-  }
-  const Stretch last = stretchOf(child);
-  const Stretch before = stretchOf(*children[children.size() - 2]);
-  const bool keeps =
-      order_ == Order::rising ? last.from >= before.from && last.to >= before.to : last.from <= before.from && last.to <= before.to;
-  if (child.size().isEmpty() || !keeps) order_ = Order::none;
+void ScrollView::orderChanged(const Node& child) {
+  if (order_ == Order::unknown) return;
+  // Children out of order may come into it.
+  if (order_ == Order::none) return forgetOrder();
+  if (!unchecked_.empty() && unchecked_.back() == &child) return;
+  // So many that looking at all is as cheap.
+  if (unchecked_.size() >= std::max<std::size_t>(16, children().size() / 16)) return forgetOrder();
+  unchecked_.push_back(&child);
+}
+
+void ScrollView::childRemoved(const Node& child, std::size_t /*place*/) {
+  // The others keep to the order that they followed.
+  std::erase(unchecked_, &child);
 }
 
 ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
@@ -119,16 +111,41 @@ ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
 }
 
 ScrollView::Order ScrollView::order() const {
-  if (order_ != Order::unknown) return order_;
+  if (order_ == Order::unknown) {
+    order_ = orderOfAll();
+  } else {
+    for (const Node* child : unchecked_) {
+      const std::optional<std::size_t> place = children().find(*child);
+      if (place && !keepsOrder(*place)) {
+        order_ = orderOfAll();
+        break;
+      }
+    }
+  }
+  unchecked_.clear();
+  return order_;
+}
+
+bool ScrollView::keepsOrder(std::size_t place) const {
+  const ChildView children = this->children();
+  const Node& child = *children[place];
+  // The painter never leaves out a child without a size, wherever it lies.
+  if (child.size().isEmpty()) return false;
+  const auto follows = [this](Stretch before, Stretch after) {
+    return order_ == Order::rising ? after.from >= before.from && after.to >= before.to
+                                   : after.from <= before.from && after.to <= before.to;
+  };
+  const Stretch stretch = stretchOf(child);
+  return (place == 0 || follows(stretchOf(*children[place - 1]), stretch)) &&
+         (place + 1 == children.size() || follows(stretch, stretchOf(*children[place + 1])));
+}
+
+ScrollView::Order ScrollView::orderOfAll() const {
   bool rising = true;
   bool falling = true;
   std::optional<Stretch> before;
   for (const auto& child : children()) {
-    // The painter never leaves out a child without a size, wherever it lies.
-    if (child->size().isEmpty()) {
-      rising = falling = false;
-      break;
-    }
+    if (child->size().isEmpty()) return Order::none;
     const Stretch stretch = stretchOf(*child);
     if (before) {
       rising = rising && stretch.from >= before->from && stretch.to >= before->to;
@@ -137,8 +154,7 @@ ScrollView::Order ScrollView::order() const {
     }
     before = stretch;
   }
-  order_ = rising ? Order::rising : falling ? Order::falling : Order::none;
-  return order_;
+  return rising ? Order::rising : falling ? Order::falling : Order::none;
 }
 
 template <class Test>
@@ -191,83 +207,155 @@ void ListView::setAlignment(Alignment alignment) {
 std::optional<Vec2> ListView::scrollShift() const { return scrollOffset(); }
 
 void ListView::arrange() {
-  settle();
-  length_ = 0;
-  for (const auto& row : children()) place(*row);
-  arranged_ = true;
+  placedFor_ = size();
+  moved_.clear();
+  allMoved_ = false;
+  const ChildView rows = children();
+  lengths_.assign(rows.empty() ? 0 : ChildList::sequenceOf(*rows.back()) + std::size_t{1}, gone);
+  for (const auto& row : rows) {
+    lengths_[ChildList::sequenceOf(*row)] = lengthOf(boundingBoxAt(*row, {}));
+    setPlaced(*row, true);
+  }
+  sumLengths();
   forgetOrder();
   updateContentSize();
 }
 
-void ListView::childAdded(Node& row) {
-  if (!lateMoves_.empty()) {
-    const std::uint32_t sequence = sequenceOf(row);
-    if (sequence >= lateMoves_.size()) {
-      settle();
-    } else {
-      // The row may take the number of one that has left, but it starts with no move to make.
-      addFrom(lateMoves_, sequence, -sumUpTo(lateMoves_, sequence));
-    }
+void ListView::sumLengths() {
+  // Each sum of the tree is passed on to the next one that holds it.
+  sums_.resize(lengths_.size());
+  length_ = 0;
+  for (std::size_t index = 0; index < lengths_.size(); ++index) {
+    sums_[index] = std::max(0.f, lengths_[index]);
+    length_ += sums_[index];
   }
-  moveLate(row);
-  place(row);
+  for (std::size_t at = 1; at <= sums_.size(); ++at) {
+    const std::size_t up = at + (at & (~at + 1));
+    if (up <= sums_.size()) sums_[up - 1] += sums_[at - 1];
+  }
+}
+
+void ListView::setLength(std::uint32_t sequence, float length) {
+  float& kept = lengths_[sequence];
+  const double change = double{std::max(0.f, length)} - std::max(0.f, kept);
+  const bool finite = std::isfinite(kept) && std::isfinite(length);
+  kept = length;
+  // What is not a finite number cannot be taken out of a sum again.
+  if (!finite) return sumLengths();
+  length_ += change;
+  for (std::size_t at = sequence + std::size_t{1}; at <= sums_.size(); at += at & (~at + 1)) sums_[at - 1] += change;
+}
+
+double ListView::lengthBefore(std::uint32_t sequence) const {
+  double sum = 0;
+  for (std::size_t at = sequence; at > 0; at &= at - 1) sum += sums_[at - 1];
+  return sum;
+}
+
+void ListView::childAdded(Node& row) {
+  const std::uint32_t sequence = ChildList::sequenceOf(row);
+  if (sequence < lengths_.size()) {
+    // The children have been numbered anew, from 0 in their order; the rows before this one keep their lengths in it.
+    std::erase(lengths_, gone);
+    sumLengths();
+  }
+  // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers.
+  const std::size_t at = lengths_.size() + 1;
+  lengths_.push_back(gone);
+  sums_.push_back(lengthBefore(static_cast<std::uint32_t>(at - 1)) - lengthBefore(static_cast<std::uint32_t>(at - (at & (~at + 1)))));
+
+  if (children().size() == 1) placedFor_ = size();
+  const Rect box = boundingBoxAt(row, {});
+  setLength(sequence, lengthOf(box));
+  if (size() == placedFor_) {
+    setPlaced(row, true);
+  } else {
+    // The rows before stand for the list's size at the last placing, and this one for its size now.
+    row.setPosition(placeFor(box, lengthBefore(sequence), size()));
+    noteMoved(row);
+  }
   updateContentSize();
   ScrollView::childAdded(row);
 }
 
 void ListView::childRemoved(const Node& row, std::size_t place) {
-  if (!arranged_) return arrange();
-  const Rect box = row.boundingBox();
-  const float length = isVertical() ? box.height : box.width;
-  closeLate(place, length);
-  length_ -= length;
+  ScrollView::childRemoved(row, place);
+  std::erase(moved_, &row);
+  setLength(ChildList::sequenceOf(row), gone);
+  // The next row added may take the number of the last one, or of those that left after it.
+  const ChildView rows = children();
+  if (place == rows.size()) {
+    const std::size_t count = rows.empty() ? 0 : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
+    lengths_.resize(count);
+    sums_.resize(count);
+  }
+  placedFor_ = size();
+  placeMoved();
   updateContentSize();
 }
 
-void ListView::childBoxChanged() {
-  arranged_ = false;
-  ScrollView::childBoxChanged();
+void ListView::childrenRemoved() {
+  ScrollView::childrenRemoved();
+  arrange();
 }
 
-void ListView::closeLate(std::size_t place, float length) {
-  const auto& rows = children();
-  if (place == rows.size() || length == 0) return;
-  if (lateMoves_.empty()) {
-    // Room for three times as many rows to be added before all are settled, which those additions pay for.
-    if (sequenceOf(*rows.back()) >= 2 * rows.size()) renumberChildren();
-    lateMoves_.assign(4 * (sequenceOf(*rows.back()) + 1) + 64, 0);
-    movesLateUp_ = isVertical();
-    setHasLateMoves(true);
+void ListView::childBoxChanging(Node& row) {
+  if (isPlaced(row)) {
+    setPlaced(row, false);
+    noteMoved(row);
   }
-  addFrom(lateMoves_, sequenceOf(*rows[place]), length);
-  addFrom(lateMoves_, sequenceOf(*rows.back()) + 1, -length);
+  ScrollView::childBoxChanging(row);
 }
 
-Vec2 ListView::lateMove(const Node& row) const {
-  const auto move = static_cast<float>(sumUpTo(lateMoves_, sequenceOf(row)));
-  return movesLateUp_ ? Vec2{0, move} : Vec2{-move, 0};
+void ListView::noteMoved(Node& row) {
+  if (allMoved_) return;
+  if (moved_.size() >= std::max<std::size_t>(64, children().size() / 8)) {
+    moved_.clear();
+    allMoved_ = true;
+    return;
+  }
+  moved_.push_back(&row);
 }
 
-void ListView::settle() {
-  if (lateMoves_.empty()) return;
-  for (const auto& row : children()) placeChild(*row, row->position());
-  lateMoves_.clear();
-  setHasLateMoves(false);
-  renumberChildren();
+void ListView::placeMoved() {
+  if (allMoved_) {
+    for (const auto& row : children()) {
+      if (!isPlaced(*row)) place(*row);
+    }
+    allMoved_ = false;
+    forgetOrder();
+  }
+  for (Node* row : moved_) {
+    place(*row);
+    orderChanged(*row);
+  }
+  moved_.clear();
 }
 
 void ListView::place(Node& row) {
-  const Rect box = row.boundingBox();
-  const float spare = isVertical() ? size().width - box.width : size().height - box.height;
+  setLength(ChildList::sequenceOf(row), lengthOf(boundingBoxAt(row, {})));
+  setPlaced(row, true);
+}
+
+Vec2 ListView::positionOf(const Node& row) const {
+  const std::uint32_t sequence = ChildList::sequenceOf(row);
+  return placeFor(boundingBoxAt(row, {}), lengthBefore(sequence), placedFor_);
+}
+
+Vec2 ListView::placeFor(Rect box, double before, Size list) const {
+  const float spare = isVertical() ? list.width - box.width : list.height - box.height;
   float margin = 0;
   if (alignment_ == Alignment::centre) margin = spare / 2;
   if (alignment_ == Alignment::end) margin = spare;
 
-  const Vec2 corner = isVertical() ? Vec2{margin, size().height - length_ - box.height} : Vec2{length_, spare - margin};
-  placeChild(row, row.position() + corner - Vec2{box.x, box.y});
-  length_ += isVertical() ? box.height : box.width;
+  const auto length = static_cast<float>(before);
+  const Vec2 corner = isVertical() ? Vec2{margin, list.height - length - box.height} : Vec2{length, spare - margin};
+  return corner - Vec2{box.x, box.y};
 }
 
-void ListView::updateContentSize() { setContentSize(isVertical() ? Size{size().width, length_} : Size{length_, size().height}); }
+void ListView::updateContentSize() {
+  const auto length = static_cast<float>(length_);
+  setContentSize(isVertical() ? Size{size().width, length} : Size{length, size().height});
+}
 
 }  // namespace engine

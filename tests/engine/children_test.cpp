@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <ranges>
+#include <span>
 #include <string>
 
 #include "engine/node.h"
@@ -31,7 +34,8 @@ class Children {
   std::size_t size() const { return numbers_.size(); }
 
   void expectInOrder() const {
-    const ChildList& children = parent_.children();
+    // A copy, as of a span.
+    auto children = parent_.children();
     ASSERT_EQ(children.size(), numbers_.size());
     ASSERT_EQ(children.empty(), numbers_.empty());
     std::vector<int> walked;
@@ -47,6 +51,16 @@ class Children {
       EXPECT_EQ(children.begin()[static_cast<std::ptrdiff_t>(numbers_.size() / 2)]->tag(), numbers_[numbers_.size() / 2]);
     }
     for (const auto& child : children) ASSERT_EQ(child->parent(), &parent_);
+
+    // As a read-only sequence of children was walked before they could lie in blocks.
+    std::vector<int> backwards;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) backwards.push_back((*child)->tag());
+    EXPECT_TRUE(std::ranges::equal(backwards, numbers_ | std::views::reverse));
+    const std::size_t tail = std::min<std::size_t>(3, numbers_.size());
+    std::vector<int> last;
+    for (const auto& child : children.last(tail)) last.push_back(child->tag());
+    EXPECT_TRUE(std::ranges::equal(last, std::span(numbers_).last(tail)));
+    for (std::size_t place = 0; place < numbers_.size(); ++place) ASSERT_EQ(children.find(*children[place]), place);
   }
 
  private:

@@ -1,21 +1,99 @@
 #pragma once
 
-#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
 class Node;
+class ChildView;
 
-/// A node's children, in order. A short run is one array. A long one lies in blocks of equal room, each filled from its start, so
-/// that taking a child out moves only the rest of its block.
+/// A node's children, in the order added. Each child carries a sequence number, which rises from one child to the next, so that its
+/// place is found by a search.
+///
+/// Up to `longestArray` children lie in one array. A longer run lies in blocks of 2^shift slots each, one after the other, so that
+/// taking a child out moves only the rest of its block. The blocks keep to this:
+/// - a block's children fill its first slots, in order, and come after those of the block before;
+/// - `firsts[b]` is the place of block b's first child; the block holds the places from there to the next block's first, or to the
+///   end, so a block that has lost all its children has the first of the next one;
+/// - children are only added to the last block, and the others only lose them: a child lies in the block that its place would put
+///   it in if all were full, or in a later one;
+/// - blocks are laid out anew, all at once or not at all, as the run outgrows them, or when removals have left them half empty.
 class ChildList {
+ public:
+  ChildList() = default;
+  ChildList(const ChildList&) = delete;
+  ChildList& operator=(const ChildList&) = delete;
+  ChildList(ChildList&& other) noexcept;
+  ChildList& operator=(ChildList&& other) noexcept;
+  ~ChildList();
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const std::unique_ptr<Node>& operator[](std::size_t place) const { return slot(slotOf(place)); }
+
+  /// The child's place, found by its sequence number; none if it is not among these children.
+  std::optional<std::size_t> find(const Node& child) const;
+  /// Rises from one child to the next. A child that leaves the end may leave its number to the next one added; otherwise a number
+  /// is not used twice until all are numbered anew, which an addition does once most numbers belong to children that have left.
+  static std::uint32_t sequenceOf(const Node& child);
+
+  /// Takes the child unless there is no room for it, which leaves both as they were.
+  void push_back(std::unique_ptr<Node>& child);
+  /// Takes the child out of its place; those after it close up.
+  std::unique_ptr<Node> take(std::size_t place);
+
+ private:
+  friend class ChildView;
+
+  /// Up to this many children are one array.
+  static constexpr std::size_t longestArray = 256;
+  /// `capacity_` of a list in blocks.
+  static constexpr std::uint32_t inBlocks = UINT32_MAX;
+
+  struct Blocks {
+    /// Each block has room for 2^shift children.
+    unsigned shift;
+    std::vector<std::size_t> firsts;
+    std::vector<std::unique_ptr<Node>> slots;
+  };
+
+  bool isBlocked() const { return capacity_ == inBlocks; }
+  const std::unique_ptr<Node>& slot(std::size_t index) const { return isBlocked() ? blocks_->slots[index] : array_[index]; }
+  std::unique_ptr<Node>& slot(std::size_t index) { return isBlocked() ? blocks_->slots[index] : array_[index]; }
+  /// The slot that holds the child at a place; `block` is where to look first, and becomes the block in which it lies.
+  std::size_t slotOf(std::size_t place, std::size_t& block) const;
+  std::size_t slotOf(std::size_t place) const {
+    std::size_t block = isBlocked() ? place >> blocks_->shift : 0;
+    return slotOf(place, block);
+  }
+  /// The end of a block's children, as a place.
+  std::size_t endOf(std::size_t block) const { return block + 1 == blocks_->firsts.size() ? size_ : blocks_->firsts[block + 1]; }
+  /// Lays the children out again in blocks of 2^shift, or in one array if they are few.
+  void reblock(unsigned shift);
+  void renumber();
+  void release() noexcept;
+
+  union {
+    /// Exactly the children, with room for `capacity_`.
+    std::unique_ptr<Node>* array_ = nullptr;
+    Blocks* blocks_;
+  };
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
+};
+
+/// A read-only view of a node's children, to be copied as a span would be and valid as long as they do not change. It walks them
+/// forwards and backwards by random access; unlike a span it gives no `data()` and does not convert to `std::span`, for a long run
+/// of children does not lie in one array.
+class ChildView {
  public:
   class Iterator {
    public:
@@ -24,10 +102,11 @@ class ChildList {
     using value_type = std::unique_ptr<Node>;
     using difference_type = std::ptrdiff_t;
     using reference = const std::unique_ptr<Node>&;
+    using pointer = const std::unique_ptr<Node>*;
 
     Iterator() = default;
-    reference operator*() const { return list_->slots_[list_->slotOf(place_, block_)]; }
-    const std::unique_ptr<Node>* operator->() const { return &**this; }
+    reference operator*() const { return list_->slot(list_->slotOf(place_, block_)); }
+    pointer operator->() const { return &**this; }
     reference operator[](difference_type offset) const { return *(*this + offset); }
     Iterator& operator++() { return *this += 1; }
     Iterator operator++(int) { return std::exchange(*this, *this + 1); }
@@ -48,7 +127,7 @@ class ChildList {
     friend std::strong_ordering operator<=>(const Iterator& one, const Iterator& other) { return one.place_ <=> other.place_; }
 
    private:
-    friend class ChildList;
+    friend class ChildView;
     Iterator(const ChildList* list, std::size_t place) : list_(list), place_(place) {}
 
     const ChildList* list_ = nullptr;
@@ -56,86 +135,51 @@ class ChildList {
     /// Where the last child looked at lay, so that a walk finds the next one at once.
     mutable std::size_t block_ = 0;
   };
+  using iterator = Iterator;
+  using reverse_iterator = std::reverse_iterator<Iterator>;
+  using value_type = std::unique_ptr<Node>;
+  using reference = const std::unique_ptr<Node>&;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
 
-  ChildList() = default;
-  ChildList(ChildList&&) noexcept;
-  ChildList& operator=(ChildList&&) noexcept;
-  ~ChildList();
+  ChildView() = default;
+  ChildView(const ChildList& list) : list_(&list), size_(list.size()) {}  // NOLINT(google-explicit-constructor): as a span is made
 
-  std::size_t size() const { return blocks_ ? blocks_->size : slots_.size(); }
-  bool empty() const { return size() == 0; }
-  const std::unique_ptr<Node>& operator[](std::size_t place) const { return slots_[slotOf(place)]; }
-  const std::unique_ptr<Node>& front() const { return (*this)[0]; }
-  const std::unique_ptr<Node>& back() const { return (*this)[size() - 1]; }
-  Iterator begin() const { return {this, 0}; }
-  Iterator end() const { return {this, size()}; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  reference operator[](std::size_t place) const { return (*list_)[first_ + place]; }
+  reference front() const { return (*this)[0]; }
+  reference back() const { return (*this)[size_ - 1]; }
+  Iterator begin() const { return {list_, first_}; }
+  Iterator end() const { return {list_, first_ + size_}; }
+  reverse_iterator rbegin() const { return reverse_iterator(end()); }
+  reverse_iterator rend() const { return reverse_iterator(begin()); }
 
-  /// The first place at which `key` of the child is not below `value`, for keys that rise from one child to the next.
-  template <class Key>
-  std::size_t lowerBound(std::uint32_t value, const Key& key) const;
+  /// The child's place, found by its sequence number; none if it is not in the view.
+  std::optional<std::size_t> find(const Node& child) const {
+    const std::optional<std::size_t> place = list_ ? list_->find(child) : std::nullopt;
+    if (!place || *place < first_ || *place >= first_ + size_) return std::nullopt;
+    return *place - first_;
+  }
 
-  void push_back(std::unique_ptr<Node> child);
-  /// Takes the child out of its place; those after it close up.
-  std::unique_ptr<Node> take(std::size_t place);
+  ChildView first(std::size_t count) const { return subspan(0, count); }
+  ChildView last(std::size_t count) const { return subspan(size_ - count, count); }
+  /// As a span's, without the checks that its debug mode makes.
+  ChildView subspan(std::size_t offset, std::size_t count = SIZE_MAX) const {
+    return {list_, first_ + offset, count == SIZE_MAX ? size_ - offset : count};
+  }
 
  private:
-  /// Up to this many children are one array.
-  static constexpr std::size_t longestArray = 256;
+  ChildView(const ChildList* list, std::size_t first, std::size_t size) : list_(list), first_(first), size_(size) {}
 
-  struct Blocks {
-    /// Each block has room for 2^shift children.
-    unsigned shift;
-    std::size_t size;
-    /// The place of each block's first child; a block that has lost all of them has that of the next one.
-    std::vector<std::size_t> firsts;
-  };
-
-  std::size_t room() const { return std::size_t{1} << blocks_->shift; }
-  /// Where the child at a place lies; `block` is where to look first, and becomes the block in which it lies.
-  std::size_t slotOf(std::size_t place, std::size_t& block) const {
-    if (!blocks_) return place;
-    const std::vector<std::size_t>& firsts = blocks_->firsts;
-    const auto holds = [&](std::size_t index) {
-      return index < firsts.size() && firsts[index] <= place && (index + 1 == firsts.size() || place < firsts[index + 1]);
-    };
-    if (!holds(block)) {
-      // Blocks only lose children, so a child lies in the block that its place would have it in while all are full, or in a later
-      // one.
-      block = place >> blocks_->shift;
-      if (!holds(block)) {
-        const auto from = firsts.begin() + static_cast<std::ptrdiff_t>(block);
-        block = static_cast<std::size_t>(std::upper_bound(from, firsts.end(), place) - firsts.begin()) - 1;
-      }
-    }
-    return (block << blocks_->shift) + place - firsts[block];
-  }
-  std::size_t slotOf(std::size_t place) const {
-    std::size_t block = place >> (blocks_ ? blocks_->shift : 0);
-    return slotOf(place, block);
-  }
-  std::unique_ptr<Node>& at(std::size_t place) { return slots_[slotOf(place)]; }
-  /// Lays the children out again in full blocks of 2^shift, or as one array if they are few.
-  void reblock(unsigned shift);
-
-  /// Without `blocks_`, exactly the children; with them, the blocks one after the other.
-  std::vector<std::unique_ptr<Node>> slots_;
-  std::unique_ptr<Blocks> blocks_;
+  const ChildList* list_ = nullptr;
+  std::size_t first_ = 0;
+  std::size_t size_ = 0;
 };
 
-template <class Key>
-std::size_t ChildList::lowerBound(std::uint32_t value, const Key& key) const {
-  const auto below = [&](const std::unique_ptr<Node>& child) { return key(*child) < value; };
-  if (!blocks_) return static_cast<std::size_t>(std::ranges::partition_point(slots_, below) - slots_.begin());
-  // The last block whose first child is below, then the first child in it that is not.
-  const std::vector<std::size_t>& firsts = blocks_->firsts;
-  const std::size_t size = blocks_->size;
-  const auto block = std::ranges::partition_point(firsts, [&](std::size_t first) { return first < size && below(slots_[slotOf(first)]); });
-  if (block == firsts.begin()) return 0;
-  const auto index = static_cast<std::size_t>(block - firsts.begin()) - 1;
-  const auto start = slots_.begin() + static_cast<std::ptrdiff_t>(index << blocks_->shift);
-  const std::size_t end = index + 1 == firsts.size() ? size : firsts[index + 1];
-  const auto found = std::partition_point(start, start + static_cast<std::ptrdiff_t>(end - firsts[index]), below);
-  return firsts[index] + static_cast<std::size_t>(found - start);
-}
-
 }  // namespace engine
+
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<engine::ChildView> = true;
+template <>
+inline constexpr bool std::ranges::enable_view<engine::ChildView> = true;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,7 +98,7 @@ class Node {
   void removeAllChildren();
   Node* parent() const { return parent_; }
   /// In the order in which they were added, whatever their z.
-  const ChildList& children() const { return children_; }
+  ChildView children() const { return children_; }
   /// Whether the node is part of the running scene.
   bool isRunning() const { return scene_ != nullptr; }
 
@@ -110,34 +113,39 @@ class Node {
 
   // Place and looks
 
-  /// Before scaling. An override calls `boxChanged` whenever the size that it answers changes.
+  /// Before scaling. An override whose answer can change calls `boxChanging` before it does.
   virtual Size size() const { return size_; }
   void setSize(Size size) {
+    if (sameBits(size, size_)) return;
+    boxChanging();
     size_ = size;
-    boxChanged();
   }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
-  Vec2 position() const { return waitsToMove() ? position_ + parent_->lateMove(*this) : position_; }
+  Vec2 position() const { return placedByParent_ ? parent_->positionOf(*this) : position_; }
   void setPosition(Vec2 position) {
-    position_ = waitsToMove() ? position - parent_->lateMove(*this) : position;
-    boxChanged();
+    if (sameBits(position, this->position())) return;
+    boxChanging();
+    position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
+    if (sameBits(anchor, anchor_)) return;
+    boxChanging();
     anchor_ = anchor;
-    boxChanged();
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
+    if (sameBits(scale, scale_)) return;
+    boxChanging();
     scale_ = scale;
-    boxChanged();
   }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
+    if (sameBits(degrees, rotation_)) return;
+    boxChanging();
     rotation_ = degrees;
-    boxChanged();
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
   int z() const { return z_; }
@@ -198,28 +206,28 @@ class Node {
     return {0, children_.size()};
   }
 
-  /// Has `childBoxChanged` called whenever a child's own box may have moved or changed its size.
-  void watchChildren() { watchesChildren_ = true; }
-  virtual void childBoxChanged() {}
-  /// Tells the parent, if it watches its children, that the node's own box may have changed. A node whose size does not come from
-  /// `setSize` calls it when its size changes.
-  void boxChanged() const {
-    if (parent_ && parent_->watchesChildren_) parent_->childBoxChanged();
-  }
-  /// Moves a child without telling this node, which has placed it. A child that moves late must have no move left to make.
-  static void placeChild(Node& child, Vec2 position) { child.position_ = position; }
+  // A node that follows its children's boxes, or places its children itself.
 
-  /// A node may leave moving some of its children until their place is asked for: such a child is where it was placed plus its
-  /// `lateMove`, which is asked for while the node says that it has moves left. The child stops moving late when it leaves.
-  static void moveLate(Node& child) { child.movedLate_ = true; }
-  virtual Vec2 lateMove(const Node& /*child*/) const { return {}; }
-  void setHasLateMoves(bool has) { hasLateMoves_ = has; }
-  /// Rises from one child to the next, and is never that of a child that has left, until `renumberChildren`.
-  static std::uint32_t sequenceOf(const Node& child) { return child.sequence_; }
-  /// Numbers the children from 0.
-  void renumberChildren();
+  /// Has `childBoxChanging` called before any child's own box changes: its size, anchor, scale, rotation or position.
+  void watchChildren() { watchesChildren_ = true; }
+  virtual void childBoxChanging(Node& /*child*/) {}
+  /// A node whose size does not come from `setSize` calls this before its size changes.
+  void boxChanging() {
+    if (parent_ && parent_->watchesChildren_) parent_->childBoxChanging(*this);
+  }
+  /// While a watching node places a child, the child is where `positionOf` answers. Let go, or leaving, the child keeps the position
+  /// that it had.
+  static void setPlaced(Node& child, bool placed) {
+    if (!placed && child.placedByParent_) child.position_ = child.position();
+    child.placedByParent_ = placed && child.parent_ && child.parent_->watchesChildren_;
+  }
+  static bool isPlaced(const Node& child) { return child.placedByParent_; }
+  virtual Vec2 positionOf(const Node& child) const { return child.position_; }
+  /// The box that the node would have at another position, in its parent's space.
+  static Rect boundingBoxAt(const Node& node, Vec2 position) { return node.toParentAt(position).bounds(Rect::of(node.size())); }
 
  private:
+  friend class ChildList;
   friend class Painter;
   friend class Scene;
   friend class SubChildren;
@@ -231,9 +239,11 @@ class Node {
   void adopt(std::unique_ptr<Node> child);
   void setScene(Scene* scene);
   void deliver(const Touch& touch);
-  /// The place of a child among the children.
-  std::size_t placeOf(const Node& child) const;
-  bool waitsToMove() const { return movedLate_ && parent_->hasLateMoves_; }
+  Transform toParentAt(Vec2 position) const;
+  template <class Value>
+  static bool sameBits(const Value& one, const Value& other) {
+    return std::bit_cast<std::array<std::byte, sizeof(Value)>>(one) == std::bit_cast<std::array<std::byte, sizeof(Value)>>(other);
+  }
 
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
@@ -247,18 +257,18 @@ class Node {
   float rotation_ = 0;
   int z_ = 0;
   int tag_ = 0;
+  /// Kept by the parent's `ChildList`.
   std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
-  bool isWidget_ = false;
-  bool hasSubChildren_ = false;
-  bool visible_ = true;
-  bool cascadesOpacity_ = false;
-  bool touchEnabled_ = false;
-  bool swallowsTouches_ = true;
-  bool watchesChildren_ = false;
-  bool movedLate_ = false;
-  bool hasLateMoves_ = false;
+  bool isWidget_ : 1 = false;
+  bool hasSubChildren_ : 1 = false;
+  bool visible_ : 1 = true;
+  bool cascadesOpacity_ : 1 = false;
+  bool touchEnabled_ : 1 = false;
+  bool swallowsTouches_ : 1 = true;
+  bool watchesChildren_ : 1 = false;
+  bool placedByParent_ : 1 = false;
 };
 
 /// A container with a size and no drawing of its own.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -36,6 +40,20 @@ class Painter {
   void beginClip(Size box);
   void endClip();
 
+  /// The map from a node's own space to the scene, the opacity, and the clip, in which a node is drawn.
+  struct State {
+    Transform transform;
+    Opacity opacity = opaque;
+    std::optional<Rect> clip;
+  };
+
+  /// Visits the nodes that can show under `node`, which is drawn in `outer`: back to front, in the order in which they are drawn, or
+  /// front to back, in the order in which they take touches. Drawing and touching both walk this way, so that what takes a touch is
+  /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.clip(clip)` as the clip of a scroll view
+  /// begins, and again with the clip outside it as it ends. The tree must not change meanwhile.
+  template <bool frontToBack, class Visitor, class Tree>
+  void walk(Tree& node, const State& outer, Visitor& visitor);
+
  private:
   /// A stretch of the frame along one axis and the stretch of the box that shows it, both counted from the top-left.
   struct Span {
@@ -44,33 +62,63 @@ class Painter {
     float from;
     float to;
   };
-  struct State {
-    Transform transform;
-    Opacity opacity = opaque;
-    std::optional<Rect> clip;
-  };
 
-  friend class Scene;
-
-  /// The places of a node's children by rising z and, at equal z, in the order added.
-  using Order = std::vector<std::pair<int, std::size_t>>;
-
+  static Opacity combined(Opacity a, Opacity b) { return static_cast<Opacity>((a * b + 127) / 255); }
   static Rect clipTo(const State& state, Size box);
-  /// Where the node scrolls, clips `inner`, which starts as the node's own state, to the node and moves it by the scroll.
-  static bool enterScroll(const Node& node, State& inner);
-  /// Appends to `order` the children that may show, in drawing order; `inner` is the state that they are drawn in.
-  static void orderChildren(const Node& node, const State& inner, bool scrolls, Order& order);
   /// Whether a child of a node that scrolls may show in its clip; `content` maps the child's parent's space to the scene.
-  static bool showsWithin(const Node& child, const Transform& content, const std::optional<Rect>& clip);
+  static bool showsWithin(const Node& child, const Transform& content, const std::optional<Rect>& clip) {
+    return !clip || child.size().isEmpty() || !content.bounds(child.boundingBox()).intersection(*clip).size().isEmpty();
+  }
   void visit(const Node& node, const State& outer);
-  void visitChild(const Node& child, const State& inner, bool scrolled);
   void patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip);
 
   DrawList list_;
   /// Those of the node being drawn.
   State state_;
-  /// The children of the nodes being visited, each group in drawing order.
-  Order order_;
+  /// The places of the children of the nodes being walked, each node's by rising z and, at equal z, in the order added.
+  std::vector<std::pair<int, std::size_t>> order_;
 };
 
+template <bool frontToBack, class Visitor, class Tree>
+void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
+  if (!node.isVisible()) return;
+  const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip};
+  const ChildView children = node.children();
+  if (children.empty()) return visitor.self(node, own);
+
+  State inner = own;
+  if (!node.cascadesOpacity()) inner.opacity = opaque;
+  const std::optional<Vec2> shift = node.scrollShift();
+  std::pair<std::size_t, std::size_t> range{0, children.size()};
+  if (shift) {
+    inner.clip = clipTo(own, node.size());
+    inner.transform = own.transform * Transform::translation(*shift);
+    visitor.clip(inner.clip);
+    range = node.childrenWithin(inner.transform, *inner.clip);
+  }
+
+  const std::size_t first = order_.size();
+  for (std::size_t place = range.first; place < range.second; ++place) order_.emplace_back(children[place]->z(), place);
+  const std::span group(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
+  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
+  // By index, for the walks below make `order_` grow. Rows that are scrolled out of view are skipped.
+  const auto child = [&](std::size_t index) {
+    Tree& next = *children[order_[index].second];
+    if (!shift || showsWithin(next, inner.transform, inner.clip)) walk<frontToBack>(next, inner, visitor);
+  };
+  const std::size_t last = order_.size();
+  if constexpr (frontToBack) {
+    std::size_t next = last;
+    for (; next > first && order_[next - 1].first >= 0; --next) child(next - 1);
+    visitor.self(node, own);
+    for (; next > first; --next) child(next - 1);
+  } else {
+    std::size_t next = first;
+    for (; next < last && order_[next].first < 0; ++next) child(next);
+    visitor.self(node, own);
+    for (; next < last; ++next) child(next);
+  }
+  order_.resize(first);
+  if (shift) visitor.clip(own.clip);
+}
 }  // namespace engine

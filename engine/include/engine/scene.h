@@ -38,16 +38,14 @@ class Scene final : public Node {
  private:
   friend class Node;
   void enlist(const std::shared_ptr<Ticker>& ticker);
-  void collectTouched(Node& node, const Painter::State& outer, Vec2 position, std::vector<Node*>& frontToBack);
   void begin(Vec2 position);
   static void send(const WeakNode& target, Touch touch);
 
   std::vector<std::shared_ptr<Ticker>> tickers_;
   std::vector<WeakNode> touched_;
   WeakNode focus_;
+  /// Also walks the nodes for a touch, as they are drawn.
   Painter painter_;
-  /// The children of the nodes being visited for a touch, as the painter keeps them.
-  Painter::Order touchOrder_;
 };
 
 }  // namespace engine

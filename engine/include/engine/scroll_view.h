@@ -36,9 +36,16 @@ class ScrollView : public Node {
   Vec2 scrollOffset() const { return isVertical() ? Vec2{0, scrolled_} : Vec2{-scrolled_, 0}; }
   std::optional<Vec2> scrollShift() const override;
   virtual void directionChanged() {}
-  void childAdded(Node& child) override;
-  void childBoxChanged() override { forgetOrder(); }
-  void forgetOrder() { order_ = Order::unknown; }
+  void childAdded(Node& child) override { orderChanged(child); }
+  void childBoxChanging(Node& child) override { orderChanged(child); }
+  void childRemoved(const Node& child, std::size_t place) override;
+  void childrenRemoved() override { forgetOrder(); }
+  /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
+  void orderChanged(const Node& child);
+  void forgetOrder() {
+    order_ = Order::unknown;
+    unchecked_.clear();
+  }
   std::pair<std::size_t, std::size_t> childrenWithin(const Transform& content, Rect clip) const override;
 
  private:
@@ -51,8 +58,11 @@ class ScrollView : public Node {
     float to;
   };
 
-  /// Looks at every child if it must.
+  /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours.
   Order order() const;
+  Order orderOfAll() const;
+  /// Whether the child at a place keeps to the order with the children on either side of it.
+  bool keepsOrder(std::size_t place) const;
   Stretch stretchOf(const Node& child) const;
   /// The first place from `begin` at which `holds` is true, given that it stays true from there on.
   template <class Test>
@@ -73,11 +83,17 @@ class ScrollView : public Node {
   float scrolled_ = 0;
   float touchStart_ = 0;
   float scrolledAtDrag_ = 0;
-  /// Unknown until asked for, and again after any child's box has changed.
+  /// Unknown until asked for, and again after a change that it cannot follow.
   mutable Order order_ = Order::unknown;
+  /// The children whose boxes changed, or that were added, since the order was last asked for, while it was known.
+  mutable std::vector<const Node*> unchecked_;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.
+///
+/// A row added is placed after the rows' length at the last placing and the rows added since. Taking a row out places all rows anew,
+/// each after the rows before it, for the list's size as it is then, as `arrange` does. A row that is moved, resized, scaled or turned
+/// stays where it is until then, and so do all rows when the list itself is resized.
 class ListView final : public ScrollView {
  public:
   /// Across the list: `start` is flush left in a vertical list and flush top in a horizontal one.
@@ -85,34 +101,45 @@ class ListView final : public ScrollView {
 
   Alignment alignment() const { return alignment_; }
   void setAlignment(Alignment alignment);
-  /// Places all rows anew. Adding and removing rows sees to this; call it after resizing the list or a row.
+  /// Places all rows anew, as taking a row out does.
   void arrange();
 
  private:
   std::optional<Vec2> scrollShift() const override;
   void childAdded(Node& row) override;
   void childRemoved(const Node& row, std::size_t place) override;
-  void childrenRemoved() override { arrange(); }
-  void childBoxChanged() override;
+  void childrenRemoved() override;
+  void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
+  Vec2 positionOf(const Node& row) const override;
+
+  /// The position at which a row goes whose box is `box` at position (0, 0), after `before` of the others, in a list of that size.
+  Vec2 placeFor(Rect box, double before, Size list) const;
+  float lengthOf(Rect box) const { return isVertical() ? box.height : box.width; }
+  /// Places the row for the size that the list had at the last placing, after the lengths of the rows before it.
   void place(Node& row);
+  /// Places the rows that are not where the last placing put them; those that are move with it.
+  void placeMoved();
+  void noteMoved(Node& row);
+  void setLength(std::uint32_t sequence, float length);
+  /// Sums the lengths into the tree anew.
+  void sumLengths();
+  double lengthBefore(std::uint32_t sequence) const;
   void updateContentSize();
-  Vec2 lateMove(const Node& row) const override;
-  /// Moves the rows from a place on later, when their place is asked for.
-  void closeLate(std::size_t place, float length);
-  /// Gives every row the move that it has left and renumbers them.
-  void settle();
 
   Alignment alignment_ = Alignment::start;
-  /// Of all rows together.
-  float length_ = 0;
-  /// Whether every row is where `arrange` puts it, so that taking one out only moves those after it.
-  bool arranged_ = true;
-  /// How far the rows have yet to move up or left, as a tree of sums over the rows' sequence numbers, which it must outnumber. Empty
-  /// while no row has a move left.
-  std::vector<double> lateMoves_;
-  /// The direction in which they move.
-  bool movesLateUp_ = true;
+  /// The list's size at the last placing, for which the rows that it places stand.
+  Size placedFor_;
+  /// Of all rows together, each as long as it was at its placing.
+  double length_ = 0;
+  /// Each row's length along the list at its placing, by sequence number, and not a number for those that have left.
+  std::vector<float> lengths_;
+  /// The same lengths as a Fenwick tree: adding to one sequence number is adding to a few sums, and the sum of all lengths below a
+  /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1.
+  std::vector<double> sums_;
+  /// The rows that the list has let go of since the last placing, as their owner moved or changed them, or that it could not place
+  /// for the size at that placing; `allMoved_` once they are too many to list.
+  std::vector<Node*> moved_;
+  bool allMoved_ = false;
 };
-
 }  // namespace engine
