@@ -38,10 +38,11 @@ ChildList::~ChildList() { release(); }
 
 void ChildList::release() noexcept {
   // The children go in their order, as from one array.
-  for (std::size_t place = 0; place < size_; ++place) slot(slotOf(place)).reset();
   if (isBlocked()) {
+    for (std::size_t place = 0; place < size_; ++place) blocks_->slots[slotOf(place)].reset();
     delete blocks_;
   } else if (array_) {
+    for (std::size_t place = 0; place < size_; ++place) array_[place].reset();
     freeArray(array_, capacity_);
   }
   array_ = nullptr;
@@ -87,6 +88,11 @@ std::optional<std::size_t> ChildList::find(const Node& child) const {
 }
 
 void ChildList::push_back(std::unique_ptr<Node>& child) {
+  if (!isBlocked() && size_ < capacity_ && (size_ == 0 || array_[size_ - 1]->sequence_ < 2 * size_ + 63)) {
+    child->sequence_ = size_ == 0 ? 0 : array_[size_ - 1]->sequence_ + 1;
+    array_[size_++] = std::move(child);
+    return;
+  }
   // Room first, for nothing after it can fail.
   if (!isBlocked() && size_ == capacity_) {
     if (size_ < longestArray) {

@@ -10,12 +10,28 @@
 #include <string>
 
 #include "engine/node.h"
+#include "support/allocations.h"
 
 namespace engine {
 namespace {
 
 class Children {
  public:
+  /// Adds one child, of which only so many allocations succeed. False if it ran out of memory.
+  bool addWithMemoryFor(std::size_t allocations) {
+    auto child = std::make_unique<Panel>();
+    child->setTag(next_);
+    support::failAllocationAfter(allocations);
+    try {
+      parent_.addChild(std::move(child));
+    } catch (const std::bad_alloc&) {
+      support::failAllocationAfter(std::nullopt);
+      return false;
+    }
+    support::failAllocationAfter(std::nullopt);
+    numbers_.push_back(next_++);
+    return true;
+  }
   void add(int count) {
     for (int made = 0; made < count; ++made) {
       parent_.addChild(std::make_unique<Panel>())->setTag(next_);
@@ -154,6 +170,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepingOrder,
                                                 }
                                               }}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Laying the children out anew is all or nothing: an addition that finds no memory for it leaves them as they were, and the next one
+// that does goes on from there.
+TEST(ChildrenWithoutMemory, StayAsTheyWere) {
+  // As one array grows, as it becomes blocks, as blocks grow, as a block is added.
+  for (const int count : {100, 256, 1024, 1088}) {
+    for (std::size_t allocations = 0;; ++allocations) {
+      Children children;
+      children.add(count);
+      const bool added = children.addWithMemoryFor(allocations);
+      children.expectInOrder();
+      if (added) break;
+      ASSERT_TRUE(children.addWithMemoryFor(100)) << count << " children, " << allocations << " allocations";
+      children.add(300);
+      children.takeAt(0);
+      children.expectInOrder();
+    }
+  }
+}
+
+// The search by sequence number finds only the child that it is asked for.
+TEST(ChildrenFound, OnlyAmongThem) {
+  Panel one;
+  Panel other;
+  Node* const child = one.addChild(std::make_unique<Panel>());
+  Node* const stranger = other.addChild(std::make_unique<Panel>());
+  EXPECT_EQ(one.children().find(*child), 0U);
+  EXPECT_EQ(one.children().find(*stranger), std::nullopt);
+  EXPECT_EQ(one.children().last(0).find(*child), std::nullopt);
+  EXPECT_EQ(ChildView().find(*child), std::nullopt);
+}
 
 }  // namespace
 }  // namespace engine

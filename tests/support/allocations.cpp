@@ -9,6 +9,8 @@ namespace {
 
 thread_local std::size_t count = 0;
 thread_local std::size_t heap = 0;
+/// The allocations left before one fails.
+thread_local std::optional<std::size_t> failIn;
 
 /// What a block costs the heap: the part that can be used and the word in front of it.
 std::size_t blockSize(void* memory) { return memory ? malloc_usable_size(memory) + sizeof(std::size_t) : 0; }
@@ -17,6 +19,7 @@ std::size_t blockSize(void* memory) { return memory ? malloc_usable_size(memory)
 
 std::size_t support::allocationCount() { return count; }
 std::size_t support::heapInUse() { return heap; }
+void support::failAllocationAfter(std::optional<std::size_t> succeeding) { failIn = succeeding; }
 
 void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
   ++count;
@@ -25,6 +28,10 @@ void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
   return memory;
 }
 void* operator new(std::size_t bytes) {
+  if (failIn && (*failIn)-- == 0) {
+    failIn.reset();
+    throw std::bad_alloc();
+  }
   if (void* const memory = operator new(bytes, std::nothrow)) return memory;
   throw std::bad_alloc();
 }

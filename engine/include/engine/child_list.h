@@ -37,7 +37,7 @@ class ChildList {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const std::unique_ptr<Node>& operator[](std::size_t place) const { return slot(slotOf(place)); }
+  const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? blocks_->slots[slotOf(place)] : array_[place]; }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
@@ -105,7 +105,7 @@ class ChildView {
     using pointer = const std::unique_ptr<Node>*;
 
     Iterator() = default;
-    reference operator*() const { return list_->slot(list_->slotOf(place_, block_)); }
+    reference operator*() const { return array_ ? array_[place_] : list_->blocks_->slots[list_->slotOf(place_, block_)]; }
     pointer operator->() const { return &**this; }
     reference operator[](difference_type offset) const { return *(*this + offset); }
     Iterator& operator++() { return *this += 1; }
@@ -128,9 +128,12 @@ class ChildView {
 
    private:
     friend class ChildView;
-    Iterator(const ChildList* list, std::size_t place) : list_(list), place_(place) {}
+    Iterator(const ChildList* list, std::size_t place)
+        : list_(list), array_(list && !list->isBlocked() ? list->array_ : nullptr), place_(place) {}
 
     const ChildList* list_ = nullptr;
+    /// The list's array, if it is one.
+    const std::unique_ptr<Node>* array_ = nullptr;
     std::size_t place_ = 0;
     /// Where the last child looked at lay, so that a walk finds the next one at once.
     mutable std::size_t block_ = 0;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-#include <bit>
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -242,7 +241,7 @@ class Node {
   Transform toParentAt(Vec2 position) const;
   template <class Value>
   static bool sameBits(const Value& one, const Value& other) {
-    return std::bit_cast<std::array<std::byte, sizeof(Value)>>(one) == std::bit_cast<std::array<std::byte, sizeof(Value)>>(other);
+    return std::memcmp(&one, &other, sizeof(Value)) == 0;
   }
 
   Node* parent_ = nullptr;
