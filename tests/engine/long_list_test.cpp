@@ -269,6 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
                            test.rowNumbered(990).setSize({30, 9960});
                            test.rowNumbered(506).setSize({100, 25});
                          }},
+                    Case{"ARowResizedByItsOwnerThenTakenOut",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           test.rowNumbered(502).setSize({100, 25});
+                           test.takeOut(502);
+                         },
+                         true},
                     // Taking a row out arranges all rows anew once the owner has changed one.
                     Case{"ARowTakenOutAfterItsOwnerResizedAnother",
                          [](LongLists& test) {
@@ -336,6 +343,28 @@ INSTANTIATE_TEST_SUITE_P(
                            test.rowNumbered(400).setVisible(false);
                            test.takeOut(481);
                          }},
+                    // After a paint has found the cells in order, one added out of it is drawn.
+                    Case{"ACellAddedOutOfOrderAfterAPaint",
+                         [](LongLists& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({100, rowCount * 10});
+                           for (int cell = 0; cell < rowCount; ++cell)
+                             test.row(*view, {0, 9990.f - 10.f * static_cast<float>(cell), 100, 10});
+                           view->scrollTo(4321);
+                           test.scene.paint();
+                           test.row(*view, {20, 5650, 50, 10});
+                           test.row(*view, {0, 0, 100, 10});
+                         }},
+                    // More rows changed than the list keeps track of one by one, then one taken out, which places all anew.
+                    Case{"ManyRowsResizedThenOneTakenOut",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           for (int row = 300; row < 700; row += 2) test.rowNumbered(row).setSize({90, 12});
+                           test.scene.paint();
+                           test.rowNumbered(501).setSize({100, 6});
+                           test.takeOut(501);
+                         },
+                         true},
                     Case{"CellsPlacedInNoOrder",
                          [](LongLists& test) {
                            auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});

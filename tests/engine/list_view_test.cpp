@@ -1,0 +1,162 @@
+// Where a list puts its rows, as its owner adds, changes and takes them out, and what the owner reads back of them.
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "engine/scroll_view.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class ListPlacing : public support::EngineTest {
+ protected:
+  ListView& list = *put<ListView>(scene, {0, 0, 100, 100});
+
+  Node* addRow(Size size, Vec2 anchor = {0, 0}) {
+    auto row = std::make_unique<Panel>();
+    row->setAnchor(anchor);
+    row->setSize(size);
+    return list.addChild(std::move(row));
+  }
+  float yOf(std::size_t place) const { return list.children()[place]->position().y; }
+
+  /// Every row where `arrange` puts it, each after the lengths of those before it, and the list as long as they are, to the bit
+  /// where `exact`.
+  void expectArranged(bool exact) const {
+    const Size size = list.size();
+    const bool vertical = list.direction() == ScrollView::Direction::vertical;
+    float length = 0;
+    for (const auto& row : list.children()) {
+      const Rect box = row->boundingBox();
+      const float spare = vertical ? size.width - box.width : size.height - box.height;
+      const float margin = list.alignment() == ListView::Alignment::start ? 0
+                           : list.alignment() == ListView::Alignment::end ? spare
+                                                                          : spare / 2;
+      const Vec2 corner = vertical ? Vec2{margin, size.height - length - box.height} : Vec2{length, spare - margin};
+      if (exact) {
+        EXPECT_EQ(box.x, corner.x);
+        EXPECT_EQ(box.y, corner.y);
+      } else {
+        EXPECT_NEAR(box.x, corner.x, 1e-5 * (1 + std::abs(corner.x)));
+        EXPECT_NEAR(box.y, corner.y, 1e-5 * (1 + std::abs(corner.y)));
+      }
+      length += vertical ? box.height : box.width;
+    }
+    const float limit = std::max(0.f, length - (vertical ? size.height : size.width));
+    if (exact) {
+      EXPECT_EQ(list.scrollLimit(), limit);
+    } else {
+      EXPECT_NEAR(list.scrollLimit(), limit, 1e-5 * (1 + limit));
+    }
+  }
+};
+
+// A resize moves no row; the next removal places them all for the new size, and a row added between goes after the others for it.
+TEST_F(ListPlacing, ARemovalAfterAResizePlacesEveryRowForTheNewSize) {
+  for (int row = 0; row < 3; ++row) addRow({100, 10});
+  list.setSize({100, 200});
+  EXPECT_EQ(yOf(0), 90);
+  EXPECT_EQ(yOf(2), 70);
+  addRow({100, 10});
+  EXPECT_EQ(yOf(3), 160);
+
+  list.children()[0]->removeFromParent();
+  EXPECT_EQ(yOf(0), 190);
+  EXPECT_EQ(yOf(1), 180);
+  EXPECT_EQ(yOf(2), 170);
+  expectArranged(true);
+
+  // Narrower, for the margin of rows that are centred.
+  list.setAlignment(ListView::Alignment::centre);
+  list.setSize({60, 200});
+  addRow({20, 10});
+  EXPECT_EQ(list.children()[0]->position().x, 0);
+  EXPECT_EQ(list.children()[3]->position().x, 20);
+  list.children()[1]->removeFromParent();
+  EXPECT_EQ(list.children()[0]->position().x, -20);
+  expectArranged(true);
+}
+
+// Whole and quarter points place every row as `arrange` would, to the bit; other fractions within the float's rounding.
+TEST_F(ListPlacing, RowsStandWhereArrangeWouldPutThem) {
+  struct Case {
+    ScrollView::Direction direction;
+    ListView::Alignment alignment;
+    float step;
+    bool exact;
+  };
+  for (const Case test : {Case{ScrollView::Direction::vertical, ListView::Alignment::start, 0.25f, true},
+                          Case{ScrollView::Direction::vertical, ListView::Alignment::centre, 0.25f, true},
+                          Case{ScrollView::Direction::horizontal, ListView::Alignment::end, 0.25f, true},
+                          Case{ScrollView::Direction::vertical, ListView::Alignment::end, 1 / 3.f, false},
+                          Case{ScrollView::Direction::horizontal, ListView::Alignment::centre, 0.1f, false}}) {
+    SCOPED_TRACE(testing::Message() << test.step << (test.direction == ScrollView::Direction::vertical ? " vertical" : " horizontal"));
+    list.removeAllChildren();
+    list.setDirection(test.direction);
+    list.setAlignment(test.alignment);
+    list.setSize({100.25f, 99.75f});
+    for (int row = 0; row < 600; ++row) {
+      const float odd = test.step * static_cast<float>(row % 7);
+      addRow({50 + odd, 10 + odd}, {row % 2 == 0 ? 0.5f : 0.25f, 0.75f});
+    }
+    expectArranged(test.exact);
+    for (const std::size_t place : {300U, 0U, 597U, 596U}) list.children()[place]->removeFromParent();
+    expectArranged(test.exact);
+    Node& changed = *list.children()[100];
+    changed.setScale({2, 0.5f});
+    changed.setSize({changed.size().width + test.step, changed.size().height + 2 * test.step});
+    changed.setRotation(90);
+    list.children()[400]->setAnchor({1, 1});
+    list.children()[10]->removeFromParent();
+    expectArranged(test.exact);
+  }
+}
+
+// What an owner sets reads back as it was set, whether the row stood where the list put it or not.
+TEST_F(ListPlacing, WhatTheOwnerSetsReadsBack) {
+  for (int row = 0; row < 300; ++row) addRow({100, 10});
+  list.children()[0]->removeFromParent();
+  Node& row = *list.children()[200];
+  row.setPosition({0, 0.1f});
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(row.position().y), std::bit_cast<std::uint32_t>(0.1f));
+  Node& other = *list.children()[250];
+  other.setScale({1, 1.02f});
+  const Vec2 kept = other.position();
+  EXPECT_EQ(other.scale(), (Vec2{1, 1.02f}));
+  other.setPosition({-0.f, kept.y});
+  EXPECT_TRUE(std::signbit(other.position().x));
+  EXPECT_EQ(other.position().y, kept.y);
+}
+
+// A row of endless length puts the rows after it out of reach, and once it has left, they come back.
+TEST_F(ListPlacing, ARowOfEndlessLengthLeavesNoTrace) {
+  for (int row = 0; row < 300; ++row) addRow({100, 10});
+  list.children()[100]->setScale({1, std::numeric_limits<float>::infinity()});
+  list.children()[0]->removeFromParent();
+  EXPECT_EQ(yOf(200), -std::numeric_limits<float>::infinity());
+  list.children()[99]->removeFromParent();
+  expectArranged(true);
+  EXPECT_EQ(yOf(200), -1910);
+}
+
+// A row whose box lies just outside a scaled view's clip in the view's own space, and just inside it in the scene's, where the painter
+// decides, is drawn: the search for the rows that show leaves room for the rounding between the two.
+TEST_F(ListPlacing, ARowThatRoundingBringsIntoViewIsDrawn) {
+  auto* view = put<ScrollView>(scene, {-0x1.5b1e2cp+5f, 0x1.61b98p+13f, 100, 100});
+  view->setScale({0x1.5dce8ap+1f, 0x1.5dce8ap+1f});
+  view->setContentSize({100, 100 + 0x1.c6ef68p+10f});
+  const float height = 0x1.066404p+3f;
+  const float edge = 0x1.c4e2ap+10f;
+  for (int row = -3; row <= 3; ++row) {
+    auto* made = put<ColourLayer>(*view, {0, edge - static_cast<float>(row) * height, 100, height});
+    made->setColour({static_cast<std::uint8_t>(row + 3), 0, 0});
+  }
+  std::vector<int> drawnRows;
+  for (const Quad& quad : drawn<Quad>()) drawnRows.push_back(quad.colour.r);
+  EXPECT_EQ(drawnRows, (std::vector<int>{0, 1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace engine
