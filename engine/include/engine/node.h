@@ -3,7 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -239,10 +239,10 @@ class Node {
   void setScene(Scene* scene);
   void deliver(const Touch& touch);
   Transform toParentAt(Vec2 position) const;
-  template <class Value>
-  static bool sameBits(const Value& one, const Value& other) {
-    return std::memcmp(&one, &other, sizeof(Value)) == 0;
-  }
+  /// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
+  static bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
+  static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
+  static bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
 
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
