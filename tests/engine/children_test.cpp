@@ -190,6 +190,21 @@ TEST(ChildrenWithoutMemory, StayAsTheyWere) {
   }
 }
 
+// A removal that would pack the blocks anew and finds no memory for it takes the child out all the same.
+TEST(ChildrenWithoutMemory, StillLeave) {
+  Children children;
+  children.add(3000);
+  while (children.size() > 100) {
+    support::failAllocationAfter(0);
+    children.takeAt(children.size() / 2);
+    support::failAllocationAfter(std::nullopt);
+  }
+  children.expectInOrder();
+  children.takeAt(0);
+  children.add(10);
+  children.expectInOrder();
+}
+
 // The search by sequence number finds only the child that it is asked for.
 TEST(ChildrenFound, OnlyAmongThem) {
   Panel one;
