@@ -68,18 +68,22 @@ std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
 
 std::optional<std::size_t> ChildList::find(const Node& child) const {
   const std::uint32_t sequence = child.sequence_;
-  const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
   std::size_t place = 0;
   if (!isBlocked()) {
+    const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
     place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
   } else {
     // The last block whose first child is below, then the first child in it that is not.
     const std::vector<std::size_t>& firsts = blocks_->firsts;
-    const auto after = std::ranges::partition_point(firsts, [&](std::size_t first) { return first < size_ && below((*this)[first]); });
+    const std::vector<std::uint32_t>& sequences = blocks_->sequences;
+    std::size_t block = 0;
+    const auto after = std::ranges::partition_point(
+        firsts, [&](std::size_t first) { return first < size_ && sequences[slotOf(first, block)] < sequence; });
     if (after != firsts.begin()) {
-      const auto block = static_cast<std::size_t>(after - firsts.begin()) - 1;
-      const auto start = blocks_->slots.begin() + static_cast<std::ptrdiff_t>(block << blocks_->shift);
-      const auto found = std::partition_point(start, start + static_cast<std::ptrdiff_t>(endOf(block) - firsts[block]), below);
+      block = static_cast<std::size_t>(after - firsts.begin()) - 1;
+      const auto start = sequences.begin() + static_cast<std::ptrdiff_t>(block << blocks_->shift);
+      const auto found = std::partition_point(start, start + static_cast<std::ptrdiff_t>(endOf(block) - firsts[block]),
+                                              [sequence](std::uint32_t other) { return other < sequence; });
       place = firsts[block] + static_cast<std::size_t>(found - start);
     }
   }
@@ -114,6 +118,7 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
     const std::size_t room = std::size_t{1} << blocks_->shift;
     if (size_ - firsts.back() == room) {
       firsts.reserve(firsts.size() + 1);
+      blocks_->sequences.resize(blocks_->slots.size() + room);
       blocks_->slots.resize(blocks_->slots.size() + room);
       firsts.push_back(size_);
     }
@@ -122,13 +127,17 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
   if (!empty() && (*this)[size_ - 1]->sequence_ + std::size_t{1} >= 2 * std::size_t{size_} + 64) renumber();
   child->sequence_ = empty() ? 0 : (*this)[size_ - 1]->sequence_ + 1;
   const std::size_t index = isBlocked() ? ((blocks_->firsts.size() - 1) << blocks_->shift) + size_ - blocks_->firsts.back() : size_;
+  if (isBlocked()) blocks_->sequences[index] = child->sequence_;
   slot(index) = std::move(child);
   ++size_;
 }
 
 void ChildList::renumber() {
   std::uint32_t next = 0;
-  for (std::size_t place = 0; place < size_; ++place) (*this)[place]->sequence_ = next++;
+  for (std::size_t place = 0; place < size_; ++place) {
+    if (isBlocked()) blocks_->sequences[slotOf(place)] = next;
+    (*this)[place]->sequence_ = next++;
+  }
 }
 
 std::unique_ptr<Node> ChildList::take(std::size_t place) {
@@ -144,6 +153,8 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
   const auto slots = blocks_->slots.begin() + static_cast<std::ptrdiff_t>(index);
   Slot taken = std::move(*slots);
   std::move(slots + 1, slots + static_cast<std::ptrdiff_t>(endOf(block) - place), slots);
+  const auto sequences = blocks_->sequences.begin() + static_cast<std::ptrdiff_t>(index);
+  std::move(sequences + 1, sequences + static_cast<std::ptrdiff_t>(endOf(block) - place), sequences);
   for (std::size_t next = block + 1; next < firsts.size(); ++next) --firsts[next];
   --size_;
   // Blocks that removals have left half empty are packed again, which as many removals pay for. Without the memory for it they stay
@@ -172,10 +183,14 @@ void ChildList::reblock(unsigned shift) {
     blocks->firsts.resize(blockCount);
     for (std::size_t block = 0; block < blockCount; ++block) blocks->firsts[block] = block * room;
     blocks->slots.resize(blockCount * room);
+    blocks->sequences.resize(blockCount * room);
   }
 
   Slot* const into = array ? array : blocks->slots.data();
-  for (std::size_t place = 0; place < count; ++place) into[place] = std::move(slot(slotOf(place)));
+  for (std::size_t place = 0; place < count; ++place) {
+    into[place] = std::move(slot(slotOf(place)));
+    if (blocks) blocks->sequences[place] = into[place]->sequence_;
+  }
   const std::uint32_t size = size_;
   release();
   size_ = size;

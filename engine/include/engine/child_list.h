@@ -63,6 +63,8 @@ class ChildList {
     unsigned shift;
     std::vector<std::size_t> firsts;
     std::vector<std::unique_ptr<Node>> slots;
+    /// The sequence number of the child in each slot, so that a search looks at no child but the one that it finds.
+    std::vector<std::uint32_t> sequences;
   };
 
   bool isBlocked() const { return capacity_ == inBlocks; }
