@@ -91,9 +91,9 @@ class ScrollView : public Node {
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.
 ///
-/// A row added is placed after the rows' length at the last placing and the rows added since. Taking a row out places all rows anew,
-/// each after the rows before it, for the list's size as it is then, as `arrange` does. A row that is moved, resized, scaled or turned
-/// stays where it is until then, and so do all rows when the list itself is resized.
+/// A row added is placed for the list's size as it is, after the rows' length at the last placing and the rows added since. Taking a
+/// row out places all rows anew, each after the rows before it, for the list's size as it is then, as `arrange` does. Until then a
+/// row that is moved, resized, scaled or turned stays where it is, and so do all rows when the list itself is resized.
 class ListView final : public ScrollView {
  public:
   /// Across the list: `start` is flush left in a vertical list and flush top in a horizontal one.
