@@ -10,14 +10,11 @@ namespace {
 
 using Slot = std::unique_ptr<Node>;
 
-Slot* allocateArray(std::size_t capacity) {
-  Slot* const array = std::allocator<Slot>().allocate(capacity);
-  std::uninitialized_value_construct_n(array, capacity);
-  return array;
-}
+/// Room for so many children, of which an array holds only its first `size_`, as a vector would.
+Slot* allocateArray(std::size_t capacity) { return std::allocator<Slot>().allocate(capacity); }
 
-void freeArray(Slot* array, std::size_t capacity) {
-  std::destroy_n(array, capacity);
+void freeArray(Slot* array, std::size_t size, std::size_t capacity) {
+  std::destroy_n(array, size);
   std::allocator<Slot>().deallocate(array, capacity);
 }
 
@@ -43,7 +40,7 @@ void ChildList::release() noexcept {
     delete blocks_;
   } else if (array_) {
     for (std::size_t place = 0; place < size_; ++place) array_[place].reset();
-    freeArray(array_, capacity_);
+    freeArray(array_, size_, capacity_);
   }
   array_ = nullptr;
   size_ = 0;
@@ -94,7 +91,8 @@ std::optional<std::size_t> ChildList::find(const Node& child) const {
 void ChildList::push_back(std::unique_ptr<Node>& child) {
   if (!isBlocked() && size_ < capacity_ && (size_ == 0 || array_[size_ - 1]->sequence_ < 2 * size_ + 63)) {
     child->sequence_ = size_ == 0 ? 0 : array_[size_ - 1]->sequence_ + 1;
-    array_[size_++] = std::move(child);
+    std::construct_at(array_ + size_, std::move(child));
+    ++size_;
     return;
   }
   // Room first, for nothing after it can fail.
@@ -102,8 +100,8 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
     if (size_ < longestArray) {
       const std::uint32_t capacity = std::max<std::uint32_t>(1, 2 * size_);
       Slot* const array = allocateArray(capacity);
-      std::move(array_, array_ + size_, array);
-      if (array_) freeArray(array_, capacity_);
+      std::uninitialized_move(array_, array_ + size_, array);
+      if (array_) freeArray(array_, size_, capacity_);
       array_ = array;
       capacity_ = capacity;
     } else {
@@ -127,8 +125,12 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
   if (!empty() && (*this)[size_ - 1]->sequence_ + std::size_t{1} >= 2 * std::size_t{size_} + 64) renumber();
   child->sequence_ = empty() ? 0 : (*this)[size_ - 1]->sequence_ + 1;
   const std::size_t index = isBlocked() ? ((blocks_->firsts.size() - 1) << blocks_->shift) + size_ - blocks_->firsts.back() : size_;
-  if (isBlocked()) blocks_->sequences[index] = child->sequence_;
-  slot(index) = std::move(child);
+  if (isBlocked()) {
+    blocks_->sequences[index] = child->sequence_;
+    blocks_->slots[index] = std::move(child);
+  } else {
+    std::construct_at(array_ + index, std::move(child));
+  }
   ++size_;
 }
 
@@ -144,7 +146,7 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
   if (!isBlocked()) {
     Slot taken = std::move(array_[place]);
     std::move(array_ + place + 1, array_ + size_, array_ + place);
-    --size_;
+    std::destroy_at(array_ + --size_);
     return taken;
   }
   std::size_t block = place >> blocks_->shift;
@@ -186,10 +188,14 @@ void ChildList::reblock(unsigned shift) {
     blocks->sequences.resize(blockCount * room);
   }
 
-  Slot* const into = array ? array : blocks->slots.data();
   for (std::size_t place = 0; place < count; ++place) {
-    into[place] = std::move(slot(slotOf(place)));
-    if (blocks) blocks->sequences[place] = into[place]->sequence_;
+    Slot& from = slot(slotOf(place));
+    if (array) {
+      std::construct_at(array + place, std::move(from));
+    } else {
+      blocks->sequences[place] = from->sequence_;
+      blocks->slots[place] = std::move(from);
+    }
   }
   const std::uint32_t size = size_;
   release();
