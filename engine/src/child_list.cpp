@@ -21,13 +21,17 @@ void freeArray(Slot* array, std::size_t size, std::size_t capacity) {
 }  // namespace
 
 ChildList::ChildList(ChildList&& other) noexcept
-    : array_(std::exchange(other.array_, nullptr)), size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)) {}
+    : array_(std::exchange(other.array_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      next_(std::exchange(other.next_, 0)) {}
 
 ChildList& ChildList::operator=(ChildList&& other) noexcept {
   ChildList gone(std::move(*this));
   std::swap(array_, other.array_);
   std::swap(size_, other.size_);
   std::swap(capacity_, other.capacity_);
+  std::swap(next_, other.next_);
   return *this;
 }
 
@@ -39,12 +43,12 @@ void ChildList::release() noexcept {
     for (std::size_t place = 0; place < size_; ++place) blocks_->slots[slotOf(place)].reset();
     delete blocks_;
   } else if (array_) {
-    for (std::size_t place = 0; place < size_; ++place) array_[place].reset();
     freeArray(array_, size_, capacity_);
   }
   array_ = nullptr;
   size_ = 0;
   capacity_ = 0;
+  next_ = 0;
 }
 
 std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_; }
@@ -89,8 +93,8 @@ std::optional<std::size_t> ChildList::find(const Node& child) const {
 }
 
 void ChildList::push_back(std::unique_ptr<Node>& child) {
-  if (!isBlocked() && size_ < capacity_ && (size_ == 0 || array_[size_ - 1]->sequence_ < 2 * size_ + 63)) {
-    child->sequence_ = size_ == 0 ? 0 : array_[size_ - 1]->sequence_ + 1;
+  if (!isBlocked() && size_ < capacity_ && next_ < 2 * size_ + 64) {
+    child->sequence_ = next_++;
     std::construct_at(array_ + size_, std::move(child));
     ++size_;
     return;
@@ -122,8 +126,8 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
     }
   }
 
-  if (!empty() && (*this)[size_ - 1]->sequence_ + std::size_t{1} >= 2 * std::size_t{size_} + 64) renumber();
-  child->sequence_ = empty() ? 0 : (*this)[size_ - 1]->sequence_ + 1;
+  if (next_ >= 2 * std::size_t{size_} + 64) renumber();
+  child->sequence_ = next_++;
   const std::size_t index = isBlocked() ? ((blocks_->firsts.size() - 1) << blocks_->shift) + size_ - blocks_->firsts.back() : size_;
   if (isBlocked()) {
     blocks_->sequences[index] = child->sequence_;
@@ -140,6 +144,7 @@ void ChildList::renumber() {
     if (isBlocked()) blocks_->sequences[slotOf(place)] = next;
     (*this)[place]->sequence_ = next++;
   }
+  next_ = next;
 }
 
 std::unique_ptr<Node> ChildList::take(std::size_t place) {
@@ -198,8 +203,10 @@ void ChildList::reblock(unsigned shift) {
     }
   }
   const std::uint32_t size = size_;
+  const std::uint32_t next = next_;
   release();
   size_ = size;
+  next_ = next;
   if (array) {
     array_ = array;
     capacity_ = longestArray;

@@ -259,10 +259,13 @@ void ListView::childAdded(Node& row) {
     std::erase(lengths_, gone);
     sumLengths();
   }
-  // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers.
-  const std::size_t at = lengths_.size() + 1;
-  lengths_.push_back(gone);
-  sums_.push_back(lengthBefore(static_cast<std::uint32_t>(at - 1)) - lengthBefore(static_cast<std::uint32_t>(at - (at & (~at + 1)))));
+  // Those of the rows that have left from the end meanwhile are gone.
+  while (lengths_.size() <= sequence) {
+    // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers.
+    const std::size_t at = lengths_.size() + 1;
+    lengths_.push_back(gone);
+    sums_.push_back(lengthBefore(static_cast<std::uint32_t>(at - 1)) - lengthBefore(static_cast<std::uint32_t>(at - (at & (~at + 1)))));
+  }
 
   if (children().size() == 1) placedFor_ = size();
   const Rect box = boundingBoxAt(row, {});
@@ -282,13 +285,6 @@ void ListView::childRemoved(const Node& row, std::size_t place) {
   ScrollView::childRemoved(row, place);
   std::erase(moved_, &row);
   setLength(ChildList::sequenceOf(row), gone);
-  // The next row added may take the number of the last one, or of those that left after it.
-  const ChildView rows = children();
-  if (place == rows.size()) {
-    const std::size_t count = rows.empty() ? 0 : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
-    lengths_.resize(count);
-    sums_.resize(count);
-  }
   placedFor_ = size();
   placeMoved();
   updateContentSize();

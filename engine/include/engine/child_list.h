@@ -41,8 +41,8 @@ class ChildList {
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
-  /// Rises from one child to the next. A child that leaves the end may leave its number to the next one added; otherwise a number
-  /// is not used twice until all are numbered anew, which an addition does once most numbers belong to children that have left.
+  /// Rises from one child to the next. A number is not used twice until all are numbered anew from 0, which an addition does once
+  /// most numbers belong to children that have left.
   static std::uint32_t sequenceOf(const Node& child);
 
   /// Takes the child unless there is no room for it, which leaves both as they were.
@@ -90,6 +90,8 @@ class ChildList {
   };
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = 0;
+  /// The sequence number of the next child added.
+  std::uint32_t next_ = 0;
 };
 
 /// A read-only view of a node's children, to be copied as a span would be and valid as long as they do not change. It walks them

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <bit>
 #include <functional>
 #include <memory>
 #include <optional>
