@@ -115,35 +115,45 @@ class Node {
   /// Before scaling. An override whose answer can change calls `boxChanging` before it does.
   virtual Size size() const { return size_; }
   void setSize(Size size) {
-    if (sameBits(size, size_)) return;
-    boxChanging();
+    if (watched()) {
+      if (sameBits(size, size_)) return;
+      parent_->childBoxChanging(*this);
+    }
     size_ = size;
   }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? parent_->positionOf(*this) : position_; }
   void setPosition(Vec2 position) {
-    if (sameBits(position, this->position())) return;
-    boxChanging();
+    if (watched()) {
+      if (sameBits(position, this->position())) return;
+      parent_->childBoxChanging(*this);
+    }
     position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
-    if (sameBits(anchor, anchor_)) return;
-    boxChanging();
+    if (watched()) {
+      if (sameBits(anchor, anchor_)) return;
+      parent_->childBoxChanging(*this);
+    }
     anchor_ = anchor;
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
-    if (sameBits(scale, scale_)) return;
-    boxChanging();
+    if (watched()) {
+      if (sameBits(scale, scale_)) return;
+      parent_->childBoxChanging(*this);
+    }
     scale_ = scale;
   }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
-    if (sameBits(degrees, rotation_)) return;
-    boxChanging();
+    if (watched()) {
+      if (sameBits(degrees, rotation_)) return;
+      parent_->childBoxChanging(*this);
+    }
     rotation_ = degrees;
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
@@ -212,7 +222,7 @@ class Node {
   virtual void childBoxChanging(Node& /*child*/) {}
   /// A node whose size does not come from `setSize` calls this before its size changes.
   void boxChanging() {
-    if (parent_ && parent_->watchesChildren_) parent_->childBoxChanging(*this);
+    if (watched()) parent_->childBoxChanging(*this);
   }
   /// While a watching node places a child, the child is where `positionOf` answers. Let go, or leaving, the child keeps the position
   /// that it had.
@@ -239,6 +249,9 @@ class Node {
   void setScene(Scene* scene);
   void deliver(const Touch& touch);
   Transform toParentAt(Vec2 position) const;
+  /// Whether the parent is told of changes to the node's box. Others need not hear that a setter was told the value that the node
+  /// has.
+  bool watched() const { return parent_ && parent_->watchesChildren_; }
   /// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
   static bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
   static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
