@@ -110,6 +110,21 @@ TEST_F(Viewer, LateBuildsOnlyStreamedLayoutsBeforeTheirSheetsAndReadsNothingAgai
   EXPECT_TRUE(owner.build(everyKind, Timing::late).find<engine::ImageView>("outside")->hasPicture());
 }
 
+TEST_F(Viewer, GivesALayoutTheFramesOfItsOwnSheetAndNoOtherLayoutThem) {
+  std::filesystem::create_directory(folder.path() / "layouts");
+  folder.write("layouts/EveryKind.plist", frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{2,2}}"))));
+  folder.writePng("layouts/EveryKind.png", {"gg", "gg"});
+  viewer::Art withOwnSheet(folder.path(), [](const std::string& message) { ADD_FAILURE() << message; });
+  viewer::Owner player(withOwnSheet);
+
+  // Each in either timing, after a layout that had frames of its own and after one that had none.
+  for (const Timing timing : {Timing::early, Timing::late}) {
+    EXPECT_EQ(player.build(everyKind, timing).find("unseen")->size(), (Size{2, 2}));
+    EXPECT_EQ(player.build(streamed, timing).find("own")->size(), (Size{4, 2}));
+    EXPECT_EQ(player.build(everyKind, timing).find("unseen")->size(), (Size{2, 2}));
+  }
+}
+
 struct CommandLine : testing::Test {
   int run(const std::vector<std::string>& arguments) {
     out.str("");
