@@ -150,7 +150,8 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
     Maker make;  ///< In place of the contents.
   } cases[] = {
       {".plist", std::nullopt, "No such file"},
-      {".plist", "", "malformed XML"},
+      {".plist", "", "the file is empty, not a frame list"},
+      {".plist", "\n\n", "malformed XML"},
       {".plist", list.substr(0, list.size() / 2), "malformed XML"},
       {".plist", "<plist><array/></plist>", "not a frame list"},
       {".plist", frameList("", 4), "format 4"},
@@ -204,6 +205,7 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
       {".plist", rotated("<integer>1</integer>"), "\"rotated\" is <integer>1</integer>, neither"},
       {".plist", rotated("<string>YES</string>"), "\"rotated\" is <string>YES</string>, neither"},
       {".plist", rotated("<dict/>"), "\"rotated\" is <dict/>, neither"},
+      {".plist", rotated(""), "frame \"a.png\": \"rotated\" has no value"},
       {".plist", frameList(plistDict("a.png", format3("{4,2}", "{4,2}") + "<key>textureRotated</key><string>false</string>"), 3),
        "\"textureRotated\" is <string>false</string>, neither"},
       {".plist", rotated("<false/><key>rotated</key><true/>"), "frame \"a.png\": \"rotated\" is given twice"},

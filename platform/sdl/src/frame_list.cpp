@@ -65,6 +65,7 @@ class Dictionary {
       if (candidate.child_value() != key) continue;
       if (std::exchange(found, true)) throw std::runtime_error(quote(key) + " is given twice");
       value = candidate.next_sibling();
+      if (!value) throw std::runtime_error(quote(key) + " has no value");
     }
     return value;
   }
@@ -182,6 +183,7 @@ class Names {
 }  // namespace
 
 engine::SpriteSheet parseFrameList(std::string xml) {
+  if (xml.empty()) throw std::runtime_error("the file is empty, not a frame list");
   if (const std::optional<FileForm> form = foreignFormOf(xml))
     throw std::runtime_error(std::string(form->name) + ": the frame list must be an XML property list");
   pugi::xml_document document;
