@@ -182,11 +182,8 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
       frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{4,2}}") + "<key>rotated</key><string>YES</string>"));
   const std::string twice =
       frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{4,2}}")) + plistDict("red.png", plistEntry("frame", "{{0,0},{2,2}}")));
-  const std::string iosPng = std::string(
-                                 "\x89PNG\r\n\x1A\n\0\0\0\x04"
-                                 "CgBI\x50\0\x20\x06",
-                                 24) +
-                             std::string(40, '\0');
+  // The signature, then a CgBI chunk where the header should be.
+  const std::string iosPng = std::string("\x89PNG\r\n\x1A\n\0\0\0\4", 12) + "CgBI" + std::string(40, '\0');
   enum Kind : std::uint8_t { file, folder, absent, fifo, sparse };
   const struct {
     std::string path;  ///< In the art folder, or in the pictures' folder "out".

@@ -81,9 +81,9 @@ struct Fault {
   explicit operator bool() const { return outOfMemory || cause[0] != '\0'; }
   void set(std::string_view text, std::string_view more = {}) {
     const std::size_t first = std::min(text.size(), cause.size() - 1);
-    std::memcpy(cause.data(), text.data(), first);
+    std::copy_n(text.data(), first, cause.data());
     const std::size_t second = std::min(more.size(), cause.size() - 1 - first);
-    std::memcpy(cause.data() + first, more.data(), second);
+    std::copy_n(more.data(), second, cause.data() + first);
     cause[first + second] = '\0';
   }
 };
