@@ -48,7 +48,7 @@ std::string shown(pugi::xml_node node) {
   };
   const std::string name = unquoted(node.name());
   const std::string_view text = node.child_value();
-  if (text.empty() && !node.first_child()) return '<' + name + "/>";
+  if (text.empty()) return '<' + name + (node.first_child() ? ">...</" + name + '>' : "/>");
   constexpr std::size_t longest = 24;
   return '<' + name + '>' + unquoted(text.substr(0, longest)) + (text.size() > longest ? "..." : "") + "</" + name + '>';
 }

@@ -48,7 +48,7 @@ void checkHead(const std::array<unsigned char, headSize>& head, std::size_t leng
   if (isIosPng(start)) throw std::runtime_error("an iOS-optimised PNG, not a standard one: save it as a standard PNG");
   if (!start.starts_with(signature)) {
     const std::optional<FileForm> form = foreignFormOf(start);
-    if (!form || form->name == "a PNG image") throw std::runtime_error("not a PNG");
+    if (!form) throw std::runtime_error("not a PNG");
     throw std::runtime_error(std::string(form->name) + ", not a PNG" + (form->isPicture ? ": save it as a PNG" : ""));
   }
   if (length < headSize) throw std::runtime_error("the image is truncated");
