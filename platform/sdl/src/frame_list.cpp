@@ -56,7 +56,17 @@ std::string shown(pugi::xml_node node) {
 /// A <dict>: keys, each followed by its value.
 class Dictionary {
  public:
-  explicit Dictionary(pugi::xml_node node) : node_(node) {}
+  /// Throws if a key has no value or a value no key: a line of the list is lost.
+  explicit Dictionary(pugi::xml_node node) : node_(node) {
+    pugi::xml_node key;
+    for (const pugi::xml_node child : node.children()) {
+      if (child.type() != pugi::node_element) continue;
+      if (isA(child, "key") == static_cast<bool>(key))
+        throw std::runtime_error(key ? quote(key.child_value()) + " has no value" : shown(child) + " follows no key");
+      key = isA(child, "key") ? child : pugi::xml_node{};
+    }
+    if (key) throw std::runtime_error(quote(key.child_value()) + " has no value");
+  }
 
   pugi::xml_node operator[](std::string_view key) const {
     pugi::xml_node value;
@@ -65,7 +75,6 @@ class Dictionary {
       if (candidate.child_value() != key) continue;
       if (std::exchange(found, true)) throw std::runtime_error(quote(key) + " is given twice");
       value = candidate.next_sibling();
-      if (!value) throw std::runtime_error(quote(key) + " has no value");
     }
     return value;
   }
@@ -221,6 +230,7 @@ engine::SpriteSheet parseFrameList(std::string xml) {
       throw std::runtime_error("frame " + quote(key.child_value()) + ": " + error.what());
     }
   }
+  static_cast<void>(Dictionary(frames));  // the values that follow no key
   return sheet;
 }
 
