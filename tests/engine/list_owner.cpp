@@ -201,16 +201,19 @@ std::string ListOwner::remove(List& list, std::size_t index) {
 
 std::string ListOwner::changeRow(Row& row, const std::string& where) {
   engine::Node& node = *row.node;
-  switch (below(10)) {
+  switch (below(11)) {
     case 0:
-    case 1: {
-      const Vec2 wanted = options_.fractions && oneIn(8) ? Vec2{0, 0.1f} : row.position + Vec2{length(-15, 15), length(-15, 15)};
+    case 1:
+    case 2: {
+      const Vec2 wanted = options_.fractions && oneIn(8)
+                              ? Vec2{0, 0.1f}
+                              : row.position + Vec2{length(-15, 15), oneIn(3) ? length(-80, 80) : length(-15, 15)};
       node.setPosition(wanted);
       row.position = wanted;
       row.putByOwner = true;
       return "moved " + where + " to " + decimal(wanted);
     }
-    case 2: {
+    case 3: {
       if (row.label) {
         setText(row, 4 + below(8), oneIn(2) ? row.size.height : length(8, 24));
         return "gave " + where + " a text of " + decimal(row.size);
@@ -220,26 +223,26 @@ std::string ListOwner::changeRow(Row& row, const std::string& where) {
       row.size = wanted;
       return "resized " + where + " to " + decimal(wanted);
     }
-    case 3:
-    case 4: {
+    case 4:
+    case 5: {
       const Vec2 wanted = scaleFor(row);
       node.setScale(wanted);
       row.scale = wanted;
       return "scaled " + where + " to " + decimal(wanted);
     }
-    case 5: {
+    case 6: {
       const float wanted = options_.fractions && oneIn(6) ? 30.f : 90.f * static_cast<float>(below(4));
       node.setRotation(wanted);
       row.rotation = wanted;
       return "turned " + where + " to " + decimal(wanted);
     }
-    case 6: {
+    case 7: {
       const Vec2 wanted = oneIn(2) ? Vec2{0.5, 0.5} : Vec2{0, 1};
       node.setAnchor(wanted);
       row.anchor = wanted;
       return "anchored " + where + " at " + decimal(wanted);
     }
-    case 7: {
+    case 8: {
       const int wanted = static_cast<int>(below(3)) - 1;
       node.setZ(wanted);
       row.z = wanted;
@@ -330,7 +333,9 @@ std::string ListOwner::changeList(List& list) {
 
 std::string ListOwner::scroll(List& list) {
   const float limit = scrollLimit(list);
-  const float wanted = oneIn(6) ? (oneIn(2) ? -20.f : limit + 30) : length(0, limit);
+  // The ends of the content most of all, and past them.
+  const std::array ends{-20.f, 0.f, limit, limit + 30};
+  const float wanted = oneIn(2) ? ends[below(ends.size())] : length(0, limit);
   list.view->scrollTo(wanted);
   scrollTo(list, wanted);
   return "scrolled list " + std::to_string(&list - lists_.data()) + " to " + decimal(wanted);
@@ -368,17 +373,28 @@ std::pair<std::unique_ptr<engine::Node>, ListOwner::Row> ListOwner::takeOut(List
 }
 
 ListOwner::Row* ListOwner::anyRow(std::string& where) {
-  std::size_t index = below(lists_[0].rows.size() + lists_[1].rows.size() + held_.size() + 1);
-  for (List& list : lists_) {
-    if (index < list.rows.size()) {
-      where = "#" + std::to_string(list.rows[index].mark) + " of list " + std::to_string(&list - lists_.data());
-      return &list.rows[index];
-    }
-    index -= list.rows.size();
+  List& list = anyList();
+  const std::string ofList = " of list " + std::to_string(&list - lists_.data());
+  // Mostly a row that shows, or the last, where a change is seen at once and the next row goes.
+  std::vector<std::size_t> showing;
+  const Rect clip = listToScene(list).bounds(Rect::of(list.size));
+  for (std::size_t index = 0; index < list.rows.size(); ++index) {
+    if (!contentToScene(list).bounds(boxOf(list.rows[index])).intersection(clip).size().isEmpty()) showing.push_back(index);
   }
-  if (index >= held_.size()) return nullptr;
-  where = "held row #" + std::to_string(held_[index].mark);
-  return &held_[index];
+  Row* row = nullptr;
+  if (!showing.empty() && oneIn(2)) {
+    row = &list.rows[showing[below(showing.size())]];
+  } else if (!list.rows.empty() && oneIn(2)) {
+    row = &list.rows.back();
+  } else if (!list.rows.empty() && (held_.empty() || oneIn(2))) {
+    row = &list.rows[below(list.rows.size())];
+  } else if (!held_.empty()) {
+    Row& held = held_[below(held_.size())];
+    where = "held row #" + std::to_string(held.mark);
+    return &held;
+  }
+  if (row) where = '#' + std::to_string(row->mark) + ofList;
+  return row;
 }
 
 // The reference
@@ -448,8 +464,8 @@ std::vector<Vec2> ListOwner::tapPoints() const {
   std::vector<Vec2> points;
   for (const List& list : lists_) {
     const Transform toScene = listToScene(list);
-    constexpr int across = 5;
-    constexpr int down = 7;
+    constexpr int across = 4;
+    constexpr int down = 6;
     for (int row = 0; row < down; ++row) {
       for (int column = 0; column < across; ++column) {
         const float x = std::floor(-8 + (list.size.width + 16) * (static_cast<float>(column) + 0.5f) / across) + 0.375f;

@@ -53,8 +53,10 @@ TEST_P(RandomListOwner, SeesWhatAnEagerListShows) {
 
 std::string nameOf(const testing::TestParamInfo<Case>& test) { return test.param.name; }
 
+// Seed 331 adds rows after a row that its owner moved past the end of the list, which the rows' order must not hide.
 INSTANTIATE_TEST_SUITE_P(Cases, RandomListOwner,
-                         testing::Values(Case{"QuarterPointsInListsOfFixedSize", {.fractions = false, .resizesLists = false}, {1, 2, 3}}),
+                         testing::Values(Case{
+                             "QuarterPointsInListsOfFixedSize", {.fractions = false, .resizesLists = false}, {1, 2, 3, 331}}),
                          nameOf);
 // Taking a row out of a list that its owner has resized leaves the rows where the list placed them for its former size.
 INSTANTIATE_TEST_SUITE_P(DISABLED_RowsPlacedForTheFormerSize, RandomListOwner,
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_RowsPlacedForTheFormerSize, RandomListOwner,
                          nameOf);
 // Among moves of other fractions than quarters, a place that the owner sets on a row that waits to move reads back changed.
 INSTANTIATE_TEST_SUITE_P(DISABLED_OwnPlacesReadBackChanged, RandomListOwner,
-                         testing::Values(Case{"OtherFractionsInListsOfFixedSize", {.resizesLists = false}, {1, 2, 3}}), nameOf);
+                         testing::Values(Case{"OtherFractionsInListsOfFixedSize", {.resizesLists = false}, {5, 9, 16}}), nameOf);
 
 }  // namespace
 }  // namespace list_owner
