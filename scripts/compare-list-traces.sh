@@ -2,13 +2,14 @@
 # Runs the random owner of lists against the engines of two checkouts of the project and compares what they show after every step.
 # For each seed whose traces differ it prints the step and the first line that differs.
 #
-#   scripts/compare-list-traces.sh EARLIER [LATER [FIRST LAST STEPS [quarters] [fixed]]]
+#   scripts/compare-list-traces.sh EARLIER [LATER [FIRST LAST STEPS [WORD...]]]
 #
-# LATER is this checkout if not given. The builds and traces go to build-list-trace/ here.
+# LATER is this checkout if not given; the seeds, steps and words are those of tests/list_trace/main.cpp. The builds and traces go
+# to build-list-trace/ here.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-[[ $# -ge 1 ]] || { echo "usage: $0 EARLIER [LATER [FIRST LAST STEPS [quarters] [fixed]]]" >&2; exit 2; }
+[[ $# -ge 1 ]] || { echo "usage: $0 EARLIER [LATER [FIRST LAST STEPS [WORD...]]]" >&2; exit 2; }
 earlier=$(realpath "$1")
 later=$(realpath "${2:-$here}")
 shift $(($# < 2 ? $# : 2))

@@ -297,7 +297,10 @@ std::string ListOwner::changeList(List& list) {
       if (!options_.resizesLists) return "left list " + number + " as it is";
       list.size = {length(60, 300), length(60, 400)};
       list.view->setSize(list.size);
-      return "resized list " + number + " to " + decimal(list.size);
+      if (!options_.arrangesResizedLists) return "resized list " + number + " to " + decimal(list.size);
+      list.view->arrange();
+      arrange(list);
+      return "resized list " + number + " to " + decimal(list.size) + " and arranged it";
     }
     case 3: {
       list.vertical = !list.vertical;

@@ -41,6 +41,8 @@ struct Options {
   /// Sizes and places with other fractions than quarters, now and then; without them every place is held exactly.
   bool fractions = true;
   bool resizesLists = true;
+  /// Has the list place its rows anew after each change of its size, as its header asks.
+  bool arrangesResizedLists = false;
 };
 
 class ListOwner {

@@ -54,10 +54,11 @@ TEST_P(RandomListOwner, SeesWhatAnEagerListShows) {
 std::string nameOf(const testing::TestParamInfo<Case>& test) { return test.param.name; }
 
 // Seed 331 adds rows after a row that its owner moved past the end of the list, which the rows' order must not hide.
-INSTANTIATE_TEST_SUITE_P(Cases, RandomListOwner,
-                         testing::Values(Case{
-                             "QuarterPointsInListsOfFixedSize", {.fractions = false, .resizesLists = false}, {1, 2, 3, 331}}),
-                         nameOf);
+const Case inListsOfFixedSize{"QuarterPointsInListsOfFixedSize", {.fractions = false, .resizesLists = false}, {1, 2, 3, 331}};
+const Case inListsArrangedWhenResized{
+    "QuarterPointsInListsArrangedWhenResized", {.fractions = false, .arrangesResizedLists = true}, {1, 2, 3}};
+INSTANTIATE_TEST_SUITE_P(Cases, RandomListOwner, testing::Values(inListsOfFixedSize, inListsArrangedWhenResized), nameOf);
+
 // Taking a row out of a list that its owner has resized leaves the rows where the list placed them for its former size.
 INSTANTIATE_TEST_SUITE_P(DISABLED_RowsPlacedForTheFormerSize, RandomListOwner,
                          testing::Values(Case{"QuarterPoints", {.fractions = false}, {1, 2, 3}}, Case{"OtherFractions", {}, {1, 2, 3}}),

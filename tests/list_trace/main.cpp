@@ -1,7 +1,9 @@
 // Prints, for each seed, each step of the random owner of lists and what the engine shows after it. The differences from the
-// reference go to the standard error; the program fails if there were any. After the seeds and the number of steps, "quarters" keeps
-// to whole and quarter points, "fixed" leaves the lists' sizes alone, and "all" reports the differences of every step, not only the
-// first of each seed.
+// reference go to the standard error; the program fails if there were any. After the seeds and the number of steps:
+//   quarters  keeps to whole and quarter points
+//   fixed     leaves the lists' sizes alone
+//   arranged  has a list arrange its rows after each change of its size
+//   all       reports the differences after every step, not only the first of each seed
 
 #include <cstdio>
 #include <iostream>
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     const std::string word = argv[index];
     if (word == "quarters") options.fractions = false;
     if (word == "fixed") options.resizesLists = false;
+    if (word == "arranged") options.arrangesResizedLists = true;
     if (word == "all") everyStep = true;
   }
 
