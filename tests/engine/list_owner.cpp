@@ -1,6 +1,7 @@
 #include "list_owner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -108,14 +109,16 @@ std::string ListOwner::step() {
     if (oneIn(4)) return addLabelRows(list, 1 + below(4));
     return addPlainRows(list, count < 20 ? 5 + below(16) : 1 + below(4));
   }
+  const std::string from = " from list " + std::to_string(&list - lists_.data());
   if (roll < 24) {
+    // The first, the middle, the last or any.
     const std::size_t index = std::array{std::size_t{0}, count / 2, count - 1, below(count)}[below(4)];
-    return remove(list, index);
+    return "took out" + remove(list, index) + from;
   }
   if (roll < 28) {
     std::string done = "took out";
-    for (std::size_t left = std::min(count, 2 + below(4)); left > 0; --left) done += remove(list, below(list.rows.size())).substr(8);
-    return done;
+    for (std::size_t left = std::min(count, 2 + below(4)); left > 0; --left) done += remove(list, below(list.rows.size()));
+    return done + from;
   }
   if (roll < 60) {
     std::string where;
@@ -192,10 +195,11 @@ void ListOwner::setText(Row& row, std::size_t characters, float size) {
 }
 
 std::string ListOwner::remove(List& list, std::size_t index) {
-  std::string done = "took out #" + std::to_string(list.rows[index].mark) + " at " + std::to_string(index) + " of " +
-                     std::to_string(list.rows.size()) + " from list " + std::to_string(&list - lists_.data());
-  const int mark = takeOut(list, index).second.mark;
-  if (mark == pulsing_) pulsing_ = -1;
+  std::string done =
+      " #" + std::to_string(list.rows[index].mark) + " at " + std::to_string(index) + " of " + std::to_string(list.rows.size());
+  const auto [node, row] = takeOut(list, index);
+  marks_.erase(node.get());
+  if (row.mark == pulsing_) pulsing_ = -1;
   return done;
 }
 

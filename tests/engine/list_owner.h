@@ -10,6 +10,12 @@
 // and `arrange()` place every row anew from the top or left. Nothing else moves a row but its owner. It knows nothing of how the list
 // does this.
 //
+// The rows are coloured panels, labels, and the guild list's guild rows, in the guild melee's points list and in a plain list beside
+// it. Each carries a mark, in its colour or at the start of its text, by which the draw list and the taps tell it. Where every size
+// and place is on whole or quarter points, places, content sizes and scrolls are held to the bit. Once a list has held other
+// fractions they are held within the float's rounding, and a row that rounding may put on either side of a clip or a tap is left out
+// of that check.
+//
 // The owner uses only what every version of the engine offers, so that the same steps can be run against an earlier one and their
 // traces compared.
 
@@ -112,6 +118,7 @@ class ListOwner {
   std::string addLabelRows(List& list, std::size_t count);
   /// Gives a label row a text of `characters` that starts with its mark, in a font of `size`, which every character fills.
   static void setText(Row& row, std::size_t characters, float size);
+  /// Destroys the row at a place, and says which it was.
   std::string remove(List& list, std::size_t index);
   std::string changeRow(Row& row, const std::string& where);
   /// Mostly another, now and then the one it has; one row's scale pulses between 1 and a little more.
