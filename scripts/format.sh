@@ -4,5 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=(-i)
-[[ ${1-} == --check ]] && mode=(--dry-run --Werror)
-git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' | xargs -0 -n 64 -P "$(nproc)" clang-format "${mode[@]}"
+done="Formatted"
+[[ ${1-} == --check ]] && mode=(--dry-run --Werror) && done="Checked the formatting of"
+mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp')
+((${#files[@]})) || { echo "No C++ files to format" >&2; exit 1; }
+printf '%s\0' "${files[@]}" | xargs -0 -n 64 -P "$(nproc)" clang-format "${mode[@]}"
+echo "$done ${#files[@]} C++ files ($(clang-format --version | grep -o 'version [0-9.]*'))"

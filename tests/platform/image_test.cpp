@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <sstream>
+#include <streambuf>
 
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/errors.h"
@@ -168,9 +170,10 @@ TEST(Image, DecodesEveryFormOfPngToEightBitArgb) {
        row(0, 16, 3),
        grey16(0x1234),
        {0x1234, 0x12FF, 0xFFFF},
-       {0x00121212, 0xFF121212, 0xFFFFFFFF}},
+       {0x00121212, 0xFF131313, 0xFFFFFFFF}},
       {"grey and alpha, 8 bits", row(4, 8, 2), "", {0x10, 0x80, 0xFF, 0}, {0x80101010, 0x00FFFFFF}},
-      {"grey and alpha, 16 bits", row(4, 16, 1), "", {0x10FF, 0x80FF}, {0x80101010}},
+      // Rounded to the nearest, up and down: cut to their high bytes, they would be 0x10 and 0xF0.
+      {"grey and alpha, 16 bits", row(4, 16, 1), "", {0x10FF, 0xF000}, {0xEF111111}},
       {"RGB, 8 bits", row(2, 8, 2), "", {1, 2, 3, 250, 251, 252}, {0xFF010203, 0xFFFAFBFC}},
       {"RGB, 8 bits, one colour transparent",
        row(2, 8, 2),
@@ -181,9 +184,9 @@ TEST(Image, DecodesEveryFormOfPngToEightBitArgb) {
        row(2, 16, 2),
        chunk("tRNS", "\1\xFF\2\xFF\3\xFF"),
        {0x01FF, 0x02FF, 0x03FF, 0x0100, 0x0200, 0x0300},
-       {0x00010203, 0xFF010203}},
+       {0x00020304, 0xFF010203}},
       {"RGBA, 8 bits", row(6, 8, 1), "", {1, 2, 3, 4}, {0x04010203}},
-      {"RGBA, 16 bits", row(6, 16, 1), "", {0x01FF, 0x02FF, 0x03FF, 0x04FF}, {0x04010203}},
+      {"RGBA, 16 bits", row(6, 16, 1), "", {0x01FF, 0x0280, 0x0380, 0x047F}, {0x04020203}},
       {"palette, 1 bit", row(3, 1, 2), chunk("PLTE", palette), {1, 0}, {0xFF040506, 0xFF010203}},
       {"palette, 2 bits, with alpha",
        row(3, 2, 3),
@@ -237,6 +240,7 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
   const auto withPixels = [&](std::string_view zlib) {
     return std::string(signature) + chunk("IHDR", good.data()) + chunk("IDAT", zlib) + chunk("IEND", "");
   };
+  const Header interlaced{.interlace = 1};
   const auto damaged = [](std::string file, std::size_t at) { return file.replace(at, 1, 1, static_cast<char>(file[at] ^ 0x20)); };
 
   std::string bmp = "BM" + std::string(52, '\0');
@@ -252,9 +256,13 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
       {"text", "plain text", "not a PNG"},
       {"SVG", R"(<svg xmlns="http://www.w3.org/2000/svg" width="23171" height="23171"><rect width="23171" height="23171"/></svg>)",
        "not a PNG"},
-      {"BMP of 30000x30000", bmp, "not a PNG"},
-      {"JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF\0", "not a PNG"},
-      {"GIF", "GIF89a\x30\x75\x30\x75", "not a PNG"},
+      {"BMP of 30000x30000", bmp, "a BMP image, not a PNG: save it as a PNG"},
+      {"JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF\0", "a JPEG image, not a PNG: save it as a PNG"},
+      {"GIF", "GIF89a\x30\x75\x30\x75", "a GIF image, not a PNG: save it as a PNG"},
+      {"WebP", std::string("RIFF\x1A\0\0\0WEBPVP8 ", 16), "a WebP image, not a PNG: save it as a PNG"},
+      {"binary property list", "bplist00\xD1\x01\x02", "a binary property list, not a PNG"},
+      {"iOS-optimised", std::string(signature) + chunk("CgBI", std::string("\x50\0\x20\x06", 4)) + png.substr(signature.size()),
+       "an iOS-optimised PNG, not a standard one: save it as a standard PNG"},
       {"the signature cut short", png.substr(0, 5), "not a PNG"},
       {"the signature alone", png.substr(0, 8), "truncated"},
       {"the header cut short", png.substr(0, 30), "truncated"},
@@ -286,6 +294,13 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
       {"the CRC of a chunk that is not needed", withChunk(damaged(chunk("tEXt", "a\0b"), 9)), "damaged: tEXt: CRC error"},
       {"a palette image without a palette", withHeader({.depth = 8, .colourType = 3}), "damaged"},
       {"no pixels", std::string(signature) + chunk("IHDR", good.data()) + chunk("IEND", ""), "damaged"},
+      // Data that the picture does not need, in its compressed stream or after it.
+      {"much past the picture", withPixels(stored(lines + std::string(1 << 16, '\0'))),
+       "damaged: its compressed pixels go on past the picture"},
+      {"much past an interlaced picture", pngFile(interlaced, "", scanLines(interlaced, samples) + std::string(1 << 16, '\0')),
+       "damaged: its compressed pixels go on past the picture"},
+      {"a little past the picture", withPixels(stored(lines + std::string(1, '\0'))), "damaged: IDAT: Too much image data"},
+      {"past the compressed stream", withPixels(stored(lines) + "more"), "damaged: IDAT: Extra compressed data"},
   };
   const ArtFolder art;
   for (const auto& [what, contents, cause] : cases) {
@@ -298,6 +313,84 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
         ADD_FAILURE() << "read";
       } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), AllOf(StartsWith(sdl::quote(path) + ": "), HasSubstr(cause)));
+      }
+    });
+    EXPECT_THAT(printed, IsEmpty());
+  }
+}
+
+TEST(Image, StopsReadingWhereTheDataGoesOnPastThePicture) {
+  // Zeros compress a thousandfold: what is read past the picture must stay near what the decoder takes at a time.
+  for (const int interlace : {0, 1}) {
+    SCOPED_TRACE(interlace);
+    const Header header{.width = 40, .height = 30, .interlace = interlace};
+    const std::string lines = scanLines(header, std::vector<unsigned>(std::size_t{40} * 30 * 4, 7));
+    std::istringstream file(pngFile(header, "", lines + std::string(std::size_t{1} << 20, '\0')));
+    EXPECT_THROW(
+        try { const sdl::Image image(file); } catch (const std::runtime_error& error) {
+          EXPECT_STREQ(error.what(), "the image is damaged: its compressed pixels go on past the picture");
+          throw;
+        },
+        std::runtime_error);
+    file.clear();
+    EXPECT_LT(static_cast<std::size_t>(file.tellg()), lines.size() + 4096);
+  }
+}
+
+/// Gives `bytes` as far as `until`, and there ends, or throws `thrown` if there is one.
+class FailingBuffer final : public std::streambuf {
+ public:
+  FailingBuffer(std::string bytes, std::size_t until, std::exception_ptr thrown) : bytes_(std::move(bytes)), thrown_(std::move(thrown)) {
+    setg(bytes_.data(), bytes_.data(), bytes_.data() + std::min(until, bytes_.size()));
+  }
+
+ private:
+  int_type underflow() override {
+    if (!thrown_) return traits_type::eof();
+    std::rethrow_exception(thrown_);
+  }
+
+  std::string bytes_;
+  std::exception_ptr thrown_;
+};
+
+TEST(Image, AStreamThatFailsOrThrowsIsOneLineAndNothingUnwindsThroughTheDecoder) {
+  const Header header;
+  const std::string png = pngFile(header, std::vector<unsigned>(std::size_t{3} * 2 * 4, 9));
+  const auto thrown = [](auto exception) { return std::make_exception_ptr(exception); };
+  const auto all = std::ios::badbit | std::ios::failbit | std::ios::eofbit;
+  const struct {
+    std::string what;
+    std::size_t until;
+    std::exception_ptr thrown;
+    std::ios::iostate exceptions;
+    std::string cause;  ///< Empty where memory runs out.
+  } cases[] = {
+      {"an empty stream that throws at its end", 0, nullptr, all, "the file is empty, not a PNG"},
+      {"a stream that throws at its end in the header", 20, nullptr, all, "the image is truncated"},
+      {"a stream that throws at its end in the pixels", png.size() - 20, nullptr, all, "the image is truncated"},
+      {"a read error in the header", 10, thrown(std::runtime_error("the disk went away")), std::ios::badbit,
+       "the file cannot be read: the disk went away"},
+      {"a read error in the pixels", 50, thrown(std::runtime_error("the disk went away")), all,
+       "the file cannot be read: the disk went away"},
+      {"a read error that the stream keeps", 50, thrown(std::runtime_error("the disk went away")), {}, "the file cannot be read"},
+      {"something thrown that is not an exception", 50, thrown(42), std::ios::badbit, "the file cannot be read"},
+      {"memory running out in the header", 0, thrown(std::bad_alloc()), std::ios::badbit, ""},
+      {"memory running out in the pixels", 50, thrown(std::bad_alloc()), std::ios::badbit, ""},
+  };
+  for (const auto& [what, until, exception, exceptions, cause] : cases) {
+    SCOPED_TRACE(what);
+    FailingBuffer buffer(png, until, exception);
+    std::istream file(&buffer);
+    file.exceptions(exceptions);
+    const std::string printed = standardErrorOf([&] {
+      try {
+        const sdl::Image image(file);
+        ADD_FAILURE() << "read";
+      } catch (const std::bad_alloc&) {
+        EXPECT_EQ(cause, "");
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), cause);
       }
     });
     EXPECT_THAT(printed, IsEmpty());

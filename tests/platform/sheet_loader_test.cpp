@@ -1,7 +1,13 @@
 #include "platform/sdl/sheet_loader.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <functional>
+#include <pugixml.hpp>
+
+#include "platform/sdl/art_files.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/platform.h"
 #include "support/art_folder.h"
@@ -107,16 +113,45 @@ struct SheetLoader : testing::Test {
   sdl::SheetLoader& loader = platform.sheets();
 };
 
+/// Makes a file of a kind that cannot be written as bytes.
+using Maker = std::function<void(const std::string& path)>;
+
+Maker fifo() {
+  return [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+}
+Maker linkTo(const std::string& target, const Maker& make = {}) {
+  return [=](const std::string& path) {
+    if (make) make(target);
+    std::filesystem::create_symlink(target, path);
+  };
+}
+Maker folder() {
+  return [](const std::string& path) { std::filesystem::create_directory(path); };
+}
+/// A file of `size` bytes that takes no room.
+Maker sparse(std::uintmax_t size) {
+  return [=](const std::string& path) {
+    std::ofstream{path};
+    std::filesystem::resize_file(path, size);
+  };
+}
+
+std::string rotated(const std::string& value) { return oneFrame("{{0,0},{4,2}}", "<key>rotated</key>" + value); }
+
 TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
   const std::string list = art.read("good.plist");
   const std::string png = art.read("good.png");
+  const std::string frame = plistEntry("frame", "{{0,0},{4,2}}");
+  const std::string mustBeXml = ": the frame list must be an XML property list";
   const struct {
     std::string extension;
     std::optional<std::string> contents;
     std::string cause;
+    Maker make;  ///< In place of the contents.
   } cases[] = {
       {".plist", std::nullopt, "No such file"},
-      {".plist", "", "malformed XML"},
+      {".plist", "", "the file is empty, not a frame list"},
+      {".plist", "\n\n", "malformed XML"},
       {".plist", list.substr(0, list.size() / 2), "malformed XML"},
       {".plist", "<plist><array/></plist>", "not a frame list"},
       {".plist", frameList("", 4), "format 4"},
@@ -153,17 +188,59 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
       {".plist", oneFrame("{{0,0},{4,2}}", "<key>aliases</key><array><string/></array>"), "an alias needs a name"},
       {".plist", "<plist><dict>" + plistDict("frames", "") + plistDict("metadata", plistEntry("format", "2.5")) + "</dict></plist>",
        "format 2.5 is not supported"},
+      // Files of other forms, or of another kind than a regular file.
+      {".plist", "bplist00\xD1\x01\x02Uframes", "a binary property list" + mustBeXml},
+      {".plist", R"({"frames": {"a.png": {"frame": "{{0,0},{4,2}}"}}})", "a JSON file" + mustBeXml},
+      {".plist", "\xEF\xBB\xBF\n  [{\"frames\": {}}]", "a JSON file" + mustBeXml},
+      {".plist", png, "a PNG image" + mustBeXml},
+      {".plist", std::nullopt, "not a regular file: a FIFO", fifo()},
+      {".plist", std::nullopt, "not a regular file: a FIFO", linkTo(art / "elsewhere", fifo())},
+      {".plist", std::nullopt, "not a regular file: a character device", linkTo("/dev/zero")},
+      {".plist", std::nullopt, "not a regular file: a folder", folder()},
+      {".plist", std::nullopt, "the file is 21474836480 bytes, more than the 8388608 (8 MiB) that a frame list may be",
+       sparse(20ULL << 30)},
+      {".plist", std::nullopt, "the file is 8388609 bytes, more than", sparse(sdl::maxFrameListBytes + 1)},
+      // Values that would be read as something else than what they say, and names given twice.
+      {".plist", rotated("<string>true</string>"), "frame \"a.png\": \"rotated\" is <string>true</string>, neither <true/> nor <false/>"},
+      {".plist", rotated("<integer>1</integer>"), "\"rotated\" is <integer>1</integer>, neither"},
+      {".plist", rotated("<string>YES</string>"), "\"rotated\" is <string>YES</string>, neither"},
+      {".plist", rotated("<dict/>"), "\"rotated\" is <dict/>, neither"},
+      {".plist", rotated(""), "frame \"a.png\": \"rotated\" has no value"},
+      {".plist", oneFrame("{{0,0},{4,2}}", "<key>rotated</key><key>offset</key><string>{0,0}</string>"), "\"rotated\" has no value"},
+      {".plist", oneFrame("{{0,0},{4,2}}", "<string>{0,0}</string>"), "frame \"a.png\": <string>{0,0}</string> follows no key"},
+      {".plist", frameList(plistDict("a.png", frame) + "<dict>" + frame + "</dict>"), "<dict>...</dict> follows no key"},
+      {".plist", frameList(plistDict("a.png", format3("{4,2}", "{4,2}") + "<key>textureRotated</key><string>false</string>"), 3),
+       "\"textureRotated\" is <string>false</string>, neither"},
+      {".plist", rotated("<false/><key>rotated</key><true/>"), "frame \"a.png\": \"rotated\" is given twice"},
+      {".plist", frameList(plistDict("a.png", frame) + plistDict("b.png", frame) + plistDict("a.png", frame)),
+       "frame \"a.png\" is given twice"},
+      {".plist",
+       frameList(plistDict("a.png", frame) + plistDict("b.png", frame + "<key>aliases</key><array><string>a.png</string></array>")),
+       "frame \"b.png\": its alias \"a.png\" is given twice"},
+      {".plist", oneFrame("{{0,0},{4,2}}", "<key>aliases</key><array><string>b.png</string><string>b.png</string></array>"),
+       "its alias \"b.png\" is given twice"},
+      {".plist", oneFrame("{{0,0},{4,2}}", "<key>aliases</key><string>b.png</string>"),
+       "\"aliases\" is <string>b.png</string>, not an <array>"},
+      {".plist", oneFrame("{{0,0},{4,2}}", "<key>aliases</key><array><integer>7</integer></array>"),
+       "an alias is <integer>7</integer>, not a <string>"},
       {".png", std::nullopt, "No such file"},
+      {".png", std::nullopt, "not a regular file: a FIFO", fifo()},
+      {".png", std::nullopt, "not a regular file: a character device", linkTo("/dev/zero")},
+      {".png", std::nullopt, "the file is 268435457 bytes, more than the 268435456 (256 MiB) that a texture's file may be",
+       sparse(sdl::maxTextureFileBytes + 1)},
+      {".png", std::string(png).replace(12, 4, "CgBI"), "an iOS-optimised PNG, not a standard one: save it as a standard PNG"},
+      {".png", list, "not a PNG"},
       {".png", "", "empty"},
       {".png", "plain text", "not a PNG"},
       {".png", png.substr(0, png.size() - 20), "truncated"},
       {".png", std::string(png).replace(16, 1, "\x7F"), "too large"},
   };
-  for (const auto& [extension, contents, cause] : cases) {
+  for (const auto& [extension, contents, cause, make] : cases) {
     SCOPED_TRACE(cause);
     const std::string bad = art / ("bad" + extension);
-    std::filesystem::remove(bad);
+    for (const std::string& path : {bad, art / "elsewhere"}) std::filesystem::remove_all(path);
     if (contents) art.write(bad, *contents);
+    if (make) make(bad);
     engine::SheetFiles files = good;
     (extension == ".png" ? files.texture : files.frameList) = bad;
 
@@ -174,6 +251,26 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
     EXPECT_THAT(delivered, ElementsAre(false));
     EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith(sdl::quote(bad) + ": "), HasSubstr(cause), Not(HasSubstr("\n")))));
   }
+}
+
+TEST_F(SheetLoader, ReadsAFrameListAsLargeAsOneMayBe) {
+  std::string list = oneFrame("{{0,0},{4,2}}");
+  list.resize(sdl::maxFrameListBytes, '\n');
+  art.write("large.plist", list);
+  EXPECT_EQ(sdl::readSheet({art / "large.plist", art / "good.png"}).size(), 1);
+}
+
+TEST_F(SheetLoader, RunningOutOfMemoryIsOneLineNamingTheFile) {
+  const pugi::allocation_function allocate = pugi::get_memory_allocation_function();
+  pugi::set_memory_management_functions(
+      +[](std::size_t) -> void* { return nullptr; }, pugi::get_memory_deallocation_function());
+  try {
+    sdl::readSheet(good);
+    ADD_FAILURE() << "read";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), sdl::quote(good.frameList) + ": not enough memory to read it");
+  }
+  pugi::set_memory_management_functions(allocate, pugi::get_memory_deallocation_function());
 }
 
 TEST_F(SheetLoader, DeliversInOrderOnThePollingThreadAndADeliveryMayAskForMore) {

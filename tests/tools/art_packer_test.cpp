@@ -104,6 +104,24 @@ TEST_F(ArtPacker, PaintsEmblemsStatesAndCaptionsThatFit) {
   EXPECT_EQ(count("ui/words.png", {0, 0, 5, 60}, 0x0000ffff), 300);
 }
 
+TEST_F(ArtPacker, LeavesAllButThePaintedAreaClear) {
+  pack("ui/foot.png\t6x5:4x2+1+3\t-\tflat\t#ff0000\n");
+
+  EXPECT_EQ(count("ui/foot.png", {1, 3, 4, 2}, 0xff0000ff), 8);
+  EXPECT_EQ(count("ui/foot.png", {0, 0, 6, 5}, 0x00000000), 22);
+}
+
+TEST_F(ArtPacker, GivesALayoutItsOwnPictureInASheetOfItsOwn) {
+  pack("shared.png\t3x2\tone\tflat\t#ff0000\n", "shared.png\t3x2\t@rowLayout,@otherLayout\tflat\t#00ff00\n");
+
+  EXPECT_EQ(count("one.png", place("one", "shared.png"), 0xff0000ff), 6);
+  for (const std::string layout : {"rowLayout", "otherLayout"}) {
+    const std::string sheet = "layouts/" + layout;
+    EXPECT_EQ(count(sheet + ".png", place(sheet, "shared.png"), 0x00ff00ff), 6) << layout;
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "out/rowLayout.plist"));
+}
+
 TEST_F(ArtPacker, NamesTheFileAndTheLineOfAFault) {
   const std::pair<std::string, std::string> cases[] = {
       {"first.png\t2x2\tother\tflat", "a.tsv:1"},
@@ -119,6 +137,14 @@ TEST_F(ArtPacker, NamesTheFileAndTheLineOfAFault) {
       {"x.png\t2x2\tone\tflat:hover", "\"hover\""},
       {"x.png\t2x2\tone\tflat\t标题", "#rrggbb"},
       {"x.png\t2x2\tone\tflat\t#000000+#ffffff", "more tints"},
+      {"x.png\t4x4:2x2+3+0\tone\tflat", "painted area \"2x2+3+0\""},
+      {"x.png\t4x4:2x2\tone\tflat", "painted area"},
+      {"x.png\t4x4:2x2+1+1:1x1+0+0\tone\tflat", "\"4x4:2x2+1+1:1x1+0+0\""},
+      {"first.png\t2x2\t@row,other\tflat", "not both"},
+      {"first.png\t2x2\t@\tflat", "layout's name"},
+      {"first.png\t2x2\t@row,@row\tflat", "twice"},
+      {"first.png\t2x3\t@row\tflat", "as large"},
+      {"x.png\t2x2\t@row\tflat", "no picture is replaced"},
   };
   for (const auto& fault : cases) {
     EXPECT_THAT([&] { pack("first.png\t2x2\tone\tflat\n", "# remark\n\n" + fault.first); },

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -110,6 +111,21 @@ TEST_F(Viewer, LateBuildsOnlyStreamedLayoutsBeforeTheirSheetsAndReadsNothingAgai
   EXPECT_TRUE(owner.build(everyKind, Timing::late).find<engine::ImageView>("outside")->hasPicture());
 }
 
+TEST_F(Viewer, GivesALayoutTheFramesOfItsOwnSheetAndNoOtherLayoutThem) {
+  std::filesystem::create_directory(folder.path() / "layouts");
+  folder.write("layouts/EveryKind.plist", frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{2,2}}"))));
+  folder.writePng("layouts/EveryKind.png", {"gg", "gg"});
+  viewer::Art withOwnSheet(folder.path(), [](const std::string& message) { ADD_FAILURE() << message; });
+  viewer::Owner player(withOwnSheet);
+
+  // Each in either timing, after a layout that had frames of its own and after one that had none.
+  for (const Timing timing : {Timing::early, Timing::late}) {
+    EXPECT_EQ(player.build(everyKind, timing).find("unseen")->size(), (Size{2, 2}));
+    EXPECT_EQ(player.build(streamed, timing).find("own")->size(), (Size{4, 2}));
+    EXPECT_EQ(player.build(everyKind, timing).find("unseen")->size(), (Size{2, 2}));
+  }
+}
+
 struct CommandLine : testing::Test {
   int run(const std::vector<std::string>& arguments) {
     out.str("");
@@ -177,7 +193,13 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
   const std::string past =
       frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{4,2}}") + plistEntry("sourceSize", "{1000000,1000000}")));
   const std::string outside = frameList(plistDict("two&#10;lines.png", plistEntry("frame", "{{1,0},{4,2}}")));
-  enum Kind : std::uint8_t { file, folder, absent };
+  const std::string rotated =
+      frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{4,2}}") + "<key>rotated</key><string>YES</string>"));
+  const std::string twice =
+      frameList(plistDict("red.png", plistEntry("frame", "{{0,0},{4,2}}")) + plistDict("red.png", plistEntry("frame", "{{0,0},{2,2}}")));
+  // The signature, then a CgBI chunk where the header should be.
+  const std::string iosPng = std::string("\x89PNG\r\n\x1A\n\0\0\0\4", 12) + "CgBI" + std::string(40, '\0');
+  enum Kind : std::uint8_t { file, folder, absent, fifo, sparse };
   const struct {
     std::string path;  ///< In the art folder, or in the pictures' folder "out".
     Kind kind;
@@ -187,7 +209,18 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
   } cases[] = {
       {"sheet.plist", file, past, ": frame \"red.png\": its source size 1000000x1000000 is larger", "1 of the sheets could not be read"},
       {"sheet.plist", file, outside, ": frame \"two\\nlines.png\" lies outside the texture of 4x2", "1 of the sheets could not be read"},
+      {"sheet.plist", file, "bplist00\xD1\x01\x02", ": a binary property list: the frame list must be an XML property list",
+       "1 of the sheets could not be read"},
+      {"sheet.plist", file, rotated, ": frame \"red.png\": \"rotated\" is <string>YES</string>, neither <true/> nor <false/>",
+       "1 of the sheets could not be read"},
+      {"sheet.plist", file, twice, ": frame \"red.png\" is given twice", "1 of the sheets could not be read"},
+      {"sheet.plist", sparse, "", ": the file is 21474836480 bytes, more than the 8388608 (8 MiB) that a frame list may be",
+       "1 of the sheets could not be read"},
+      {"sheet.plist", fifo, "", ": not a regular file: a FIFO", "1 of the sheets could not be read"},
+      {"sheet.png", file, iosPng, ": an iOS-optimised PNG, not a standard one: save it as a standard PNG",
+       "1 of the sheets could not be read"},
       {loose, file, "not a picture", ": ", "1 of the loose files could not be read"},
+      {loose, fifo, "", ": not a regular file: a FIFO", "1 of the loose files could not be read"},
       {loose, folder, "", ": ", "1 of the loose files could not be read"},
       {loose, absent, "", ": No such file", ""},
       {"out/" + name + ".png", folder, "", ": cannot write", "1 of the layouts could not be drawn"},
@@ -197,8 +230,13 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
     const ArtFolder damaged;
     std::filesystem::copy(art.path(), damaged.path(), std::filesystem::copy_options::recursive);
     std::filesystem::create_directories((damaged.path() / path).parent_path());
-    if (kind == file) damaged.write(path, contents);
+    std::filesystem::remove(damaged / path);
+    if (kind == file || kind == sparse) damaged.write(path, contents);
     if (kind == folder) std::filesystem::create_directory(damaged / path);
+    if (kind == fifo) {
+      ASSERT_EQ(mkfifo((damaged / path).c_str(), 0600), 0);
+    }
+    if (kind == sparse) std::filesystem::resize_file(damaged / path, 20ULL << 30);
     const bool drawing = path.starts_with("out/");
     const std::string named = drawing ? name : sdl::quote(damaged / path);
 

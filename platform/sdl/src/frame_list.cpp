@@ -7,7 +7,10 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
+#include "file_forms.h"
 #include "platform/sdl/errors.h"
 #include "platform/sdl/image.h"
 
@@ -37,18 +40,52 @@ std::string text(Vec2 pair) { return '{' + text(pair.x) + ',' + text(pair.y) + '
 std::string text(Size size) { return text(size.width) + 'x' + text(size.height); }
 std::string text(Rect rect) { return '{' + text(Vec2{rect.x, rect.y}) + ',' + text(Vec2{rect.width, rect.height}) + '}'; }
 
+/// An element as it might have been written, for a message: "<string>YES</string>". Its text is cut short and escaped.
+std::string shown(pugi::xml_node node) {
+  const auto unquoted = [](std::string_view text) {
+    const std::string quoted = quote(text);
+    return quoted.substr(1, quoted.size() - 2);
+  };
+  const std::string name = unquoted(node.name());
+  const std::string_view text = node.child_value();
+  if (text.empty()) return '<' + name + (node.first_child() ? ">...</" + name + '>' : "/>");
+  constexpr std::size_t longest = 24;
+  return '<' + name + '>' + unquoted(text.substr(0, longest)) + (text.size() > longest ? "..." : "") + "</" + name + '>';
+}
+
 /// A <dict>: keys, each followed by its value.
 class Dictionary {
  public:
-  explicit Dictionary(pugi::xml_node node) : node_(node) {}
-
-  pugi::xml_node operator[](std::string_view key) const {
-    for (const pugi::xml_node candidate : node_.children("key"))
-      if (candidate.child_value() == key) return candidate.next_sibling();
-    return {};
+  /// Throws if a key has no value or a value no key: a line of the list is lost.
+  explicit Dictionary(pugi::xml_node node) : node_(node) {
+    pugi::xml_node key;
+    for (const pugi::xml_node child : node.children()) {
+      if (child.type() != pugi::node_element) continue;
+      if (isA(child, "key") == static_cast<bool>(key))
+        throw std::runtime_error(key ? quote(key.child_value()) + " has no value" : shown(child) + " follows no key");
+      key = isA(child, "key") ? child : pugi::xml_node{};
+    }
+    if (key) throw std::runtime_error(quote(key.child_value()) + " has no value");
   }
 
-  bool flag(const char* key) const { return isA((*this)[key], "true"); }
+  pugi::xml_node operator[](std::string_view key) const {
+    pugi::xml_node value;
+    bool found = false;
+    for (const pugi::xml_node candidate : node_.children("key")) {
+      if (candidate.child_value() != key) continue;
+      if (std::exchange(found, true)) throw std::runtime_error(quote(key) + " is given twice");
+      value = candidate.next_sibling();
+    }
+    return value;
+  }
+
+  /// Absent, <true/> or <false/>: anything else is not taken for either.
+  bool flag(const char* key) const {
+    const pugi::xml_node value = (*this)[key];
+    if (!value || isA(value, "false")) return false;
+    if (isA(value, "true")) return true;
+    throw std::runtime_error(quote(key) + " is " + shown(value) + ", neither <true/> nor <false/>");
+  }
   float number(const char* key) const { return numbers<1>(key)[0]; }
   float numberOr(const char* key, float absent) const { return (*this)[key] ? number(key) : absent; }
 
@@ -140,12 +177,30 @@ SpriteFrame readFrame(const Dictionary& entry) {
   return makeFrame(entry.rect("frame"), entry.flag("rotated"), entry.pairOr("offset", Vec2{}), entry.pairOr("sourceSize", Size{}));
 }
 
+/// The names that a frame list gives, each once.
+class Names {
+ public:
+  /// Throws if `name` was given before.
+  void add(std::string_view name, std::string_view what) {
+    if (!names_.insert(name).second) throw std::runtime_error(std::string(what) + ' ' + quote(name) + " is given twice");
+  }
+
+ private:
+  std::unordered_set<std::string_view> names_;
+};
+
 }  // namespace
 
-engine::SpriteSheet parseFrameList(std::string_view xml) {
+engine::SpriteSheet parseFrameList(std::string xml) {
+  if (xml.empty()) throw std::runtime_error("the file is empty, not a frame list");
+  if (const std::optional<FileForm> form = foreignFormOf(xml))
+    throw std::runtime_error(std::string(form->name) + ": the frame list must be an XML property list");
   pugi::xml_document document;
-  if (const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size()); !parsed)
-    throw std::runtime_error("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
+  // In place, and with each element's text kept in the element: the least that the parser can build.
+  const pugi::xml_parse_result parsed =
+      document.load_buffer_inplace(xml.data(), xml.size(), pugi::parse_default | pugi::parse_embed_pcdata);
+  if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
+  if (!parsed) throw std::runtime_error("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
 
   const Dictionary top(document.child("plist").child("dict"));
   const pugi::xml_node frames = top["frames"];
@@ -154,21 +209,28 @@ engine::SpriteSheet parseFrameList(std::string_view xml) {
     throw std::runtime_error("format " + text(format) + " is not supported");
 
   engine::SpriteSheet sheet;
+  Names names;
   for (const pugi::xml_node key : frames.children("key")) {
+    names.add(key.child_value(), "frame");
     try {
       if (!isA(key.next_sibling(), "dict")) throw std::runtime_error("not a dictionary");
       if (!*key.child_value()) throw std::runtime_error("a frame needs a name");
       const Dictionary entry(key.next_sibling());
       const SpriteFrame frame = readFrame(entry);
       sheet.push_back({key.child_value(), frame});
-      for (const pugi::xml_node alias : entry["aliases"].children("string")) {
+      const pugi::xml_node aliases = entry["aliases"];
+      if (aliases && !isA(aliases, "array")) throw std::runtime_error("\"aliases\" is " + shown(aliases) + ", not an <array>");
+      for (const pugi::xml_node alias : aliases.children()) {
+        if (!isA(alias, "string")) throw std::runtime_error("an alias is " + shown(alias) + ", not a <string>");
         if (!*alias.child_value()) throw std::runtime_error("an alias needs a name");
+        names.add(alias.child_value(), "its alias");
         sheet.push_back({alias.child_value(), frame});
       }
     } catch (const std::runtime_error& error) {
       throw std::runtime_error("frame " + quote(key.child_value()) + ": " + error.what());
     }
   }
+  static_cast<void>(Dictionary(frames));  // the values that follow no key
   return sheet;
 }
 

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "file_forms.h"
 
 namespace sdl {
 namespace {
@@ -40,8 +43,14 @@ bool depthGoesWith(int colourType, int depth) {
 
 /// Refuses, from the header alone, a file that is not a PNG or a picture that no texture may hold.
 void checkHead(const std::array<unsigned char, headSize>& head, std::size_t length) {
+  const std::string_view start(reinterpret_cast<const char*>(head.data()), length);
   if (length == 0) throw std::runtime_error("the file is empty, not a PNG");
-  if (length < signature.size() || std::memcmp(head.data(), signature.data(), signature.size()) != 0) throw std::runtime_error("not a PNG");
+  if (isIosPng(start)) throw std::runtime_error("an iOS-optimised PNG, not a standard one: save it as a standard PNG");
+  if (!start.starts_with(signature)) {
+    const std::optional<FileForm> form = foreignFormOf(start);
+    if (!form) throw std::runtime_error("not a PNG");
+    throw std::runtime_error(std::string(form->name) + ", not a PNG" + (form->isPicture ? ": save it as a PNG" : ""));
+  }
   if (length < headSize) throw std::runtime_error("the image is truncated");
   if (bigEndian(&head[8]) != 13 || std::memcmp(&head[12], "IHDR", 4) != 0) throw std::runtime_error("the image has no header");
 
@@ -63,6 +72,51 @@ void checkHead(const std::array<unsigned char, headSize>& head, std::size_t leng
   }
 }
 
+/// Why reading stopped, where the cause is the file's or the stream's rather than the decoder's. It is written where a
+/// longjmp may follow, so it holds nothing that needs destroying.
+struct Fault {
+  bool outOfMemory = false;
+  std::array<char, 160> cause{};
+
+  explicit operator bool() const { return outOfMemory || cause[0] != '\0'; }
+  void set(std::string_view text, std::string_view more = {}) {
+    const std::size_t first = std::min(text.size(), cause.size() - 1);
+    std::copy_n(text.data(), first, cause.data());
+    const std::size_t second = std::min(more.size(), cause.size() - 1 - first);
+    std::copy_n(more.data(), second, cause.data() + first);
+    cause[first + second] = '\0';
+  }
+};
+
+/// Reads as much of `length` as there is, and says how much that was. Whatever the stream throws stays here: a stream asked
+/// to throw at its end has only come to its end, anything else is noted in `fault`.
+std::size_t readFrom(std::istream& stream, char* data, std::size_t length, Fault& fault) {
+  try {
+    stream.read(data, static_cast<std::streamsize>(length));
+  } catch (const std::bad_alloc&) {
+    fault.outOfMemory = true;
+  } catch (const std::ios_base::failure&) {  // what the stream throws for its own state, which is looked at below
+  } catch (const std::exception& error) {
+    fault.set("the file cannot be read: ", error.what());
+  } catch (...) {
+    fault.set("the file cannot be read");
+  }
+  if (!fault && stream.bad()) fault.set("the file cannot be read");
+  return fault ? 0 : static_cast<std::size_t>(stream.gcount());
+}
+
+[[noreturn]] void throwFault(const Fault& fault) {
+  if (fault.outOfMemory) throw std::bad_alloc();
+  throw std::runtime_error(fault.cause.data());
+}
+
+/// How much of the file the decoder may still read once it has every row: what is left of the compressed stream's end and
+/// its check sum, and the chunk boundaries between. A file that needs more has data that the picture does not.
+constexpr std::size_t streamEndAllowance = 256;
+/// How much compressed data the decoder takes at a time, and so about how much it may decompress past the picture before
+/// it reads again: a kilobyte can hold a megabyte of zeros.
+constexpr std::size_t compressedReadSize = 1024;
+
 /// What the decoder's callbacks share with the code that drives it. A failure leaves the decoder by longjmp, past whatever
 /// stands between, so this holds nothing that needs destroying.
 struct Source {
@@ -70,8 +124,12 @@ struct Source {
   /// What was read before the decoder started, handed to it first.
   const unsigned char* head = nullptr;
   std::size_t headLeft = 0;
-  /// Set where the cause is the file's, not the decoder's.
-  const char* fileFault = nullptr;
+  std::uint32_t height = 0;
+  /// Set while the decoder reads the rows, and what it has read since it had the last of them.
+  bool readingRows = false;
+  std::size_t readPastRows = 0;
+  /// Set where the cause is the file's, the stream's or the memory's, not the decoder's.
+  Fault fault;
   std::array<char, 128> decoderFault{};
 };
 
@@ -86,24 +144,45 @@ Source& sourceOf(png_structp png) { return *static_cast<Source*>(png_get_io_ptr(
 /// What the decoder still only warns of leaves the pixels whole.
 void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
+png_voidp allocate(png_structp png, png_alloc_size_t size) {
+  png_voidp block = std::malloc(size);
+  if (!block) static_cast<Source*>(png_get_mem_ptr(png))->fault.outOfMemory = true;
+  return block;
+}
+
+void release(png_structp /*png*/, png_voidp block) { std::free(block); }
+
+/// Whether the decoder has every row: an interlaced picture's seven passes are then behind it.
+bool hasAllRows(png_structp png, const Source& source) {
+  return png_get_current_pass_number(png) >= 7 || png_get_current_row_number(png) >= source.height;
+}
+
 void readBytes(png_structp png, png_bytep data, std::size_t length) {
   Source& source = sourceOf(png);
+  if (source.readingRows && hasAllRows(png, source)) {
+    source.readPastRows += length;
+    if (source.readPastRows > streamEndAllowance) {
+      source.fault.set("the image is damaged: its compressed pixels go on past the picture");
+      png_error(png, "past the picture");
+    }
+  }
+
   const std::size_t fromHead = std::min(length, source.headLeft);
   std::memcpy(data, source.head, fromHead);
   source.head += fromHead;
   source.headLeft -= fromHead;
   if (fromHead == length) return;
 
-  const auto wanted = static_cast<std::streamsize>(length - fromHead);
-  source.stream->read(reinterpret_cast<char*>(data + fromHead), wanted);
-  if (source.stream->gcount() != wanted) {
-    source.fileFault = source.stream->bad() ? "the file cannot be read" : "the image is truncated";
-    png_error(png, source.fileFault);
+  const std::size_t wanted = length - fromHead;
+  if (readFrom(*source.stream, reinterpret_cast<char*>(data + fromHead), wanted, source.fault) != wanted) {
+    if (!source.fault) source.fault.set("the image is truncated");
+    png_error(png, "cannot read");
   }
 }
 
-std::runtime_error failure(const Source& source) {
-  return std::runtime_error(source.fileFault ? source.fileFault : std::string("the image is damaged: ") + source.decoderFault.data());
+[[noreturn]] void fail(const Source& source) {
+  if (source.fault) throwFault(source.fault);
+  throw std::runtime_error(std::string("the image is damaged: ") + source.decoderFault.data());
 }
 
 /// Runs `step` under the decoder's failure handler: false if the decoder stopped in it. `step` may hold nothing that needs
@@ -118,10 +197,11 @@ bool guarded(png_structp png, const Step& step) {
 class Decoder {
  public:
   explicit Decoder(Source& source)
-      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, stopDecoding, ignoreWarning)),
+      : png_(png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &source, stopDecoding, ignoreWarning, &source, allocate, release)),
         info_(png_ ? png_create_info_struct(png_) : nullptr) {
     if (!info_) {
       png_destroy_read_struct(&png_, nullptr, nullptr);
+      if (source.fault.outOfMemory) throw std::bad_alloc();
       throw std::runtime_error("cannot start the PNG decoder");
     }
     png_set_read_fn(png_, &source, readBytes);
@@ -145,10 +225,11 @@ void setUp(png_structp png) {
   // A file that holds more or other pixels than its header says, or a chunk that is not as it was written, is damaged.
   png_set_benign_errors(png, 0);
   png_set_crc_action(png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
+  png_set_compression_buffer_size(png, compressedReadSize);
 }
 
-/// Asks for 8-bit samples in Image::format's byte order, but of a palette image for its indices, a byte each, which
-/// `colourIndices` turns into colours: the decoder would let an index past the palette pass unnoticed.
+/// Asks for 8-bit samples, 16-bit ones rounded to the nearest, in Image::format's byte order, but of a palette image for its indices, a
+/// byte each, which `colourIndices` turns into colours: the decoder would let an index past the palette pass unnoticed.
 void askForPixels(png_structp png, png_infop info) {
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) {
@@ -157,7 +238,7 @@ void askForPixels(png_structp png, png_infop info) {
     const bool keyed = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (colourType == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
     if (keyed) png_set_tRNS_to_alpha(png);
-    png_set_strip_16(png);
+    png_set_scale_16(png);
     if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
     const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || keyed;
     if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
@@ -204,11 +285,12 @@ void colourIndices(png_structp png, png_infop info, SDL_Surface& surface) {
 
 SurfaceHandle decode(std::istream& file) {
   std::array<unsigned char, headSize> head{};
-  file.read(reinterpret_cast<char*>(head.data()), head.size());
-  if (file.bad()) throw std::runtime_error("the file cannot be read");
-  checkHead(head, static_cast<std::size_t>(file.gcount()));
+  Fault fault;
+  const std::size_t length = readFrom(file, reinterpret_cast<char*>(head.data()), head.size(), fault);
+  if (fault) throwFault(fault);
+  checkHead(head, length);
 
-  Source source{.stream = &file, .head = head.data(), .headLeft = head.size()};
+  Source source{.stream = &file, .head = head.data(), .headLeft = head.size(), .height = bigEndian(&head[20])};
   const Decoder decoder(source);
   png_structp png = decoder.png();
   png_infop info = decoder.info();
@@ -217,7 +299,7 @@ SurfaceHandle decode(std::istream& file) {
         png_read_info(png, info);
         askForPixels(png, info);
       })) {
-    throw failure(source);
+    fail(source);
   }
 
   const auto width = static_cast<int>(png_get_image_width(png, info));
@@ -226,16 +308,20 @@ SurfaceHandle decode(std::istream& file) {
   if (png_get_rowbytes(png, info) != std::size_t{indexed ? 1U : 4U} * static_cast<std::size_t>(width)) {
     throw std::runtime_error("cannot convert the image");
   }
-  SurfaceHandle surface(orThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Image::format), "cannot make an image"));
+  // The size is known to be one that a texture may have: only memory can be lacking.
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Image::format));
+  if (!surface) throw std::bad_alloc();
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y)
     rows[static_cast<std::size_t>(y)] = static_cast<png_bytep>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
 
   if (!guarded(png, [&] {
+        source.readingRows = true;
         png_read_image(png, rows.data());
+        source.readingRows = false;
         png_read_end(png, nullptr);
       })) {
-    throw failure(source);
+    fail(source);
   }
   if (indexed) colourIndices(png, info, *surface);
   return surface;

@@ -14,6 +14,8 @@ namespace {
 constexpr int longestSide = 2048;
 /// Stands in a column that has no value.
 constexpr std::string_view none = "-";
+/// Before a layout's name in the sheets column.
+constexpr char layoutMark = '@';
 
 enum Column { nameColumn, sizeColumn, sheetsColumn, styleColumn, tintColumn, captionColumn, columnCount };
 
@@ -32,15 +34,41 @@ int parseSide(std::string_view text) {
   return std::from_chars(text.data(), end, side).ptr == end && side > 0 && side <= longestSide ? side : 0;
 }
 
+/// -1 unless the whole text is a usable offset.
+int parseOffset(std::string_view text) {
+  int offset = -1;
+  const char* const end = text.data() + text.size();
+  return !text.empty() && std::from_chars(text.data(), end, offset).ptr == end && offset < longestSide ? offset : -1;
+}
+
+/// "WIDTHxHEIGHT+X+Y", inside the frame.
+Area parsePaintedArea(const std::string& text, const Frame& frame) {
+  Area area{-1, -1, 0, 0};
+  const auto fields = split(text, '+');
+  if (const auto sides = split(fields[0], 'x'); fields.size() == 3 && sides.size() == 2) {
+    area = {parseOffset(fields[1]), parseOffset(fields[2]), parseSide(sides[0]), parseSide(sides[1])};
+  }
+  if (area.x < 0 || area.y < 0 || area.width == 0 || area.height == 0 || area.x + area.width > frame.width ||
+      area.y + area.height > frame.height) {
+    throw std::runtime_error("the painted area " + inQuotes(text) + " is not WIDTHxHEIGHT+X+Y inside the frame");
+  }
+  return area;
+}
+
 void parseSize(const std::string& text, Frame& frame) {
-  if (const auto sides = split(text, 'x'); sides.size() == 2) {
+  const auto parts = split(text, ':');
+  if (const auto sides = split(parts[0], 'x'); sides.size() == 2 && parts.size() <= 2) {
     frame.width = parseSide(sides[0]);
     frame.height = parseSide(sides[1]);
   }
   if (frame.width == 0 || frame.height == 0) {
-    throw std::runtime_error("the size " + inQuotes(text) + " is not WIDTHxHEIGHT, each from 1 to " + std::to_string(longestSide));
+    throw std::runtime_error("the size " + inQuotes(text) + " is not WIDTHxHEIGHT, each from 1 to " + std::to_string(longestSide) +
+                             ", and optionally :WIDTHxHEIGHT+X+Y");
   }
+  frame.painted = parts.size() == 2 ? parsePaintedArea(parts[1], frame) : Area{0, 0, frame.width, frame.height};
 }
+
+bool isName(const std::string& text) { return !text.empty() && text != none && text.find_first_of(" ./@") == std::string::npos; }
 
 void parseSheets(const std::string& text, Frame& frame) {
   if (frame.isLoose()) {
@@ -48,12 +76,18 @@ void parseSheets(const std::string& text, Frame& frame) {
     if (frame.name.find("/../") != std::string::npos) throw std::runtime_error("a loose file must stay under ui/");
     return;
   }
-  frame.sheets = split(text, ',');
-  for (const std::string& sheet : frame.sheets) {
-    if (sheet.empty() || sheet == none || sheet.find_first_of(" ./") != std::string::npos) {
-      throw std::runtime_error(inQuotes(sheet) + " is not a sheet's name (no blanks, folder or extension)");
+  const auto names = split(text, ',');
+  const bool forLayouts = text.starts_with(layoutMark);
+  for (std::string name : names) {
+    if (name.starts_with(layoutMark) != forLayouts) throw std::runtime_error("a picture lies either in sheets or with layouts, not both");
+    if (forLayouts) name.erase(0, 1);
+    if (!isName(name)) {
+      throw std::runtime_error(inQuotes(name) +
+                               (forLayouts ? " is not a layout's name" : " is not a sheet's name (no blanks, folder or extension)"));
     }
-    if (std::ranges::count(frame.sheets, sheet) > 1) throw std::runtime_error("the sheet " + inQuotes(sheet) + " is named twice");
+    std::vector<std::string>& list = forLayouts ? frame.layouts : frame.sheets;
+    if (std::ranges::count(list, name) > 0) throw std::runtime_error(inQuotes(name) + " is named twice");
+    list.push_back(std::move(name));
   }
 }
 
@@ -88,11 +122,32 @@ Frame parseFrame(const std::string& line) {
   return frame;
 }
 
+/// A frame's own line, or a line that gives layouts another picture for it.
+std::vector<std::string> keysOf(const Frame& frame) {
+  if (frame.layouts.empty()) return {frame.name};
+  std::vector<std::string> keys;
+  for (const std::string& layout : frame.layouts) keys.push_back(frame.name + " for " + layout);
+  return keys;
+}
+
+/// A layout's own picture takes the place of a frame, which it must match in size: the layout is measured on it.
+void checkStandsIn(const Frame& picture, const std::map<std::string, const Frame*>& framesByName) {
+  const auto found = framesByName.find(picture.name);
+  if (found == framesByName.end()) {
+    throw std::runtime_error(inQuotes(picture.name) + " is not listed for any sheet, so no picture is replaced");
+  }
+  const Frame& frame = *found->second;
+  if (frame.width != picture.width || frame.height != picture.height) {
+    throw std::runtime_error(inQuotes(picture.name) + " is " + std::to_string(frame.width) + 'x' + std::to_string(frame.height) + " at " +
+                             frame.source + ", and a picture in its place must be as large");
+  }
+}
+
 }  // namespace
 
 std::vector<Frame> readFrameTables(const std::vector<std::filesystem::path>& tables) {
   std::vector<Frame> frames;
-  std::map<std::string, std::string> sourceByName;
+  std::map<std::string, std::string> sourceByKey;
   for (const auto& table : tables) {
     int number = 0;
     for (const std::string& line : readLines(table)) {
@@ -101,11 +156,25 @@ std::vector<Frame> readFrameTables(const std::vector<std::filesystem::path>& tab
       try {
         Frame& frame = frames.emplace_back(parseFrame(line));
         frame.source = source;
-        const auto [first, isNew] = sourceByName.emplace(frame.name, source);
-        if (!isNew) throw std::runtime_error(inQuotes(frame.name) + " is already listed at " + first->second);
+        for (const std::string& key : keysOf(frame)) {
+          const auto [first, isNew] = sourceByKey.emplace(key, source);
+          if (!isNew) throw std::runtime_error(inQuotes(key) + " is already listed at " + first->second);
+        }
       } catch (const std::runtime_error& error) {
         throw std::runtime_error(source + ": " + error.what());
       }
+    }
+  }
+
+  std::map<std::string, const Frame*> framesByName;
+  for (const Frame& frame : frames) {
+    if (frame.layouts.empty()) framesByName.emplace(frame.name, &frame);
+  }
+  for (const Frame& frame : frames) {
+    try {
+      if (!frame.layouts.empty()) checkStandsIn(frame, framesByName);
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(frame.source + ": " + error.what());
     }
   }
   return frames;

@@ -51,16 +51,19 @@ void pack(const Job& job) {
     if (frames[index].isLoose()) writeImage(job.output / frames[index].name, *pictures[index]);
   });
 
-  std::map<std::string, std::vector<Picture>> sheets;
+  // By the path under the output folder, without the extension.
+  std::map<std::filesystem::path, std::vector<Picture>> sheets;
   if (!job.sheetList.empty()) {
     for (const std::string& name : readSheetList(job.sheetList)) sheets.try_emplace(name);
   }
   for (std::size_t index = 0; index < frames.size(); ++index) {
-    for (const std::string& name : frames[index].sheets) sheets[name].push_back({frames[index].name, pictures[index].get()});
+    const Picture picture{frames[index].name, pictures[index].get()};
+    for (const std::string& name : frames[index].sheets) sheets[name].push_back(picture);
+    for (const std::string& name : frames[index].layouts) sheets[std::filesystem::path(layoutSheetFolder) / name].push_back(picture);
   }
   inParallel(sheets.size(), [&](std::size_t index) {
-    const auto& [name, contents] = *std::next(sheets.cbegin(), static_cast<std::ptrdiff_t>(index));
-    writeSheet(job.output, name, contents);
+    const auto& [path, contents] = *std::next(sheets.cbegin(), static_cast<std::ptrdiff_t>(index));
+    writeSheet(job.output / path.parent_path(), path.filename().string(), contents);
   });
 }
 

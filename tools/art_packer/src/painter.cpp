@@ -35,23 +35,37 @@ void showState(SDL_Surface& picture, State state) {
 }  // namespace
 
 sdl::SurfaceHandle Painter::paint(const Frame& frame) try {
-  const Drawing ground = styles_.draw(frame.layers.front(), frame.width, frame.height);
-  sdl::SurfaceHandle picture = rasterise(ground);
-  if (picture->w != frame.width || picture->h != frame.height) throw std::runtime_error("the style's size is not {w} by {h}");
+  sdl::SurfaceHandle painted = paintArea(frame);
+  if (frame.painted == Area{0, 0, frame.width, frame.height}) return painted;
 
-  const int side = std::max(1, std::min(frame.width, frame.height) * emblemPercent / 100);
+  sdl::SurfaceHandle picture(
+      sdl::orThrow(SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, SDL_PIXELFORMAT_RGBA32), "cannot make the picture"));
+  // Copied, not blended: the clear rest of the picture would darken its soft edges.
+  SDL_SetSurfaceBlendMode(painted.get(), SDL_BLENDMODE_NONE);
+  overlay(*picture, *painted, frame.painted.x, frame.painted.y);
+  return picture;
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(frame.source + ": " + error.what());
+}
+
+sdl::SurfaceHandle Painter::paintArea(const Frame& frame) {
+  const int width = frame.painted.width;
+  const int height = frame.painted.height;
+  const Drawing ground = styles_.draw(frame.layers.front(), width, height);
+  sdl::SurfaceHandle picture = rasterise(ground);
+  if (picture->w != width || picture->h != height) throw std::runtime_error("the style's size is not {w} by {h}");
+
+  const int side = std::max(1, std::min(width, height) * emblemPercent / 100);
   // Equal margins on both sides keep an emblem exactly in the middle.
-  const int marginX = (frame.width - side) / 2;
-  const int marginY = (frame.height - side) / 2;
+  const int marginX = (width - side) / 2;
+  const int marginY = (height - side) / 2;
   for (const Layer& emblem : std::span(frame.layers).subspan(1)) {
-    overlay(*picture, *rasterise(styles_.draw(emblem, frame.width - 2 * marginX, frame.height - 2 * marginY)), marginX, marginY);
+    overlay(*picture, *rasterise(styles_.draw(emblem, width - 2 * marginX, height - 2 * marginY)), marginX, marginY);
   }
 
   if (!frame.caption.empty()) letterer_.write(*picture, frame.caption, ground.captionBox, ground.ink);
   showState(*picture, frame.state);
   return picture;
-} catch (const std::runtime_error& error) {
-  throw std::runtime_error(frame.source + ": " + error.what());
 }
 
 }  // namespace art

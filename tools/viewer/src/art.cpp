@@ -8,23 +8,40 @@
 namespace viewer {
 namespace {
 
-std::vector<std::string> sheetsIn(const std::filesystem::path& folder) {
+constexpr std::string_view layoutSheetFolder = "layouts";
+
+/// The base names of the frame lists in the folder; an empty list if there is no such folder.
+std::vector<std::string> frameListsIn(const std::filesystem::path& folder, std::error_code& error) {
   std::vector<std::string> names;
-  std::error_code error;
   for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
     if (file.path().extension() == ".plist") names.push_back(file.path().stem().string());
   }
-  if (names.empty()) throw std::runtime_error("no art in " + folder.string() + ": " + (error ? error.message() : "it has no .plist file"));
   std::ranges::sort(names);
+  return names;
+}
+
+std::vector<std::string> sheetsIn(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::string> names = frameListsIn(folder, error);
+  if (names.empty()) throw std::runtime_error("no art in " + folder.string() + ": " + (error ? error.message() : "it has no .plist file"));
   return names;
 }
 
 }  // namespace
 
 Art::Art(const std::filesystem::path& folder, sdl::ErrorHandler onError) : names_(sheetsIn(folder)), platform_(folder, std::move(onError)) {
+  std::error_code absent;
+  for (const std::string& layout : frameListsIn(folder / layoutSheetFolder, absent)) {
+    layoutSheets_.emplace(layout, std::string(layoutSheetFolder) + '/' + layout);
+  }
   const engine::Engine resolver(platform_.ports());
   for (const std::string& name : names_) read(resolver.sheetFiles(name));
   platform_.sheets().finish();
+}
+
+const std::string* Art::layoutSheet(std::string_view layout) const {
+  const auto found = layoutSheets_.find(layout);
+  return found == layoutSheets_.end() ? nullptr : &found->second;
 }
 
 engine::Ports Art::ports() {

@@ -8,11 +8,18 @@ Owner::Owner(Art& art) : art_(art) {
 }
 
 ui::ExportJsonLayout& Owner::build(const catalogue::Entry& entry, Timing timing) {
+  const std::string* const ownSheet = art_.layoutSheet(entry.name);
+  // The frames that the last layout was given of its own would reach this one: start afresh.
+  if (timing == Timing::early && (ownSheet || hasOwnFrames_)) {
+    restartEngine();
+    loadAllSheets(ownSheet);
+  }
+  hasOwnFrames_ = ownSheet != nullptr;
   if (timing == Timing::late) {
     // Only a layout that has been built can tell its form.
     restartEngine();
     ui::ExportJsonLayout& layout = replaceLayout(entry);
-    loadAllSheets();
+    loadAllSheets(ownSheet);
     if (layout.form() == ui::Form::streamed) return layout;
   }
   ui::ExportJsonLayout& layout = replaceLayout(entry);
@@ -28,8 +35,10 @@ ui::ExportJsonLayout& Owner::replaceLayout(const catalogue::Entry& entry) {
   return *engine_->scene().addChild(entry.make([this](double) { ++reportCount_; }));
 }
 
-void Owner::loadAllSheets() {
+void Owner::loadAllSheets(const std::string* ownSheet) {
   for (const std::string& name : art_.sheetNames()) engine_->loadSheet(name);
+  // Last, so that its frames take the place of the others'.
+  if (ownSheet) engine_->loadSheet(*ownSheet);
   passFrames();
 }
 

@@ -14,10 +14,14 @@ class Painter {
  public:
   explicit Painter(const std::filesystem::path& styleFolder) : styles_(styleFolder) {}
 
-  /// The picture is RGBA32. Throws std::runtime_error, naming the frame's line, if a style is unknown or faulty.
+  /// The picture is RGBA32, clear outside the painted area. Throws std::runtime_error, naming the frame's line, if a style is unknown
+  /// or faulty.
   sdl::SurfaceHandle paint(const Frame& frame);
 
  private:
+  /// The painted area alone.
+  sdl::SurfaceHandle paintArea(const Frame& frame);
+
   Styles styles_;
   Letterer letterer_;
 };

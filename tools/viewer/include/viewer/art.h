@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/platform.h"
@@ -21,6 +23,9 @@ class Art final : private engine::SheetLoader, private engine::ImageLoader {
   sdl::Platform& platform() { return platform_; }
   /// The base names of the folder's sheets, sorted.
   std::span<const std::string> sheetNames() const { return names_; }
+  /// The base name of the sheet that the layout's owner puts into the cache after all the others, so that its frames take the place
+  /// of theirs for that layout alone; null if it has none. Such sheets lie in the folder "layouts", named after their layout.
+  const std::string* layoutSheet(std::string_view layout) const;
   /// How many sheets, of the folder's and of those asked for since, could not be read.
   std::size_t badSheetCount() const;
   /// How many loose files that are there could not be read. One that is not there is only named.
@@ -33,6 +38,8 @@ class Art final : private engine::SheetLoader, private engine::ImageLoader {
   std::optional<engine::SpriteFrame> loadImage(const std::string& fullPath) override;
 
   std::vector<std::string> names_;
+  /// By the layout's name.
+  std::map<std::string, std::string, std::less<>> layoutSheets_;
   sdl::Platform platform_;
   /// By the path of the frame list.
   std::map<std::string, std::optional<engine::SpriteSheet>> sheets_;

@@ -33,11 +33,14 @@ class Owner {
  private:
   void restartEngine();
   ui::ExportJsonLayout& replaceLayout(const catalogue::Entry& entry);
-  void loadAllSheets();
+  /// Then the layout's own sheet, if there is one.
+  void loadAllSheets(const std::string* ownSheet = nullptr);
   void passFrames();
 
   Art& art_;
   int reportCount_ = 0;
+  /// The cache holds frames that the present layout's owner gave it in place of the common ones.
+  bool hasOwnFrames_ = false;
   std::unique_ptr<engine::Engine> engine_;
 };
 

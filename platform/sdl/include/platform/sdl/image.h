@@ -21,8 +21,10 @@ class Image final : public engine::Texture {
 
   /// Wholly transparent.
   Image(int width, int height);
-  /// From a PNG file, read as far as its end chunk. Anything else, a picture past `maxTextureSide` or damaged data throws
-  /// std::runtime_error with the cause; the size is known from the header before any pixel is read.
+  /// From a PNG file, read as far as its end chunk, 16-bit samples rounded to the nearest 8-bit ones. Anything else, a
+  /// picture past `maxTextureSide`, damaged data or a stream that fails or throws throws std::runtime_error with the cause;
+  /// the size is known from the header before any pixel is read, and reading stops where the data goes on past the picture.
+  /// Where memory runs out, throws std::bad_alloc.
   explicit Image(std::istream& png);
 
   int width() const { return surface_->w; }
