@@ -57,15 +57,15 @@ std::string nameOf(const testing::TestParamInfo<Case>& test) { return test.param
 const Case inListsOfFixedSize{"QuarterPointsInListsOfFixedSize", {.fractions = false, .resizesLists = false}, {1, 2, 3, 331}};
 const Case inListsArrangedWhenResized{
     "QuarterPointsInListsArrangedWhenResized", {.fractions = false, .arrangesResizedLists = true}, {1, 2, 3}};
-INSTANTIATE_TEST_SUITE_P(Cases, RandomListOwner, testing::Values(inListsOfFixedSize, inListsArrangedWhenResized), nameOf);
-
-// Taking a row out of a list that its owner has resized leaves the rows where the list placed them for its former size.
-INSTANTIATE_TEST_SUITE_P(DISABLED_RowsPlacedForTheFormerSize, RandomListOwner,
-                         testing::Values(Case{"QuarterPoints", {.fractions = false}, {1, 2, 3}}, Case{"OtherFractions", {}, {1, 2, 3}}),
+// Taking a row out of a list that its owner has resized places the rows for its new size, and a place that the owner sets on a row
+// reads back as it was set, with moves of any fraction.
+const Case inResizedLists{"QuarterPointsInResizedLists", {.fractions = false}, {1, 2, 3}};
+const Case withOtherFractions{"OtherFractions", {}, {1, 2, 3}};
+const Case withOtherFractionsInListsOfFixedSize{"OtherFractionsInListsOfFixedSize", {.resizesLists = false}, {5, 9, 16}};
+INSTANTIATE_TEST_SUITE_P(Cases, RandomListOwner,
+                         testing::Values(inListsOfFixedSize, inListsArrangedWhenResized, inResizedLists, withOtherFractions,
+                                         withOtherFractionsInListsOfFixedSize),
                          nameOf);
-// Among moves of other fractions than quarters, a place that the owner sets on a row that waits to move reads back changed.
-INSTANTIATE_TEST_SUITE_P(DISABLED_OwnPlacesReadBackChanged, RandomListOwner,
-                         testing::Values(Case{"OtherFractionsInListsOfFixedSize", {.resizesLists = false}, {5, 9, 16}}), nameOf);
 
 }  // namespace
 }  // namespace list_owner
