@@ -35,13 +35,15 @@ ChildList& ChildList::operator=(ChildList&& other) noexcept {
   return *this;
 }
 
-ChildList::~ChildList() { release(); }
+void ChildList::releaseBlocks() noexcept {
+  // The children go in their order, as from one array.
+  for (std::size_t place = 0; place < size_; ++place) blocks_->slots[slotOf(place)].reset();
+  delete blocks_;
+}
 
 void ChildList::release() noexcept {
-  // The children go in their order, as from one array.
   if (isBlocked()) {
-    for (std::size_t place = 0; place < size_; ++place) blocks_->slots[slotOf(place)].reset();
-    delete blocks_;
+    releaseBlocks();
   } else if (array_) {
     freeArray(array_, size_, capacity_);
   }
@@ -92,17 +94,13 @@ std::optional<std::size_t> ChildList::find(const Node& child) const {
   return std::nullopt;
 }
 
-void ChildList::push_back(std::unique_ptr<Node>& child) {
-  if (!isBlocked() && size_ < capacity_ && next_ < 2 * size_ + 64) {
-    child->sequence_ = next_++;
-    std::construct_at(array_ + size_, std::move(child));
-    ++size_;
-    return;
-  }
+void ChildList::pushFurther(std::unique_ptr<Node>& child) {
   // Room first, for nothing after it can fail.
   if (!isBlocked() && size_ == capacity_) {
     if (size_ < longestArray) {
-      const std::uint32_t capacity = std::max<std::uint32_t>(1, 2 * size_);
+      // Room for 3, 7, 15 and so on: with the heap's header of 8 bytes each array fills a block of a power of two, and most nodes
+      // have no more than three children.
+      const auto capacity = static_cast<std::uint32_t>(std::min(std::max<std::size_t>(3, 2 * std::size_t{size_} + 1), longestArray));
       Slot* const array = allocateArray(capacity);
       std::uninitialized_move(array_, array_ + size_, array);
       if (array_) freeArray(array_, size_, capacity_);

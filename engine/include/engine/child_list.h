@@ -33,7 +33,8 @@ class ChildList {
   ChildList& operator=(const ChildList&) = delete;
   ChildList(ChildList&& other) noexcept;
   ChildList& operator=(ChildList&& other) noexcept;
-  ~ChildList();
+  /// Defined after `Node`, inline, as every node has a list of children.
+  inline ~ChildList();
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -46,7 +47,7 @@ class ChildList {
   static std::uint32_t sequenceOf(const Node& child);
 
   /// Takes the child unless there is no room for it, which leaves both as they were.
-  void push_back(std::unique_ptr<Node>& child);
+  inline void push_back(std::unique_ptr<Node>& child);
   /// Takes the child out of its place; those after it close up.
   std::unique_ptr<Node> take(std::size_t place);
 
@@ -81,7 +82,10 @@ class ChildList {
   /// Lays the children out again in blocks of 2^shift, or in one array if they are few.
   void reblock(unsigned shift);
   void renumber();
+  /// What `push_back` does when the array is full, the list is in blocks or the numbers are to be renewed.
+  void pushFurther(std::unique_ptr<Node>& child);
   void release() noexcept;
+  void releaseBlocks() noexcept;
 
   union {
     /// Exactly the children, with room for `capacity_`.

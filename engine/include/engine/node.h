@@ -273,10 +273,11 @@ class Node {
   std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
-  bool isWidget_ : 1 = false;
-  bool hasSubChildren_ : 1 = false;
-  bool visible_ : 1 = true;
-  bool cascadesOpacity_ : 1 = false;
+  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 128 bytes.
+  bool isWidget_ = false;
+  bool hasSubChildren_ = false;
+  bool visible_ = true;
+  bool cascadesOpacity_ = false;
   bool touchEnabled_ : 1 = false;
   bool swallowsTouches_ : 1 = true;
   bool watchesChildren_ : 1 = false;
@@ -297,5 +298,24 @@ class ColourLayer final : public Node {
 
   Colour colour_;
 };
+
+inline ChildList::~ChildList() {
+  if (isBlocked()) {
+    releaseBlocks();
+  } else if (array_) {
+    std::destroy_n(array_, size_);
+    std::allocator<std::unique_ptr<Node>>().deallocate(array_, capacity_);
+  }
+}
+
+inline void ChildList::push_back(std::unique_ptr<Node>& child) {
+  if (size_ < capacity_ && !isBlocked() && next_ < 2 * size_ + 64) {
+    child->sequence_ = next_++;
+    std::construct_at(array_ + size_, std::move(child));
+    ++size_;
+    return;
+  }
+  pushFurther(child);
+}
 
 }  // namespace engine
