@@ -93,7 +93,7 @@ void Node::setScene(Scene* scene) {
   if (scene && behaviour_) {
     for (const auto& ticker : behaviour_->tickers) scene->enlist(ticker);
   }
-  for (const auto& child : children()) child->setScene(scene);
+  children_.forEach([scene](Node& child) { child.setScene(scene); });
 }
 
 Transform Node::toParent() const { return toParentAt(position()); }

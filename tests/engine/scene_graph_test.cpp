@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/image_view.h"
 #include "support/engine_test.h"
 
@@ -53,6 +55,35 @@ TEST_F(SceneGraph, OpacityReachesChildrenOnlyWhenItCascades) {
   EXPECT_EQ(drawn<Quad>().at(0).opacity, 100);
   parent->setCascadesOpacity(true);
   EXPECT_EQ(drawn<Quad>().at(0).opacity, 20);
+}
+
+// A few children lie in one array and many in blocks; joining and leaving the scene walks both.
+TEST_F(SceneGraph, JoiningAndLeavingTheSceneReachesEveryDescendant) {
+  for (const int count : {3, 257, 3000}) {
+    SCOPED_TRACE(count);
+    int runs = 0;
+    std::unique_ptr<Node> outside = std::make_unique<Panel>();
+    for (int child = 0; child < count; ++child) {
+      put(*put(*outside))->addUpdate([&](float) {
+        ++runs;
+        return Update::again;
+      });
+    }
+    const auto running = [&] {
+      const Node& parent = outside ? *outside : *scene.children().back();
+      return std::ranges::count_if(parent.children(),
+                                   [](const auto& child) { return child->isRunning() && child->children().front()->isRunning(); });
+    };
+    Node* const parent = scene.addChild(std::move(outside));
+    EXPECT_EQ(running(), count);
+    runFrame();
+    EXPECT_EQ(runs, count);
+
+    outside = parent->removeFromParent();
+    EXPECT_EQ(running(), 0);
+    runFrame();
+    EXPECT_EQ(runs, count);
+  }
 }
 
 TEST_F(SceneGraph, UpdatesRunOncePerFrameAndOnlyInTheRunningScene) {

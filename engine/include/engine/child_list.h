@@ -51,6 +51,14 @@ class ChildList {
   /// Takes the child out of its place; those after it close up.
   std::unique_ptr<Node> take(std::size_t place);
 
+  /// Calls `visit` with each child in order, as a walk of a view does, but with the least work for each. The children must not
+  /// change meanwhile.
+  template <class Visit>
+  void forEach(const Visit& visit) const {
+    if (isBlocked()) return forEachInBlocks(visit);
+    for (const std::unique_ptr<Node>*at = array_, *end = array_ + size_; at != end; ++at) visit(**at);
+  }
+
  private:
   friend class ChildView;
 
@@ -82,6 +90,11 @@ class ChildList {
   /// Lays the children out again in blocks of 2^shift, or in one array if they are few.
   void reblock(unsigned shift);
   void renumber();
+  template <class Visit>
+  [[gnu::noinline]] void forEachInBlocks(const Visit& visit) const {
+    std::size_t block = 0;
+    for (std::size_t place = 0; place < size_; ++place) visit(*blocks_->slots[slotOf(place, block)]);
+  }
   /// What `push_back` does when the array is full, the list is in blocks or the numbers are to be renewed.
   void pushFurther(std::unique_ptr<Node>& child);
   void release() noexcept;
