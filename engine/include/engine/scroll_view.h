@@ -125,6 +125,9 @@ class ListView final : public ScrollView {
   /// Sums the lengths into the tree anew.
   void sumLengths();
   double lengthBefore(std::uint32_t sequence) const;
+  static constexpr std::size_t sumStretch = 64;
+  double& sumAt(std::size_t at) { return at % sumStretch != 0 ? sums_[at - 1] : stretchSums_[at / sumStretch - 1]; }
+  double sumAt(std::size_t at) const { return at % sumStretch != 0 ? sums_[at - 1] : stretchSums_[at / sumStretch - 1]; }
   void updateContentSize();
 
   Alignment alignment_ = Alignment::start;
@@ -135,8 +138,11 @@ class ListView final : public ScrollView {
   /// Each row's length along the list at its placing, by sequence number, and not a number for those that have left.
   std::vector<float> lengths_;
   /// The same lengths as a Fenwick tree: adding to one sequence number is adding to a few sums, and the sum of all lengths below a
-  /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1.
+  /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1; `sumAt` finds it.
+  /// Those at multiples of `sumStretch` lie in `stretchSums_`, few and close together, and the others in `sums_`, at their number
+  /// less 1: the entries that a change to one length reaches are a few of its own stretch and a few of those.
   std::vector<double> sums_;
+  std::vector<double> stretchSums_;
   /// The rows that the list has let go of since the last placing, as their owner moved or changed them, or that it could not place
   /// for the size at that placing; `allMoved_` once they are too many to list.
   std::vector<Node*> moved_;
