@@ -85,21 +85,21 @@ std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
   return (block << blockShift) + place - blocks.firstOf(block);
 }
 
-std::size_t ChildList::blockOfSequence(std::uint32_t sequence) const {
-  // Numbers are mostly given one after the other, so the block is first looked for where they would put it, then ever further off.
-  const std::vector<std::uint32_t>& floors = blocks_->floors;
-  const std::size_t count = floors.size();
-  std::size_t below = std::min(count - 1, static_cast<std::size_t>(std::uint64_t{sequence} * count / std::max<std::uint32_t>(1, next_)));
+std::size_t ChildList::blockOfSequence(std::uint32_t sequence, std::size_t near) const {
+  // From the block where it was not, ever further off.
+  const std::vector<Block>& blocks = blocks_->blocks;
+  const std::size_t count = blocks.size();
+  std::size_t below = near;
   std::size_t above = below + 1;
   std::size_t step = 1;
-  if (floors[below] <= sequence) {
-    while (above < count && floors[above] <= sequence) {
+  if (blocks[below].floor <= sequence) {
+    while (above < count && blocks[above].floor <= sequence) {
       below = above;
       above = std::min(count, above + step);
       step *= 2;
     }
   } else {
-    while (below > 0 && floors[below] > sequence) {
+    while (below > 0 && blocks[below].floor > sequence) {
       above = below;
       below -= std::min(below, step);
       step *= 2;
@@ -107,8 +107,9 @@ std::size_t ChildList::blockOfSequence(std::uint32_t sequence) const {
   }
   // Here the floor of `below` is not above the number and that of `above` is, unless `below` is the first block.
   const auto found =
-      std::upper_bound(floors.begin() + static_cast<std::ptrdiff_t>(below), floors.begin() + static_cast<std::ptrdiff_t>(above), sequence);
-  return static_cast<std::size_t>(std::max(found - floors.begin() - 1, std::ptrdiff_t{0}));
+      std::upper_bound(blocks.begin() + static_cast<std::ptrdiff_t>(below), blocks.begin() + static_cast<std::ptrdiff_t>(above), sequence,
+                       [](std::uint32_t number, const Block& block) { return number < block.floor; });
+  return static_cast<std::size_t>(std::max(found - blocks.begin() - 1, std::ptrdiff_t{0}));
 }
 
 std::optional<std::size_t> ChildList::find(const Node& child) const {
@@ -119,15 +120,21 @@ std::optional<std::size_t> ChildList::find(const Node& child) const {
     if (place < size_ && array_[place].get() == &child) return place;
     return std::nullopt;
   }
-  // The children before it in its block are those whose numbers are below: counted over all of the block's, which asks for the few
-  // lines that they lie in at once.
-  const std::size_t block = blockOfSequence(sequence);
-  const std::size_t first = blocks_->firstOf(block);
-  const std::size_t count = endOf(block) - first;
-  const Block& lying = blocks_->blocks[block];
-  std::size_t before = 0;
-  for (std::size_t index = 0; index < count; ++index) before += lying.sequences[index] < sequence ? 1 : 0;
-  if (before < count && lying.slots[before].get() == &child) return first + before;
+  // Numbers are mostly given one after the other, so the block is first looked for where they would put it. It is the one if its
+  // floor is not above the number and its last child's number not below, which asks for no other block.
+  const std::vector<Block>& blocks = blocks_->blocks;
+  std::size_t block =
+      std::min(blocks.size() - 1, static_cast<std::size_t>(std::uint64_t{sequence} * blocks.size() / std::max<std::uint32_t>(1, next_)));
+  std::size_t count = endOf(block) - blocks_->firstOf(block);
+  if (blocks[block].floor > sequence || count == 0 || blocks[block].sequences[count - 1] < sequence) {
+    block = blockOfSequence(sequence, block);
+    count = endOf(block) - blocks_->firstOf(block);
+  }
+  const Block& lying = blocks[block];
+  const std::uint32_t* const numbers = lying.sequences.data();
+  const auto before = static_cast<std::size_t>(
+      std::partition_point(numbers, numbers + count, [sequence](std::uint32_t other) { return other < sequence; }) - numbers);
+  if (before < count && lying.slots[before].get() == &child) return blocks_->firstOf(block) + before;
   return std::nullopt;
 }
 
@@ -156,13 +163,11 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
     Blocks& blocks = *blocks_;
     const bool newGroup = blocks.count() % groupSize == 0;
     reserveFor(blocks.blocks, blocks.count() + 1);
-    reserveFor(blocks.floors, blocks.count() + 1);
     reserveFor(blocks.offsets, blocks.count() + 1);
     if (newGroup) reserveFor(blocks.groupFirsts, blocks.groupFirsts.size() + 1);
-    blocks.blocks.emplace_back();
+    blocks.blocks.emplace_back().floor = next_;
     if (newGroup) blocks.groupFirsts.push_back(size_);
     blocks.offsets.push_back(static_cast<std::uint16_t>(size_ - blocks.groupFirsts.back()));
-    blocks.floors.push_back(next_);
   }
 
   if (next_ >= 2 * std::size_t{size_} + 64) renumber();
@@ -184,8 +189,8 @@ void ChildList::renumber() {
     for (std::size_t place = 0; place < size_; ++place) array_[place]->sequence_ = next++;
   } else {
     for (std::size_t block = 0; block < blocks_->count(); ++block) {
-      blocks_->floors[block] = next;
       Block& renumbered = blocks_->blocks[block];
+      renumbered.floor = next;
       for (std::size_t index = 0; index < endOf(block) - blocks_->firstOf(block); ++index) {
         renumbered.sequences[index] = next;
         renumbered.slots[index]->sequence_ = next++;
@@ -208,8 +213,11 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
   const std::size_t end = index + endOf(block) - place;
   Block& lying = blocks.blocks[block];
   Slot taken = std::move(lying.slots[index]);
-  std::move(lying.slots.begin() + index + 1, lying.slots.begin() + end, lying.slots.begin() + index);
-  std::move(lying.sequences.begin() + index + 1, lying.sequences.begin() + end, lying.sequences.begin() + index);
+  // The empty slot goes to the end of the block's children by swaps, which destroy nothing.
+  for (std::size_t at = index; at + 1 < end; ++at) {
+    lying.slots[at].swap(lying.slots[at + 1]);
+    lying.sequences[at] = lying.sequences[at + 1];
+  }
   // The blocks after it in its group, and the groups after.
   const std::size_t group = block >> groupShift;
   for (std::size_t next = block + 1, last = std::min(blocks.count(), (group + 1) << groupShift); next < last; ++next)
@@ -238,7 +246,6 @@ void ChildList::reblock() {
     const std::size_t blockCount = (count + blockSize - 1) >> blockShift;
     blocks = std::make_unique<Blocks>();
     blocks->blocks.resize(blockCount);
-    blocks->floors.resize(blockCount);
     blocks->offsets.resize(blockCount);
     blocks->groupFirsts.resize((blockCount + groupSize - 1) >> groupShift);
     for (std::size_t block = 0; block < blockCount; ++block)
@@ -254,7 +261,7 @@ void ChildList::reblock() {
       std::construct_at(array + place, std::move(from));
     } else {
       Block& to = blocks->blocks[place >> blockShift];
-      if (place % blockSize == 0) blocks->floors[place >> blockShift] = from->sequence_;
+      if (place % blockSize == 0) to.floor = from->sequence_;
       to.sequences[place % blockSize] = from->sequence_;
       to.slots[place % blockSize] = std::move(from);
     }

@@ -106,11 +106,6 @@ void ScrollView::orderChanged(const Node& child) {
   unchecked_.push_back(&child);
 }
 
-void ScrollView::childRemoved(const Node& child, std::size_t /*place*/) {
-  // The others keep to the order that they followed.
-  std::erase(unchecked_, &child);
-}
-
 ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
   const Rect box = child.boundingBox();
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
@@ -297,10 +292,10 @@ void ListView::childAdded(Node& row) {
 
 void ListView::childRemoved(const Node& row, std::size_t place) {
   ScrollView::childRemoved(row, place);
-  std::erase(moved_, &row);
+  if (!moved_.empty()) std::erase(moved_, &row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
-  placeMoved();
+  if (allMoved_ || !moved_.empty()) placeMoved();
   updateContentSize();
 }
 

@@ -72,18 +72,18 @@ class ChildList {
 
   /// A block's children, with their sequence numbers beside them, so that a search and a removal ask for few lines and pages.
   struct Block {
+    std::uint32_t floor;
     std::array<std::uint32_t, blockSize> sequences;
     std::array<std::unique_ptr<Node>, blockSize> slots;
   };
   struct Blocks {
     std::vector<Block> blocks;
-    std::vector<std::uint32_t> floors;
     /// Each block's first place, from its group's.
     std::vector<std::uint16_t> offsets;
     /// Each group's first place.
     std::vector<std::uint32_t> groupFirsts;
 
-    std::size_t count() const { return floors.size(); }
+    std::size_t count() const { return blocks.size(); }
     std::size_t firstOf(std::size_t block) const { return groupFirsts[block >> groupShift] + offsets[block]; }
     std::unique_ptr<Node>& slot(std::size_t index) { return blocks[index >> blockShift].slots[index & (blockSize - 1)]; }
     const std::unique_ptr<Node>& slot(std::size_t index) const { return blocks[index >> blockShift].slots[index & (blockSize - 1)]; }
@@ -100,8 +100,8 @@ class ChildList {
   }
   /// The end of a block's children, as a place.
   std::size_t endOf(std::size_t block) const { return block + 1 == blocks_->count() ? size_ : blocks_->firstOf(block + 1); }
-  /// The block that holds the child with that sequence number, if any does.
-  std::size_t blockOfSequence(std::uint32_t sequence) const;
+  /// The block that holds the child with that sequence number, if any does, looked for from a block near it.
+  std::size_t blockOfSequence(std::uint32_t sequence, std::size_t near) const;
   /// Lays the children out again in full blocks, or in one array if they are few.
   void reblock();
   void renumber();

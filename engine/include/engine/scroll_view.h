@@ -38,7 +38,10 @@ class ScrollView : public Node {
   virtual void directionChanged() {}
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  void childRemoved(const Node& child, std::size_t place) override;
+  void childRemoved(const Node& child, std::size_t /*place*/) override {
+    // The others keep to the order that they followed.
+    if (!unchecked_.empty()) std::erase(unchecked_, &child);
+  }
   void childrenRemoved() override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child);
