@@ -225,8 +225,7 @@ void ListView::arrange() {
 void ListView::sumLengths() {
   // Each sum of the tree is passed on to the next one that holds it.
   const std::size_t count = lengths_.size();
-  sums_.resize(count);
-  stretchSums_.resize(count / sumStretch);
+  for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].assign(count >> (levelShift * level), 0);
   length_ = 0;
   for (std::size_t at = 1; at <= count; ++at) {
     sumAt(at) = std::max(0.f, lengths_[at - 1]);
@@ -267,12 +266,11 @@ void ListView::childAdded(Node& row) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers.
     const std::size_t at = lengths_.size() + 1;
     const double sum = lengthBefore(static_cast<std::uint32_t>(at - 1)) - lengthBefore(static_cast<std::uint32_t>(at - (at & (~at + 1))));
-    // Room in all three first, so that they grow together or not at all.
+    // Room in all first, so that they grow together or not at all.
     reserveFor(lengths_, at);
-    reserveFor(sums_, at);
-    reserveFor(stretchSums_, at / sumStretch);
-    if (at % sumStretch == 0) stretchSums_.push_back(sum);
-    sums_.push_back(at % sumStretch != 0 ? sum : 0);
+    // Each level that the number reaches gains a place, and the entry goes to the last of them.
+    for (unsigned level = 0; level <= levelOf(at); ++level) reserveFor(sums_[level], at >> (levelShift * level));
+    for (unsigned level = 0; level <= levelOf(at); ++level) sums_[level].push_back(level == levelOf(at) ? sum : 0);
     lengths_.push_back(gone);
   }
 
