@@ -46,8 +46,8 @@ void ChildList::release() noexcept {
   // The children go in their order, as from one array.
   if (isBlocked()) {
     for (std::size_t block = 0; block < blocks_->count(); ++block) {
-      const auto slots = blocks_->blocks[block].slots.begin();
-      std::for_each(slots, slots + (endOf(block) - blocks_->firstOf(block)), [](Slot& slot) { slot.reset(); });
+      std::array<Slot, blockSize>& slots = blocks_->blocks[block].slots;
+      std::for_each(slots.begin(), slots.begin() + (endOf(block) - blocks_->firstOf(block)), [](Slot& slot) { slot.reset(); });
     }
     delete blocks_;
   } else if (array_) {
