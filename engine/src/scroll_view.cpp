@@ -243,7 +243,8 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
-  if (!finite) return sumLengths();
+  if (!finite) [[unlikely]]
+    return sumLengths();
   length_ += change;
   for (std::size_t at = sequence + std::size_t{1}; at <= lengths_.size(); at += at & (~at + 1)) sumAt(at) += change;
 }
@@ -290,10 +291,12 @@ void ListView::childAdded(Node& row) {
 
 void ListView::childRemoved(const Node& row, std::size_t place) {
   ScrollView::childRemoved(row, place);
-  if (!moved_.empty()) std::erase(moved_, &row);
+  if (!moved_.empty()) [[unlikely]]
+    std::erase(moved_, &row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
-  if (allMoved_ || !moved_.empty()) placeMoved();
+  if (allMoved_ || !moved_.empty()) [[unlikely]]
+    placeMoved();
   updateContentSize();
 }
 

@@ -42,7 +42,8 @@ class ScrollView : public Node {
   void childBoxChanging(Node& child) override { orderChanged(child); }
   void childRemoved(const Node& child, std::size_t /*place*/) override {
     // The others keep to the order that they followed.
-    if (!unchecked_.empty()) std::erase(unchecked_, &child);
+    if (!unchecked_.empty()) [[unlikely]]
+      std::erase(unchecked_, &child);
   }
   void childrenRemoved() override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
