@@ -46,8 +46,9 @@ void ChildList::release() noexcept {
   // The children go in their order, as from one array.
   if (isBlocked()) {
     for (std::size_t block = 0; block < blocks_->count(); ++block) {
-      std::array<Slot, blockSize>& slots = blocks_->blocks[block].slots;
-      std::for_each(slots.begin(), slots.begin() + (endOf(block) - blocks_->firstOf(block)), [](Slot& slot) { slot.reset(); });
+      Block& released = blocks_->blocks[block];
+      const auto from = released.slots.begin() + released.start;
+      std::for_each(from, from + static_cast<std::ptrdiff_t>(endOf(block) - blocks_->firstOf(block)), [](Slot& slot) { slot.reset(); });
     }
     delete blocks_;
   } else if (array_) {
@@ -82,7 +83,7 @@ std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
               1;
     }
   }
-  return (block << blockShift) + place - blocks.firstOf(block);
+  return (block << blockShift) + blocks.blocks[block].start + place - blocks.firstOf(block);
 }
 
 std::size_t ChildList::blockOfSequence(std::uint32_t sequence, std::size_t near) const {
@@ -126,15 +127,15 @@ std::optional<std::size_t> ChildList::find(const Node& child) const {
   std::size_t block =
       std::min(blocks.size() - 1, static_cast<std::size_t>(std::uint64_t{sequence} * blocks.size() / std::max<std::uint32_t>(1, next_)));
   std::size_t count = endOf(block) - blocks_->firstOf(block);
-  if (blocks[block].floor > sequence || count == 0 || blocks[block].sequences[count - 1] < sequence) {
+  if (blocks[block].floor > sequence || count == 0 || blocks[block].sequences[blocks[block].start + count - 1] < sequence) {
     block = blockOfSequence(sequence, block);
     count = endOf(block) - blocks_->firstOf(block);
   }
   const Block& lying = blocks[block];
-  const std::uint32_t* const numbers = lying.sequences.data();
+  const std::uint32_t* const numbers = lying.sequences.data() + lying.start;
   const auto before = static_cast<std::size_t>(
       std::partition_point(numbers, numbers + count, [sequence](std::uint32_t other) { return other < sequence; }) - numbers);
-  if (before < count && lying.slots[before].get() == &child) return blocks_->firstOf(block) + before;
+  if (before < count && lying.slots[lying.start + before].get() == &child) return blocks_->firstOf(block) + before;
   return std::nullopt;
 }
 
@@ -158,7 +159,7 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
       reblock();
     }
   }
-  if (isBlocked() && size_ - blocks_->firstOf(blocks_->count() - 1) == blockSize) {
+  if (isBlocked() && blocks_->blocks.back().start + size_ - blocks_->firstOf(blocks_->count() - 1) == blockSize) {
     // A block at the end, and a group for it if the last is full. All the room is made before any of it is taken.
     Blocks& blocks = *blocks_;
     const bool newGroup = blocks.count() % groupSize == 0;
@@ -172,7 +173,9 @@ void ChildList::push_back(std::unique_ptr<Node>& child) {
 
   if (next_ >= 2 * std::size_t{size_} + 64) renumber();
   child->sequence_ = next_++;
-  const std::size_t index = isBlocked() ? ((blocks_->count() - 1) << blockShift) + size_ - blocks_->firstOf(blocks_->count() - 1) : size_;
+  const std::size_t index =
+      isBlocked() ? ((blocks_->count() - 1) << blockShift) + blocks_->blocks.back().start + size_ - blocks_->firstOf(blocks_->count() - 1)
+                  : size_;
   if (isBlocked()) {
     Block& last = blocks_->blocks[index >> blockShift];
     last.sequences[index & (blockSize - 1)] = child->sequence_;
@@ -191,7 +194,7 @@ void ChildList::renumber() {
     for (std::size_t block = 0; block < blocks_->count(); ++block) {
       Block& renumbered = blocks_->blocks[block];
       renumbered.floor = next;
-      for (std::size_t index = 0; index < endOf(block) - blocks_->firstOf(block); ++index) {
+      for (std::size_t index = renumbered.start, end = index + endOf(block) - blocks_->firstOf(block); index < end; ++index) {
         renumbered.sequences[index] = next;
         renumbered.slots[index]->sequence_ = next++;
       }
@@ -213,10 +216,18 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
   const std::size_t end = index + endOf(block) - place;
   Block& lying = blocks.blocks[block];
   Slot taken = std::move(lying.slots[index]);
-  // The empty slot goes to the end of the block's children by swaps, which destroy nothing.
-  for (std::size_t at = index; at + 1 < end; ++at) {
-    lying.slots[at].swap(lying.slots[at + 1]);
-    lying.sequences[at] = lying.sequences[at + 1];
+  // The empty slot goes to the nearer end of the block's children by swaps, which destroy nothing.
+  if (index - lying.start < end - index - 1) {
+    for (std::size_t at = index; at > lying.start; --at) {
+      lying.slots[at].swap(lying.slots[at - 1]);
+      lying.sequences[at] = lying.sequences[at - 1];
+    }
+    ++lying.start;
+  } else {
+    for (std::size_t at = index; at + 1 < end; ++at) {
+      lying.slots[at].swap(lying.slots[at + 1]);
+      lying.sequences[at] = lying.sequences[at + 1];
+    }
   }
   // The blocks after it in its group, and the groups after.
   const std::size_t group = block >> groupShift;

@@ -21,7 +21,8 @@ class ChildView;
 ///
 /// Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots each, one after the other, so
 /// that taking a child out moves only the rest of its block. The blocks keep to this:
-/// - a block's children fill its first slots, in order, and come after those of the block before;
+/// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
+///   up the block from its nearer end;
 /// - a block's first place is that of its first child; it holds the places from there to the next block's first, or to the end,
 ///   so a block that has lost all its children has the first of the next one. Blocks are counted in groups of `groupSize`: each
 ///   group keeps its first place, and each block its first as an offset from its group's, so that a removal lowers those of the
@@ -73,6 +74,7 @@ class ChildList {
   /// A block's children, with their sequence numbers beside them, so that a search and a removal ask for few lines and pages.
   struct Block {
     std::uint32_t floor;
+    std::uint8_t start;
     std::array<std::uint32_t, blockSize> sequences;
     std::array<std::unique_ptr<Node>, blockSize> slots;
   };
