@@ -47,8 +47,8 @@ void ChildList::release() noexcept {
   if (isBlocked()) {
     for (std::size_t block = 0; block < blocks_->count(); ++block) {
       Block& released = blocks_->blocks[block];
-      const auto from = released.slots.begin() + released.start;
-      std::for_each(from, from + static_cast<std::ptrdiff_t>(endOf(block) - blocks_->firstOf(block)), [](Slot& slot) { slot.reset(); });
+      for (std::size_t index = released.start, end = index + endOf(block) - blocks_->firstOf(block); index < end; ++index)
+        released.slots[index].reset();
     }
     delete blocks_;
   } else if (array_) {
