@@ -20,7 +20,7 @@ class ChildView;
 /// place is found by a search.
 ///
 /// Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots each, one after the other, so
-/// that taking a child out moves only the rest of its block. The blocks keep to this:
+/// that taking a child out moves at most half of its block. The blocks keep to this:
 /// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
 ///   up the block from its nearer end;
 /// - a block's first place is that of its first child; it holds the places from there to the next block's first, or to the end,
@@ -32,7 +32,8 @@ class ChildView;
 /// - children are only added to the last block, and the others only lose them: a child lies in the block that its place would put
 ///   it in if all were full, or in a later one;
 /// - blocks are laid out anew, all at once or not at all, when removals have left them half empty; a run that grows gains a block
-///   at its end.
+///   at its end. So n children take O(n) memory, and the one addition or removal in many that grows or packs the blocks takes
+///   O(n) time.
 class ChildList {
  public:
   ChildList() = default;
