@@ -1,7 +1,6 @@
 #include "engine/child_list.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/node.h"
 
@@ -12,6 +11,12 @@ using Slot = std::unique_ptr<Node>;
 
 /// Room for so many children, of which an array holds only its first `size_`, as a vector would.
 Slot* allocateArray(std::size_t capacity) { return std::allocator<Slot>().allocate(capacity); }
+
+/// Room for so many elements, growing as a vector does by itself.
+template <class Element>
+void reserveFor(std::vector<Element>& vector, std::size_t size) {
+  if (size > vector.capacity()) vector.reserve(std::max(size, 2 * vector.capacity()));
+}
 
 void freeArray(Slot* array, std::size_t size, std::size_t capacity) {
   std::destroy_n(array, size);
@@ -37,7 +42,11 @@ ChildList& ChildList::operator=(ChildList&& other) noexcept {
 
 void ChildList::releaseBlocks() noexcept {
   // The children go in their order, as from one array.
-  for (std::size_t place = 0; place < size_; ++place) blocks_->slots[slotOf(place)].reset();
+  for (std::size_t block = 0; block < blocks_->count(); ++block) {
+    Block& released = blocks_->blocks[block];
+    for (std::size_t index = released.start, end = index + endOf(block) - blocks_->firstOf(block); index < end; ++index)
+      released.slots[index].reset();
+  }
   delete blocks_;
 }
 
@@ -57,40 +66,78 @@ std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_;
 
 std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
   if (!isBlocked()) return place;
-  const std::vector<std::size_t>& firsts = blocks_->firsts;
-  const auto holds = [&](std::size_t index) { return index < firsts.size() && firsts[index] <= place && place < endOf(index); };
+  const Blocks& blocks = *blocks_;
+  const auto holds = [&](std::size_t index) { return index < blocks.count() && blocks.firstOf(index) <= place && place < endOf(index); };
   if (!holds(block)) {
-    block = place >> blocks_->shift;
+    block = place >> blockShift;
     if (!holds(block)) {
-      const auto from = firsts.begin() + static_cast<std::ptrdiff_t>(block);
-      block = static_cast<std::size_t>(std::upper_bound(from, firsts.end(), place) - firsts.begin()) - 1;
+      // The last group and then the last block in it whose first place is not after this one, from where it would lie if all were
+      // full.
+      const std::vector<std::uint32_t>& groups = blocks.groupFirsts;
+      const auto group = static_cast<std::size_t>(
+          std::upper_bound(groups.begin() + static_cast<std::ptrdiff_t>(block >> groupShift), groups.end(), place) - groups.begin() - 1);
+      const std::size_t from = std::max(block, group << groupShift);
+      const std::size_t to = std::min(blocks.count(), (group + 1) << groupShift);
+      const auto offsets = blocks.offsets.begin();
+      block = static_cast<std::size_t>(std::upper_bound(offsets + static_cast<std::ptrdiff_t>(from),
+                                                        offsets + static_cast<std::ptrdiff_t>(to), place - groups[group]) -
+                                       offsets) -
+              1;
     }
   }
-  return (block << blocks_->shift) + place - firsts[block];
+  return (block << blockShift) + blocks.blocks[block].start + place - blocks.firstOf(block);
+}
+
+std::size_t ChildList::blockOfSequence(std::uint32_t sequence, std::size_t near) const {
+  // From the block where it was not, ever further off.
+  const std::vector<Block>& blocks = blocks_->blocks;
+  const std::size_t count = blocks.size();
+  std::size_t below = near;
+  std::size_t above = below + 1;
+  std::size_t step = 1;
+  if (blocks[below].floor <= sequence) {
+    while (above < count && blocks[above].floor <= sequence) {
+      below = above;
+      above = std::min(count, above + step);
+      step *= 2;
+    }
+  } else {
+    while (below > 0 && blocks[below].floor > sequence) {
+      above = below;
+      below -= std::min(below, step);
+      step *= 2;
+    }
+  }
+  // Here the floor of `below` is not above the number and that of `above` is, unless `below` is the first block.
+  const auto found =
+      std::upper_bound(blocks.begin() + static_cast<std::ptrdiff_t>(below), blocks.begin() + static_cast<std::ptrdiff_t>(above), sequence,
+                       [](std::uint32_t number, const Block& block) { return number < block.floor; });
+  return static_cast<std::size_t>(std::max(found - blocks.begin() - 1, std::ptrdiff_t{0}));
 }
 
 std::optional<std::size_t> ChildList::find(const Node& child) const {
   const std::uint32_t sequence = child.sequence_;
-  std::size_t place = 0;
   if (!isBlocked()) {
     const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
-    place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
-  } else {
-    // The last block whose first child is below, then the first child in it that is not.
-    const std::vector<std::size_t>& firsts = blocks_->firsts;
-    const std::vector<std::uint32_t>& sequences = blocks_->sequences;
-    std::size_t block = 0;
-    const auto after = std::ranges::partition_point(
-        firsts, [&](std::size_t first) { return first < size_ && sequences[slotOf(first, block)] < sequence; });
-    if (after != firsts.begin()) {
-      block = static_cast<std::size_t>(after - firsts.begin()) - 1;
-      const auto start = sequences.begin() + static_cast<std::ptrdiff_t>(block << blocks_->shift);
-      const auto found = std::partition_point(start, start + static_cast<std::ptrdiff_t>(endOf(block) - firsts[block]),
-                                              [sequence](std::uint32_t other) { return other < sequence; });
-      place = firsts[block] + static_cast<std::size_t>(found - start);
-    }
+    const auto place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
+    if (place < size_ && array_[place].get() == &child) return place;
+    return std::nullopt;
   }
-  if (place < size_ && (*this)[place].get() == &child) return place;
+  // Numbers are mostly given one after the other, so the block is first looked for where they would put it. It is the one if its
+  // floor is not above the number and its last child's number not below, which asks for no other block.
+  const std::vector<Block>& blocks = blocks_->blocks;
+  std::size_t block =
+      std::min(blocks.size() - 1, static_cast<std::size_t>(std::uint64_t{sequence} * blocks.size() / std::max<std::uint32_t>(1, next_)));
+  std::size_t count = endOf(block) - blocks_->firstOf(block);
+  if (blocks[block].floor > sequence || count == 0 || blocks[block].sequences[blocks[block].start + count - 1] < sequence) {
+    block = blockOfSequence(sequence, block);
+    count = endOf(block) - blocks_->firstOf(block);
+  }
+  const Block& lying = blocks[block];
+  const std::uint32_t* const numbers = lying.sequences.data() + lying.start;
+  const auto before = static_cast<std::size_t>(
+      std::partition_point(numbers, numbers + count, [sequence](std::uint32_t other) { return other < sequence; }) - numbers);
+  if (before < count && lying.slots[lying.start + before].get() == &child) return blocks_->firstOf(block) + before;
   return std::nullopt;
 }
 
@@ -107,29 +154,30 @@ void ChildList::pushFurther(std::unique_ptr<Node>& child) {
       array_ = array;
       capacity_ = capacity;
     } else {
-      // Blocks about as many as they are long keep both the search for a place and a removal short.
-      reblock((std::bit_width(size_) + 1) / 2);
+      reblock();
     }
-  } else if (isBlocked() && size_ >= (std::size_t{1} << (2 * blocks_->shift))) {
-    reblock(blocks_->shift + 1);
   }
-  if (isBlocked()) {
-    std::vector<std::size_t>& firsts = blocks_->firsts;
-    const std::size_t room = std::size_t{1} << blocks_->shift;
-    if (size_ - firsts.back() == room) {
-      firsts.reserve(firsts.size() + 1);
-      blocks_->sequences.resize(blocks_->slots.size() + room);
-      blocks_->slots.resize(blocks_->slots.size() + room);
-      firsts.push_back(size_);
-    }
+  if (isBlocked() && blocks_->blocks.back().start + size_ - blocks_->firstOf(blocks_->count() - 1) == blockSize) {
+    // A block at the end, and a group for it if the last is full. All the room is made before any of it is taken.
+    Blocks& blocks = *blocks_;
+    const bool newGroup = blocks.count() % groupSize == 0;
+    reserveFor(blocks.blocks, blocks.count() + 1);
+    reserveFor(blocks.offsets, blocks.count() + 1);
+    if (newGroup) reserveFor(blocks.groupFirsts, blocks.groupFirsts.size() + 1);
+    blocks.blocks.emplace_back().floor = next_;
+    if (newGroup) blocks.groupFirsts.push_back(size_);
+    blocks.offsets.push_back(static_cast<std::uint16_t>(size_ - blocks.groupFirsts.back()));
   }
 
   if (next_ >= 2 * std::size_t{size_} + 64) renumber();
   child->sequence_ = next_++;
-  const std::size_t index = isBlocked() ? ((blocks_->firsts.size() - 1) << blocks_->shift) + size_ - blocks_->firsts.back() : size_;
+  const std::size_t index =
+      isBlocked() ? ((blocks_->count() - 1) << blockShift) + blocks_->blocks.back().start + size_ - blocks_->firstOf(blocks_->count() - 1)
+                  : size_;
   if (isBlocked()) {
-    blocks_->sequences[index] = child->sequence_;
-    blocks_->slots[index] = std::move(child);
+    Block& last = blocks_->blocks[index >> blockShift];
+    last.sequences[index & (blockSize - 1)] = child->sequence_;
+    last.slots[index & (blockSize - 1)] = std::move(child);
   } else {
     std::construct_at(array_ + index, std::move(child));
   }
@@ -138,9 +186,17 @@ void ChildList::pushFurther(std::unique_ptr<Node>& child) {
 
 void ChildList::renumber() {
   std::uint32_t next = 0;
-  for (std::size_t place = 0; place < size_; ++place) {
-    if (isBlocked()) blocks_->sequences[slotOf(place)] = next;
-    (*this)[place]->sequence_ = next++;
+  if (!isBlocked()) {
+    for (std::size_t place = 0; place < size_; ++place) array_[place]->sequence_ = next++;
+  } else {
+    for (std::size_t block = 0; block < blocks_->count(); ++block) {
+      Block& renumbered = blocks_->blocks[block];
+      renumbered.floor = next;
+      for (std::size_t index = renumbered.start, end = index + endOf(block) - blocks_->firstOf(block); index < end; ++index) {
+        renumbered.sequences[index] = next;
+        renumbered.slots[index]->sequence_ = next++;
+      }
+    }
   }
   next_ = next;
 }
@@ -152,28 +208,43 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
     std::destroy_at(array_ + --size_);
     return taken;
   }
-  std::size_t block = place >> blocks_->shift;
-  const std::size_t index = slotOf(place, block);
-  std::vector<std::size_t>& firsts = blocks_->firsts;
-  const auto slots = blocks_->slots.begin() + static_cast<std::ptrdiff_t>(index);
-  Slot taken = std::move(*slots);
-  std::move(slots + 1, slots + static_cast<std::ptrdiff_t>(endOf(block) - place), slots);
-  const auto sequences = blocks_->sequences.begin() + static_cast<std::ptrdiff_t>(index);
-  std::move(sequences + 1, sequences + static_cast<std::ptrdiff_t>(endOf(block) - place), sequences);
-  for (std::size_t next = block + 1; next < firsts.size(); ++next) --firsts[next];
+  Blocks& blocks = *blocks_;
+  std::size_t block = place >> blockShift;
+  const std::size_t index = slotOf(place, block) & (blockSize - 1);
+  const std::size_t end = index + endOf(block) - place;
+  Block& lying = blocks.blocks[block];
+  Slot taken = std::move(lying.slots[index]);
+  // The empty slot goes to the nearer end of the block's children by swaps, which destroy nothing.
+  if (index - lying.start < end - index - 1) {
+    for (std::size_t at = index; at > lying.start; --at) {
+      lying.slots[at].swap(lying.slots[at - 1]);
+      lying.sequences[at] = lying.sequences[at - 1];
+    }
+    ++lying.start;
+  } else {
+    for (std::size_t at = index; at + 1 < end; ++at) {
+      lying.slots[at].swap(lying.slots[at + 1]);
+      lying.sequences[at] = lying.sequences[at + 1];
+    }
+  }
+  // The blocks after it in its group, and the groups after.
+  const std::size_t group = block >> groupShift;
+  for (std::size_t next = block + 1, last = std::min(blocks.count(), (group + 1) << groupShift); next < last; ++next)
+    --blocks.offsets[next];
+  for (std::size_t next = group + 1; next < blocks.groupFirsts.size(); ++next) --blocks.groupFirsts[next];
   --size_;
   // Blocks that removals have left half empty are packed again, which as many removals pay for. Without the memory for it they stay
   // as they are, which they may.
-  if (blocks_->slots.size() > 2 * (size_ + (std::size_t{1} << blocks_->shift))) {
+  if ((blocks.count() << blockShift) > 2 * (size_ + blockSize)) {
     try {
-      reblock(blocks_->shift);
+      reblock();
     } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): packing is only a saving
     }
   }
   return taken;
 }
 
-void ChildList::reblock(unsigned shift) {
+void ChildList::reblock() {
   const std::size_t count = size_;
   // The new layout is made whole before any child moves into it.
   Slot* array = nullptr;
@@ -181,23 +252,27 @@ void ChildList::reblock(unsigned shift) {
   if (count <= longestArray / 2) {
     array = allocateArray(longestArray);
   } else {
-    const std::size_t room = std::size_t{1} << shift;
-    const std::size_t blockCount = std::max<std::size_t>(1, (count + room - 1) / room);
+    const std::size_t blockCount = (count + blockSize - 1) >> blockShift;
     blocks = std::make_unique<Blocks>();
-    blocks->shift = shift;
-    blocks->firsts.resize(blockCount);
-    for (std::size_t block = 0; block < blockCount; ++block) blocks->firsts[block] = block * room;
-    blocks->slots.resize(blockCount * room);
-    blocks->sequences.resize(blockCount * room);
+    blocks->blocks.resize(blockCount);
+    blocks->offsets.resize(blockCount);
+    blocks->groupFirsts.resize((blockCount + groupSize - 1) >> groupShift);
+    for (std::size_t block = 0; block < blockCount; ++block)
+      blocks->offsets[block] = static_cast<std::uint16_t>((block % groupSize) << blockShift);
+    for (std::size_t group = 0; group < blocks->groupFirsts.size(); ++group)
+      blocks->groupFirsts[group] = static_cast<std::uint32_t>(group << (groupShift + blockShift));
   }
 
+  std::size_t block = 0;
   for (std::size_t place = 0; place < count; ++place) {
-    Slot& from = slot(slotOf(place));
+    Slot& from = slot(slotOf(place, block));
     if (array) {
       std::construct_at(array + place, std::move(from));
     } else {
-      blocks->sequences[place] = from->sequence_;
-      blocks->slots[place] = std::move(from);
+      Block& to = blocks->blocks[place >> blockShift];
+      if (place % blockSize == 0) to.floor = from->sequence_;
+      to.sequences[place % blockSize] = from->sequence_;
+      to.slots[place % blockSize] = std::move(from);
     }
   }
   const std::uint32_t size = size_;

@@ -18,6 +18,12 @@ constexpr float springRate = 14;
 /// The length of a row that has left; those of rows are never below 0.
 constexpr float gone = -1;
 
+/// Room for so many elements, growing as a vector does by itself.
+template <class Element>
+void reserveFor(std::vector<Element>& vector, std::size_t size) {
+  if (size > vector.capacity()) vector.reserve(std::max(size, 2 * vector.capacity()));
+}
+
 }  // namespace
 
 void ScrollView::setDirection(Direction direction) {
@@ -98,11 +104,6 @@ void ScrollView::orderChanged(const Node& child) {
   // So many that looking at all is as cheap.
   if (unchecked_.size() >= std::max<std::size_t>(16, children().size() / 16)) return forgetOrder();
   unchecked_.push_back(&child);
-}
-
-void ScrollView::childRemoved(const Node& child, std::size_t /*place*/) {
-  // The others keep to the order that they followed.
-  std::erase(unchecked_, &child);
 }
 
 ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
@@ -223,15 +224,16 @@ void ListView::arrange() {
 
 void ListView::sumLengths() {
   // Each sum of the tree is passed on to the next one that holds it.
-  sums_.resize(lengths_.size());
+  const std::size_t count = lengths_.size();
+  for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].assign(count >> (levelShift * level), 0);
   length_ = 0;
-  for (std::size_t index = 0; index < lengths_.size(); ++index) {
-    sums_[index] = std::max(0.f, lengths_[index]);
-    length_ += sums_[index];
+  for (std::size_t at = 1; at <= count; ++at) {
+    sumAt(at) = std::max(0.f, lengths_[at - 1]);
+    length_ += sumAt(at);
   }
-  for (std::size_t at = 1; at <= sums_.size(); ++at) {
+  for (std::size_t at = 1; at <= count; ++at) {
     const std::size_t up = at + (at & (~at + 1));
-    if (up <= sums_.size()) sums_[up - 1] += sums_[at - 1];
+    if (up <= count) sumAt(up) += sumAt(at);
   }
 }
 
@@ -241,14 +243,15 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
-  if (!finite) return sumLengths();
+  if (!finite) [[unlikely]]
+    return sumLengths();
   length_ += change;
-  for (std::size_t at = sequence + std::size_t{1}; at <= sums_.size(); at += at & (~at + 1)) sums_[at - 1] += change;
+  for (std::size_t at = sequence + std::size_t{1}; at <= lengths_.size(); at += at & (~at + 1)) sumAt(at) += change;
 }
 
 double ListView::lengthBefore(std::uint32_t sequence) const {
   double sum = 0;
-  for (std::size_t at = sequence; at > 0; at &= at - 1) sum += sums_[at - 1];
+  for (std::size_t at = sequence; at > 0; at &= at - 1) sum += sumAt(at);
   return sum;
 }
 
@@ -263,8 +266,13 @@ void ListView::childAdded(Node& row) {
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers.
     const std::size_t at = lengths_.size() + 1;
+    const double sum = lengthBefore(static_cast<std::uint32_t>(at - 1)) - lengthBefore(static_cast<std::uint32_t>(at - (at & (~at + 1))));
+    // Room in all first, so that they grow together or not at all.
+    reserveFor(lengths_, at);
+    // Each level that the number reaches gains a place, and the entry goes to the last of them.
+    for (unsigned level = 0; level <= levelOf(at); ++level) reserveFor(sums_[level], at >> (levelShift * level));
+    for (unsigned level = 0; level <= levelOf(at); ++level) sums_[level].push_back(level == levelOf(at) ? sum : 0);
     lengths_.push_back(gone);
-    sums_.push_back(lengthBefore(static_cast<std::uint32_t>(at - 1)) - lengthBefore(static_cast<std::uint32_t>(at - (at & (~at + 1)))));
   }
 
   if (children().size() == 1) placedFor_ = size();
@@ -283,10 +291,12 @@ void ListView::childAdded(Node& row) {
 
 void ListView::childRemoved(const Node& row, std::size_t place) {
   ScrollView::childRemoved(row, place);
-  std::erase(moved_, &row);
+  if (!moved_.empty()) [[unlikely]]
+    std::erase(moved_, &row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
-  placeMoved();
+  if (allMoved_ || !moved_.empty()) [[unlikely]]
+    placeMoved();
   updateContentSize();
 }
 

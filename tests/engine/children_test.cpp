@@ -161,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepingOrder,
                                                       std::uniform_int_distribution<std::size_t>(0, children.size() - 1)(random));
                                                 }
                                               }},
+                                         // Blocks are counted in groups of 4,096 children; this empties one whole group and
+                                         // parts of those on either side, then takes out and adds around them.
+                                         Case{"AWholeGroupTakenOut",
+                                              [](Children& children) {
+                                                children.add(13'000);
+                                                for (int taken = 0; taken < 4200; ++taken) children.takeAt(4000);
+                                                children.takeAt(3999);
+                                                children.takeAt(4000);
+                                                children.takeAt(children.size() - 1);
+                                                children.add(200);
+                                                children.takeAt(8000);
+                                              }},
                                          Case{"TheMiddleOneMovedToTheEndAgainAndAgain",
                                               [](Children& children) {
                                                 children.add(10'000);
@@ -215,6 +227,16 @@ TEST(ChildrenFound, OnlyAmongThem) {
   EXPECT_EQ(one.children().find(*stranger), std::nullopt);
   EXPECT_EQ(one.children().last(0).find(*child), std::nullopt);
   EXPECT_EQ(ChildView().find(*child), std::nullopt);
+
+  // Long runs, whose children have the same numbers.
+  for (int made = 0; made < 300; ++made) {
+    one.addChild(std::make_unique<Panel>());
+    other.addChild(std::make_unique<Panel>());
+  }
+  EXPECT_EQ(one.children().find(*one.children()[150]), 150U);
+  EXPECT_EQ(ChildList::sequenceOf(*other.children()[150]), ChildList::sequenceOf(*one.children()[150]));
+  EXPECT_EQ(one.children().find(*other.children()[150]), std::nullopt);
+  EXPECT_EQ(one.children().find(*other.children()[300]), std::nullopt);
 }
 
 }  // namespace

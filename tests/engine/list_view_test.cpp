@@ -86,30 +86,39 @@ TEST_F(ListPlacing, RowsStandWhereArrangeWouldPutThem) {
     ListView::Alignment alignment;
     float step;
     bool exact;
+    std::size_t rows = 600;
   };
+  // The list keeps its sums in levels of 64 and 4,096 rows; the last case reaches the second.
   for (const Case test : {Case{ScrollView::Direction::vertical, ListView::Alignment::start, 0.25f, true},
                           Case{ScrollView::Direction::vertical, ListView::Alignment::centre, 0.25f, true},
                           Case{ScrollView::Direction::horizontal, ListView::Alignment::end, 0.25f, true},
                           Case{ScrollView::Direction::vertical, ListView::Alignment::end, 1 / 3.f, false},
-                          Case{ScrollView::Direction::horizontal, ListView::Alignment::centre, 0.1f, false}}) {
-    SCOPED_TRACE(testing::Message() << test.step << (test.direction == ScrollView::Direction::vertical ? " vertical" : " horizontal"));
+                          Case{ScrollView::Direction::horizontal, ListView::Alignment::centre, 0.1f, false},
+                          Case{ScrollView::Direction::vertical, ListView::Alignment::centre, 0.25f, true, 5000}}) {
+    SCOPED_TRACE(testing::Message() << test.step << (test.direction == ScrollView::Direction::vertical ? " vertical" : " horizontal")
+                                    << ", " << test.rows << " rows");
     list.removeAllChildren();
     list.setDirection(test.direction);
     list.setAlignment(test.alignment);
     list.setSize({100.25f, 99.75f});
-    for (int row = 0; row < 600; ++row) {
+    for (std::size_t row = 0; row < test.rows; ++row) {
       const float odd = test.step * static_cast<float>(row % 7);
       addRow({50 + odd, 10 + odd}, {row % 2 == 0 ? 0.5f : 0.25f, 0.75f});
     }
     expectArranged(test.exact);
-    for (const std::size_t place : {300U, 0U, 597U, 596U}) list.children()[place]->removeFromParent();
+    for (const std::size_t place : {test.rows / 2, std::size_t{0}, test.rows - 3, test.rows - 4})
+      list.children()[place]->removeFromParent();
     expectArranged(test.exact);
-    Node& changed = *list.children()[100];
+    Node& changed = *list.children()[test.rows / 6];
     changed.setScale({2, 0.5f});
     changed.setSize({changed.size().width + test.step, changed.size().height + 2 * test.step});
     changed.setRotation(90);
-    list.children()[400]->setAnchor({1, 1});
+    list.children()[2 * test.rows / 3]->setAnchor({1, 1});
     list.children()[10]->removeFromParent();
+    expectArranged(test.exact);
+    // And from the sums that arranging makes anew.
+    list.arrange();
+    list.children()[test.rows / 3]->removeFromParent();
     expectArranged(test.exact);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -18,14 +19,21 @@ class ChildView;
 /// A node's children, in the order added. Each child carries a sequence number, which rises from one child to the next, so that its
 /// place is found by a search.
 ///
-/// Up to `longestArray` children lie in one array. A longer run lies in blocks of 2^shift slots each, one after the other, so that
-/// taking a child out moves only the rest of its block. The blocks keep to this:
-/// - a block's children fill its first slots, in order, and come after those of the block before;
-/// - `firsts[b]` is the place of block b's first child; the block holds the places from there to the next block's first, or to the
-///   end, so a block that has lost all its children has the first of the next one;
+/// Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots each, one after the other, so
+/// that taking a child out moves at most half of its block. The blocks keep to this:
+/// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
+///   up the block from its nearer end;
+/// - a block's first place is that of its first child; it holds the places from there to the next block's first, or to the end,
+///   so a block that has lost all its children has the first of the next one. Blocks are counted in groups of `groupSize`: each
+///   group keeps its first place, and each block its first as an offset from its group's, so that a removal lowers those of the
+///   blocks after it in its group and those of the later groups, and no others;
+/// - block b's floor is no higher than the sequence number of any child in block b, and higher than that of any child before it, so
+///   that the block of a number is found from the floors of a few blocks; floors rise from block to block, or stay;
 /// - children are only added to the last block, and the others only lose them: a child lies in the block that its place would put
 ///   it in if all were full, or in a later one;
-/// - blocks are laid out anew, all at once or not at all, as the run outgrows them, or when removals have left them half empty.
+/// - blocks are laid out anew, all at once or not at all, when removals have left them half empty; a run that grows gains a block
+///   at its end. So n children take O(n) memory, and the one addition or removal in many that grows or packs the blocks takes
+///   O(n) time.
 class ChildList {
  public:
   ChildList() = default;
@@ -38,7 +46,7 @@ class ChildList {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? blocks_->slots[slotOf(place)] : array_[place]; }
+  const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? blocks_->slot(slotOf(place)) : array_[place]; }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
@@ -67,33 +75,52 @@ class ChildList {
   /// `capacity_` of a list in blocks.
   static constexpr std::uint32_t inBlocks = UINT32_MAX;
 
+  /// Slots in a block, and blocks in a group.
+  static constexpr unsigned blockShift = 6;
+  static constexpr std::size_t blockSize = std::size_t{1} << blockShift;
+  static constexpr unsigned groupShift = 6;
+  static constexpr std::size_t groupSize = std::size_t{1} << groupShift;
+
+  /// A block's children, with their sequence numbers beside them, so that a search and a removal ask for few lines and pages.
+  struct Block {
+    std::uint32_t floor;
+    std::uint8_t start;
+    std::array<std::uint32_t, blockSize> sequences;
+    std::array<std::unique_ptr<Node>, blockSize> slots;
+  };
   struct Blocks {
-    /// Each block has room for 2^shift children.
-    unsigned shift;
-    std::vector<std::size_t> firsts;
-    std::vector<std::unique_ptr<Node>> slots;
-    /// The sequence number of the child in each slot, so that a search looks at no child but the one that it finds.
-    std::vector<std::uint32_t> sequences;
+    std::vector<Block> blocks;
+    /// Each block's first place, from its group's.
+    std::vector<std::uint16_t> offsets;
+    /// Each group's first place.
+    std::vector<std::uint32_t> groupFirsts;
+
+    std::size_t count() const { return blocks.size(); }
+    std::size_t firstOf(std::size_t block) const { return groupFirsts[block >> groupShift] + offsets[block]; }
+    std::unique_ptr<Node>& slot(std::size_t index) { return blocks[index >> blockShift].slots[index & (blockSize - 1)]; }
+    const std::unique_ptr<Node>& slot(std::size_t index) const { return blocks[index >> blockShift].slots[index & (blockSize - 1)]; }
   };
 
   bool isBlocked() const { return capacity_ == inBlocks; }
-  const std::unique_ptr<Node>& slot(std::size_t index) const { return isBlocked() ? blocks_->slots[index] : array_[index]; }
-  std::unique_ptr<Node>& slot(std::size_t index) { return isBlocked() ? blocks_->slots[index] : array_[index]; }
+  const std::unique_ptr<Node>& slot(std::size_t index) const { return isBlocked() ? blocks_->slot(index) : array_[index]; }
+  std::unique_ptr<Node>& slot(std::size_t index) { return isBlocked() ? blocks_->slot(index) : array_[index]; }
   /// The slot that holds the child at a place; `block` is where to look first, and becomes the block in which it lies.
   std::size_t slotOf(std::size_t place, std::size_t& block) const;
   std::size_t slotOf(std::size_t place) const {
-    std::size_t block = isBlocked() ? place >> blocks_->shift : 0;
+    std::size_t block = place >> blockShift;
     return slotOf(place, block);
   }
   /// The end of a block's children, as a place.
-  std::size_t endOf(std::size_t block) const { return block + 1 == blocks_->firsts.size() ? size_ : blocks_->firsts[block + 1]; }
-  /// Lays the children out again in blocks of 2^shift, or in one array if they are few.
-  void reblock(unsigned shift);
+  std::size_t endOf(std::size_t block) const { return block + 1 == blocks_->count() ? size_ : blocks_->firstOf(block + 1); }
+  /// The block that holds the child with that sequence number, if any does, looked for from a block near it.
+  std::size_t blockOfSequence(std::uint32_t sequence, std::size_t near) const;
+  /// Lays the children out again in full blocks, or in one array if they are few.
+  void reblock();
   void renumber();
   template <class Visit>
   [[gnu::noinline]] void forEachInBlocks(const Visit& visit) const {
     std::size_t block = 0;
-    for (std::size_t place = 0; place < size_; ++place) visit(*blocks_->slots[slotOf(place, block)]);
+    for (std::size_t place = 0; place < size_; ++place) visit(*blocks_->slot(slotOf(place, block)));
   }
   /// What `push_back` does when the array is full, the list is in blocks or the numbers are to be renewed.
   void pushFurther(std::unique_ptr<Node>& child);
@@ -126,7 +153,7 @@ class ChildView {
     using pointer = const std::unique_ptr<Node>*;
 
     Iterator() = default;
-    reference operator*() const { return array_ ? array_[place_] : list_->blocks_->slots[list_->slotOf(place_, block_)]; }
+    reference operator*() const { return array_ ? array_[place_] : list_->blocks_->slot(list_->slotOf(place_, block_)); }
     pointer operator->() const { return &**this; }
     reference operator[](difference_type offset) const { return *(*this + offset); }
     Iterator& operator++() { return *this += 1; }

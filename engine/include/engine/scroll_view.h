@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <vector>
 
 #include "engine/node.h"
@@ -38,7 +40,11 @@ class ScrollView : public Node {
   virtual void directionChanged() {}
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  void childRemoved(const Node& child, std::size_t place) override;
+  void childRemoved(const Node& child, std::size_t /*place*/) override {
+    // The others keep to the order that they followed.
+    if (!unchecked_.empty()) [[unlikely]]
+      std::erase(unchecked_, &child);
+  }
   void childrenRemoved() override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child);
@@ -125,6 +131,11 @@ class ListView final : public ScrollView {
   /// Sums the lengths into the tree anew.
   void sumLengths();
   double lengthBefore(std::uint32_t sequence) const;
+  /// Entry `at` of the tree lies in the level of the number of times that 64 divides it.
+  static constexpr unsigned levelShift = 6;
+  static unsigned levelOf(std::size_t at) { return static_cast<unsigned>(std::countr_zero(at)) / levelShift; }
+  double& sumAt(std::size_t at) { return sums_[levelOf(at)][(at >> (levelShift * levelOf(at))) - 1]; }
+  double sumAt(std::size_t at) const { return sums_[levelOf(at)][(at >> (levelShift * levelOf(at))) - 1]; }
   void updateContentSize();
 
   Alignment alignment_ = Alignment::start;
@@ -135,8 +146,10 @@ class ListView final : public ScrollView {
   /// Each row's length along the list at its placing, by sequence number, and not a number for those that have left.
   std::vector<float> lengths_;
   /// The same lengths as a Fenwick tree: adding to one sequence number is adding to a few sums, and the sum of all lengths below a
-  /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1.
-  std::vector<double> sums_;
+  /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1; `sumAt` finds it.
+  /// Level k holds the entries that 64^k divides and 64^(k+1) does not, at their number over 64^k, less 1, and leaves the places
+  /// of the others empty: each level's entries that a change to one length reaches lie close together, in a few lines.
+  std::array<std::vector<double>, 6> sums_;
   /// The rows that the list has let go of since the last placing, as their owner moved or changed them, or that it could not place
   /// for the size at that placing; `allMoved_` once they are too many to list.
   std::vector<Node*> moved_;
