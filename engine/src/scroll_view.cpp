@@ -264,14 +264,18 @@ void ListView::childAdded(Node& row) {
   }
   // Those of the rows that have left from the end meanwhile are gone.
   while (lengths_.size() <= sequence) {
-    // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers.
+    // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
+    // at - 2, at - 4 and so on below its lowest bit hold between them.
     const std::size_t at = lengths_.size() + 1;
-    const double sum = lengthBefore(static_cast<std::uint32_t>(at - 1)) - lengthBefore(static_cast<std::uint32_t>(at - (at & (~at + 1))));
+    const std::size_t lowest = at & (~at + 1);
+    double sum = 0;
+    for (std::size_t step = 1; step < lowest; step *= 2) sum += sumAt(at - step);
     // Room in all first, so that they grow together or not at all.
     reserveFor(lengths_, at);
     // Each level that the number reaches gains a place, and the entry goes to the last of them.
-    for (unsigned level = 0; level <= levelOf(at); ++level) reserveFor(sums_[level], at >> (levelShift * level));
-    for (unsigned level = 0; level <= levelOf(at); ++level) sums_[level].push_back(level == levelOf(at) ? sum : 0);
+    const unsigned top = levelOf(at);
+    for (unsigned level = 0; level <= top; ++level) reserveFor(sums_[level], at >> (levelShift * level));
+    for (unsigned level = 0; level <= top; ++level) sums_[level].push_back(level == top ? sum : 0);
     lengths_.push_back(gone);
   }
 
