@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/node.h"
+#include "room.h"
 
 namespace engine {
 namespace {
@@ -11,17 +12,6 @@ using Slot = std::unique_ptr<Node>;
 
 /// Room for so many children, of which an array holds only its first `size_`, as a vector would.
 Slot* allocateArray(std::size_t capacity) { return std::allocator<Slot>().allocate(capacity); }
-
-/// Room for so many elements, growing as a vector does by itself.
-template <class Element>
-void reserveFor(std::vector<Element>& vector, std::size_t size) {
-  if (size > vector.capacity()) vector.reserve(std::max(size, 2 * vector.capacity()));
-}
-
-void freeArray(Slot* array, std::size_t size, std::size_t capacity) {
-  std::destroy_n(array, size);
-  std::allocator<Slot>().deallocate(array, capacity);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene.h"
+#include "room.h"
 
 namespace engine {
 namespace {
@@ -17,12 +18,6 @@ constexpr float springRate = 14;
 
 /// The length of a row that has left; those of rows are never below 0.
 constexpr float gone = -1;
-
-/// Room for so many elements, growing as a vector does by itself.
-template <class Element>
-void reserveFor(std::vector<Element>& vector, std::size_t size) {
-  if (size > vector.capacity()) vector.reserve(std::max(size, 2 * vector.capacity()));
-}
 
 }  // namespace
 

@@ -124,6 +124,8 @@ class ChildList {
   }
   /// What `push_back` does when the array is full, the list is in blocks or the numbers are to be renewed.
   void pushFurther(std::unique_ptr<Node>& child);
+  /// Destroys an array's children and gives back its room.
+  static inline void freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept;
   void release() noexcept;
   void releaseBlocks() noexcept;
 

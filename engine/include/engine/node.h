@@ -299,12 +299,16 @@ class ColourLayer final : public Node {
   Colour colour_;
 };
 
+inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept {
+  std::destroy_n(array, size);
+  std::allocator<std::unique_ptr<Node>>().deallocate(array, capacity);
+}
+
 inline ChildList::~ChildList() {
   if (isBlocked()) {
     releaseBlocks();
   } else if (array_) {
-    std::destroy_n(array_, size_);
-    std::allocator<std::unique_ptr<Node>>().deallocate(array_, capacity_);
+    freeArray(array_, size_, capacity_);
   }
 }
 
