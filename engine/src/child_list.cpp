@@ -15,19 +15,27 @@ Slot* allocateArray(std::size_t capacity) { return std::allocator<Slot>().alloca
 
 }  // namespace
 
-ChildList::ChildList(ChildList&& other) noexcept
-    : array_(std::exchange(other.array_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      next_(std::exchange(other.next_, 0)) {}
+ChildList::ChildList(ChildList&& other) noexcept { takeFrom(other); }
 
 ChildList& ChildList::operator=(ChildList&& other) noexcept {
+  if (this == &other) return *this;
+  // The children held here go last, when the list holds the others.
   ChildList gone(std::move(*this));
-  std::swap(array_, other.array_);
-  std::swap(size_, other.size_);
-  std::swap(capacity_, other.capacity_);
-  std::swap(next_, other.next_);
+  takeFrom(other);
   return *this;
+}
+
+void ChildList::takeFrom(ChildList& other) noexcept {
+  // Only the member of the union that the other list uses may be read.
+  if (other.isBlocked()) {
+    blocks_ = std::exchange(other.blocks_, nullptr);
+  } else {
+    array_ = std::exchange(other.array_, nullptr);
+  }
+  other.array_ = nullptr;
+  size_ = std::exchange(other.size_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  next_ = std::exchange(other.next_, 0);
 }
 
 void ChildList::releaseBlocks() noexcept {

@@ -128,6 +128,8 @@ class ChildList {
   static inline void freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept;
   void release() noexcept;
   void releaseBlocks() noexcept;
+  /// Takes over the other list's children, which must be empty here, and leaves it empty.
+  void takeFrom(ChildList& other) noexcept;
 
   union {
     /// Exactly the children, with room for `capacity_`.
