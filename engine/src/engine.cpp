@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <exception>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +16,8 @@ Engine* currentEngine = nullptr;
 class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
  public:
   Sheets(SheetLoader& loader, FrameCache& frames) : loader_(loader), frames_(frames) {}
+
+  void engineGone() { engineGone_ = true; }
 
   void request(const SheetFiles& files, SheetReport report, bool reload) {
     Record& record = records_[files.frameList];
@@ -42,12 +45,24 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
       record.loaded = true;
       for (auto& [name, frame] : *sheet) frames_.add(name, std::move(frame));
     }
-    for (const SheetReport& report : std::exchange(record.reports, {})) report(sheet.has_value());
+    // Each owner is told, whatever another one throws; the first exception goes on once all have been.
+    std::exception_ptr failure;
+    for (const SheetReport& report : std::exchange(record.reports, {})) {
+      // A report may end the game; the owners of the others went with their engine.
+      if (engineGone_) break;
+      try {
+        report(sheet.has_value());
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
   }
 
   SheetLoader& loader_;
   FrameCache& frames_;
   std::unordered_map<std::string, Record> records_;
+  bool engineGone_ = false;
 };
 
 Engine::Engine(const Ports& ports, Size screen)
@@ -56,6 +71,7 @@ Engine::Engine(const Ports& ports, Size screen)
 Engine::~Engine() {
   // While the engine is still current, for whatever the nodes' handlers hold.
   scene_.removeAllChildren();
+  sheets_->engineGone();
   Engine** link = &currentEngine;
   while (*link != this) link = &(*link)->outer_;
   *link = outer_;
@@ -83,8 +99,10 @@ FrameRef Engine::looseImage(std::string_view path) {
 }
 
 void Engine::update(float seconds) {
+  // A sheet's report may end the game by destroying the engine.
+  const std::weak_ptr<Sheets> alive = sheets_;
   ports_.sheets.poll();
-  scene_.update(seconds);
+  if (!alive.expired()) scene_.update(seconds);
 }
 
 }  // namespace engine

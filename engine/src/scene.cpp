@@ -28,20 +28,41 @@ Scene::~Scene() {
 }
 
 void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
-  if (ticker->node && std::exchange(ticker->listedIn, this) != this) tickers_.push_back(ticker);
+  if (ticker->node && ticker->listedIn != this) {
+    tickers_.push_back(ticker);
+    ticker->listedIn = this;
+  }
 }
 
 void Scene::update(float seconds) {
   const auto runsHere = [this](const Ticker& ticker) { return ticker.node && ticker.node->scene_ == this; };
-  // By index, for a handler may add tickers. None leaves the list before the pass is over.
+  // A handler may destroy the scene, run a pass of its own, add handlers and take out nodes. No ticker leaves the list until the
+  // outermost pass is over, so that the places of those that the passes have yet to run stay where they are.
+  const WeakNode self(*this);
+  ++passes_;
   const std::size_t count = tickers_.size();
   for (std::size_t index = 0; index < count; ++index) {
-    Ticker& ticker = *tickers_[index];
-    if (runsHere(ticker) && ticker.handler(seconds) == Update::done) {
-      ticker.node = nullptr;
-      ticker.handler = nullptr;
+    // The copy keeps the handler alive if it destroys its node or the scene.
+    const std::shared_ptr<Ticker> ticker = tickers_[index];
+    // One that is running, in a pass that this one is nested in, waits for the next frame.
+    if (!runsHere(*ticker) || ticker->running) continue;
+    ticker->running = true;
+    Update answer = Update::again;
+    try {
+      answer = ticker->handler(seconds);
+    } catch (...) {
+      ticker->running = false;
+      if (self.get()) --passes_;
+      throw;
+    }
+    ticker->running = false;
+    if (!self.get()) return;
+    if (answer == Update::done) {
+      ticker->node = nullptr;
+      ticker->handler = nullptr;
     }
   }
+  if (--passes_ > 0) return;
   std::erase_if(tickers_, [&](const auto& ticker) {
     if (runsHere(*ticker)) return false;
     if (ticker->listedIn == this) ticker->listedIn = nullptr;
@@ -54,9 +75,12 @@ std::size_t Scene::updateCount() const {
 }
 
 void Scene::touch(const Touch& touch) {
+  // A handler may end the game, which destroys the scene.
+  const WeakNode self(*this);
   if (touch.phase == Touch::Phase::began) {
     // A touch whose end never came.
     this->touch({Touch::Phase::cancelled, touch.position});
+    if (!self.get()) return;
     begin(touch.position);
   }
   const bool goesOn = touch.phase == Touch::Phase::began || touch.phase == Touch::Phase::moved;
@@ -64,6 +88,7 @@ void Scene::touch(const Touch& touch) {
   const std::vector<WeakNode> targets = goesOn ? touched_ : std::exchange(touched_, {});
   for (const WeakNode& target : targets) {
     if (!goesOn || std::ranges::find(touched_, target.get(), &WeakNode::get) != touched_.end()) send(target, touch);
+    if (!self.get()) return;
   }
 }
 

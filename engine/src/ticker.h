@@ -11,6 +11,8 @@ struct Ticker {
   UpdateHandler handler;
   /// The scene whose list holds it. The scene notices by itself when the node has left.
   const Scene* listedIn = nullptr;
+  /// While its handler runs.
+  bool running = false;
 };
 
 }  // namespace engine

@@ -50,6 +50,38 @@ TEST_F(Sheets, MayArriveAfterTheirEngineIsGone) {
   EXPECT_FALSE(frameNamed("slot.png"));
 }
 
+// An owner's report that throws keeps no other from being told; the first exception reaches the one who delivered the sheet.
+TEST_F(Sheets, EveryWaitingOwnerIsToldOnceWhateverOneThrows) {
+  struct Case {
+    std::vector<int> throwing;
+    int first;
+  };
+  for (const auto& [throwing, first] : {Case{{0}, 0}, Case{{1}, 1}, Case{{2}, 2}, Case{{0, 1, 2}, 0}, Case{{1, 2}, 1}}) {
+    SCOPED_TRACE(first);
+    Engine inner(fake.ports());
+    fake.sheets["bag"] = {{"slot.png", support::frameOf({70, 70})}};
+    std::vector<int> told;
+    for (int owner = 0; owner < 3; ++owner) {
+      inner.loadSheet("bag", [&, owner, throws = std::ranges::count(throwing, owner) > 0](bool loaded) {
+        told.push_back(owner);
+        EXPECT_TRUE(loaded);
+        if (throws) throw std::runtime_error(std::to_string(owner));
+      });
+    }
+    try {
+      fake.deliver("bag");
+      ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), std::to_string(first));
+    }
+    EXPECT_THAT(told, ElementsAre(0, 1, 2));
+    EXPECT_TRUE(inner.frames().find("slot.png"));
+    // Told once: the reports are done with.
+    inner.loadSheet("bag", [&](bool) { told.push_back(3); });
+    EXPECT_THAT(told, ElementsAre(0, 1, 2, 3));
+  }
+}
+
 TEST_F(Sheets, AReferenceSeesItsFrameHoweverManyAreAddedBeforeIt) {
   const FrameRef early = world.frames().ref("#last .png");
   for (int count = 1; count <= 1000; ++count) addFrame(std::to_string(count), {static_cast<float>(count), 1});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -19,6 +20,8 @@ class FakePorts final : engine::SheetLoader, engine::ImageLoader, engine::FileRe
   std::map<std::string, engine::SpriteSheet> sheets;
   /// The sheets that are delivered inside their request.
   std::vector<std::string> immediate;
+  /// The sheets that the next poll delivers, as a frame of the engine begins.
+  std::vector<std::string> onPoll;
   /// By full path.
   std::map<std::string, engine::Size> looseFiles;
   double time = 100;
@@ -46,7 +49,9 @@ class FakePorts final : engine::SheetLoader, engine::ImageLoader, engine::FileRe
     pending_[baseName] = std::move(delivery);
     if (std::ranges::count(immediate, baseName) > 0) deliver(baseName);
   }
-  void poll() override {}
+  void poll() override {
+    for (const std::string& baseName : std::exchange(onPoll, {})) deliver(baseName);
+  }
 
   std::optional<engine::SpriteFrame> loadImage(const std::string& path) override {
     ++imagesRead;

@@ -114,6 +114,16 @@ TEST_F(Completion, ALayoutMayBeDestroyedBeforeItsSheetsArrive) {
   EXPECT_TRUE(frameNamed("bg.png"));
 }
 
+// The game catches what the first layout's handler throws; the second one, waiting for the same sheets, is told all the same.
+TEST_F(Completion, ComesToEveryLayoutWhateverTheHandlerOfAnotherThrows) {
+  const TwoSheets first([](double) { throw std::runtime_error("first"); });
+  const TwoSheets second(record());
+  fake.deliver("common");
+  EXPECT_THROW(fake.deliver("bag"), std::runtime_error);
+  EXPECT_THAT(reports, ElementsAre(0));
+  EXPECT_TRUE(first.loadDisplayImageCompelete && second.loadDisplayImageCompelete);
+}
+
 TEST_F(Completion, AHandlerMayDestroyLayoutsAndConstructAnother) {
   std::unique_ptr<TwoSheets> first;
   std::unique_ptr<TwoSheets> second;

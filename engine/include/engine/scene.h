@@ -18,7 +18,8 @@ class Scene final : public Node {
   explicit Scene(Size screen);
   ~Scene() override;
 
-  /// Runs each update handler of the scene's nodes once. Those that join meanwhile first run in the next pass.
+  /// Runs each update handler of the scene's nodes once. Those that join meanwhile first run in the next pass. A handler may call
+  /// this again, which runs the others once more; the handlers that are running wait for the next pass.
   void update(float seconds);
   /// The number of update handlers that the next pass will run.
   std::size_t updateCount() const;
@@ -42,6 +43,8 @@ class Scene final : public Node {
   static void send(const WeakNode& target, Touch touch);
 
   std::vector<std::shared_ptr<Ticker>> tickers_;
+  /// The passes of `update` under way, one inside another.
+  int passes_ = 0;
   std::vector<WeakNode> touched_;
   WeakNode focus_;
   /// Also walks the nodes for a touch, as they are drawn.
