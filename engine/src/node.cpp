@@ -20,6 +20,9 @@ Vec2 direction(float degrees) {
   return std::fmod(degrees, 90.f) == 0 ? Vec2{std::round(unit.x), std::round(unit.y)} : unit;
 }
 
+/// The teardowns of nodes' children under way on this thread, one inside another.
+thread_local std::size_t destroying = 0;
+
 }  // namespace
 
 struct Node::Behaviour {
@@ -51,9 +54,33 @@ Node* SubChildren::operator[](std::string_view name) const {
 Node::Node() = default;
 
 Node::~Node() {
-  if (!behaviour_) return;
-  if (behaviour_->self) *behaviour_->self = nullptr;
-  for (const auto& ticker : behaviour_->tickers) ticker->node = nullptr;
+  if (behaviour_) {
+    if (behaviour_->self) *behaviour_->self = nullptr;
+    for (const auto& ticker : behaviour_->tickers) ticker->node = nullptr;
+  }
+  if (!children_.empty()) destroyChildren();
+}
+
+void Node::destroyChildren() noexcept {
+  // As the members would go: what the node does, then its children in their order. A tree too deep for the stack to take down
+  // this way goes from its deepest nodes up, one at a time, each without children of its own by then.
+  behaviour_.reset();
+  if (destroying < maxDepth) {
+    ++destroying;
+    { const ChildList gone = std::move(children_); }
+    --destroying;
+    return;
+  }
+  for (Node* node = this;;) {
+    if (!node->children_.empty()) {
+      node = node->children_[node->children_.size() - 1].get();
+    } else if (node == this) {
+      return;
+    } else {
+      node = node->parent_;
+      (void)node->children_.take(node->children_.size() - 1);
+    }
+  }
 }
 
 Node::Behaviour& Node::behaviour() {
@@ -61,13 +88,55 @@ Node::Behaviour& Node::behaviour() {
   return *behaviour_;
 }
 
-void Node::adopt(std::unique_ptr<Node> child) {
+void Node::adopt(Node* child) {
   if (!child) throw std::invalid_argument("addChild was given no node");
-  Node& added = *child;
-  children_.push_back(child);
-  added.parent_ = this;
-  if (scene_) added.setScene(scene_);
-  childAdded(added);
+  if (child->parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
+  if (child == this) throw std::invalid_argument("addChild was given the node itself");
+  // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
+  if (!child->children_.empty()) {
+    for (const Node* node = parent_; node; node = node->parent_) {
+      if (node == child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
+    }
+  }
+  // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it.
+  if (scene_) {
+    std::size_t levels = 1;
+    for (const Node* node = parent_; node; node = node->parent_) ++levels;
+    if (levels > maxDepth || levels + child->height(maxDepth - levels) > maxDepth) {
+      throw std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
+    }
+  }
+
+  std::unique_ptr<Node> taken(child);
+  try {
+    children_.push_back(taken);
+  } catch (...) {
+    (void)taken.release();
+    throw;
+  }
+  child->parent_ = this;
+  try {
+    if (scene_) child->setScene(scene_);
+    childAdded(*child);
+  } catch (...) {
+    // As it was: out of the scene and of the children, without telling this node, whose `childAdded` leaves everything as it was if
+    // it throws.
+    if (child->scene_) child->setScene(nullptr);
+    child->placedByParent_ = false;
+    child->parent_ = nullptr;
+    (void)children_.take(children_.size() - 1).release();
+    throw;
+  }
+}
+
+std::size_t Node::height(std::size_t limit) const {
+  // The recursion goes no deeper than the limit.
+  std::size_t most = 0;
+  if (limit == 0) return children_.empty() ? 0 : 1;
+  children_.forEach([&](const Node& child) {
+    if (most <= limit) most = std::max(most, 1 + child.height(limit - 1));
+  });
+  return most;
 }
 
 std::unique_ptr<Node> Node::removeFromParent() {
@@ -125,19 +194,30 @@ bool Node::isHitAt(Vec2 scenePoint) const {
   return true;
 }
 
-bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+bool Node::isShown() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return false;
+  }
+  return true;
+}
 
 void Node::addUpdate(UpdateHandler handler) {
   if (!handler) return;
   auto& tickers = behaviour().tickers;
   std::erase_if(tickers, [](const auto& ticker) { return !ticker->node; });
   tickers.push_back(std::make_shared<Ticker>(Ticker{this, std::move(handler)}));
-  if (scene_) scene_->enlist(tickers.back());
+  try {
+    if (scene_) scene_->enlist(tickers.back());
+  } catch (...) {
+    tickers.pop_back();
+    throw;
+  }
 }
 
 void Node::onTouch(TouchHandler handler) {
-  if (handler) touchEnabled_ = true;
-  behaviour().touchHandler = handler ? std::make_shared<const TouchHandler>(std::move(handler)) : nullptr;
+  std::shared_ptr<const TouchHandler> kept = handler ? std::make_shared<const TouchHandler>(std::move(handler)) : nullptr;
+  behaviour().touchHandler = std::move(kept);
+  if (behaviour_->touchHandler) touchEnabled_ = true;
 }
 
 void Node::onTap(std::function<void()> handler) {

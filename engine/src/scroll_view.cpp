@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/scene.h"
 #include "room.h"
@@ -39,7 +40,9 @@ float ScrollView::scrollLimit() const {
 
 float ScrollView::withinEnds(float distance) const { return std::clamp(distance, 0.f, scrollLimit()); }
 
-void ScrollView::scrollTo(float distance) { scrolled_ = withinEnds(distance); }
+void ScrollView::scrollTo(float distance) {
+  if (std::isfinite(distance)) scrolled_ = withinEnds(distance);
+}
 
 std::optional<Vec2> ScrollView::scrollShift() const {
   // Content that is lower than the view hangs from its top. Without a content size the view's own is taken.
@@ -66,13 +69,16 @@ void ScrollView::touched(const Touch& touch) {
 void ScrollView::drag(const Touch& touch) {
   const float way = along(touch.position) - touchStart_;
   const bool starts = !dragging_;
-  if (starts && std::abs(way) < dragThreshold) return;
+  // A finger that is nowhere, or a way too long for a float, moves nothing.
+  if (!std::isfinite(way) || (starts && std::abs(way) < dragThreshold)) return;
+  const float from = starts ? scrolled_ : scrolledAtDrag_;
+  const float wanted = from + way;
+  const float held = withinEnds(wanted);
+  const float next = bounces_ ? held + (wanted - held) * pullResistance : held;
+  if (!std::isfinite(next)) return;
   if (starts) scrolledAtDrag_ = scrolled_;
   dragging_ = true;
-
-  const float wanted = scrolledAtDrag_ + way;
-  const float held = withinEnds(wanted);
-  scrolled_ = bounces_ ? held + (wanted - held) * pullResistance : held;
+  scrolled_ = next;
   // Last, for the handlers of the cancelled nodes may destroy the view.
   if (starts && scene()) scene()->captureTouch(*this, touch.position);
 }
@@ -98,7 +104,12 @@ void ScrollView::orderChanged(const Node& child) {
   if (!unchecked_.empty() && unchecked_.back() == &child) return;
   // So many that looking at all is as cheap.
   if (unchecked_.size() >= std::max<std::size_t>(16, children().size() / 16)) return forgetOrder();
-  unchecked_.push_back(&child);
+  try {
+    unchecked_.push_back(&child);
+  } catch (const std::bad_alloc&) {
+    // Without room to list it the order is looked for anew, which is always right.
+    forgetOrder();
+  }
 }
 
 ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
@@ -257,6 +268,11 @@ void ListView::childAdded(Node& row) {
     std::erase(lengths_, gone);
     sumLengths();
   }
+  // Room in all first, so that they grow together or not at all, and nothing changes if they cannot.
+  for (std::size_t at = lengths_.size() + 1; at <= sequence + std::size_t{1}; ++at) {
+    reserveFor(lengths_, at);
+    for (unsigned level = 0; level <= levelOf(at); ++level) reserveFor(sums_[level], at >> (levelShift * level));
+  }
   // Those of the rows that have left from the end meanwhile are gone.
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
@@ -265,11 +281,8 @@ void ListView::childAdded(Node& row) {
     const std::size_t lowest = at & (~at + 1);
     double sum = 0;
     for (std::size_t step = 1; step < lowest; step *= 2) sum += sumAt(at - step);
-    // Room in all first, so that they grow together or not at all.
-    reserveFor(lengths_, at);
     // Each level that the number reaches gains a place, and the entry goes to the last of them.
     const unsigned top = levelOf(at);
-    for (unsigned level = 0; level <= top; ++level) reserveFor(sums_[level], at >> (levelShift * level));
     for (unsigned level = 0; level <= top; ++level) sums_[level].push_back(level == top ? sum : 0);
     lengths_.push_back(gone);
   }
@@ -314,12 +327,15 @@ void ListView::childBoxChanging(Node& row) {
 
 void ListView::noteMoved(Node& row) {
   if (allMoved_) return;
-  if (moved_.size() >= std::max<std::size_t>(64, children().size() / 8)) {
-    moved_.clear();
-    allMoved_ = true;
-    return;
+  if (moved_.size() < std::max<std::size_t>(64, children().size() / 8)) {
+    try {
+      moved_.push_back(&row);
+      return;
+    } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): without room to list it, all rows are looked at
+    }
   }
-  moved_.push_back(&row);
+  moved_.clear();
+  allMoved_ = true;
 }
 
 void ListView::placeMoved() {

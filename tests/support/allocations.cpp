@@ -20,6 +20,7 @@ std::size_t blockSize(void* memory) { return memory ? malloc_usable_size(memory)
 std::size_t support::allocationCount() { return count; }
 std::size_t support::heapInUse() { return heap; }
 void support::failAllocationAfter(std::optional<std::size_t> succeeding) { failIn = succeeding; }
+bool support::allocationFailurePending() { return failIn.has_value(); }
 
 void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
   ++count;

@@ -12,5 +12,7 @@ std::size_t allocationCount();
 std::size_t heapInUse();
 /// Lets so many more allocations of this thread succeed, and has the next one throw `std::bad_alloc`; with none, lets all succeed.
 void failAllocationAfter(std::optional<std::size_t> succeeding);
+/// Whether the allocation set to fail has not been asked for yet.
+bool allocationFailurePending();
 
 }  // namespace support

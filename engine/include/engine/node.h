@@ -85,10 +85,20 @@ class Node {
 
   // The tree
 
+  /// The deepest that a node of the running scene may lie below the scene. Trees outside it may be deeper.
+  static constexpr std::size_t maxDepth = 1000;
+
+  /// Takes the child over and returns it. It throws `std::invalid_argument` for no node, a node that already has a parent, the node
+  /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. Whatever
+  /// it throws, the tree is as it was and the child stays the caller's, except that one which already has a parent stays with that
+  /// parent: the pointer given for it is let go.
   template <std::derived_from<Node> Child>
-  Child* addChild(std::unique_ptr<Child> child) {
+  Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
-    adopt(std::move(child));
+    // A second owner of a node that has a parent is never the right one.
+    if (added && added->parent()) (void)child.release();
+    adopt(added);
+    (void)child.release();
     return added;
   }
   /// Takes the node out of its parent and hands it over: dropping the result destroys it. Null if it has no parent.
@@ -245,7 +255,11 @@ class Node {
   struct Behaviour;
 
   Behaviour& behaviour();
-  void adopt(std::unique_ptr<Node> child);
+  /// Takes the child over unless it throws.
+  void adopt(Node* child);
+  /// The levels of descendants below the node, if no more than `limit`; otherwise some number above it.
+  std::size_t height(std::size_t limit) const;
+  void destroyChildren() noexcept;
   void setScene(Scene* scene);
   void deliver(const Touch& touch);
   Transform toParentAt(Vec2 position) const;

@@ -1,0 +1,286 @@
+// What an owner may get wrong, or do in a handler, is survived or refused with a clear error, and leaves the tree as it was.
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/scroll_view.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using OwnerMistakes = support::EngineTest;
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinity = std::numeric_limits<float>::infinity();
+
+// An update pass survives what its handlers do to the tree, to the list of handlers and to the engine.
+TEST_F(OwnerMistakes, AnUpdatePassSurvivesWhateverItsHandlersDo) {
+  struct Case {
+    const char* name;
+    /// What the second of three handlers does; the log holds what ran, in each of two frames.
+    void (*act)(std::optional<Engine>& engine, Node& own, Node& other);
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"RemovesItsNodeInANestedPass",
+       [](std::optional<Engine>& engine, Node& own, Node&) {
+         engine->update(0);
+         (void)own.removeFromParent();
+       },
+       {"a", "b", "a", "c", "c", "|", "a", "c"}},
+      {"RemovesItsNodeAndRunsANestedPass",
+       [](std::optional<Engine>& engine, Node& own, Node&) {
+         (void)own.removeFromParent();
+         engine->update(0);
+       },
+       {"a", "b", "a", "c", "c", "|", "a", "c"}},
+      {"RemovesTheNextNodeInANestedPass",
+       [](std::optional<Engine>& engine, Node&, Node& other) {
+         engine->update(0);
+         (void)other.removeFromParent();
+       },
+       {"a", "b", "a", "c", "|", "a", "b"}},
+      {"DestroysTheEngine", [](std::optional<Engine>& engine, Node&, Node&) { engine.reset(); }, {"a", "b"}},
+      {"DestroysTheEngineInANestedPass",
+       [](std::optional<Engine>& engine, Node&, Node& other) {
+         other.addUpdate([&engine](float) {
+           engine.reset();
+           return Update::again;
+         });
+         engine->update(0);
+       },
+       {"a", "b", "a", "c"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::optional<Engine> engine(std::in_place, fake.ports());
+    std::vector<std::string> log;
+    bool acted = false;
+    Node* nodes[3] = {};
+    for (int index = 0; index < 3; ++index) {
+      nodes[index] = put(engine->scene());
+      const std::string name(1, static_cast<char>('a' + index));
+      nodes[index]->addUpdate([&, index, name](float) {
+        log.push_back(name);
+        if (index == 1 && !std::exchange(acted, true)) test.act(engine, *nodes[1], *nodes[2]);
+        return Update::again;
+      });
+    }
+    engine->update(0);
+    log.emplace_back("|");
+    if (engine) engine->update(0);
+    if (!engine) log.pop_back();
+    EXPECT_EQ(log, test.log);
+  }
+}
+
+// A click handler and a sheet's report that end the game are survived as well.
+TEST_F(OwnerMistakes, AHandlerMayDestroyTheEngine) {
+  const auto tapping = [](Engine& engine, const std::function<void()>& end) {
+    for (int layer = 0; layer < 2; ++layer) {
+      Node* node = put(engine.scene(), {0, 0, 100, 100});
+      node->setSwallowsTouches(false);
+      node->onTouch([end](const Touch& touch) {
+        if (touch.phase == Touch::Phase::began) end();
+      });
+    }
+    engine.scene().touch({Touch::Phase::began, {50, 50}});
+  };
+  const auto reporting = [this](Engine& engine, const std::function<void()>& end) {
+    fake.sheets["bag"] = {};
+    engine.loadSheet("bag", [end](bool) { end(); });
+    engine.loadSheet("bag", [end](bool) { end(); });
+    fake.onPoll = {"bag"};
+    put(engine.scene())->addUpdate([](float) {
+      ADD_FAILURE() << "the frame went on";
+      return Update::again;
+    });
+    engine.update(0);
+  };
+  for (const auto& act : {std::function(tapping), std::function(reporting)}) {
+    std::optional<Engine> engine(std::in_place, fake.ports());
+    int ends = 0;
+    act(*engine, [&] {
+      ++ends;
+      engine.reset();
+    });
+    EXPECT_FALSE(engine);
+    EXPECT_EQ(ends, 1);
+  }
+}
+
+TEST_F(OwnerMistakes, AThrowingHandlerLeavesThePassForTheNextFrame) {
+  int runs = 0;
+  bool throws = true;
+  put(scene)->addUpdate([&](float) {
+    ++runs;
+    if (std::exchange(throws, false)) throw std::runtime_error("once");
+    return Update::again;
+  });
+  put(scene)->addUpdate([&](float) {
+    ++runs;
+    runFrame();  // nested: the first handler runs in it, this one does not
+    return Update::again;
+  });
+  EXPECT_THROW(runFrame(), std::runtime_error);
+  EXPECT_EQ(runs, 1);
+  runFrame();
+  EXPECT_EQ(runs, 4);
+  EXPECT_EQ(scene.updateCount(), 2U);
+}
+
+// Non-finite touches and scroll distances are ignored: the view keeps its last finite state, and its rows can still be tapped.
+TEST_F(OwnerMistakes, ScrollingIgnoresWhatIsNoNumber) {
+  struct Case {
+    const char* name;
+    Vec2 point;
+  };
+  for (const auto& [name, point] : {Case{"NaN", {nan, nan}}, Case{"NaNDown", {50, nan}}, Case{"Infinity", {infinity, infinity}},
+                                    Case{"BelowEverything", {50, -infinity}}}) {
+    for (const bool bounces : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (bounces ? " bouncing" : ""));
+      const Engine inner(fake.ports());
+      Scene& own = Engine::current().scene();
+      auto& list = *put<ListView>(own, {0, 0, 100, 100});
+      list.setBounces(bounces);
+      int taps = 0;
+      for (int row = 0; row < 20; ++row) {
+        auto made = std::make_unique<Panel>();
+        made->setSize({100, 20});
+        made->onTap([&] { ++taps; });
+        list.addChild(std::move(made));
+      }
+      own.touch({Touch::Phase::began, {50, 50}});
+      own.touch({Touch::Phase::moved, {50, 80}});
+      const float scrolled = list.scrolled();
+      own.touch({Touch::Phase::moved, point});
+      EXPECT_EQ(list.scrolled(), scrolled);
+      own.touch({Touch::Phase::ended, point});
+      EXPECT_TRUE(std::isfinite(list.scrolled()));
+      for (const float distance : {nan, infinity, -infinity}) {
+        list.scrollTo(distance);
+        EXPECT_EQ(list.scrolled(), scrolled);
+      }
+      // No spring back that never ends.
+      for (int frame = 0; frame < 100; ++frame) Engine::current().update(1.f / 60);
+      EXPECT_EQ(own.updateCount(), 0U);
+      own.touch({Touch::Phase::began, {50, 50}});
+      own.touch({Touch::Phase::ended, {50, 50}});
+      EXPECT_EQ(taps, 1);
+    }
+  }
+}
+
+// A node that would make the tree other than a tree is refused, the tree as it was, and the node kept where it was.
+TEST_F(OwnerMistakes, AddingWhatWouldNotBeATreeIsRefused) {
+  struct Case {
+    const char* name;
+    /// The node to add, from the caller's unique_ptr, and where to; null to add it to the node itself.
+    std::function<void(std::unique_ptr<Node>& top, Node*& child, Node*& parent)> choose;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"ItselfWithoutAParent", [](std::unique_ptr<Node>& top, Node*& child, Node*& parent) { child = parent = top.get(); }, "itself"},
+      {"ToItsChild",
+       [](std::unique_ptr<Node>& top, Node*& child, Node*& parent) {
+         child = top.get();
+         parent = top->children()[0].get();
+       },
+       "ancestors"},
+      {"ToItsGrandchild",
+       [](std::unique_ptr<Node>& top, Node*& child, Node*& parent) {
+         child = top.get();
+         parent = top->children()[0]->children()[0].get();
+       },
+       "ancestors"},
+      {"ItselfWithAParent", [](std::unique_ptr<Node>& top, Node*& child, Node*& parent) { child = parent = top->children()[0].get(); },
+       "already has a parent"},
+      {"ToItsParentAgain",
+       [](std::unique_ptr<Node>& top, Node*& child, Node*& parent) {
+         child = top->children()[0].get();
+         parent = top.get();
+       },
+       "already has a parent"},
+      {"ToAnotherParent",
+       [](std::unique_ptr<Node>& top, Node*& child, Node*& parent) {
+         child = top->children()[0]->children()[0].get();
+         parent = top->children()[1].get();
+       },
+       "already has a parent"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::unique_ptr<Node> top = std::make_unique<Panel>();
+    put(*put(*top));
+    put(*top);
+    Node* child = nullptr;
+    Node* parent = nullptr;
+    test.choose(top, child, parent);
+    Node* const formerParent = child->parent();
+    std::unique_ptr<Node> given = child == top.get() ? std::move(top) : std::unique_ptr<Node>(child);
+    try {
+      parent->addChild(std::move(given));
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_THAT(error.what(), HasSubstr(test.says));
+    }
+    EXPECT_EQ(child->parent(), formerParent);
+    if (formerParent) {
+      // Still its first parent's, and the pointer given for it let go.
+      EXPECT_EQ(given, nullptr);
+      EXPECT_TRUE(formerParent->children().find(*child).has_value());
+    } else {
+      EXPECT_EQ(given.get(), child);
+      top = std::move(given);
+    }
+    ASSERT_EQ(top->children().size(), 2U);
+    EXPECT_EQ(top->children()[0]->children().size(), 1U);
+    EXPECT_TRUE(top->children()[1]->children().empty());
+    EXPECT_TRUE(top->isShown());
+    EXPECT_EQ(top->children()[0]->children()[0]->toAncestor()({0, 0}), (Vec2{0, 0}));
+  }
+  EXPECT_THROW(scene.addChild(std::unique_ptr<Node>()), std::invalid_argument);
+}
+
+// The running scene holds no more than `Node::maxDepth` levels, which it paints and touches; trees outside it may be as deep as they
+// like, and are destroyed and looked up without running out of stack.
+TEST_F(OwnerMistakes, TheRunningSceneIsNoDeeperThanItsLimit) {
+  const auto chain = [](Node& top, std::size_t levels) {
+    Node* deepest = &top;
+    for (std::size_t level = 0; level < levels; ++level) deepest = put(*deepest, {0, 0, 10, 10});
+    return deepest;
+  };
+  Node* const deepest = chain(scene, Node::maxDepth);
+  int taps = 0;
+  deepest->onTap([&] { ++taps; });
+  tap({5, 5});
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(drawn<Quad>().size(), 0U);
+  try {
+    put(*deepest);
+    ADD_FAILURE() << "accepted";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_THAT(error.what(), HasSubstr("maxDepth"));
+  }
+  EXPECT_TRUE(deepest->children().empty());
+
+  // Joining the scene whole, a deep tree is refused and stays the caller's.
+  auto outside = std::make_unique<Panel>();
+  Node* const farthest = chain(*outside, 100'000);
+  EXPECT_TRUE(farthest->isShown());
+  EXPECT_EQ(farthest->toAncestor()({1, 1}), (Vec2{1, 1}));
+  EXPECT_THROW(scene.children().front()->addChild(std::move(outside)), std::invalid_argument);
+  ASSERT_NE(outside, nullptr);
+  EXPECT_FALSE(farthest->isRunning());
+  outside.reset();
+
+  (void)scene.children().front()->removeFromParent();
+  EXPECT_TRUE(scene.children().empty());
+}
+
+}  // namespace
+}  // namespace engine
