@@ -64,7 +64,7 @@ class LongLists : public support::EngineTest, public testing::WithParamInterface
   /// A row that shows its number.
   Label* labelRow(Node& holder) {
     const auto number = static_cast<int>(rows_.size());
-    auto* made = holder.addChild(std::make_unique<Label>("", 10));
+    auto* made = holder.addChild(std::make_unique<Label>(Literal(""), 10));
     made->setText(std::to_string(number));
     made->setTag(number);
     made->onTap([this, number] { tapped_ = number; });

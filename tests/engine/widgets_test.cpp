@@ -32,7 +32,7 @@ class Widgets : public support::EngineTest {
 };
 
 TEST_F(Widgets, ALabelIsMeasuredWhenFirstAskedAndAgainAfterAChange) {
-  auto* label = scene.addChild(std::make_unique<Label>("背包", 20));
+  auto* label = scene.addChild(std::make_unique<Label>(Literal("背包"), 20));
   EXPECT_EQ(fake.textsMeasured, 0);
   EXPECT_EQ(label->boundingBox(), (Rect{-20, -10, 40, 20}));
   scene.paint();
@@ -191,7 +191,7 @@ TEST_F(Widgets, AListPlacesItsRowsFromTheTopAndClosesGaps) {
   auto* list = put<ListView>(scene, {0, 0, 120, 100});
   list->setAlignment(ListView::Alignment::centre);
   Node* first = button(*list);
-  Node* second = list->addChild(std::make_unique<Label>("一二三", 20));
+  Node* second = list->addChild(std::make_unique<Label>(Literal("一二三"), 20));
   EXPECT_EQ(first->boundingBox(), (Rect{10, 60, 100, 40}));
   EXPECT_EQ(second->boundingBox(), (Rect{30, 40, 60, 20}));
 

@@ -6,12 +6,14 @@
 
 namespace engine {
 
-/// A string literal. It lasts as long as the program, so whoever is given one keeps it without a copy.
+/// A string literal. It lasts as long as the program, so whoever is given one keeps it without a copy. Only an array that lasts as
+/// long, a literal or a constant of static storage, can become one: an array in a function's frame does not compile, and neither
+/// does a literal passed on by `std::make_unique`, which is given as `Literal("...")`.
 class Literal {
  public:
   constexpr Literal() = default;
   template <std::size_t N>
-  constexpr Literal(const char (&text)[N]) : view_(text, N - 1) {}
+  consteval Literal(const char (&text)[N]) : view_(text, N - 1) {}
   /// A buffer is no literal.
   template <std::size_t N>
   Literal(char (&)[N]) = delete;
