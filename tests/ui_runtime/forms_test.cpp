@@ -74,6 +74,52 @@ TEST_F(Forms, WhatTheOwnerAddsOrRemovesDoesNotConfuseTheLookup) {
   EXPECT_FALSE(layout.ccui_1->subChildren().exists());
 }
 
+/// Another layout, whose members have names of the sample's at other places.
+class Other final : public EagerLayout {
+ public:
+  UI_TOP(ccui_root, panel(100, 100));
+  UI_WIDGET(ccui_a, ccui_root, panel(10, 10));
+  UI_WIDGET(ccui_b, ccui_root, panel(10, 10));
+  UI_WIDGET(ccui_c, ccui_root, panel(10, 10));
+  UI_WIDGET(ccui_d, ccui_root, panel(10, 10));
+  UI_WIDGET(ccui_e, ccui_root, panel(10, 10));
+  UI_WIDGET(ccui_f, ccui_root, panel(10, 10));
+  UI_WIDGET(ccui_g, ccui_root, panel(10, 10));
+  UI_WIDGET(ccui_name, ccui_root, label("外", 20, {}));
+  UI_WIDGET(ccui_extra, ccui_root, panel(10, 10));
+};
+
+// A widget that the owner moves from one layout into another is neither layout's member, whatever its name and number.
+TEST_F(Forms, ALayoutFindsOnlyItsOwnWidgets) {
+  struct Case {
+    const char* name;
+    bool fromTheSameClass;
+    /// The index among the sample's widgets of the parent that the widget is moved under.
+    std::size_t under;
+  };
+  for (const auto& [name, fromTheSameClass, under] :
+       {Case{"ccui_name", false, 0}, Case{"ccui_name", false, 1}, Case{"ccui_extra", false, 0}, Case{"ccui_icon", true, 1},
+        Case{"ccui_name", true, 1}, Case{"ccui_1", true, 6}}) {
+    SCOPED_TRACE(std::string(name) + " under " + std::to_string(under));
+    const Sample<EagerLayout> layout;
+    const Sample<EagerLayout> sameClass;
+    const Other other;
+    engine::Node* const own = layout.find(name);
+    const std::vector<engine::Node*> widgets = layout.widgets();
+    const ExportJsonLayout& from = fromTheSameClass ? static_cast<const ExportJsonLayout&>(sameClass) : other;
+    engine::Node* const moved = from.find(name);
+    ASSERT_NE(moved, nullptr);
+    widgets.at(under)->addChild(moved->removeFromParent());
+
+    EXPECT_EQ(layout.find(name), own);
+    EXPECT_EQ(layout.widgets(), widgets);
+    EXPECT_NE(from.find(name), moved);
+    // Moved back, it is found again by the layout that made it.
+    from.widgets().front()->addChild(moved->removeFromParent());
+    EXPECT_EQ(from.find(name), moved);
+  }
+}
+
 TEST_F(Forms, OnlyParentsHaveSubChildrenInTheEagerFormAndEveryWidgetInTheStreamedOne) {
   const Sample<AnnotatedLayout> eager;
   const Sample<StreamedLayout> streamed(SheetList{});

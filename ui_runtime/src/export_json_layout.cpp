@@ -9,13 +9,13 @@ namespace {
 
 using engine::Node;
 
-/// Visits what the layout made. What the owner has added has no name, so rows and pages inside it are passed over.
+/// Visits the named nodes under the parent. What the owner has added has no name, so rows and pages inside it are passed over.
 template <class Visit>
-void forEachMember(const Node& parent, const Visit& visit) {
+void forEachNamed(const Node& parent, const Visit& visit) {
   for (const auto& child : parent.children()) {
     if (child->member().name.empty()) continue;
     visit(*child);
-    forEachMember(*child, visit);
+    forEachNamed(*child, visit);
   }
 }
 
@@ -28,9 +28,17 @@ std::array<std::string_view, 2> stateFrames(const Node& widget) {
 
 }  // namespace
 
+template <class Visit>
+void ExportJsonLayout::forEachMember(const Visit& visit) const {
+  // Another layout's widget that the owner moved here has a name and a member index too.
+  forEachNamed(*this, [&](Node& node) {
+    if (isOwn(node)) visit(node);
+  });
+}
+
 Node* ExportJsonLayout::findMember(std::string_view name) const {
   Node* last = nullptr;
-  forEachMember(*this, [&](Node& node) {
+  forEachMember([&](Node& node) {
     if (node.member().name.view() == name && (!last || node.member().index > last->member().index)) last = &node;
   });
   return last;
@@ -38,7 +46,7 @@ Node* ExportJsonLayout::findMember(std::string_view name) const {
 
 std::vector<Node*> ExportJsonLayout::widgets() const {
   std::vector<Node*> made;
-  forEachMember(*this, [&](Node& node) {
+  forEachMember([&](Node& node) {
     if (node.member().isWidget) made.push_back(&node);
   });
   std::ranges::sort(made, {}, [](const Node* node) { return node->member().index; });
@@ -48,7 +56,7 @@ std::vector<Node*> ExportJsonLayout::widgets() const {
 std::vector<std::string_view> ExportJsonLayout::unresolvedFrames() const {
   const engine::FrameCache& frames = engine::Engine::current().frames();
   std::vector<std::string_view> names;
-  forEachMember(*this, [&](const Node& node) {
+  forEachMember([&](const Node& node) {
     const auto* widget = dynamic_cast<const engine::PictureWidget*>(&node);
     if (widget && !widget->hasPicture()) names.push_back(widget->frameName());
     for (const std::string_view name : stateFrames(node)) {

@@ -1,5 +1,8 @@
 // How each kind of widget is made from its design, by the rules of the layout's form.
 
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <type_traits>
 
 #include "deferred_binding.h"
@@ -38,14 +41,33 @@ Widget* ExportJsonLayout::attach(Literal name, Node* parent, std::unique_ptr<Wid
     widget->createSubChildren();
   }
   if (parent != this) parent->createSubChildren();
-  widget->setMember({name, memberCount_++, true});
-  return parent->addChild(std::move(widget));
+  return attachMember({name, 0, true}, parent, std::move(widget));
 }
 
 template <class Layer>
 Layer* ExportJsonLayout::attachLayer(Literal name, Node* parent, std::unique_ptr<Layer> layer) {
-  layer->setMember({name, memberCount_++, false});
-  return parent->addChild(std::move(layer));
+  return attachMember({name, 0, false}, parent, std::move(layer));
+}
+
+template <class Made>
+Made* ExportJsonLayout::attachMember(const engine::Member& member, Node* parent, std::unique_ptr<Made> made) {
+  // Room first, so that a widget that is attached is also registered.
+  if (memberCount_ == memberRoom_) [[unlikely]]
+    growMembers();
+  made->setMember({member.name, memberCount_, member.isWidget});
+  Made* const attached = parent->addChild(std::move(made));
+  members_[memberCount_++] = attached;
+  return attached;
+}
+
+void ExportJsonLayout::growMembers() {
+  // Most layouts have fewer than 32 members.
+  const std::size_t room = std::max<std::size_t>(32, 2 * std::size_t{memberRoom_});
+  if (room > UINT16_MAX) throw std::length_error("a layout has more members than it can number");
+  auto grown = std::make_unique_for_overwrite<const Node*[]>(room);
+  std::copy_n(members_.get(), memberCount_, grown.get());
+  members_ = std::move(grown);
+  memberRoom_ = static_cast<std::uint16_t>(room);
 }
 
 template <class Control, class Design>

@@ -21,7 +21,8 @@ class ExportJsonLayout : public engine::Node {
  public:
   Form form() const { return form_; }
 
-  /// What the member of this name holds, such as "ccui_closeBtn"; null if there is none, or if it is not of the kind asked for.
+  /// What the member of this name holds, such as "ccui_closeBtn"; null if there is none, or if it is not of the kind asked for. Only
+  /// the layout's own widgets are looked at, and only those that are still under it, wherever the owner has moved them there.
   template <std::derived_from<Node> Widget = Node>
   Widget* find(std::string_view memberName) const {
     return dynamic_cast<Widget*>(findMember(memberName));
@@ -54,7 +55,19 @@ class ExportJsonLayout : public engine::Node {
 
  private:
   bool isStreamed() const { return form_ == Form::streamed; }
+  /// Whether the layout made the node, which may lie anywhere under it.
+  bool isOwn(const Node& node) const {
+    const std::size_t index = node.member().index;
+    return index < memberCount_ && members_[index] == &node;
+  }
+  /// Calls `visit` with each node that the layout made and that is still under it.
+  template <class Visit>
+  void forEachMember(const Visit& visit) const;
   Node* findMember(std::string_view name) const;
+  /// Registers a node under its name as the next member and attaches it.
+  template <class Made>
+  Made* attachMember(const engine::Member& member, Node* parent, std::unique_ptr<Made> made);
+  void growMembers();
   template <class Widget>
   Widget* attach(Literal name, Node* parent, std::unique_ptr<Widget> widget, const Placement& placement);
   template <class Layer>
@@ -65,7 +78,11 @@ class ExportJsonLayout : public engine::Node {
   Button* addButton(Literal name, Node* parent, const ButtonDesign<Button>& design);
 
   Form form_;
+  /// The nodes that the layout made, by member index. They are only compared with the nodes found under the layout, as those that
+  /// the owner destroyed are not.
+  std::unique_ptr<const Node*[]> members_;
   std::uint16_t memberCount_ = 0;
+  std::uint16_t memberRoom_ = 0;
 };
 
 /// A layout that is made from frames which its owner has loaded before. A widget whose frame is missing stays without its picture;
