@@ -98,7 +98,7 @@ struct World {
       scene.touch({Touch::Phase::began, {40, y}});
       scene.touch({Touch::Phase::ended, {40, y}});
     }
-    add("taps %s\nhandlers %zu", taps.c_str(), scene.updateCount());
+    add("taps %s\ntouch %d handlers %zu", taps.c_str(), container->isTouchEnabled(), scene.updateCount());
     updates = 0;
     engine.update(0);
     add(" ran %d\n", updates);
@@ -124,55 +124,50 @@ struct Operation {
   /// Done outside the failing allocations, before them.
   std::function<void(World&)> prepare;
   std::function<void(World&)> run;
-  bool listOnly = false;
+  /// Where the operation allocates at all.
+  bool (*applies)(Kind kind, int rows);
 };
 
 void nothing(World& /*world*/) {}
 std::size_t middle(const World& world) { return world.container->children().size() / 2; }
+void addPending(World& world) { world.container->addChild(std::move(world.pending)); }
+// A plain node's long run has room in its last block.
+bool growing(Kind kind, int rows) { return kind != Kind::plain || rows <= 256; }
+bool list(Kind kind, int /*rows*/) { return kind == Kind::list; }
 
 const Operation operations[] = {
-    {"AddARow", nothing, [](World& world) { world.container->addChild(std::move(world.pending)); }},
+    {"AddARow", nothing, addPending, growing},
     {"AddARowWithChildrenAndUpdates",
      [](World& world) {
        world.pending->addChild(world.makeRow(1004));
        world.pending->children()[0]->addChild(world.makeRow(1008));
      },
-     [](World& world) { world.container->addChild(std::move(world.pending)); }},
-    // The rows before it stand for the list's size at the last placing, and it for the size now.
+     addPending, growing},
+    // A list places the rows before it for its size at the last placing, and this one for its size now.
     {"AddARowAfterAResize",
      [](World& world) {
        world.container->setSize({180, 400});
      },
-     [](World& world) { world.container->addChild(std::move(world.pending)); }},
-    {"TakeOutARow", nothing, [](World& world) { world.taken = world.rowAt(middle(world)).removeFromParent(); }},
+     addPending, growing},
     {"TakeOutARowAfterMovingOthers",
      [](World& world) {
        world.rowAt(0).setPosition({3, 4});
        world.rowAt(2).setSize({120, 30});
      },
-     [](World& world) { world.taken = world.rowAt(middle(world)).removeFromParent(); }},
+     [](World& world) { world.taken = world.rowAt(middle(world)).removeFromParent(); },
+     [](Kind kind, int rows) { return kind == Kind::list && rows > 4; }},
     {"MoveARow", nothing,
      [](World& world) {
        world.rowAt(middle(world)).setPosition({7, 9});
-     }},
+     },
+     list},
     {"ResizeARow", nothing,
      [](World& world) {
-       world.rowAt(1).setSize({90, 35});
-     }},
-    {"AddAnUpdate", nothing,
-     [](World& world) {
-       world.rowAt(1).addUpdate([&world](float) {
-         ++world.updates;
-         return Update::again;
-       });
-     }},
-    {"SetATapHandler", nothing, [](World& world) { world.rowAt(1).onTap([&world] { world.taps += "new "; }); }},
-    {"RemoveAllChildren", nothing, [](World& world) { world.container->removeAllChildren(); }},
-    {"Arrange",
-     [](World& world) {
-       world.rowAt(1).setPosition({3, 4});
+       world.rowAt(middle(world)).setSize({90, 35});
      },
-     [](World& world) { static_cast<ListView*>(world.container)->arrange(); }, true},
+     list},
+    {"SetATapHandler", nothing, [](World& world) { world.container->onTap([&world] { world.taps += "container "; }); },
+     [](Kind kind, int rows) { return kind == Kind::plain && rows == 4; }},
 };
 
 struct Case {
@@ -189,7 +184,7 @@ std::vector<Case> cases() {
     // A few; an array that an addition turns into blocks; blocks.
     for (const int rows : {4, 256, 300}) {
       for (const Operation& operation : operations) {
-        if (!operation.listOnly || kind == Kind::list) all.push_back({kind, rows, &operation});
+        if (operation.applies(kind, rows)) all.push_back({kind, rows, &operation});
       }
     }
   }
