@@ -23,8 +23,10 @@ constexpr float emptyCaptionSize = 14;
 
 }  // namespace
 
+// Inline into each `add`, as the compiler would not, for every widget of every layout passes through here.
 template <class Widget>
-Widget* ExportJsonLayout::attach(Literal name, Node* parent, std::unique_ptr<Widget> widget, const Placement& placement) {
+[[gnu::always_inline]] inline Widget* ExportJsonLayout::attach(Literal name, Node* parent, std::unique_ptr<Widget> widget,
+                                                               const Placement& placement) {
   widget->setPosition(placement.position);
   widget->setAnchor(placement.anchor);
   widget->setRotation(placement.rotation);
@@ -50,13 +52,14 @@ Layer* ExportJsonLayout::attachLayer(Literal name, Node* parent, std::unique_ptr
 }
 
 template <class Made>
-Made* ExportJsonLayout::attachMember(const engine::Member& member, Node* parent, std::unique_ptr<Made> made) {
-  // Room first, so that a widget that is attached is also registered.
+[[gnu::always_inline]] inline Made* ExportJsonLayout::attachMember(const engine::Member& member, Node* parent, std::unique_ptr<Made> made) {
   if (memberCount_ == memberRoom_) [[unlikely]]
     growMembers();
   made->setMember({member.name, memberCount_, member.isWidget});
+  // Counted once it is attached, so that a widget that cannot be attached leaves no member.
+  members_[memberCount_] = made.get();
   Made* const attached = parent->addChild(std::move(made));
-  members_[memberCount_++] = attached;
+  ++memberCount_;
   return attached;
 }
 
