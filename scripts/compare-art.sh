@@ -5,6 +5,7 @@
 #   the stand-in art and the same with its invisible pixels black      pixel for pixel
 #   frames with a transparent border, untrimmed and trimmed            within 0.1% of a picture's pixels
 #   the same, turned in their sheets                                   within 0.1% of a picture's pixels
+#   bordered frames, upright and turned in their sheets                 pixel for pixel
 #
 #   scripts/compare-art.sh [BUILD]
 #
@@ -54,4 +55,5 @@ compare() {
 compare stand-in cleared 0
 compare bordered bordered-trimmed 0.1
 compare turned turned-trimmed 0.1
+compare bordered turned 0
 exit $status
