@@ -89,8 +89,9 @@ Node::Behaviour& Node::behaviour() {
 }
 
 void Node::adopt(Node* child) {
-  if (!child || child->parent_ || child == this || !child->children_.empty() || scene_) [[unlikely]]
-    checkAdoption(child);
+  if (!child) throw std::invalid_argument("addChild was given no node");
+  if (child->parent_ || child == this || !child->children_.empty() || scene_) [[unlikely]]
+    checkAdoption(*child);
 
   std::unique_ptr<Node> taken(child);
   try {
@@ -114,21 +115,20 @@ void Node::adopt(Node* child) {
   }
 }
 
-void Node::checkAdoption(const Node* child) const {
-  if (!child) throw std::invalid_argument("addChild was given no node");
-  if (child->parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
-  if (child == this) throw std::invalid_argument("addChild was given the node itself");
+void Node::checkAdoption(const Node& child) const {
+  if (child.parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
+  if (&child == this) throw std::invalid_argument("addChild was given the node itself");
   // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
-  if (!child->children_.empty()) {
+  if (!child.children_.empty()) {
     for (const Node* node = parent_; node; node = node->parent_) {
-      if (node == child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
+      if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
     }
   }
   // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it.
   if (scene_) {
     std::size_t levels = 1;
     for (const Node* node = parent_; node; node = node->parent_) ++levels;
-    if (levels > maxDepth || levels + child->height(maxDepth - levels) > maxDepth) {
+    if (levels > maxDepth || levels + child.height(maxDepth - levels) > maxDepth) {
       throw std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
     }
   }

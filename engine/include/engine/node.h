@@ -258,7 +258,7 @@ class Node {
   /// Takes the child over unless it throws.
   void adopt(Node* child);
   /// Throws if the child cannot be added, as `addChild` says.
-  [[gnu::noinline]] void checkAdoption(const Node* child) const;
+  [[gnu::noinline]] void checkAdoption(const Node& child) const;
   /// The levels of descendants below the node, if no more than `limit`; otherwise some number above it.
   std::size_t height(std::size_t limit) const;
   void destroyChildren() noexcept;
