@@ -64,8 +64,9 @@ Node::Behaviour& Node::behaviour() {
 void Node::adopt(std::unique_ptr<Node> child) {
   if (!child) throw std::invalid_argument("addChild was given no node");
   Node& added = *child;
-  children_.push_back(child);
+  const bool renumbered = children_.push_back(child);
   added.parent_ = this;
+  if (renumbered && watchesChildren_) static_cast<ChildPlacer*>(this)->childrenRenumbered();
   if (scene_) added.setScene(scene_);
   childAdded(added);
 }
@@ -75,11 +76,11 @@ std::unique_ptr<Node> Node::removeFromParent() {
   if (!former) return nullptr;
   const std::optional<std::size_t> place = former->children_.find(*this);
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
-  setPlaced(*this, false);
+  ChildPlacer::setPlaced(*this, false);
   parent_ = nullptr;
   std::unique_ptr<Node> self = former->children_.take(*place);
   if (scene_) setScene(nullptr);
-  former->childRemoved(*this, *place);
+  former->childRemoved(*this);
   return self;
 }
 

@@ -95,10 +95,18 @@ void ScrollView::orderChanged(const Node& child) {
   if (order_ == Order::unknown) return;
   // Children out of order may come into it.
   if (order_ == Order::none) return forgetOrder();
-  if (!unchecked_.empty() && unchecked_.back() == &child) return;
-  // So many that looking at all is as cheap.
-  if (unchecked_.size() >= std::max<std::size_t>(16, children().size() / 16)) return forgetOrder();
-  unchecked_.push_back(&child);
+  const std::uint32_t sequence = ChildList::sequenceOf(child);
+  if (!unchecked_.empty() && unchecked_.back() == sequence) return;
+  if (unchecked_.size() >= mostUnchecked()) return forgetOrder();
+  unchecked_.push_back(sequence);
+}
+
+void ScrollView::clearUnchecked() const {
+  if (unchecked_.capacity() > 2 * mostUnchecked()) {
+    std::vector<std::uint32_t>().swap(unchecked_);
+  } else {
+    unchecked_.clear();
+  }
 }
 
 ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
@@ -110,15 +118,15 @@ ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
     order_ = orderOfAll();
   } else {
-    for (const Node* child : unchecked_) {
-      const std::optional<std::size_t> place = children().find(*child);
+    for (const std::uint32_t sequence : unchecked_) {
+      const std::optional<std::size_t> place = placeOfSequence(sequence);
       if (place && !keepsOrder(*place)) {
         order_ = orderOfAll();
         break;
       }
     }
   }
-  unchecked_.clear();
+  clearUnchecked();
   return order_;
 }
 
@@ -203,11 +211,21 @@ void ListView::setAlignment(Alignment alignment) {
 std::optional<Vec2> ListView::scrollShift() const { return scrollOffset(); }
 
 void ListView::arrange() {
-  placedFor_ = size();
-  moved_.clear();
-  allMoved_ = false;
   const ChildView rows = children();
-  lengths_.assign(rows.empty() ? 0 : ChildList::sequenceOf(*rows.back()) + std::size_t{1}, gone);
+  // Numbers spread far beyond the rows, as many rows have left, are renewed, and the lengths and their sums are laid out anew for
+  // them, so that what a list keeps and what placing it costs follow the rows that it has. All the room is made first.
+  const bool renumbers = !rows.empty() && ChildList::numbersRunOut(ChildList::sequenceOf(*rows.back()) + std::size_t{1}, rows.size());
+  const std::size_t count = rows.empty() ? 0 : renumbers ? rows.size() : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
+  std::vector<float> lengths(count, gone);
+  std::array<std::vector<double>, 6> sums;
+  for (unsigned level = 0; level < sums.size(); ++level) sums[level].resize(count >> (levelShift * level));
+
+  if (renumbers) renumberChildren();
+  placedFor_ = size();
+  std::vector<Node*>().swap(moved_);
+  allMoved_ = false;
+  lengths_.swap(lengths);
+  sums_.swap(sums);
   for (const auto& row : rows) {
     lengths_[ChildList::sequenceOf(*row)] = lengthOf(boundingBoxAt(*row, {}));
     setPlaced(*row, true);
@@ -250,14 +268,16 @@ double ListView::lengthBefore(std::uint32_t sequence) const {
   return sum;
 }
 
+void ListView::childrenRenumbered() {
+  ScrollView::childrenRenumbered();
+  // From 0 in their order: the rows keep their lengths in it.
+  std::erase(lengths_, gone);
+  sumLengths();
+}
+
 void ListView::childAdded(Node& row) {
   const std::uint32_t sequence = ChildList::sequenceOf(row);
-  if (sequence < lengths_.size()) {
-    // The children have been numbered anew, from 0 in their order; the rows before this one keep their lengths in it.
-    std::erase(lengths_, gone);
-    sumLengths();
-  }
-  // Those of the rows that have left from the end meanwhile are gone.
+  // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since.
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
     // at - 2, at - 4 and so on below its lowest bit hold between them.
@@ -288,10 +308,8 @@ void ListView::childAdded(Node& row) {
   ScrollView::childAdded(row);
 }
 
-void ListView::childRemoved(const Node& row, std::size_t place) {
-  ScrollView::childRemoved(row, place);
-  if (!moved_.empty()) [[unlikely]]
-    std::erase(moved_, &row);
+void ListView::childRemoved(const Node& row) {
+  ScrollView::childRemoved(row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
   if (allMoved_ || !moved_.empty()) [[unlikely]]
@@ -331,6 +349,8 @@ void ListView::placeMoved() {
     forgetOrder();
   }
   for (Node* row : moved_) {
+    // The row that is leaving, as it has no parent now.
+    if (row->parent() != this) continue;
     place(*row);
     orderChanged(*row);
   }
