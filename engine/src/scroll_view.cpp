@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene.h"
-#include "room.h"
 
 namespace engine {
 namespace {
@@ -216,16 +215,17 @@ void ListView::arrange() {
   // them, so that what a list keeps and what placing it costs follow the rows that it has. All the room is made first.
   const bool renumbers = !rows.empty() && ChildList::numbersRunOut(ChildList::sequenceOf(*rows.back()) + std::size_t{1}, rows.size());
   const std::size_t count = rows.empty() ? 0 : renumbers ? rows.size() : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
-  std::vector<float> lengths(count, gone);
-  std::array<std::vector<double>, 6> sums;
-  for (unsigned level = 0; level < sums.size(); ++level) sums[level].resize(count >> (levelShift * level));
+  PagedArray<float> lengths;
+  lengths.assign(count, gone);
+  std::array<PagedArray<double>, 6> sums;
+  for (unsigned level = 0; level < sums.size(); ++level) sums[level].assign(count >> (levelShift * level), 0);
 
   if (renumbers) renumberChildren();
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
   allMoved_ = false;
-  lengths_.swap(lengths);
-  sums_.swap(sums);
+  std::swap(lengths_, lengths);
+  std::swap(sums_, sums);
   for (const auto& row : rows) {
     lengths_[ChildList::sequenceOf(*row)] = lengthOf(boundingBoxAt(*row, {}));
     setPlaced(*row, true);
@@ -271,7 +271,11 @@ double ListView::lengthBefore(std::uint32_t sequence) const {
 void ListView::childrenRenumbered() {
   ScrollView::childrenRenumbered();
   // From 0 in their order: the rows keep their lengths in it.
-  std::erase(lengths_, gone);
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < lengths_.size(); ++at) {
+    if (lengths_[at] != gone) lengths_[kept++] = lengths_[at];
+  }
+  lengths_.truncate(kept);
   sumLengths();
 }
 
@@ -286,10 +290,10 @@ void ListView::childAdded(Node& row) {
     double sum = 0;
     for (std::size_t step = 1; step < lowest; step *= 2) sum += sumAt(at - step);
     // Room in all first, so that they grow together or not at all.
-    reserveFor(lengths_, at);
+    lengths_.reserve(at);
     // Each level that the number reaches gains a place, and the entry goes to the last of them.
     const unsigned top = levelOf(at);
-    for (unsigned level = 0; level <= top; ++level) reserveFor(sums_[level], at >> (levelShift * level));
+    for (unsigned level = 0; level <= top; ++level) sums_[level].reserve(at >> (levelShift * level));
     for (unsigned level = 0; level <= top; ++level) sums_[level].push_back(level == top ? sum : 0);
     lengths_.push_back(gone);
   }

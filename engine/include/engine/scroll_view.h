@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/paged_array.h"
 
 namespace engine {
 
@@ -148,12 +149,12 @@ class ListView final : public ScrollView {
   /// Each row's length along the list at its placing, by sequence number, and `gone` for the numbers that no row has. As the rows'
   /// numbers follow their list's rules, it holds up to the highest number of a row that was there at the last placing or has been
   /// added since, and it is as long as the rows are many after a placing.
-  std::vector<float> lengths_;
+  PagedArray<float> lengths_;
   /// The same lengths as a Fenwick tree: adding to one sequence number is adding to a few sums, and the sum of all lengths below a
   /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1; `sumAt` finds it.
   /// Level k holds the entries that 64^k divides and 64^(k+1) does not, at their number over 64^k, less 1, and leaves the places
   /// of the others empty: each level's entries that a change to one length reaches lie close together, in a few lines.
-  std::array<std::vector<double>, 6> sums_;
+  std::array<PagedArray<double>, 6> sums_;
   /// The rows that the list has let go of since the last placing, as their owner moved or changed them, or that it could not place
   /// for the size at that placing; `allMoved_` once they are too many to list. A row that leaves stays in it until the placing
   /// that its removal makes, which passes over it.
