@@ -209,5 +209,36 @@ TEST_F(ListPlacing, ARowThatRoundingBringsIntoViewIsDrawn) {
   EXPECT_EQ(drawnRows, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// The same below the clip, where the rounding comes from the scene's large numbers, for a view that lies far off in it, or from the
+// content's, far down a long one: the search leaves room of a point and of a share of the distance, and neither alone is enough.
+TEST_F(ListPlacing, ARowThatRoundingBringsIntoViewIsDrawnWhereverTheViewLies) {
+  struct Case {
+    const char* name;
+    float scale;
+    Vec2 position;
+    float contentHeight;
+    float scrolled;
+    /// Just below the clip in the view's space, by a little less than a point, or by more than one.
+    Rect row;
+  };
+  for (const Case& test :
+       {Case{"FarOffInTheScene", 0x1.eb1104p-1f, {0x1.81bbp+19f, -0x1.fffc8ep+18f}, 0x1.2dec28p+7f, 0x1.e74dbap+3f,
+             {0, 0x1.43bd7ap+4f, 100, 0x1.eff6ap+3f}},
+        Case{"FarDownALongContent", 0x1.bad37cp+0f, {-0x1.5683b8p+11f, 0x1.8bd346p+11f}, 0x1.9407ep+25f, 0x1.c96dap+24f,
+             {0, 0x1.5ea1b2p+24f, 100, 0x1.1174acp+3f}}}) {
+    SCOPED_TRACE(test.name);
+    auto* view = put<ScrollView>(scene, {test.position.x, test.position.y, 100, 100});
+    view->setScale({test.scale, test.scale});
+    view->setContentSize({100, test.contentHeight});
+    view->scrollTo(test.scrolled);
+    put<ColourLayer>(*view, test.row)->setColour({1, 0, 0});
+    put<ColourLayer>(*view, {0, test.row.maxY(), 100, 40})->setColour({2, 0, 0});
+    std::vector<int> drawnRows;
+    for (const Quad& quad : drawn<Quad>()) drawnRows.push_back(quad.colour.r);
+    EXPECT_EQ(drawnRows, (std::vector<int>{1, 2}));
+    view->removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace engine
