@@ -104,6 +104,13 @@ std::string ListOwner::step() {
   List& list = anyList();
   const std::size_t count = list.rows.size();
   const std::size_t roll = below(100);
+  if (options_.longLists && count > 0 && oneIn(10)) {
+    if (count < 5000 && (count < 300 || oneIn(2))) return addPlainRows(list, 100 + below(2500));
+    const std::size_t run = 1 + below(count / 2);
+    const std::size_t index = below(count - run + 1);
+    for (std::size_t left = run; left > 0; --left) remove(list, index);
+    return "took out " + std::to_string(run) + " rows at " + std::to_string(index) + " from list " + std::to_string(&list - lists_.data());
+  }
   if ((roll < 14 && count < 150) || count == 0) {
     if (oneIn(4)) return addRealRows(list, 1 + below(3));
     if (oneIn(4)) return addLabelRows(list, 1 + below(4));

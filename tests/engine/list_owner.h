@@ -49,6 +49,9 @@ struct Options {
   bool resizesLists = true;
   /// Has the list place its rows anew after each change of its size, as its header asks.
   bool arrangesResizedLists = false;
+  /// Now and then adds hundreds or thousands of rows at once, or takes a run of them out, so that a list holds up to several
+  /// thousand.
+  bool longLists = false;
 };
 
 class ListOwner {
