@@ -216,9 +216,9 @@ void RemovalsFromTheMiddle(benchmark::State& state) {
       [&] { taken.push_back(list.children()[list.children().size() / 2]->removeFromParent()); });
 }
 
-/// The dearest single operations on a long run of children: additions as it grows from n to 2n + 64 children, removals from random
-/// places down to 0.9 of them. Each size times as many operations as the largest, over as many runs as that takes, so that the
-/// dearest of each is drawn from as many.
+/// The dearest single operations on a long run of children of a plain node or a list: additions as it grows from n to 2n + 64
+/// children, then removals from random places down to 0.9 n. Each size times as many operations as the largest, over as many runs
+/// as that takes, so that the dearest of each is drawn from as many.
 constexpr std::size_t longestRun = 300'000;
 
 using Clock = std::chrono::steady_clock;
@@ -244,41 +244,27 @@ std::unique_ptr<engine::Node> rowOf(float height) {
 }
 
 template <class Parent>
-void AdditionsAsARunGrows(benchmark::State& state) {
+void GrowingAndShrinking(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  double dearest = 0;
+  std::mt19937 random(28);
+  double addition = 0;
+  double removal = 0;
   for (auto _ : state) {
-    for (std::size_t timed = 0; timed < longestRun;) {
+    for (std::size_t timed = 0; timed < 2 * longestRun;) {
       const auto parent = parentForRows<Parent>();
       for (std::size_t row = 0; row < count; ++row) parent->addChild(rowOf(66));
       std::vector<std::unique_ptr<engine::Node>> rows(count + 64);
       for (auto& row : rows) row = rowOf(66);
-      for (auto& row : rows) dearest = std::max(dearest, microseconds([&] { parent->addChild(std::move(row)); }));
+      for (auto& row : rows) addition = std::max(addition, microseconds([&] { parent->addChild(std::move(row)); }));
+      while (parent->children().size() > count - count / 10) {
+        engine::Node& row = *parent->children()[std::uniform_int_distribution<std::size_t>(0, parent->children().size() - 1)(random)];
+        removal = std::max(removal, microseconds([&] { rows.push_back(row.removeFromParent()); }));
+      }
       timed += rows.size();
     }
   }
-  state.counters["dearest"] = dearest;
-}
-
-template <class Parent>
-void RemovalsFromRandomPlaces(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  std::mt19937 random(28);
-  double dearest = 0;
-  for (auto _ : state) {
-    for (std::size_t timed = 0; timed < longestRun / 10;) {
-      const auto parent = parentForRows<Parent>();
-      for (std::size_t row = 0; row < count; ++row) parent->addChild(rowOf(66));
-      std::vector<std::unique_ptr<engine::Node>> taken;
-      taken.reserve(count);
-      while (parent->children().size() > count - count / 10) {
-        engine::Node& row = *parent->children()[std::uniform_int_distribution<std::size_t>(0, parent->children().size() - 1)(random)];
-        dearest = std::max(dearest, microseconds([&] { taken.push_back(row.removeFromParent()); }));
-      }
-      timed += taken.size();
-    }
-  }
-  state.counters["dearest"] = dearest;
+  state.counters["addition"] = addition;
+  state.counters["removal"] = removal;
 }
 
 /// The dearest of 20 removals from the middle of a drawn list, after its owner changed the scale of `changed` of every 32 rows and
@@ -339,10 +325,8 @@ BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalsFromTheMiddle)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
-BENCHMARK(AdditionsAsARunGrows<engine::Panel>)->Name("AdditionsToANode")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK(AdditionsAsARunGrows<engine::ListView>)->Name("AdditionsToAList")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK(RemovalsFromRandomPlaces<engine::Panel>)->Name("RemovalsFromANode")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK(RemovalsFromRandomPlaces<engine::ListView>)->Name("RemovalsFromAList")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK_CAPTURE(RemovalsAfterChangedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK_CAPTURE(RemovalsAfterChangedRows, changed, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
@@ -381,18 +365,17 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       dearest("Dearest removal after a pulse" + among, "RemovalAfterAPulse", rows, bound);
       dearest("Dearest of 20 removals" + among, "RemovalsFromTheMiddle", rows, bound);
     }
-    // A run of children: each dearest single operation at 300,000 against 100, or under a 16th of a frame.
+    // A run of children: each dearest single addition under a 16th of a frame, each dearest single removal against that at 100.
     for (const auto& [rows, written] : {std::pair{"100", "100"}, std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
       const std::string from = std::string(" from ") + written + " children (ms)";
-      counter(("Dearest addition to a node growing" + from).c_str(), "AdditionsToANode/" + std::string(rows) + "/iterations:1",
-              "dearest", 1000, 1e-3);
-      counter(("Dearest addition to a list growing" + from).c_str(), "AdditionsToAList/" + std::string(rows) + "/iterations:1",
-              "dearest", 1000, 1e-3);
+      for (const auto& [kind, name] : {std::pair{"node", "ANodeGrowingAndShrinking/"}, std::pair{"list", "AListGrowingAndShrinking/"}})
+        counter(("Dearest addition to a " + std::string(kind) + " growing" + from).c_str(), name + std::string(rows) + "/iterations:1",
+                "addition", 1000, 1e-3);
     }
     for (const auto& [rows, written] : {std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
       const std::string among = std::string(" of ") + written + " children against 100";
-      counterRatio("Dearest removal from random places" + among + ", a node", "RemovalsFromANode", rows, "100", "dearest", 20);
-      counterRatio("Dearest removal from random places" + among + ", a list", "RemovalsFromAList", rows, "100", "dearest", 20);
+      counterRatio("Dearest removal from random places" + among + ", a node", "ANodeGrowingAndShrinking", rows, "100", "removal", 20);
+      counterRatio("Dearest removal from random places" + among + ", a list", "AListGrowingAndShrinking", rows, "100", "removal", 20);
       const std::string list = std::string(" of ") + written + " rows";
       counterRatio("Dearest removal after n/32 changed rows against none" + list, "RemovalsAfterChangedRows/changed", rows,
                    "../none/" + std::string(rows), "dearest", 4, "/iterations:3");

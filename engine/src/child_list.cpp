@@ -73,9 +73,8 @@ std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
     // The next block, as a walk goes; then the last group whose first place is not after this one, from where it would lie if all
     // groups were full, and the last block in it whose first place is not after this one.
     const std::size_t group = block >> groupShift;
-    const std::size_t next = group < groupCount && (block & (groupSize - 1)) + 1 < blocks.groups[group]->count
-                                 ? block + 1
-                                 : (group + 1) << groupShift;
+    const std::size_t next =
+        group < groupCount && (block & (groupSize - 1)) + 1 < blocks.groups[group]->count ? block + 1 : (group + 1) << groupShift;
     if (holds(next)) {
       block = next;
     } else {
@@ -83,9 +82,8 @@ std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
       const auto from = static_cast<std::ptrdiff_t>(std::min(place >> slotsInGroupShift, groupCount - 1));
       const auto found = static_cast<std::size_t>(std::upper_bound(firsts.begin() + from, firsts.end(), place) - firsts.begin() - 1);
       const Group& holder = *blocks.groups[found];
-      const auto offsets = holder.offsets.begin();
-      const auto within = static_cast<std::size_t>(
-          std::upper_bound(offsets, offsets + static_cast<std::ptrdiff_t>(holder.count), place - firstOf(found)) - offsets - 1);
+      const std::uint16_t* const offsets = holder.offsets.data();
+      const auto within = static_cast<std::size_t>(std::upper_bound(offsets, offsets + holder.count, place - firstOf(found)) - offsets - 1);
       block = (found << groupShift) + within;
     }
   }
@@ -308,6 +306,7 @@ void moveSlots(Block& from, std::size_t at, Block& to, std::size_t into, std::si
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the blocks that the list owns
 void ChildList::mergeBlock(std::size_t group, std::size_t block) noexcept {
   Group& holder = *blocks_->groups[group];
   const std::size_t count = countOf(group, block);
@@ -338,6 +337,7 @@ void ChildList::mergeBlock(std::size_t group, std::size_t block) noexcept {
   dropBlock(group, block);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the blocks that the list owns
 void ChildList::dropBlock(std::size_t group, std::size_t block) noexcept {
   Group& holder = *blocks_->groups[group];
   const std::unique_ptr<Block> gone = std::move(holder.blocks[block]);
@@ -348,22 +348,21 @@ void ChildList::dropBlock(std::size_t group, std::size_t block) noexcept {
   }
   --holder.count;
   if (holder.count == 0) {
-    dropGroup(group);
+    blocks_->dropGroup(group);
   } else if (holder.count <= groupSize / 2) {
-    mergeGroup(group);
+    blocks_->mergeGroup(group);
   }
 }
 
-void ChildList::dropGroup(std::size_t group) noexcept {
-  Blocks& blocks = *blocks_;
+void ChildList::Blocks::dropGroup(std::size_t group) noexcept {
   const auto at = static_cast<std::ptrdiff_t>(group);
-  blocks.groups.erase(blocks.groups.begin() + at);
-  blocks.firsts.erase(blocks.firsts.begin() + at);
-  blocks.floors.erase(blocks.floors.begin() + at);
+  groups.erase(groups.begin() + at);
+  firsts.erase(firsts.begin() + at);
+  floors.erase(floors.begin() + at);
 }
 
-void ChildList::mergeGroup(std::size_t group) noexcept {
-  Blocks& blocks = *blocks_;
+void ChildList::Blocks::mergeGroup(std::size_t group) noexcept {
+  Blocks& blocks = *this;
   Group& from = *blocks.groups[group];
   const std::size_t count = from.count;
   const std::size_t before = group > 0 ? blocks.groups[group - 1]->count : groupSize + 1;
@@ -396,7 +395,7 @@ void ChildList::mergeGroup(std::size_t group) noexcept {
     blocks.floors[group + 1] = blocks.floors[group];
   }
   from.count = 0;
-  dropGroup(group);
+  blocks.dropGroup(group);
 }
 
 void ChildList::toArray() {

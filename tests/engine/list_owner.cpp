@@ -288,8 +288,11 @@ std::string ListOwner::reparent() {
     return "put held row #" + std::to_string(row.mark) + " back into list " + number;
   }
   if (list.rows.empty()) return "moved no row";
-  auto [node, row] = takeOut(list, below(list.rows.size()));
+  const std::size_t index = below(list.rows.size());
+  const float off = tolerance(list, list.rows[index]);
+  auto [node, row] = takeOut(list, index);
   if (oneIn(2)) {
+    row.heldTolerance = off;
     holder_->addChild(std::move(node));
     held_.push_back(row);
     return "moved #" + std::to_string(row.mark) + " out of list " + number;
@@ -608,7 +611,7 @@ void ListOwner::lookAtHeldRows(Look& look) const {
   for (const Row& row : held_) {
     const Vec2 position = row.node->position();
     look.trace += ' ' + std::to_string(row.mark) + ' ' + hex(position) + '\n';
-    if (!near(position, row.position, row.rough && !row.putByOwner ? 0.05f : 0)) {
+    if (!near(position, row.position, std::max(row.rough && !row.putByOwner ? 0.05f : 0.f, row.heldTolerance))) {
       look.differences.push_back("held row #" + std::to_string(row.mark) + " is at " + decimal(position) + ", the reference at " +
                                  decimal(row.position));
     }

@@ -84,6 +84,8 @@ class ListOwner {
     bool rough = false;
     /// Where its owner put it last, which reads back exactly.
     bool putByOwner = false;
+    /// How far its place may be off while it is held outside the lists, as it was in the list that it left.
+    float heldTolerance = 0;
   };
   /// A list as the reference knows it.
   struct List {

@@ -221,11 +221,18 @@ TEST_F(ListPlacing, ARowThatRoundingBringsIntoViewIsDrawnWhereverTheViewLies) {
     /// Just below the clip in the view's space, by a little less than a point, or by more than one.
     Rect row;
   };
-  for (const Case& test :
-       {Case{"FarOffInTheScene", 0x1.eb1104p-1f, {0x1.81bbp+19f, -0x1.fffc8ep+18f}, 0x1.2dec28p+7f, 0x1.e74dbap+3f,
-             {0, 0x1.43bd7ap+4f, 100, 0x1.eff6ap+3f}},
-        Case{"FarDownALongContent", 0x1.bad37cp+0f, {-0x1.5683b8p+11f, 0x1.8bd346p+11f}, 0x1.9407ep+25f, 0x1.c96dap+24f,
-             {0, 0x1.5ea1b2p+24f, 100, 0x1.1174acp+3f}}}) {
+  for (const Case& test : {Case{"FarOffInTheScene",
+                                0x1.eb1104p-1f,
+                                {0x1.81bbp+19f, -0x1.fffc8ep+18f},
+                                0x1.2dec28p+7f,
+                                0x1.e74dbap+3f,
+                                {0, 0x1.43bd7ap+4f, 100, 0x1.eff6ap+3f}},
+                           Case{"FarDownALongContent",
+                                0x1.bad37cp+0f,
+                                {-0x1.5683b8p+11f, 0x1.8bd346p+11f},
+                                0x1.9407ep+25f,
+                                0x1.c96dap+24f,
+                                {0, 0x1.5ea1b2p+24f, 100, 0x1.1174acp+3f}}}) {
     SCOPED_TRACE(test.name);
     auto* view = put<ScrollView>(scene, {test.position.x, test.position.y, 100, 100});
     view->setScale({test.scale, test.scale});

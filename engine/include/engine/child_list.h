@@ -17,27 +17,28 @@ class Node;
 class ChildView;
 
 /// A node's children, in the order added. Each child carries a sequence number, which rises from one child to the next, so that its
-/// place is found by a search. The numbers follow these rules, on which a parent that keeps something for each child by its number
+/// place is found by a search. The numbers keep to these rules, on which a parent that keeps something for each child by its number
 /// may rely:
-/// - a child added takes the number after that of the last child, or 0 if there is none; so the numbers of children that have left
-///   the end are taken again, and the highest number is below `2 * size() + 64` until the numbers run out;
-/// - they run out when an addition finds them spread over so many (`numbersRunOut`); `push_back` then numbers all children anew,
-///   from 0 in their order, before it takes the new one, and says so; `renumber` does the same on its own;
-/// - nothing else changes a child's number.
+/// - a child added takes the number after the last child's, or 0 if there is none: the numbers of children that have left the end
+///   are taken again;
+/// - an addition that finds the numbers run out (`numbersRunOut`: the next is twice the count and 64 more, or higher) first numbers
+///   all the children anew, from 0 in their order, and `push_back` says so; `renumber` does the same at a parent's asking;
+/// - nothing else changes a child's number. So after an addition the numbers are below twice the count and 64 more.
 ///
 /// Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in groups of up
-/// to `groupSize` blocks, which are held by pointer in turn, so that growing moves no child and at most a group's pointers. The blocks
-/// keep to this:
+/// to `groupSize` blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers. The
+/// blocks keep to this:
 /// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
 ///   up the block from its nearer end. No block and no group is empty;
 /// - each group keeps its first place, and each block its first as an offset from its group's, so that a removal lowers those of
 ///   the blocks after it in its group and those of the later groups, and no others;
 /// - a block's floor is no higher than the number of any child in it, and higher than that of any child before it; a group's floor
 ///   is its first block's floor or lower. So the block of a number is found from the floors of a few groups and blocks;
-/// - children are only added to the last block. A block that a removal leaves half full or less takes in its neighbour in the group,
-///   or goes into it, if they fit in one block, and a group left with half its blocks or fewer does the same with a neighbouring
-///   group; an empty block or group goes. A run that falls to `longestArray / 2` children goes back into one array.
-/// So n children take O(n) memory, and no addition or removal moves more than a few blocks' children, or walks more than a group's
+/// - children are only added to the last block. A block that a removal leaves half full or less goes into the smaller of its
+///   neighbours in the group if they fit in one block, and a group left with half its blocks or fewer goes into the smaller of its
+///   neighbours if they fit in one group; an empty block or group goes. A run that falls to `longestArray / 2` children goes back
+///   into one array.
+/// So n children take O(n) memory, and no addition or removal moves more than a few blocks' children or walks more than a group's
 /// blocks and the list of groups; numbering the children anew walks them all.
 class ChildList {
  public:
@@ -111,6 +112,10 @@ class ChildList {
     std::vector<std::uint32_t> firsts;
     std::vector<std::uint32_t> floors;
 
+    /// Merges a group left with half its blocks or fewer into a neighbour, if they fit in one; drops a group that holds no children.
+    void mergeGroup(std::size_t group) noexcept;
+    void dropGroup(std::size_t group) noexcept;
+
     std::unique_ptr<Node>& slot(std::size_t index) {
       return groups[index >> slotsInGroupShift]->blocks[(index >> blockShift) & (groupSize - 1)]->slots[index & (blockSize - 1)];
     }
@@ -138,11 +143,9 @@ class ChildList {
   /// The group, and the block in it, that holds the child with that sequence number if any does.
   std::pair<std::size_t, std::size_t> blockOfSequence(std::uint32_t sequence) const;
   std::optional<std::size_t> placeInBlocks(std::uint32_t sequence, const Node* child) const;
-  /// Closes up a block that a removal has left low, and its group.
+  /// Closes up a block that a removal has left low, or drops it if it is empty, and then its group.
   void mergeBlock(std::size_t group, std::size_t block) noexcept;
-  void mergeGroup(std::size_t group) noexcept;
   void dropBlock(std::size_t group, std::size_t block) noexcept;
-  void dropGroup(std::size_t group) noexcept;
   /// Lays the children out in one array, or in full blocks; all or nothing.
   void toArray();
   void toBlocks();

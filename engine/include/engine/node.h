@@ -255,7 +255,8 @@ class Node {
   std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
-  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 128 bytes.
+  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 120 bytes, a block of 128
+  // with the heap's header.
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
