@@ -16,13 +16,17 @@ Slot* allocateArray(std::size_t capacity) { return std::allocator<Slot>().alloca
 }  // namespace
 
 ChildList::ChildList(ChildList&& other) noexcept
-    : array_(std::exchange(other.array_, nullptr)), size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)) {}
+    : array_(std::exchange(other.array_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      next_(std::exchange(other.next_, 0)) {}
 
 ChildList& ChildList::operator=(ChildList&& other) noexcept {
   ChildList gone(std::move(*this));
   std::swap(array_, other.array_);
   std::swap(size_, other.size_);
   std::swap(capacity_, other.capacity_);
+  std::swap(next_, other.next_);
   return *this;
 }
 
@@ -45,12 +49,11 @@ void ChildList::releaseBlocks() noexcept {
 
 std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_; }
 
-std::uint32_t ChildList::nextSequence() const {
-  if (size_ == 0) return 0;
-  if (!isBlocked()) return array_[size_ - 1]->sequence_ + 1;
+std::uint32_t ChildList::lastSequence() const {
+  if (!isBlocked()) return array_[size_ - 1]->sequence_;
   const Group& last = *blocks_->groups.back();
   const Block& lying = *last.blocks[last.count - 1];
-  return lying.sequences[lying.start + countOf(blocks_->groups.size() - 1, last.count - 1) - 1] + 1;
+  return lying.sequences[lying.start + countOf(blocks_->groups.size() - 1, last.count - 1) - 1];
 }
 
 std::size_t ChildList::countOf(std::size_t group, std::size_t block) const {
@@ -98,7 +101,7 @@ std::pair<std::size_t, std::size_t> ChildList::blockOfSequence(std::uint32_t seq
   // further off.
   const std::vector<std::uint32_t>& floors = blocks_->floors;
   const std::size_t count = floors.size();
-  std::size_t below = std::min(count - 1, static_cast<std::size_t>(std::uint64_t{sequence} * count / nextSequence()));
+  std::size_t below = std::min(count - 1, static_cast<std::size_t>(std::uint64_t{sequence} * count / next_));
   std::size_t above = below + 1;
   std::size_t step = 1;
   if (floors[below] <= sequence) {
@@ -189,9 +192,9 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
     }
   }
 
-  const bool renumbered = numbersRunOut(nextSequence(), size_);
+  const bool renumbered = numbersRunOut(next_, size_);
   if (renumbered) renumber();
-  const std::uint32_t sequence = nextSequence();
+  const std::uint32_t sequence = next_++;
   child->sequence_ = sequence;
   if (!isBlocked()) {
     std::construct_at(array_ + size_, std::move(child));
@@ -219,6 +222,7 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
 }
 
 void ChildList::renumber() noexcept {
+  next_ = size_;
   std::uint32_t next = 0;
   if (!isBlocked()) {
     for (std::size_t place = 0; place < size_; ++place) array_[place]->sequence_ = next++;
@@ -243,6 +247,7 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
     Slot taken = std::move(array_[place]);
     std::move(array_ + place + 1, array_ + size_, array_ + place);
     std::destroy_at(array_ + --size_);
+    if (place == size_) next_ = size_ == 0 ? 0 : lastSequence() + 1;
     return taken;
   }
   Blocks& blocks = *blocks_;
@@ -285,6 +290,7 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
     } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): one array is only a saving
     }
   }
+  if (place == size_) next_ = size_ == 0 ? 0 : lastSequence() + 1;
   return taken;
 }
 

@@ -138,8 +138,8 @@ class ChildList {
   std::size_t endOf(std::size_t group) const { return group + 1 == blocks_->groups.size() ? size_ : blocks_->firsts[group + 1]; }
   /// The number of children in a group's block.
   std::size_t countOf(std::size_t group, std::size_t block) const;
-  /// The number that the next child added takes.
-  std::uint32_t nextSequence() const;
+  /// The number of the last child, read from where it lies, for `next_` once the last child has left.
+  std::uint32_t lastSequence() const;
   /// The group, and the block in it, that holds the child with that sequence number if any does.
   std::pair<std::size_t, std::size_t> blockOfSequence(std::uint32_t sequence) const;
   std::optional<std::size_t> placeInBlocks(std::uint32_t sequence, const Node* child) const;
@@ -175,6 +175,8 @@ class ChildList {
   };
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = 0;
+  /// One above the last child's number, or 0 without children: the number that the next child added takes.
+  std::uint32_t next_ = 0;
 };
 
 /// A read-only view of a node's children, to be copied as a span would be and valid as long as they do not change. It walks them

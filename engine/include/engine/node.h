@@ -255,8 +255,7 @@ class Node {
   std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
-  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 120 bytes, a block of 128
-  // with the heap's header.
+  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 128 bytes.
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
@@ -337,14 +336,11 @@ inline ChildList::~ChildList() {
 }
 
 inline bool ChildList::push_back(std::unique_ptr<Node>& child) {
-  if (size_ < capacity_ && !isBlocked()) {
-    const std::uint32_t next = size_ == 0 ? 0 : array_[size_ - 1]->sequence_ + 1;
-    if (!numbersRunOut(next, size_)) {
-      child->sequence_ = next;
-      std::construct_at(array_ + size_, std::move(child));
-      ++size_;
-      return false;
-    }
+  if (size_ < capacity_ && !isBlocked() && !numbersRunOut(next_, size_)) {
+    child->sequence_ = next_++;
+    std::construct_at(array_ + size_, std::move(child));
+    ++size_;
+    return false;
   }
   return pushFurther(child);
 }
