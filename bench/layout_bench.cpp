@@ -255,6 +255,8 @@ void GrowingAndShrinking(benchmark::State& state) {
       for (std::size_t row = 0; row < count; ++row) parent->addChild(rowOf(66));
       std::vector<std::unique_ptr<engine::Node>> rows(count + 64);
       for (auto& row : rows) row = rowOf(66);
+      // Room for the rows taken out, so that the removals time none of it.
+      rows.reserve(rows.size() + 2 * count + 64);
       for (auto& row : rows) addition = std::max(addition, microseconds([&] { parent->addChild(std::move(row)); }));
       while (parent->children().size() > count - count / 10) {
         engine::Node& row = *parent->children()[std::uniform_int_distribution<std::size_t>(0, parent->children().size() - 1)(random)];

@@ -13,7 +13,8 @@ namespace engine {
 template <class Value>
 class PagedArray {
  public:
-  static constexpr unsigned pageShift = 10;
+  /// Large enough that a long array is few pages to give back at once.
+  static constexpr unsigned pageShift = 14;
   static constexpr std::size_t pageSize = std::size_t{1} << pageShift;
 
   std::size_t size() const { return size_; }
