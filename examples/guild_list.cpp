@@ -3,6 +3,7 @@
 //     guild-list-example ART_FOLDER PICTURE.png
 
 #include <iostream>
+#include <string>
 
 #include "ccs_ui/bag/bagWin_tip_ExportJson.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
@@ -18,12 +19,21 @@ int main(int argc, char** argv) {
     std::cerr << "usage: guild-list-example ART_FOLDER PICTURE.png\n";
     return 2;
   }
-  sdl::Platform platform(argv[1]);
+  // A file of the art that cannot be read is a line; the first ends the example once the sheets that it waits for are in.
+  std::string failure;
+  sdl::Platform platform(argv[1], [&failure](const std::string& line) {
+    if (failure.empty()) failure = line;
+  });
+  const auto sheetsFailed = [&] {
+    if (!failure.empty()) std::cerr << "guild-list-example: cannot load the sheets from " << argv[1] << ": " << failure << '\n';
+    return !failure.empty();
+  };
   engine::Engine game(platform.ports(), {960, 640});
 
   // An eager layout needs its frames first. A game would go on running, and `game.update` would take the sheets in.
   game.loadSheet("commonUI0");
   platform.sheets().finish();
+  if (sheetsFailed()) return 1;
 
   // A window, a page in it and rows in the page. Members are typed: a wrong name or kind does not compile.
   auto* window = game.scene().addChild(std::make_unique<guildWin_main_ExportJson>());
@@ -50,6 +60,7 @@ int main(int argc, char** argv) {
   // A streamed layout asks for its own sheets, and reports when they have come.
   const bagWin_tip_ExportJson hint([](double seconds) { std::cout << "the hint was ready after " << seconds << " s\n"; });
   platform.sheets().finish();
+  if (sheetsFailed()) return 1;
 
   game.update(1.f / 60);
   sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));

@@ -1,9 +1,10 @@
 // A game that takes the layouts in as a subproject: it opens the window that finds a player by name, types a name into its field
-// and saves a picture. It fails if the art lacks a frame that the window shows.
+// and saves a picture. It fails if the art cannot be read or lacks a frame that the window shows.
 //
 //     my-game ART_FOLDER PICTURE.png
 
 #include <iostream>
+#include <string>
 
 #include "ccs_ui/social/frendaddWin_ExportJson.h"
 #include "engine/engine.h"
@@ -17,7 +18,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: my-game ART_FOLDER PICTURE.png\n";
     return 2;
   }
-  sdl::Platform platform(argv[1]);
+  // A file of the art that cannot be read is a line; the first ends the game once the sheets that it waits for are in.
+  std::string failure;
+  sdl::Platform platform(argv[1], [&failure](const std::string& line) {
+    if (failure.empty()) failure = line;
+  });
   engine::Engine game(platform.ports(), {960, 640});
 
   // The window requests its own sheet; its buttons take frames of the common sheet, which is the game's to load.
@@ -26,6 +31,10 @@ int main(int argc, char** argv) {
       std::make_unique<frendaddWin_ExportJson>([](double seconds) { std::cout << "the window was ready after " << seconds << " s\n"; }));
   window->ccui_win2->setVisible(false);  // the search, not the player found
   platform.sheets().finish();
+  if (!failure.empty()) {
+    std::cerr << "my-game: cannot load the sheets from " << argv[1] << ": " << failure << '\n';
+    return 1;
+  }
   game.update(1.f / 60);
 
   // A tap gives the field the keyboard, and what is typed goes to the focused field.

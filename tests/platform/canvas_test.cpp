@@ -175,51 +175,69 @@ struct Showing {
   engine::Vec2 scale{12, 7};
   engine::Flip flip;
   float rotation = 0;
+  engine::Vec2 place{110, 60};
 };
 
-/// How far, in any channel, a pixel of `picture` lies outside the colours that `model` has within a pixel of it: 0 where
-/// the two differ only by where edges were rounded to.
-int offBy(const sdl::Canvas& picture, const sdl::Canvas& model) {
-  const auto channels = [](engine::Colour colour) { return std::array<int, 3>{colour.r, colour.g, colour.b}; };
-  int worst = 0;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      std::array<int, 3> lowest{255, 255, 255};
-      std::array<int, 3> highest{0, 0, 0};
-      for (int near = 0; near < 9; ++near) {
-        const std::array<int, 3> nearby =
-            channels(model.pixel(std::clamp(x + near % 3 - 1, 0, model.width() - 1), std::clamp(y + near / 3 - 1, 0, model.height() - 1)));
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-          lowest[channel] = std::min(lowest[channel], nearby[channel]);
-          highest[channel] = std::max(highest[channel], nearby[channel]);
-        }
-      }
-      const std::array<int, 3> own = channels(picture.pixel(x, y));
-      for (std::size_t channel = 0; channel < 3; ++channel)
-        worst = std::max({worst, lowest[channel] - own[channel], own[channel] - highest[channel]});
-    }
-  }
-  return worst;
+/// The pixels in which two canvases of the same size differ.
+int differing(const sdl::Canvas& one, const sdl::Canvas& other) {
+  int count = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x) count += one.pixel(x, y) != other.pixel(x, y);
+  return count;
 }
 
-struct TrimmedFrames : testing::Test {
+using Shape = Showing::Shape;
+
+/// Scaled, stretched, sliced, cut short, turned and mirrored, at whole and fractional places.
+const struct {
+  const char* name;
+  Trim trim;
+  bool rotated;
+  Showing showing;
+} showings[] = {
+    {"magnified, left", {.left = 2}, false, {}},
+    {"magnified, all sides", {2, 1, 1, 2}, false, {}},
+    {"top and right", {.top = 1, .right = 1}, false, {}},
+    {"turned in the sheet", {2, 1, 1, 2}, true, {}},
+    {"turned in the sheet, bottom", {.bottom = 2}, true, {}},
+    {"mirrored", {2, 1, 0, 2}, false, {.flip = {.horizontal = true, .vertical = true}}},
+    {"turned on screen", {2, 1, 1, 2}, true, {.flip = {.horizontal = true}, .rotation = 90}},
+    {"unevenly magnified", {2, 1, 1, 2}, false, {.scale = {5.5f, 3.25f}}},
+    {"natural size at a fractional place", {2, 1, 1, 2}, false, {.scale = {1, 1}, .place = {110.3f, 60.6f}}},
+    {"shrunk a little", {2, 1, 1, 2}, false, {.scale = {0.955f, 0.94f}, .place = {110.4f, 60.2f}}},
+    {"stretched at a fractional place", {2, 1, 1, 2}, true, {.scale = {3.37f, 2.71f}, .place = {110.45f, 60.55f}}},
+    {"slanted", {2, 1, 1, 2}, false, {.scale = {6, 5}, .rotation = 30}},
+    {"slanted, turned in the sheet", {2, 0, 1, 2}, true, {.scale = {4.3f, 3.1f}, .rotation = -20, .place = {110.2f, 60.7f}}},
+    {"nine-slice", {2, 1, 1, 2}, false, {.shape = Shape::nineSlice, .scale = {6, 5}}},
+    {"nine-slice at a fractional scale", {2, 1, 1, 2}, false, {.shape = Shape::nineSlice, .scale = {2.3f, 1.9f}, .place = {110.5f, 60.3f}}},
+    {"nine-slice cut where it was trimmed, turned and mirrored",
+     {2, 0, 1, 2},
+     true,
+     {.shape = Shape::nineSlice, .scale = {5, 6}, .flip = {.vertical = true}}},
+    {"bar", {2, 1, 1, 2}, false, {.shape = Shape::bar, .scale = {15, 9}}},
+    {"bar at a fractional scale", {2, 1, 1, 2}, true, {.shape = Shape::bar, .scale = {4.7f, 3.3f}, .place = {110.6f, 60.1f}}},
+};
+
+struct Pictures : testing::Test {
   /// Loads a new sheet with a picture as "whole" and what the packer kept of it as "trimmed", and says the sheet's name, with
-  /// which their names begin.
-  std::string pack(Trim trim, bool rotated) {
+  /// which their names begin. The picture's invisible pixels are of the colour `unseen`.
+  std::string pack(Trim trim, bool rotated, engine::Colour unseen = colourOf('.')) {
     std::string name = "sheet" + std::to_string(++sheets);
     // The middle of the picture, 4 by 3: at the sheet's corner, turned beside it, and once more with its margins of 2, 1, 1
     // and 2, from which the untrimmed picture is cut.
-    art.writePng(name + ".png", {"rgbwmbyr",  //
-                                 "ywrgmgwg",  //
-                                 "bgwymwrb",  //
-                                 "mmmmmygw",  //
-                                 "mmmmmmmm",  //
-                                 "_______m",  //
-                                 "__rgbw_m",  //
-                                 "__ywrg_m",  //
-                                 "__bgwy_m",  //
-                                 "_______m",  //
-                                 "_______m"});
+    art.writePng(name + ".png",
+                 {"rgbwmbyr",  //
+                  "ywrgmgwg",  //
+                  "bgwymwrb",  //
+                  "mmmmmygw",  //
+                  "mmmmmmmm",  //
+                  "_______m",  //
+                  "__rgbw_m",  //
+                  "__ywrg_m",  //
+                  "__bgwy_m",  //
+                  "_______m",  //
+                  "_______m"},
+                 unseen);
     const auto [left, top, right, bottom] = trim;
     const auto pair = [](auto x, auto y) { return "{" + std::to_string(x) + "," + std::to_string(y) + "}"; };
     const std::string size = pair(4 + left + right, 3 + top + bottom);
@@ -236,7 +254,7 @@ struct TrimmedFrames : testing::Test {
 
   std::unique_ptr<sdl::Canvas> shown(const std::string& frame, const Showing& showing) {
     std::unique_ptr<engine::PictureWidget> widget;
-    if (showing.shape == Showing::Shape::bar) {
+    if (showing.shape == Shape::bar) {
       auto bar = std::make_unique<engine::LoadingBar>();
       bar->setFrame(frame);
       bar->setSize({7, 6});
@@ -245,13 +263,13 @@ struct TrimmedFrames : testing::Test {
     } else {
       auto image = std::make_unique<engine::ImageView>();
       image->setFrame(frame);
-      if (showing.shape == Showing::Shape::nineSlice) image->setNineSlice({3, 2, 2, 1}, {16, 9});
+      if (showing.shape == Shape::nineSlice) image->setNineSlice({3, 2, 2, 1}, {16, 9});
       widget = std::move(image);
     }
     widget->setFlip(showing.flip);
     widget->setRotation(showing.rotation);
     widget->setScale(showing.scale);
-    widget->setPosition({110, 60});
+    widget->setPosition(showing.place);
     engine::Node* const shownNode = game.scene().addChild(std::move(widget));
     auto canvas = std::make_unique<sdl::Canvas>(platform, Rect{0, 0, 220, 120});
     canvas->draw(game.scene().paint(), backdrop);
@@ -266,37 +284,24 @@ struct TrimmedFrames : testing::Test {
   engine::Engine game{platform.ports()};
 };
 
-TEST_F(TrimmedFrames, DrawAsTheUntrimmedPictureDoesMagnified) {
-  using Shape = Showing::Shape;
-  const struct {
-    const char* name;
-    Trim trim;
-    bool rotated;
-    Showing showing;
-  } cases[] = {
-      {"left", {.left = 2}, false, {}},
-      {"all sides", {2, 1, 1, 2}, false, {}},
-      {"top and right", {.top = 1, .right = 1}, false, {}},
-      {"turned in the sheet", {2, 1, 1, 2}, true, {}},
-      {"turned, bottom", {.bottom = 2}, true, {}},
-      {"mirrored", {2, 1, 0, 2}, false, {.flip = {.horizontal = true, .vertical = true}}},
-      {"turned on screen", {2, 1, 1, 2}, true, {.flip = {.horizontal = true}, .rotation = 90}},
-      {"unevenly magnified", {2, 1, 1, 2}, false, {.scale = {5.5f, 3.25f}}},
-      {"nine-slice", {2, 1, 1, 2}, false, {.shape = Shape::nineSlice, .scale = {6, 5}}},
-      {"nine-slice cut where it was trimmed, turned and mirrored",
-       {2, 0, 1, 2},
-       true,
-       {.shape = Shape::nineSlice, .scale = {5, 6}, .flip = {.vertical = true}}},
-      {"bar", {2, 1, 1, 2}, false, {.shape = Shape::bar, .scale = {15, 9}}},
-  };
-  for (const auto& [name, trim, rotated, showing] : cases) {
+TEST_F(Pictures, ATrimmedFrameDrawsAsItsUntrimmedSelfToThePixel) {
+  sdl::Canvas blank(platform, Rect{0, 0, 220, 120});
+  blank.draw({}, backdrop);
+  for (const auto& [name, trim, rotated, showing] : showings) {
     const std::string sheet = pack(trim, rotated);
     const auto whole = shown(sheet + ".whole", showing);
     const auto trimmed = shown(sheet + ".trimmed", showing);
-    // Where a texel is not a whole number of pixels, the two are sampled at points a little apart.
-    const bool wholePixels = showing.scale.x == std::round(showing.scale.x) && showing.scale.y == std::round(showing.scale.y);
-    EXPECT_LE(offBy(*trimmed, *whole), wholePixels ? 3 : 24) << name;
-    EXPECT_NE(trimmed->pixel(110, 60), backdrop) << name;
+    EXPECT_EQ(differing(*trimmed, *whole), 0) << name;
+    EXPECT_GE(differing(*trimmed, blank), 12) << name;
+  }
+}
+
+TEST_F(Pictures, WhatInvisiblePixelsHoldDoesNotShow) {
+  for (const auto& [name, trim, rotated, showing] : showings) {
+    const std::string black = pack(trim, rotated);
+    const std::string white = pack(trim, rotated, colourOf('w'));
+    for (const char* frame : {".whole", ".trimmed"})
+      EXPECT_EQ(differing(*shown(white + frame, showing), *shown(black + frame, showing)), 0) << name << frame;
   }
 }
 

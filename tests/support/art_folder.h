@@ -16,7 +16,8 @@ namespace test {
 /// Pixels as letters, a string to a row.
 using Pixels = std::vector<std::string>;
 
-/// r, g, b, y (yellow), m (magenta) and w (white); anything else is black. In a PNG, "_" is wholly transparent.
+/// r, g, b, y (yellow), m (magenta) and w (white); anything else is black. In a PNG, "_" is wholly transparent, and of the
+/// colour that the PNG is written with for it.
 constexpr engine::Colour colourOf(char letter) {
   const auto channel = [letter](std::string_view letters) -> std::uint8_t { return letters.find(letter) != letters.npos ? 255 : 0; };
   return {channel("rymw"), channel("gyw"), channel("bmw")};
@@ -58,14 +59,14 @@ class ArtFolder {
     return contents;
   }
 
-  void writePng(std::string_view name, const Pixels& rows) const {
+  void writePng(std::string_view name, const Pixels& rows, engine::Colour unseen = colourOf('.')) const {
     const sdl::SurfaceHandle surface(
         SDL_CreateRGBSurfaceWithFormat(0, std::ssize(rows[0]), std::ssize(rows), 32, SDL_PIXELFORMAT_ARGB8888));
     auto* pixel = static_cast<Uint32*>(surface->pixels);
     for (const std::string& row : rows) {
       for (const char letter : row) {
         const auto [r, g, b] = colourOf(letter);
-        *pixel++ = letter == '_' ? 0 : SDL_MapRGB(surface->format, r, g, b);
+        *pixel++ = letter == '_' ? SDL_MapRGBA(surface->format, unseen.r, unseen.g, unseen.b, 0) : SDL_MapRGB(surface->format, r, g, b);
       }
     }
     IMG_SavePNG(surface.get(), (*this / name).c_str());

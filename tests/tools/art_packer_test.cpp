@@ -8,6 +8,7 @@
 
 #include "art_packer/packer.h"
 #include "art_packer/template.h"
+#include "platform/sdl/art_files.h"
 #include "platform/sdl/handles.h"
 
 namespace {
@@ -40,10 +41,10 @@ class ArtPacker : public testing::Test {
     std::ofstream(folder_ / file) << text;
   }
 
-  void pack(const std::string& first, const std::string& second = "") const {
+  void pack(const std::string& first, const std::string& second = "", const art::SheetForm& form = {}) const {
     write("a.tsv", first);
     write("b.tsv", second);
-    art::pack({{folder_ / "a.tsv", folder_ / "b.tsv"}, folder_ / "styles", folder_ / "sheets.txt", folder_ / "out"});
+    art::pack({{folder_ / "a.tsv", folder_ / "b.tsv"}, folder_ / "styles", folder_ / "sheets.txt", folder_ / "out", form});
   }
 
   /// Where the sheet's frame list says that the frame lies.
@@ -109,6 +110,32 @@ TEST_F(ArtPacker, LeavesAllButThePaintedAreaClear) {
 
   EXPECT_EQ(count("ui/foot.png", {1, 3, 4, 2}, 0xff0000ff), 8);
   EXPECT_EQ(count("ui/foot.png", {0, 0, 6, 5}, 0x00000000), 22);
+}
+
+TEST_F(ArtPacker, WritesSheetsInTheFormsOfOtherPackers) {
+  const struct {
+    art::SheetForm form;
+    engine::Rect kept;
+  } cases[] = {
+      {{}, {0, 0, 6, 5}},
+      {{.border = 2}, {0, 0, 10, 9}},
+      {{.border = 2, .trimmed = true}, {3, 5, 4, 2}},
+      {{.border = 2, .trimmed = true, .turned = true}, {3, 5, 4, 2}},
+      {{.trimmed = true, .turned = true}, {1, 3, 4, 2}},
+  };
+  for (const auto& [form, kept] : cases) {
+    pack("foot.png\t6x5:4x2+1+3\tone\tflat\t#ff0000\n", "", form);
+    const engine::SpriteSheet sheet = sdl::readSheet({(folder_ / "out/one.plist").string(), (folder_ / "out/one.png").string()});
+    ASSERT_EQ(sheet.size(), 1);
+    const engine::SpriteFrame& frame = sheet[0].frame;
+    EXPECT_EQ(frame.size, (engine::Size{6.f + 2 * form.border, 5.f + 2 * form.border})) << form.border << form.trimmed << form.turned;
+    EXPECT_EQ(frame.kept, kept) << form.border << form.trimmed << form.turned;
+    EXPECT_EQ(frame.rotated, form.turned);
+    // What the frame keeps is the painted area and, untrimmed, its clear margin.
+    const engine::Rect area = sdl::textureArea(frame);
+    const auto whole = [](float number) { return static_cast<int>(number); };
+    EXPECT_EQ(count("one.png", {whole(area.x), whole(area.y), whole(area.width), whole(area.height)}, 0xff0000ff), 8);
+  }
 }
 
 TEST_F(ArtPacker, GivesALayoutItsOwnPictureInASheetOfItsOwn) {

@@ -11,6 +11,13 @@ int main(int argc, char** argv) try {
   app.add_option("--styles", job.styles, "The folder of the styles (.svg)")->required()->check(CLI::ExistingDirectory);
   app.add_option("--sheets", job.sheetList, "A list of sheets to write even if they hold no frame")->check(CLI::ExistingFile);
   app.add_option("--out", job.output, "The folder to write into")->required();
+  // As other packers write sheets, to try the platform on.
+  app.add_option("--border", job.form.border, "Wholly transparent pixels to put around each picture of a sheet")
+      ->check(CLI::Range(0, 64))
+      ->group("Other forms");
+  app.add_flag("--trimmed", job.form.trimmed, "Trim each frame's transparent margin off in the frame lists")->group("Other forms");
+  app.add_flag("--turned", job.form.turned, "Turn each picture of a sheet a quarter clockwise")->group("Other forms");
+  app.add_flag("--clear", job.form.clear, "Make wholly transparent pixels black")->group("Other forms");
   CLI11_PARSE(app, argc, argv);
 
   art::pack(job);

@@ -1,6 +1,7 @@
 #include "platform/sdl/cutouts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -9,38 +10,85 @@
 namespace sdl {
 namespace {
 
+using engine::SpriteFrame;
 using engine::Transform;
+using engine::Vec2;
 
-/// The texels of border that a frame's cut-out has beyond each side of its area in the sheet: left, top, right, bottom.
-std::array<int, 4> borderInSheet(const engine::SpriteFrame& frame) {
-  const auto [left, top, right, bottom] = trimmedBorder(frame);
-  const auto texels = [](float part) { return part > 0 ? 1 : 0; };
-  // Turned a quarter clockwise, the picture's top is on the right.
-  if (frame.rotated) return {texels(bottom), texels(left), texels(top), texels(right)};
-  return {texels(left), texels(top), texels(right), texels(bottom)};
+/// From the sheet's pixels to the picture's, with what the sheet holds at `keptAt` in the picture.
+Transform sheetToPictureWith(const SpriteFrame& frame, Vec2 keptAt) {
+  if (!frame.rotated) return Transform::translation(keptAt - frame.origin);
+  // Turned a quarter clockwise, the picture's top runs down the right of its area in the sheet.
+  return {.a = 0, .b = -1, .c = 1, .d = 0, .tx = keptAt.x - frame.origin.y, .ty = frame.origin.x + frame.kept.height + keptAt.y};
 }
 
-Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, Orientation orientation, std::array<int, 4> border) {
-  const auto [left, top, right, bottom] = border;
-  const SDL_Rect bordered{area.x - left, area.y - top, area.w + left + right, area.h + top + bottom};
-  Cutout cutout{.width = bordered.w, .height = bordered.h};
-  cutout.fromSheet = Transform::translation({-static_cast<float>(bordered.x), -static_cast<float>(bordered.y)});
-  if (orientation.transposed) {
-    std::swap(cutout.width, cutout.height);
-    cutout.fromSheet = Transform{.a = 0, .b = 1, .c = 1, .d = 0} * cutout.fromSheet;
-  }
-  if (orientation.mirrorX) cutout.fromSheet = Transform{.a = -1, .tx = static_cast<float>(cutout.width)} * cutout.fromSheet;
-  if (orientation.mirrorY) cutout.fromSheet = Transform{.d = -1, .ty = static_cast<float>(cutout.height)} * cutout.fromSheet;
+/// Where the pixels that the sheet holds go in the picture. Packers round a trimmed frame's offset to whole pixels, which can
+/// leave what was kept half a pixel off, or half a pixel past the picture's edge: it is put at the nearest whole place inside.
+Vec2 wholePlaceOf(const SpriteFrame& frame, int width, int height) {
+  const auto place = [](float kept, float keptLength, int length) {
+    return std::clamp(std::round(kept), 0.f, std::max(0.f, static_cast<float>(length) - keptLength));
+  };
+  return {place(frame.kept.x, frame.kept.width, width), place(frame.kept.y, frame.kept.height, height)};
+}
 
-  // The border stays wholly transparent.
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bordered.w) * bordered.h);
+/// From the picture to a texture that holds it as `orientation` lays it down, whose size this gives.
+Transform layingDown(Orientation orientation, int& width, int& height) {
+  Transform map;
+  if (orientation.transposed) {
+    std::swap(width, height);
+    map = Transform{.a = 0, .b = 1, .c = 1, .d = 0};
+  }
+  if (orientation.mirrorX) map = Transform{.a = -1, .tx = static_cast<float>(width)} * map;
+  if (orientation.mirrorY) map = Transform{.d = -1, .ty = static_cast<float>(height)} * map;
+  return map;
+}
+
+/// Gives each wholly transparent pixel the colour of the visible ones around it, each counted by its alpha, and black where
+/// none is. Filtering reads a pixel only with its neighbours, so the colour that a file kept in its invisible pixels no longer
+/// shows at the edges of what is visible.
+void colourInvisible(std::vector<std::uint32_t>& pixels, int width, int height) {
+  const auto alphaOf = [](std::uint32_t pixel) { return pixel >> 24; };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t& pixel = pixels[static_cast<std::size_t>(y) * width + x];
+      if (alphaOf(pixel) != 0) continue;
+      // A pixel coloured here stays transparent, and so counts for none of those that follow.
+      std::array<std::uint32_t, 3> sums{};
+      std::uint32_t weight = 0;
+      for (int nearY = std::max(0, y - 1); nearY <= std::min(height - 1, y + 1); ++nearY) {
+        for (int nearX = std::max(0, x - 1); nearX <= std::min(width - 1, x + 1); ++nearX) {
+          const std::uint32_t near = pixels[static_cast<std::size_t>(nearY) * width + nearX];
+          const std::uint32_t alpha = alphaOf(near);
+          for (std::size_t channel = 0; channel < sums.size(); ++channel) sums[channel] += alpha * (near >> (16 - 8 * channel) & 0xFF);
+          weight += alpha;
+        }
+      }
+      pixel = 0;
+      if (weight == 0) continue;
+      for (std::size_t channel = 0; channel < sums.size(); ++channel) pixel |= (sums[channel] + weight / 2) / weight << (16 - 8 * channel);
+    }
+  }
+}
+
+Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, const SpriteFrame& frame, Orientation orientation) {
+  // The picture is at least as large as what the sheet holds of it.
+  const auto lengthOf = [](float picture, int kept) { return std::max(static_cast<int>(std::ceil(picture)), kept); };
+  const int pictureWidth = lengthOf(frame.size.width, frame.rotated ? area.h : area.w);
+  const int pictureHeight = lengthOf(frame.size.height, frame.rotated ? area.w : area.h);
+  Cutout cutout{.width = pictureWidth, .height = pictureHeight};
+  const Transform toCutout = layingDown(orientation, cutout.width, cutout.height);
+  cutout.fromSheet = toCutout * sheetToPicture(frame);
+  const Transform place = toCutout * sheetToPictureWith(frame, wholePlaceOf(frame, pictureWidth, pictureHeight));
+
+  // The trimmed margin stays transparent.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cutout.width) * cutout.height);
   for (int y = area.y; y < area.y + area.h; ++y) {
     const std::span<const std::uint32_t> row = image.row(y);
     for (int x = area.x; x < area.x + area.w; ++x) {
-      const engine::Vec2 to = cutout.fromSheet({x + 0.5f, y + 0.5f});
-      pixels[static_cast<int>(to.y) * cutout.width + static_cast<int>(to.x)] = row[x];
+      const Vec2 to = place({x + 0.5f, y + 0.5f});
+      pixels[static_cast<std::size_t>(to.y) * cutout.width + static_cast<std::size_t>(to.x)] = row[x];
     }
   }
+  colourInvisible(pixels, cutout.width, cutout.height);
 
   cutout.texture.reset(
       orThrow(SDL_CreateTexture(&renderer, Image::format, SDL_TEXTUREACCESS_STATIC, cutout.width, cutout.height), "cannot make a texture"));
@@ -52,13 +100,9 @@ Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, Orientatio
 
 }  // namespace
 
-std::array<float, 4> trimmedBorder(const engine::SpriteFrame& frame) {
-  const engine::Rect& kept = frame.kept;
-  const auto border = [](float margin) { return margin > 1.f / 64 ? std::min(margin, 1.f) : 0; };
-  return {border(kept.x), border(kept.y), border(frame.size.width - kept.maxX()), border(frame.size.height - kept.maxY())};
-}
+Transform sheetToPicture(const SpriteFrame& frame) { return sheetToPictureWith(frame, {frame.kept.x, frame.kept.y}); }
 
-const Cutout* Cutouts::find(const engine::SpriteFrame& frame, Orientation orientation) {
+const Cutout* Cutouts::find(const SpriteFrame& frame, Orientation orientation) {
   const auto* image = dynamic_cast<const Image*>(frame.texture.get());
   if (!image) return nullptr;
   const engine::Rect bounds{0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())};
@@ -66,10 +110,10 @@ const Cutout* Cutouts::find(const engine::SpriteFrame& frame, Orientation orient
   if (held.width < 1 || held.height < 1) return nullptr;
   const SDL_Rect area{static_cast<int>(held.x), static_cast<int>(held.y), static_cast<int>(held.width), static_cast<int>(held.height)};
 
-  const std::array<int, 4> border = borderInSheet(frame);
-  Entry& entry = entries_[{reinterpret_cast<std::uintptr_t>(image), area.x, area.y, area.w, area.h, orientation, border}];
+  Entry& entry = entries_[{reinterpret_cast<std::uintptr_t>(image), area.x, area.y, area.w, area.h, frame.rotated, frame.size.width,
+                           frame.size.height, frame.kept.x, frame.kept.y, orientation}];
   // An entry is new, or was made for an earlier image at the same address.
-  if (entry.image.expired()) entry = {frame.texture, cut(renderer_, *image, area, orientation, border)};
+  if (entry.image.expired()) entry = {frame.texture, cut(renderer_, *image, area, frame, orientation)};
   return &entry.cutout;
 }
 

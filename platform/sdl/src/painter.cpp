@@ -39,9 +39,9 @@ SDL_Rect sourceOf(const Quad& quad, const Cutout& cutout) {
   return source;
 }
 
-/// A quad that stops where the packer trimmed its picture goes on over the transparent border of the frame's cut-out,
-/// as it would over the untrimmed picture's margin. Magnified, its edge then fades out instead of ending in a step.
-Quad reachingOverTrim(const Quad& quad) {
+/// A quad that stops where the packer trimmed its picture goes on over the trimmed margin, which the frame's cut-out holds
+/// again: it is then drawn as the untrimmed picture is, and rounded to the same pixels.
+Quad untrimmed(const Quad& quad) {
   if (!quad.frame || std::ranges::all_of(quad.trimmed, [](float part) { return part == 0; })) return quad;
   const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
   const float width = length(quad.texels[0], quad.texels[1]);
@@ -49,12 +49,10 @@ Quad reachingOverTrim(const Quad& quad) {
   if (width == 0 || height == 0) return quad;
 
   // In shares of the quad's width and height.
-  const std::array<float, 4> border = trimmedBorder(*quad.frame);
-  const auto reach = [&](std::size_t side, float across) { return std::min(quad.trimmed[side], border[side]) / across; };
-  const float left = reach(0, width);
-  const float top = reach(1, height);
-  const float right = reach(2, width);
-  const float bottom = reach(3, height);
+  const float left = quad.trimmed[0] / width;
+  const float top = quad.trimmed[1] / height;
+  const float right = quad.trimmed[2] / width;
+  const float bottom = quad.trimmed[3] / height;
   const auto widened = [&](const std::array<Vec2, 4>& points) {
     const Vec2 across = points[1] - points[0];
     const Vec2 down = points[3] - points[0];
@@ -63,19 +61,19 @@ Quad reachingOverTrim(const Quad& quad) {
     };
     return std::array{at(-left, -top), at(1 + right, -top), at(1 + right, 1 + bottom), at(-left, 1 + bottom)};
   };
-  Quad reaching = quad;
-  reaching.corners = widened(quad.corners);
-  reaching.texels = widened(quad.texels);
-  return reaching;
+  Quad whole = quad;
+  whole.corners = widened(quad.corners);
+  whole.texels = widened(quad.texels);
+  return whole;
 }
 
-/// How the frame's part of the sheet must be laid down for an upright quad to be a plain copy of it.
+/// How the frame's picture must be laid down for an upright quad to be a plain copy of it.
 Orientation orientationOf(const Quad& quad, bool onItsSide) {
-  const bool transposed = onItsSide != quad.frame->rotated;
+  const Transform toPicture = sheetToPicture(*quad.frame);
   const Vec2 onScreen = quad.corners[2] - quad.corners[0];
-  Vec2 inSheet = quad.texels[2] - quad.texels[0];
-  if (transposed) std::swap(inSheet.x, inSheet.y);
-  return {transposed, onScreen.x * inSheet.x < 0, onScreen.y * inSheet.y < 0};
+  Vec2 inPicture = toPicture(quad.texels[2]) - toPicture(quad.texels[0]);
+  if (onItsSide) std::swap(inPicture.x, inPicture.y);
+  return {onItsSide, onScreen.x * inPicture.x < 0, onScreen.y * inPicture.y < 0};
 }
 
 void tint(SDL_Texture* texture, engine::Colour colour, engine::Opacity opacity) {
@@ -136,7 +134,7 @@ void Painter::paint(const engine::Clip& clip) {
 }
 
 void Painter::fill(const Quad& quad) {
-  const Quad drawn = reachingOverTrim(quad);
+  const Quad drawn = untrimmed(quad);
   // To SDL an empty clip is no clip.
   if (drawn.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(drawn.corners, isInReach)) return;
   const auto& [topLeft, topRight, bottomRight, bottomLeft] = drawn.corners;

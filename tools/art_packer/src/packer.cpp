@@ -48,7 +48,7 @@ void pack(const Job& job) {
   std::vector<sdl::SurfaceHandle> pictures(frames.size());
   inParallel(frames.size(), [&](std::size_t index) {
     pictures[index] = painter.paint(frames[index]);
-    if (frames[index].isLoose()) writeImage(job.output / frames[index].name, *pictures[index]);
+    if (frames[index].isLoose()) writeImage(job.output / frames[index].name, *pictures[index], job.form);
   });
 
   // By the path under the output folder, without the extension.
@@ -63,7 +63,7 @@ void pack(const Job& job) {
   }
   inParallel(sheets.size(), [&](std::size_t index) {
     const auto& [path, contents] = *std::next(sheets.cbegin(), static_cast<std::ptrdiff_t>(index));
-    writeSheet(job.output / path.parent_path(), path.filename().string(), contents);
+    writeSheet(job.output / path.parent_path(), path.filename().string(), contents, job.form);
   });
 }
 

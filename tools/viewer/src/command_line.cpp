@@ -127,8 +127,7 @@ void perform(const Options& options, std::ostream& out, std::ostream& err) {
   } else if (options.verb == "render") {
     render(owner, layouts, timing, options.outFolder, out, err, failures);
   } else {
-    out << showKeys << std::endl;
-    show(owner, layouts, timing, failures);
+    show(owner, layouts, timing, failures, out);
   }
   if (const std::string failed = whatFailed(art, failures, options.verb); !failed.empty()) throw std::runtime_error(failed);
 }

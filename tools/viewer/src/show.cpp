@@ -107,6 +107,11 @@ class Gallery {
 
 }  // namespace
 
-void show(Owner& owner, const Selection& layouts, Timing timing, Failures& failures) { Gallery(owner, layouts, timing, failures).run(); }
+void show(Owner& owner, const Selection& layouts, Timing timing, Failures& failures, std::ostream& out) {
+  Gallery gallery(owner, layouts, timing, failures);
+  // Only once there is a window: without a display, the failure is all there is to say.
+  out << showKeys << std::endl;
+  gallery.run();
+}
 
 }  // namespace viewer

@@ -14,10 +14,24 @@ struct Picture {
   const SDL_Surface* pixels = nullptr;
 };
 
-/// Writes `name`.plist and `name`.png. Each picture's edge is repeated one pixel outwards, so that filtering never reaches a neighbour.
-void writeSheet(const std::filesystem::path& folder, const std::string& name, const std::vector<Picture>& pictures);
+/// How sheets are written. The stand-in art is written plainly; the rest writes it as other packers would, to try the platform on.
+struct SheetForm {
+  /// Wholly transparent pixels around each picture of a sheet, which become a part of it.
+  int border = 0;
+  /// Each frame keeps only what lies inside the picture's transparent margin, and says how much was cut off. The texture is the
+  /// same as without.
+  bool trimmed = false;
+  /// Each picture lies in the texture turned a quarter clockwise.
+  bool turned = false;
+  /// Wholly transparent pixels are black, in the sheets and the loose PNG files, as trimming packers leave them.
+  bool clear = false;
+};
 
-/// A JPEG file if the name says so, else a PNG file.
-void writeImage(const std::filesystem::path& file, SDL_Surface& pixels);
+/// Writes `name`.plist and `name`.png. Each picture's edge is repeated one pixel outwards, so that filtering never reaches a neighbour.
+void writeSheet(const std::filesystem::path& folder, const std::string& name, const std::vector<Picture>& pictures,
+                const SheetForm& form = {});
+
+/// A JPEG file if the name says so, else a PNG file, whose wholly transparent pixels are made black if `form` says so.
+void writeImage(const std::filesystem::path& file, SDL_Surface& pixels, const SheetForm& form = {});
 
 }  // namespace art

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -20,27 +19,28 @@ struct Orientation {
   friend auto operator<=>(const Orientation&, const Orientation&) = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
-/// A frame as a renderer's texture of its own, so that filtering cannot reach its neighbours in the sheet.
-/// Where the packer trimmed a transparent margin off the picture, the texture has a transparent border one texel wide in
-/// its place, so that a magnified picture fades out at its edge as the untrimmed one does.
+/// A frame's picture as a renderer's texture of its own, so that filtering cannot reach its neighbours in the sheet. It is the
+/// whole picture: where the packer trimmed a transparent margin off, the margin is there again, so that the picture is drawn
+/// as its untrimmed self is, to the pixel, however it is scaled. A pixel that cannot be seen takes the colour of those beside
+/// it that can, so that filtering mixes in no colour that the picture does not show, whatever the file held there.
 struct Cutout {
   TextureHandle texture;
   int width = 0;
   int height = 0;
-  /// From the sheet's pixels to this texture's. The border lies beyond the frame's area in the sheet.
+  /// From the sheet's pixels to this texture's.
   engine::Transform fromSheet;
 };
 
-/// Left, top, right and bottom: how far a frame's cut-out reaches past the frame on each side of its picture. That is
-/// the margin that the packer trimmed off there, up to one texel.
-std::array<float, 4> trimmedBorder(const engine::SpriteFrame& frame);
+/// From the sheet's pixels to those of the frame's untrimmed picture, whose top-left corner is (0, 0).
+engine::Transform sheetToPicture(const engine::SpriteFrame& frame);
 
 /// The frames that one renderer has drawn. Each is kept for as long as its image lives.
 class Cutouts {
  public:
   explicit Cutouts(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  /// Null for a frame that has no pixels, or none that this platform loaded.
+  /// The frame's picture laid down as `orientation` says. Null for a frame that has no pixels, or none that this platform
+  /// loaded.
   const Cutout* find(const engine::SpriteFrame& frame, Orientation orientation);
   void dropOrphans();
 
@@ -48,9 +48,10 @@ class Cutouts {
   struct Key {
     std::uintptr_t image;
     int x, y, width, height;
+    bool rotated;
+    /// The picture's size, and where in it the part that the sheet holds lies.
+    float pictureWidth, pictureHeight, keptX, keptY;
     Orientation orientation;
-    /// Texels beyond the left, top, right and bottom of the area in the sheet.
-    std::array<int, 4> border;
 
     friend auto operator<=>(const Key&, const Key&) = default;  // NOLINT(modernize-use-nullptr): a false alarm
   };

@@ -1,0 +1,84 @@
+// Compares two folders of pictures, such as the viewer renders, pixel by pixel.
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/art_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Difference {
+  std::string name;
+  long long pixels = 0;
+  long long of = 0;
+
+  double percent() const { return 100.0 * static_cast<double>(pixels) / static_cast<double>(of); }
+};
+
+/// The pixels in which two pictures differ; all of the larger one's if their sizes do.
+Difference compare(const std::string& name, const sdl::Image& expected, const sdl::Image& actual) {
+  Difference difference{name, 0, static_cast<long long>(expected.width()) * expected.height()};
+  if (expected.width() != actual.width() || expected.height() != actual.height()) {
+    difference.of = std::max(difference.of, static_cast<long long>(actual.width()) * actual.height());
+    difference.pixels = difference.of;
+    return difference;
+  }
+  for (int y = 0; y < expected.height(); ++y) {
+    const auto left = expected.row(y);
+    const auto right = actual.row(y);
+    for (std::size_t x = 0; x < left.size(); ++x) difference.pixels += left[x] != right[x];
+  }
+  return difference;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::string expectedFolder;
+  std::string actualFolder;
+  double within = 0;
+  CLI::App app("Compares the PNG pictures of two folders, pixel by pixel, and lists those that differ, most first.");
+  app.add_option("expected", expectedFolder, "The pictures to hold the others to")->required()->check(CLI::ExistingDirectory);
+  app.add_option("actual", actualFolder, "Pictures of the same names")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--within", within, "Fail only if a picture differs in more than this percentage of its pixels (default: 0)")
+      ->check(CLI::Range(0.0, 100.0));
+  CLI11_PARSE(app, argc, argv);
+
+  std::vector<std::string> names;
+  for (const auto& file : fs::directory_iterator(expectedFolder)) {
+    if (file.path().extension() == ".png") names.push_back(file.path().filename().string());
+  }
+  std::ranges::sort(names);
+
+  std::vector<Difference> differences;
+  std::size_t missing = 0;
+  for (const std::string& name : names) {
+    if (!fs::exists(fs::path(actualFolder) / name)) {
+      std::cout << name << ": missing from " << actualFolder << '\n';
+      ++missing;
+      continue;
+    }
+    const auto expected = sdl::readImage((fs::path(expectedFolder) / name).string());
+    const auto actual = sdl::readImage((fs::path(actualFolder) / name).string());
+    if (Difference difference = compare(name, *expected, *actual); difference.pixels > 0) differences.push_back(std::move(difference));
+  }
+  std::ranges::sort(differences, [](const Difference& a, const Difference& b) { return a.percent() > b.percent(); });
+  for (const Difference& difference : differences) {
+    std::printf("%s: %lld of %lld pixels (%.3f%%)\n", difference.name.c_str(), difference.pixels, difference.of, difference.percent());
+  }
+  const auto beyond = std::ranges::count_if(differences, [within](const Difference& each) { return each.percent() > within; });
+  std::printf("%zu pictures: %zu pixel-identical, %zu differ, %td of them in more than %g%% of their pixels%s\n", names.size(),
+              names.size() - missing - differences.size(), differences.size(), beyond, within,
+              missing > 0 ? (", " + std::to_string(missing) + " missing").c_str() : "");
+  return beyond > 0 || missing > 0 ? 1 : 0;
+} catch (const std::exception& error) {
+  std::cerr << "picture-diff: " << error.what() << '\n';
+  return 2;
+}
