@@ -25,13 +25,7 @@ class PagedArray {
 
   /// Room for so many values, so that pushes up to there cannot fail. The first page doubles, as a vector does.
   void reserve(std::size_t size) {
-    if (size <= capacity()) return;
-    if (size <= pageSize) return growFirst(std::min(pageSize, std::max({size, std::size_t{16}, 2 * firstCapacity_})));
-    if (firstCapacity_ < pageSize) growFirst(pageSize);
-    std::vector<std::unique_ptr<Value[]>> added((size + pageSize - 1) / pageSize - pages_.size());
-    for (auto& page : added) page = std::make_unique_for_overwrite<Value[]>(pageSize);
-    pages_.reserve(pages_.size() + added.size());
-    for (auto& page : added) pages_.push_back(std::move(page));
+    if (size > capacity()) grow(size);
   }
   /// There must be room for it.
   void push_back(Value value) noexcept { (*this)[size_++] = value; }
@@ -45,6 +39,14 @@ class PagedArray {
   void truncate(std::size_t size) noexcept { size_ = std::min(size_, size); }
 
  private:
+  [[gnu::noinline]] void grow(std::size_t size) {
+    if (size <= pageSize) return growFirst(std::min(pageSize, std::max({size, std::size_t{16}, 2 * firstCapacity_})));
+    if (firstCapacity_ < pageSize) growFirst(pageSize);
+    std::vector<std::unique_ptr<Value[]>> added((size + pageSize - 1) / pageSize - pages_.size());
+    for (auto& page : added) page = std::make_unique_for_overwrite<Value[]>(pageSize);
+    pages_.reserve(pages_.size() + added.size());
+    for (auto& page : added) pages_.push_back(std::move(page));
+  }
   void growFirst(std::size_t capacity) {
     auto page = std::make_unique_for_overwrite<Value[]>(capacity);
     if (pages_.empty()) {
