@@ -268,8 +268,8 @@ class Node {
 };
 
 /// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every
-/// change to a child's box before it is made, finds the children that show in a clip, and learns when its children are numbered
-/// anew. All that it is told must not fail.
+/// change to a child's box before the change is made, finds the children that show in a clip, and learns when its children are
+/// numbered anew.
 class ChildPlacer : public Node {
  protected:
   ChildPlacer() { watchesChildren_ = true; }
