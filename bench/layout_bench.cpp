@@ -269,9 +269,9 @@ void GrowingAndShrinking(benchmark::State& state) {
   state.counters["removal"] = removal;
 }
 
-/// The dearest of 20 removals from the middle of a drawn list, after its owner changed the scale of `changed` of every 32 rows and
-/// a removal placed them, without a frame between.
-void RemovalsAfterChangedRows(benchmark::State& state, bool changed) {
+/// The dearest of 20 removals from the middle of a drawn list, after its owner added n/32 rows, or none, without a frame between: the
+/// list has not yet looked at where they lie.
+void RemovalsAfterAddedRows(benchmark::State& state, bool added) {
   const auto count = static_cast<std::size_t>(state.range(0));
   viewer::Owner& host = owner();
   double dearest = 0;
@@ -280,11 +280,11 @@ void RemovalsAfterChangedRows(benchmark::State& state, bool changed) {
     for (std::size_t row = 0; row < count; ++row) list->addChild(rowOf(66));
     list->scrollTo(list->scrollLimit() / 2);
     host.engine().scene().paint();
-    if (changed) {
-      for (std::size_t row = 0; row < count; row += 32) list->children()[row]->setScale({1, 1.02f});
+    if (added) {
+      for (std::size_t row = 0; row < count / 32; ++row) list->addChild(rowOf(66));
     }
     std::vector<std::unique_ptr<engine::Node>> taken;
-    taken.push_back(list->children()[count / 2]->removeFromParent());
+    taken.reserve(20);
     for (int removal = 0; removal < 20; ++removal) {
       engine::Node& row = *list->children()[list->children().size() / 2];
       dearest = std::max(dearest, microseconds([&] { taken.push_back(row.removeFromParent()); }));
@@ -296,11 +296,13 @@ void RemovalsAfterChangedRows(benchmark::State& state, bool changed) {
   state.counters["dearest"] = dearest;
 }
 
-/// `arrange()` of the 10 rows left of a list of so many, taken out at random, and the heap that the list then holds.
+/// `arrange()` of the 10 rows left of a list of so many, taken out at random, and the heap that the list then holds: the first, which
+/// gives back the room of the longer list, and the next.
 void ArrangeAfterAShrink(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   std::mt19937 random(28);
   double arranging = 0;
+  double again = 0;
   double heap = 0;
   for (auto _ : state) {
     const std::size_t heapBefore = support::heapInUse();
@@ -310,8 +312,10 @@ void ArrangeAfterAShrink(benchmark::State& state) {
       list->children()[std::uniform_int_distribution<std::size_t>(0, list->children().size() - 1)(random)]->removeFromParent();
     arranging = microseconds([&] { list->arrange(); });
     heap = static_cast<double>(support::heapInUse() - heapBefore);
+    again = microseconds([&] { list->arrange(); });
   }
   state.counters["arrange"] = arranging;
+  state.counters["again"] = again;
   state.counters["heap"] = heap;
 }
 
@@ -329,8 +333,8 @@ BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(2
 BENCHMARK(RemovalsFromTheMiddle)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK_CAPTURE(RemovalsAfterChangedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
-BENCHMARK_CAPTURE(RemovalsAfterChangedRows, changed, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
+BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
+BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 
 /// Closes the run with each figure that matters beside its bound.
@@ -379,9 +383,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       counterRatio("Dearest removal from random places" + among + ", a node", "ANodeGrowingAndShrinking", rows, "100", "removal", 20);
       counterRatio("Dearest removal from random places" + among + ", a list", "AListGrowingAndShrinking", rows, "100", "removal", 20);
       const std::string list = std::string(" of ") + written + " rows";
-      counterRatio("Dearest removal after n/32 changed rows against none" + list, "RemovalsAfterChangedRows/changed", rows,
+      counterRatio("Dearest removal after n/32 rows added against none" + list, "RemovalsAfterAddedRows/added", rows,
                    "../none/" + std::string(rows), "dearest", 4, "/iterations:3");
-      counterRatio("arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "arrange", 4);
+      counterRatio("First arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "arrange", 4);
+      counterRatio("Next arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "again", 4);
       const Run* const shrunk = find("ArrangeAfterAShrink/" + std::string(rows) + "/iterations:1");
       const Run* const always = find("ArrangeAfterAShrink/10/iterations:1");
       if (shrunk && always)
