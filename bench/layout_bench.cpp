@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <tuple>
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
@@ -215,6 +216,109 @@ void RemovalsFromTheMiddle(benchmark::State& state) {
       [&] { taken.push_back(list.children()[list.children().size() / 2]->removeFromParent()); });
 }
 
+/// The dearest single operations on a long run of children of a plain node or a list: additions as it grows from n to 2n + 64
+/// children, then removals from random places down to 0.9 n. Each size times as many operations as the largest, over as many runs
+/// as that takes, so that the dearest of each is drawn from as many.
+constexpr std::size_t longestRun = 300'000;
+
+using Clock = std::chrono::steady_clock;
+
+template <class Operation>
+double microseconds(const Operation& operation) {
+  const Clock::time_point start = Clock::now();
+  operation();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+/// A plain node, or a list of 870 by 360, and a row for it.
+template <class Parent>
+std::unique_ptr<Parent> parentForRows() {
+  auto parent = std::make_unique<Parent>();
+  parent->setSize({870, 360});
+  return parent;
+}
+std::unique_ptr<engine::Node> rowOf(float height) {
+  auto row = std::make_unique<engine::ColourLayer>();
+  row->setSize({870, height});
+  return row;
+}
+
+template <class Parent>
+void GrowingAndShrinking(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::mt19937 random(28);
+  double addition = 0;
+  double removal = 0;
+  for (auto _ : state) {
+    for (std::size_t timed = 0; timed < 2 * longestRun;) {
+      const auto parent = parentForRows<Parent>();
+      for (std::size_t row = 0; row < count; ++row) parent->addChild(rowOf(66));
+      std::vector<std::unique_ptr<engine::Node>> rows(count + 64);
+      for (auto& row : rows) row = rowOf(66);
+      // Room for the rows taken out, so that the removals time none of it.
+      rows.reserve(rows.size() + 2 * count + 64);
+      for (auto& row : rows) addition = std::max(addition, microseconds([&] { parent->addChild(std::move(row)); }));
+      while (parent->children().size() > count - count / 10) {
+        engine::Node& row = *parent->children()[std::uniform_int_distribution<std::size_t>(0, parent->children().size() - 1)(random)];
+        removal = std::max(removal, microseconds([&] { rows.push_back(row.removeFromParent()); }));
+      }
+      timed += rows.size();
+    }
+  }
+  state.counters["addition"] = addition;
+  state.counters["removal"] = removal;
+}
+
+/// The dearest of 20 removals from the middle of a drawn list, after its owner added n/32 rows, or none, without a frame between: the
+/// list has not yet looked at where they lie.
+void RemovalsAfterAddedRows(benchmark::State& state, bool added) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  viewer::Owner& host = owner();
+  double dearest = 0;
+  for (auto _ : state) {
+    auto* list = host.engine().scene().addChild(parentForRows<engine::ListView>());
+    for (std::size_t row = 0; row < count; ++row) list->addChild(rowOf(66));
+    list->scrollTo(list->scrollLimit() / 2);
+    host.engine().scene().paint();
+    if (added) {
+      for (std::size_t row = 0; row < count / 32; ++row) list->addChild(rowOf(66));
+    }
+    std::vector<std::unique_ptr<engine::Node>> taken;
+    taken.reserve(20);
+    for (int removal = 0; removal < 20; ++removal) {
+      engine::Node& row = *list->children()[list->children().size() / 2];
+      dearest = std::max(dearest, microseconds([&] { taken.push_back(row.removeFromParent()); }));
+    }
+    state.PauseTiming();
+    list->removeFromParent();
+    state.ResumeTiming();
+  }
+  state.counters["dearest"] = dearest;
+}
+
+/// `arrange()` of the 10 rows left of a list of so many, taken out at random, and the heap that the list then holds: the first, which
+/// gives back the room of the longer list, and the next.
+void ArrangeAfterAShrink(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::mt19937 random(28);
+  double arranging = 0;
+  double again = 0;
+  double heap = 0;
+  for (auto _ : state) {
+    const std::size_t heapBefore = support::heapInUse();
+    auto list = parentForRows<engine::ListView>();
+    for (std::size_t row = 0; row < count; ++row) list->addChild(rowOf(66));
+    while (list->children().size() > 10)
+      list->children()[std::uniform_int_distribution<std::size_t>(0, list->children().size() - 1)(random)]->removeFromParent();
+    arranging = microseconds([&] { list->arrange(); });
+    heap = static_cast<double>(support::heapInUse() - heapBefore);
+    again = microseconds([&] { list->arrange(); });
+  }
+  state.counters["arrange"] = arranging;
+  state.counters["again"] = again;
+  state.counters["heap"] = heap;
+}
+
 BENCHMARK(BuildAll);
 BENCHMARK(BareNodes);
 BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
@@ -227,6 +331,11 @@ BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalsFromTheMiddle)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
+BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
+BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -262,6 +371,28 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       dearest("Dearest removal after a pulse" + among, "RemovalAfterAPulse", rows, bound);
       dearest("Dearest of 20 removals" + among, "RemovalsFromTheMiddle", rows, bound);
     }
+    // A run of children: each dearest single addition under a 16th of a frame, each dearest single removal against that at 100.
+    for (const auto& [rows, written] : {std::pair{"100", "100"}, std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
+      const std::string from = std::string(" from ") + written + " children (ms)";
+      for (const auto& [kind, name] : {std::pair{"node", "ANodeGrowingAndShrinking/"}, std::pair{"list", "AListGrowingAndShrinking/"}})
+        counter(("Dearest addition to a " + std::string(kind) + " growing" + from).c_str(), name + std::string(rows) + "/iterations:1",
+                "addition", 1000, 1e-3);
+    }
+    for (const auto& [rows, written] : {std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
+      const std::string among = std::string(" of ") + written + " children against 100";
+      counterRatio("Dearest removal from random places" + among + ", a node", "ANodeGrowingAndShrinking", rows, "100", "removal", 20);
+      counterRatio("Dearest removal from random places" + among + ", a list", "AListGrowingAndShrinking", rows, "100", "removal", 20);
+      const std::string list = std::string(" of ") + written + " rows";
+      counterRatio("Dearest removal after n/32 rows added against none" + list, "RemovalsAfterAddedRows/added", rows,
+                   "../none/" + std::string(rows), "dearest", 4, "/iterations:3");
+      counterRatio("First arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "arrange", 4);
+      counterRatio("Next arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "again", 4);
+      const Run* const shrunk = find("ArrangeAfterAShrink/" + std::string(rows) + "/iterations:1");
+      const Run* const always = find("ArrangeAfterAShrink/10/iterations:1");
+      if (shrunk && always)
+        print(("Heap of 10 rows left" + list + " over a list of 10 (MB)").c_str(),
+              (shrunk->counters.at("heap").value - always->counters.at("heap").value) / 1e6, 1);
+    }
   }
 
  private:
@@ -284,9 +415,19 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     if (run && base && run->counters.contains("dearest") && base->counters.contains("dearest"))
       print(what.c_str(), run->counters.at("dearest").value / base->counters.at("dearest").value, bound);
   }
-  void counter(const char* what, const std::string& name, const std::string& counter, double bound) const {
+  void counter(const char* what, const std::string& name, const std::string& counter, double bound, double unit = 1) const {
     const Run* const run = find(name);
-    if (run && run->counters.contains(counter)) print(what, run->counters.at(counter).value, bound);
+    if (run && run->counters.contains(counter)) print(what, run->counters.at(counter).value * unit, bound * unit);
+  }
+  /// A counter of a benchmark at one argument against the same at another; `base` is found from `name/rows`.
+  void counterRatio(const std::string& what, const std::string& name, const std::string& rows, const std::string& base,
+                    const std::string& counter, double bound, const std::string& iterations = "/iterations:1") const {
+    const Run* const run = find(name + "/" + rows + iterations);
+    std::string baseName = name + "/" + base + iterations;
+    if (base.starts_with("../")) baseName = name.substr(0, name.rfind('/')) + "/" + base.substr(3) + iterations;
+    const Run* const other = find(baseName);
+    if (run && other && run->counters.contains(counter) && other->counters.contains(counter))
+      print(what.c_str(), run->counters.at(counter).value / other->counters.at(counter).value, bound);
   }
   static void print(const char* what, double measured, double bound) {
     std::printf("%-64s %9.2f %9g%s\n", what, measured, bound, measured <= bound ? "" : "  missed");

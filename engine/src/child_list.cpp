@@ -38,108 +38,135 @@ void ChildList::takeFrom(ChildList& other) noexcept {
   next_ = std::exchange(other.next_, 0);
 }
 
-void ChildList::releaseBlocks() noexcept {
-  // The children go in their order, as from one array.
-  for (std::size_t block = 0; block < blocks_->count(); ++block) {
-    Block& released = blocks_->blocks[block];
-    for (std::size_t index = released.start, end = index + endOf(block) - blocks_->firstOf(block); index < end; ++index)
-      released.slots[index].reset();
+template <class Visit>
+void ChildList::forEachSlot(const Visit& visit) {
+  for (std::size_t group = 0; group < blocks_->groups.size(); ++group) {
+    Group& walked = *blocks_->groups[group];
+    for (std::size_t block = 0; block < walked.count; ++block) {
+      Block& lying = *walked.blocks[block];
+      for (std::size_t index = lying.start, end = index + countOf(group, block); index < end; ++index) visit(lying.slots[index]);
+    }
   }
-  delete blocks_;
 }
 
-void ChildList::release() noexcept {
-  if (isBlocked()) {
-    releaseBlocks();
-  } else if (array_) {
-    freeArray(array_, size_, capacity_);
-  }
-  array_ = nullptr;
-  size_ = 0;
-  capacity_ = 0;
-  next_ = 0;
+void ChildList::releaseBlocks() noexcept {
+  // The children go in their order, as from one array.
+  forEachSlot([](Slot& slot) { slot.reset(); });
+  delete blocks_;
 }
 
 std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_; }
 
+std::uint32_t ChildList::lastSequence() const {
+  if (!isBlocked()) return array_[size_ - 1]->sequence_;
+  const Group& last = *blocks_->groups.back();
+  const Block& lying = *last.blocks[last.count - 1];
+  return lying.sequences[lying.start + countOf(blocks_->groups.size() - 1, last.count - 1) - 1];
+}
+
+std::size_t ChildList::countOf(std::size_t group, std::size_t block) const {
+  const Group& holder = *blocks_->groups[group];
+  const std::size_t end = block + 1 < holder.count ? firstOf(group) + holder.offsets[block + 1] : endOf(group);
+  return end - firstOf(group) - holder.offsets[block];
+}
+
 std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
   if (!isBlocked()) return place;
   const Blocks& blocks = *blocks_;
-  const auto holds = [&](std::size_t index) { return index < blocks.count() && blocks.firstOf(index) <= place && place < endOf(index); };
+  const std::size_t groupCount = blocks.groups.size();
+  const auto holds = [&](std::size_t at) {
+    const std::size_t group = at >> groupShift;
+    if (group >= groupCount || (at & (groupSize - 1)) >= blocks.groups[group]->count) return false;
+    const std::size_t first = firstOf(group) + blocks.groups[group]->offsets[at & (groupSize - 1)];
+    return first <= place && place < first + countOf(group, at & (groupSize - 1));
+  };
   if (!holds(block)) {
-    block = place >> blockShift;
-    if (!holds(block)) {
-      // The last group and then the last block in it whose first place is not after this one, from where it would lie if all were
-      // full.
-      const std::vector<std::uint32_t>& groups = blocks.groupFirsts;
-      const auto group = static_cast<std::size_t>(
-          std::upper_bound(groups.begin() + static_cast<std::ptrdiff_t>(block >> groupShift), groups.end(), place) - groups.begin() - 1);
-      const std::size_t from = std::max(block, group << groupShift);
-      const std::size_t to = std::min(blocks.count(), (group + 1) << groupShift);
-      const auto offsets = blocks.offsets.begin();
-      block = static_cast<std::size_t>(std::upper_bound(offsets + static_cast<std::ptrdiff_t>(from),
-                                                        offsets + static_cast<std::ptrdiff_t>(to), place - groups[group]) -
-                                       offsets) -
-              1;
+    // The next block, as a walk goes; then the last group whose first place is not after this one, from where it would lie if all
+    // groups were full, and the last block in it whose first place is not after this one.
+    const std::size_t group = block >> groupShift;
+    const std::size_t next =
+        group < groupCount && (block & (groupSize - 1)) + 1 < blocks.groups[group]->count ? block + 1 : (group + 1) << groupShift;
+    if (holds(next)) {
+      block = next;
+    } else {
+      const std::vector<std::uint32_t>& firsts = blocks.firsts;
+      const auto from = static_cast<std::ptrdiff_t>(std::min(place >> slotsInGroupShift, groupCount - 1));
+      const auto found = static_cast<std::size_t>(std::upper_bound(firsts.begin() + from, firsts.end(), place) - firsts.begin() - 1);
+      const Group& holder = *blocks.groups[found];
+      const std::uint16_t* const offsets = holder.offsets.data();
+      const auto within = static_cast<std::size_t>(std::upper_bound(offsets, offsets + holder.count, place - firstOf(found)) - offsets - 1);
+      block = (found << groupShift) + within;
     }
   }
-  return (block << blockShift) + blocks.blocks[block].start + place - blocks.firstOf(block);
+  const std::size_t group = block >> groupShift;
+  const Group& holder = *blocks.groups[group];
+  const std::size_t within = block & (groupSize - 1);
+  return (block << blockShift) + holder.blocks[within]->start + place - firstOf(group) - holder.offsets[within];
 }
 
-std::size_t ChildList::blockOfSequence(std::uint32_t sequence, std::size_t near) const {
-  // From the block where it was not, ever further off.
-  const std::vector<Block>& blocks = blocks_->blocks;
-  const std::size_t count = blocks.size();
-  std::size_t below = near;
+std::pair<std::size_t, std::size_t> ChildList::blockOfSequence(std::uint32_t sequence) const {
+  // Numbers are mostly given one after the other, so the group is first looked for where they would put it, and from there ever
+  // further off.
+  const std::vector<std::uint32_t>& floors = blocks_->floors;
+  const std::size_t count = floors.size();
+  std::size_t below = std::min(count - 1, static_cast<std::size_t>(std::uint64_t{sequence} * count / next_));
   std::size_t above = below + 1;
   std::size_t step = 1;
-  if (blocks[below].floor <= sequence) {
-    while (above < count && blocks[above].floor <= sequence) {
+  if (floors[below] <= sequence) {
+    while (above < count && floors[above] <= sequence) {
       below = above;
       above = std::min(count, above + step);
       step *= 2;
     }
   } else {
-    while (below > 0 && blocks[below].floor > sequence) {
+    while (below > 0 && floors[below] > sequence) {
       above = below;
       below -= std::min(below, step);
       step *= 2;
     }
   }
-  // Here the floor of `below` is not above the number and that of `above` is, unless `below` is the first block.
-  const auto found =
-      std::upper_bound(blocks.begin() + static_cast<std::ptrdiff_t>(below), blocks.begin() + static_cast<std::ptrdiff_t>(above), sequence,
-                       [](std::uint32_t number, const Block& block) { return number < block.floor; });
-  return static_cast<std::size_t>(std::max(found - blocks.begin() - 1, std::ptrdiff_t{0}));
+  // Here the floor of `below` is not above the number and that of `above` is, unless `below` is the first group.
+  const auto lastNotAbove = [sequence](auto begin, auto end) {
+    return static_cast<std::size_t>(std::max(std::upper_bound(begin, end, sequence) - begin - 1, std::ptrdiff_t{0}));
+  };
+  const std::size_t group =
+      below + lastNotAbove(floors.begin() + static_cast<std::ptrdiff_t>(below), floors.begin() + static_cast<std::ptrdiff_t>(above));
+  const Group& holder = *blocks_->groups[group];
+  return {group, lastNotAbove(holder.floors.begin(), holder.floors.begin() + static_cast<std::ptrdiff_t>(holder.count))};
+}
+
+std::optional<std::size_t> ChildList::placeInBlocks(std::uint32_t sequence, const Node* child) const {
+  if (size_ == 0) return std::nullopt;
+  const auto [group, block] = blockOfSequence(sequence);
+  const Group& holder = *blocks_->groups[group];
+  const Block& lying = *holder.blocks[block];
+  const std::size_t count = countOf(group, block);
+  const std::uint32_t* const numbers = lying.sequences.data() + lying.start;
+  const auto before = static_cast<std::size_t>(
+      std::partition_point(numbers, numbers + count, [sequence](std::uint32_t other) { return other < sequence; }) - numbers);
+  if (before == count || numbers[before] != sequence) return std::nullopt;
+  if (child && lying.slots[lying.start + before].get() != child) return std::nullopt;
+  return firstOf(group) + holder.offsets[block] + before;
 }
 
 std::optional<std::size_t> ChildList::find(const Node& child) const {
   const std::uint32_t sequence = child.sequence_;
-  if (!isBlocked()) {
-    const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
-    const auto place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
-    if (place < size_ && array_[place].get() == &child) return place;
-    return std::nullopt;
-  }
-  // Numbers are mostly given one after the other, so the block is first looked for where they would put it. It is the one if its
-  // floor is not above the number and its last child's number not below, which asks for no other block.
-  const std::vector<Block>& blocks = blocks_->blocks;
-  std::size_t block =
-      std::min(blocks.size() - 1, static_cast<std::size_t>(std::uint64_t{sequence} * blocks.size() / std::max<std::uint32_t>(1, next_)));
-  std::size_t count = endOf(block) - blocks_->firstOf(block);
-  if (blocks[block].floor > sequence || count == 0 || blocks[block].sequences[blocks[block].start + count - 1] < sequence) {
-    block = blockOfSequence(sequence, block);
-    count = endOf(block) - blocks_->firstOf(block);
-  }
-  const Block& lying = blocks[block];
-  const std::uint32_t* const numbers = lying.sequences.data() + lying.start;
-  const auto before = static_cast<std::size_t>(
-      std::partition_point(numbers, numbers + count, [sequence](std::uint32_t other) { return other < sequence; }) - numbers);
-  if (before < count && lying.slots[lying.start + before].get() == &child) return blocks_->firstOf(block) + before;
+  if (isBlocked()) return placeInBlocks(sequence, &child);
+  const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
+  const auto place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
+  if (place < size_ && array_[place].get() == &child) return place;
   return std::nullopt;
 }
 
-void ChildList::pushFurther(std::unique_ptr<Node>& child) {
+std::optional<std::size_t> ChildList::findSequence(std::uint32_t sequence) const {
+  if (isBlocked()) return placeInBlocks(sequence, nullptr);
+  const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
+  const auto place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
+  if (place < size_ && array_[place]->sequence_ == sequence) return place;
+  return std::nullopt;
+}
+
+bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
   // Room first, for nothing after it can fail.
   if (!isBlocked() && size_ == capacity_) {
     if (size_ < longestArray) {
@@ -152,51 +179,75 @@ void ChildList::pushFurther(std::unique_ptr<Node>& child) {
       array_ = array;
       capacity_ = capacity;
     } else {
-      reblock();
+      toBlocks();
     }
   }
-  if (isBlocked() && blocks_->blocks.back().start + size_ - blocks_->firstOf(blocks_->count() - 1) == blockSize) {
-    // A block at the end, and a group for it if the last is full. All the room is made before any of it is taken.
-    Blocks& blocks = *blocks_;
-    const bool newGroup = blocks.count() % groupSize == 0;
-    reserveFor(blocks.blocks, blocks.count() + 1);
-    reserveFor(blocks.offsets, blocks.count() + 1);
-    if (newGroup) reserveFor(blocks.groupFirsts, blocks.groupFirsts.size() + 1);
-    blocks.blocks.emplace_back().floor = next_;
-    if (newGroup) blocks.groupFirsts.push_back(size_);
-    blocks.offsets.push_back(static_cast<std::uint16_t>(size_ - blocks.groupFirsts.back()));
-  }
-
-  if (next_ >= 2 * std::size_t{size_} + 64) renumber();
-  child->sequence_ = next_++;
-  const std::size_t index =
-      isBlocked() ? ((blocks_->count() - 1) << blockShift) + blocks_->blocks.back().start + size_ - blocks_->firstOf(blocks_->count() - 1)
-                  : size_;
+  std::unique_ptr<Block> block;
+  std::unique_ptr<Group> group;
   if (isBlocked()) {
-    Block& last = blocks_->blocks[index >> blockShift];
-    last.sequences[index & (blockSize - 1)] = child->sequence_;
-    last.slots[index & (blockSize - 1)] = std::move(child);
-  } else {
-    std::construct_at(array_ + index, std::move(child));
-  }
-  ++size_;
-}
-
-void ChildList::renumber() {
-  std::uint32_t next = 0;
-  if (!isBlocked()) {
-    for (std::size_t place = 0; place < size_; ++place) array_[place]->sequence_ = next++;
-  } else {
-    for (std::size_t block = 0; block < blocks_->count(); ++block) {
-      Block& renumbered = blocks_->blocks[block];
-      renumbered.floor = next;
-      for (std::size_t index = renumbered.start, end = index + endOf(block) - blocks_->firstOf(block); index < end; ++index) {
-        renumbered.sequences[index] = next;
-        renumbered.slots[index]->sequence_ = next++;
+    // A block at the end if the last is full, and a group for it if the last group is.
+    Blocks& blocks = *blocks_;
+    const std::size_t groups = blocks.groups.size();
+    const Group* const last = groups == 0 ? nullptr : blocks.groups.back().get();
+    if (!last || last->blocks[last->count - 1]->start + countOf(groups - 1, last->count - 1) == blockSize) {
+      block = std::make_unique<Block>();
+      if (!last || last->count == groupSize) {
+        group = std::make_unique<Group>();
+        reserveFor(blocks.groups, groups + 1);
+        reserveFor(blocks.firsts, groups + 1);
+        reserveFor(blocks.floors, groups + 1);
       }
     }
   }
-  next_ = next;
+
+  const bool renumbered = numbersRunOut(next_, size_);
+  if (renumbered) renumber();
+  const std::uint32_t sequence = next_++;
+  child->sequence_ = sequence;
+  if (!isBlocked()) {
+    std::construct_at(array_ + size_, std::move(child));
+    ++size_;
+    return renumbered;
+  }
+  Blocks& blocks = *blocks_;
+  if (group) {
+    blocks.groups.push_back(std::move(group));
+    blocks.firsts.push_back(size_);
+    blocks.floors.push_back(sequence);
+  }
+  Group& last = *blocks.groups.back();
+  if (block) {
+    last.offsets[last.count] = static_cast<std::uint16_t>(size_ - blocks.firsts.back());
+    last.floors[last.count] = sequence;
+    last.blocks[last.count++] = std::move(block);
+  }
+  Block& lying = *last.blocks[last.count - 1];
+  const std::size_t index = lying.start + countOf(blocks.groups.size() - 1, last.count - 1);
+  lying.sequences[index] = sequence;
+  lying.slots[index] = std::move(child);
+  ++size_;
+  return renumbered;
+}
+
+void ChildList::renumber() noexcept {
+  next_ = size_;
+  std::uint32_t next = 0;
+  if (!isBlocked()) {
+    for (std::size_t place = 0; place < size_; ++place) array_[place]->sequence_ = next++;
+    return;
+  }
+  for (std::size_t group = 0; group < blocks_->groups.size(); ++group) {
+    Group& renumbered = *blocks_->groups[group];
+    blocks_->floors[group] = next;
+    for (std::size_t block = 0; block < renumbered.count; ++block) {
+      renumbered.floors[block] = next;
+      Block& lying = *renumbered.blocks[block];
+      for (std::size_t index = lying.start, end = index + countOf(group, block); index < end; ++index) {
+        lying.sequences[index] = next;
+        lying.slots[index]->sequence_ = next++;
+      }
+    }
+  }
 }
 
 std::unique_ptr<Node> ChildList::take(std::size_t place) {
@@ -204,87 +255,198 @@ std::unique_ptr<Node> ChildList::take(std::size_t place) {
     Slot taken = std::move(array_[place]);
     std::move(array_ + place + 1, array_ + size_, array_ + place);
     std::destroy_at(array_ + --size_);
+    if (place == size_) next_ = size_ == 0 ? 0 : lastSequence() + 1;
     return taken;
   }
   Blocks& blocks = *blocks_;
-  std::size_t block = place >> blockShift;
-  const std::size_t index = slotOf(place, block) & (blockSize - 1);
-  const std::size_t end = index + endOf(block) - place;
-  Block& lying = blocks.blocks[block];
-  Slot taken = std::move(lying.slots[index]);
+  std::size_t found = place >> blockShift;
+  const std::size_t at = slotOf(place, found) & (blockSize - 1);
+  const std::size_t group = found >> groupShift;
+  const std::size_t block = found & (groupSize - 1);
+  Group& holder = *blocks.groups[group];
+  Block& lying = *holder.blocks[block];
+  const std::size_t end = lying.start + countOf(group, block);
+  Slot taken = std::move(lying.slots[at]);
   // The empty slot goes to the nearer end of the block's children by swaps, which destroy nothing.
-  if (index - lying.start < end - index - 1) {
-    for (std::size_t at = index; at > lying.start; --at) {
-      lying.slots[at].swap(lying.slots[at - 1]);
-      lying.sequences[at] = lying.sequences[at - 1];
+  if (at - lying.start < end - at - 1) {
+    for (std::size_t index = at; index > lying.start; --index) {
+      lying.slots[index].swap(lying.slots[index - 1]);
+      lying.sequences[index] = lying.sequences[index - 1];
     }
     ++lying.start;
   } else {
-    for (std::size_t at = index; at + 1 < end; ++at) {
-      lying.slots[at].swap(lying.slots[at + 1]);
-      lying.sequences[at] = lying.sequences[at + 1];
+    for (std::size_t index = at; index + 1 < end; ++index) {
+      lying.slots[index].swap(lying.slots[index + 1]);
+      lying.sequences[index] = lying.sequences[index + 1];
     }
   }
   // The blocks after it in its group, and the groups after.
-  const std::size_t group = block >> groupShift;
-  for (std::size_t next = block + 1, last = std::min(blocks.count(), (group + 1) << groupShift); next < last; ++next)
-    --blocks.offsets[next];
-  for (std::size_t next = group + 1; next < blocks.groupFirsts.size(); ++next) --blocks.groupFirsts[next];
+  for (std::size_t next = block + 1; next < holder.count; ++next) --holder.offsets[next];
+  for (std::size_t next = group + 1; next < blocks.firsts.size(); ++next) --blocks.firsts[next];
   --size_;
-  // Blocks that removals have left half empty are packed again, which as many removals pay for. Without the memory for it they stay
-  // as they are, which they may.
-  if ((blocks.count() << blockShift) > 2 * (size_ + blockSize)) {
+
+  const std::size_t left = countOf(group, block);
+  if (left == 0) {
+    dropBlock(group, block);
+  } else if (left <= blockSize / 2) {
+    mergeBlock(group, block);
+  }
+  // Without the memory for one array the blocks stay, which they may.
+  if (size_ <= longestArray / 2) {
     try {
-      reblock();
-    } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): packing is only a saving
+      toArray();
+    } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): one array is only a saving
     }
   }
+  if (place == size_) next_ = size_ == 0 ? 0 : lastSequence() + 1;
   return taken;
 }
 
-void ChildList::reblock() {
-  const std::size_t count = size_;
-  // The new layout is made whole before any child moves into it.
-  Slot* array = nullptr;
-  std::unique_ptr<Blocks> blocks;
-  if (count <= longestArray / 2) {
-    array = allocateArray(longestArray);
-  } else {
-    const std::size_t blockCount = (count + blockSize - 1) >> blockShift;
-    blocks = std::make_unique<Blocks>();
-    blocks->blocks.resize(blockCount);
-    blocks->offsets.resize(blockCount);
-    blocks->groupFirsts.resize((blockCount + groupSize - 1) >> groupShift);
-    for (std::size_t block = 0; block < blockCount; ++block)
-      blocks->offsets[block] = static_cast<std::uint16_t>((block % groupSize) << blockShift);
-    for (std::size_t group = 0; group < blocks->groupFirsts.size(); ++group)
-      blocks->groupFirsts[group] = static_cast<std::uint32_t>(group << (groupShift + blockShift));
-  }
+namespace {
 
-  std::size_t block = 0;
-  for (std::size_t place = 0; place < count; ++place) {
-    Slot& from = slot(slotOf(place, block));
-    if (array) {
-      std::construct_at(array + place, std::move(from));
-    } else {
-      Block& to = blocks->blocks[place >> blockShift];
-      if (place % blockSize == 0) to.floor = from->sequence_;
-      to.sequences[place % blockSize] = from->sequence_;
-      to.slots[place % blockSize] = std::move(from);
-    }
-  }
-  const std::uint32_t size = size_;
-  const std::uint32_t next = next_;
-  release();
-  size_ = size;
-  next_ = next;
-  if (array) {
-    array_ = array;
-    capacity_ = longestArray;
+/// Moves `count` children and their numbers from one place in a block to another, in an order that overwrites none of them.
+template <class Block>
+void moveSlots(Block& from, std::size_t at, Block& to, std::size_t into, std::size_t count) {
+  const auto one = [&](std::size_t index) {
+    to.slots[into + index] = std::move(from.slots[at + index]);
+    to.sequences[into + index] = from.sequences[at + index];
+  };
+  if (&from == &to && into > at) {
+    for (std::size_t index = count; index-- > 0;) one(index);
   } else {
-    blocks_ = blocks.release();
-    capacity_ = inBlocks;
+    for (std::size_t index = 0; index < count; ++index) one(index);
   }
+}
+
+}  // namespace
+
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the blocks that the list owns
+void ChildList::mergeBlock(std::size_t group, std::size_t block) noexcept {
+  Group& holder = *blocks_->groups[group];
+  const std::size_t count = countOf(group, block);
+  const std::size_t before = block > 0 ? countOf(group, block - 1) : blockSize + 1;
+  const std::size_t after = block + 1 < holder.count ? countOf(group, block + 1) : blockSize + 1;
+  if (std::min(before, after) + count > blockSize) return;
+  Block& from = *holder.blocks[block];
+  if (before <= after) {
+    // After the children of the block before, which move to its start if they must.
+    Block& to = *holder.blocks[block - 1];
+    if (to.start + before + count > blockSize) {
+      moveSlots(to, to.start, to, 0, before);
+      to.start = 0;
+    }
+    moveSlots(from, from.start, to, to.start + before, count);
+  } else {
+    // Before those of the block after, which move to its end if they must.
+    Block& to = *holder.blocks[block + 1];
+    if (to.start < count) {
+      moveSlots(to, to.start, to, blockSize - after, after);
+      to.start = static_cast<std::uint8_t>(blockSize - after);
+    }
+    to.start = static_cast<std::uint8_t>(to.start - count);
+    moveSlots(from, from.start, to, to.start, count);
+    holder.offsets[block + 1] = holder.offsets[block];
+    holder.floors[block + 1] = holder.floors[block];
+  }
+  dropBlock(group, block);
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the blocks that the list owns
+void ChildList::dropBlock(std::size_t group, std::size_t block) noexcept {
+  Group& holder = *blocks_->groups[group];
+  const std::unique_ptr<Block> gone = std::move(holder.blocks[block]);
+  for (std::size_t next = block + 1; next < holder.count; ++next) {
+    holder.blocks[next - 1] = std::move(holder.blocks[next]);
+    holder.offsets[next - 1] = holder.offsets[next];
+    holder.floors[next - 1] = holder.floors[next];
+  }
+  --holder.count;
+  if (holder.count == 0) {
+    blocks_->dropGroup(group);
+  } else if (holder.count <= groupSize / 2) {
+    blocks_->mergeGroup(group);
+  }
+}
+
+void ChildList::Blocks::dropGroup(std::size_t group) noexcept {
+  const auto at = static_cast<std::ptrdiff_t>(group);
+  groups.erase(groups.begin() + at);
+  firsts.erase(firsts.begin() + at);
+  floors.erase(floors.begin() + at);
+}
+
+void ChildList::Blocks::mergeGroup(std::size_t group) noexcept {
+  Blocks& blocks = *this;
+  Group& from = *blocks.groups[group];
+  const std::size_t count = from.count;
+  const std::size_t before = group > 0 ? blocks.groups[group - 1]->count : groupSize + 1;
+  const std::size_t after = group + 1 < blocks.groups.size() ? blocks.groups[group + 1]->count : groupSize + 1;
+  if (std::min(before, after) + count > groupSize) return;
+  if (before <= after) {
+    Group& to = *blocks.groups[group - 1];
+    const auto shift = static_cast<std::uint16_t>(blocks.firsts[group] - blocks.firsts[group - 1]);
+    for (std::size_t block = 0; block < count; ++block) {
+      to.blocks[before + block] = std::move(from.blocks[block]);
+      to.offsets[before + block] = static_cast<std::uint16_t>(from.offsets[block] + shift);
+      to.floors[before + block] = from.floors[block];
+    }
+    to.count += count;
+  } else {
+    Group& to = *blocks.groups[group + 1];
+    const auto shift = static_cast<std::uint16_t>(blocks.firsts[group + 1] - blocks.firsts[group]);
+    for (std::size_t block = after; block-- > 0;) {
+      to.blocks[count + block] = std::move(to.blocks[block]);
+      to.offsets[count + block] = static_cast<std::uint16_t>(to.offsets[block] + shift);
+      to.floors[count + block] = to.floors[block];
+    }
+    for (std::size_t block = 0; block < count; ++block) {
+      to.blocks[block] = std::move(from.blocks[block]);
+      to.offsets[block] = from.offsets[block];
+      to.floors[block] = from.floors[block];
+    }
+    to.count += count;
+    blocks.firsts[group + 1] = blocks.firsts[group];
+    blocks.floors[group + 1] = blocks.floors[group];
+  }
+  from.count = 0;
+  blocks.dropGroup(group);
+}
+
+void ChildList::toArray() {
+  Slot* const array = allocateArray(longestArray);
+  std::size_t place = 0;
+  forEachSlot([&](Slot& slot) { std::construct_at(array + place++, std::move(slot)); });
+  const std::uint32_t size = size_;
+  releaseBlocks();
+  array_ = array;
+  size_ = size;
+  capacity_ = longestArray;
+}
+
+void ChildList::toBlocks() {
+  // The blocks are made whole before any child moves into them.
+  auto blocks = std::make_unique<Blocks>();
+  auto group = std::make_unique<Group>();
+  group->count = (size_ + blockSize - 1) >> blockShift;
+  for (std::size_t block = 0; block < group->count; ++block) {
+    group->blocks[block] = std::make_unique<Block>();
+    group->offsets[block] = static_cast<std::uint16_t>(block << blockShift);
+  }
+  blocks->groups.push_back(std::move(group));
+  blocks->firsts.push_back(0);
+  blocks->floors.push_back(0);
+
+  Group& filled = *blocks->groups.front();
+  for (std::size_t place = 0; place < size_; ++place) {
+    Block& to = *filled.blocks[place >> blockShift];
+    to.sequences[place & (blockSize - 1)] = array_[place]->sequence_;
+    to.slots[place & (blockSize - 1)] = std::move(array_[place]);
+  }
+  for (std::size_t block = 0; block < filled.count; ++block) filled.floors[block] = filled.blocks[block]->sequences[0];
+  blocks->floors.front() = filled.floors[0];
+  freeArray(array_, size_, capacity_);
+  blocks_ = blocks.release();
+  capacity_ = inBlocks;
 }
 
 }  // namespace engine

@@ -94,13 +94,16 @@ void Node::adopt(Node* child) {
     checkAdoption(*child);
 
   std::unique_ptr<Node> taken(child);
+  bool renumbered = false;
   try {
-    children_.push_back(taken);
+    renumbered = children_.push_back(taken);
   } catch (...) {
     (void)taken.release();
     throw;
   }
   child->parent_ = this;
+  // The numbers stay renewed if what follows throws, which a placing parent has then heard of.
+  if (renumbered && watchesChildren_) static_cast<ChildPlacer*>(this)->childrenRenumbered();
   try {
     if (scene_) child->setScene(scene_);
     childAdded(*child);
@@ -149,11 +152,11 @@ std::unique_ptr<Node> Node::removeFromParent() {
   if (!former) return nullptr;
   const std::optional<std::size_t> place = former->children_.find(*this);
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
-  setPlaced(*this, false);
+  ChildPlacer::setPlaced(*this, false);
   parent_ = nullptr;
   std::unique_ptr<Node> self = former->children_.take(*place);
   if (scene_) setScene(nullptr);
-  former->childRemoved(*this, *place);
+  former->childRemoved(*this);
   return self;
 }
 

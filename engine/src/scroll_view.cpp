@@ -5,7 +5,6 @@
 #include <new>
 
 #include "engine/scene.h"
-#include "room.h"
 
 namespace engine {
 namespace {
@@ -101,14 +100,22 @@ void ScrollView::orderChanged(const Node& child) {
   if (order_ == Order::unknown) return;
   // Children out of order may come into it.
   if (order_ == Order::none) return forgetOrder();
-  if (!unchecked_.empty() && unchecked_.back() == &child) return;
-  // So many that looking at all is as cheap.
-  if (unchecked_.size() >= std::max<std::size_t>(16, children().size() / 16)) return forgetOrder();
+  const std::uint32_t sequence = ChildList::sequenceOf(child);
+  if (!unchecked_.empty() && unchecked_.back() == sequence) return;
+  if (unchecked_.size() >= mostUnchecked()) return forgetOrder();
   try {
-    unchecked_.push_back(&child);
+    unchecked_.push_back(sequence);
   } catch (const std::bad_alloc&) {
     // Without room to list it the order is looked for anew, which is always right.
     forgetOrder();
+  }
+}
+
+void ScrollView::clearUnchecked() const {
+  if (unchecked_.capacity() > 2 * mostUnchecked()) {
+    std::vector<std::uint32_t>().swap(unchecked_);
+  } else {
+    unchecked_.clear();
   }
 }
 
@@ -121,15 +128,15 @@ ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
     order_ = orderOfAll();
   } else {
-    for (const Node* child : unchecked_) {
-      const std::optional<std::size_t> place = children().find(*child);
+    for (const std::uint32_t sequence : unchecked_) {
+      const std::optional<std::size_t> place = placeOfSequence(sequence);
       if (place && !keepsOrder(*place)) {
         order_ = orderOfAll();
         break;
       }
     }
   }
-  unchecked_.clear();
+  clearUnchecked();
   return order_;
 }
 
@@ -214,11 +221,29 @@ void ListView::setAlignment(Alignment alignment) {
 std::optional<Vec2> ListView::scrollShift() const { return scrollOffset(); }
 
 void ListView::arrange() {
-  placedFor_ = size();
-  moved_.clear();
-  allMoved_ = false;
   const ChildView rows = children();
-  lengths_.assign(rows.empty() ? 0 : ChildList::sequenceOf(*rows.back()) + std::size_t{1}, gone);
+  // Numbers spread far beyond the rows, as many rows have left, are renewed, and the lengths and their sums of a list that has
+  // shrunk are laid out anew, so that what a list keeps and what placing it costs follow the rows that it has; a list that has not
+  // keeps their room. All the room is made first.
+  const bool renumbers = !rows.empty() && ChildList::numbersRunOut(ChildList::sequenceOf(*rows.back()) + std::size_t{1}, rows.size());
+  const std::size_t count = rows.empty() ? 0 : renumbers ? rows.size() : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
+  const bool anew = lengths_.capacity() > 2 * count + PagedArray<float>::pageSize;
+  PagedArray<float> lengths;
+  std::array<PagedArray<double>, 6> sums;
+  PagedArray<float>& keptLengths = anew ? lengths : lengths_;
+  std::array<PagedArray<double>, 6>& keptSums = anew ? sums : sums_;
+  keptLengths.reserve(count);
+  for (unsigned level = 0; level < sums.size(); ++level) keptSums[level].reserve(count >> (levelShift * level));
+
+  if (renumbers) renumberChildren();
+  placedFor_ = size();
+  std::vector<Node*>().swap(moved_);
+  allMoved_ = false;
+  if (anew) {
+    std::swap(lengths_, lengths);
+    std::swap(sums_, sums);
+  }
+  lengths_.assign(count, gone);
   for (const auto& row : rows) {
     lengths_[ChildList::sequenceOf(*row)] = lengthOf(boundingBoxAt(*row, {}));
     setPlaced(*row, true);
@@ -261,19 +286,26 @@ double ListView::lengthBefore(std::uint32_t sequence) const {
   return sum;
 }
 
+void ListView::childrenRenumbered() noexcept {
+  ScrollView::childrenRenumbered();
+  // From 0 in their order: the rows keep their lengths in it.
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < lengths_.size(); ++at) {
+    if (lengths_[at] != gone) lengths_[kept++] = lengths_[at];
+  }
+  lengths_.truncate(kept);
+  sumLengths();
+}
+
 void ListView::childAdded(Node& row) {
   const std::uint32_t sequence = ChildList::sequenceOf(row);
-  if (sequence < lengths_.size()) {
-    // The children have been numbered anew, from 0 in their order; the rows before this one keep their lengths in it.
-    std::erase(lengths_, gone);
-    sumLengths();
+  // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
+  // in all first, so that they grow together or not at all, and nothing changes if they cannot.
+  if (lengths_.size() <= sequence) {
+    const std::size_t at = sequence + std::size_t{1};
+    lengths_.reserve(at);
+    for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(at >> (levelShift * level));
   }
-  // Room in all first, so that they grow together or not at all, and nothing changes if they cannot.
-  for (std::size_t at = lengths_.size() + 1; at <= sequence + std::size_t{1}; ++at) {
-    reserveFor(lengths_, at);
-    for (unsigned level = 0; level <= levelOf(at); ++level) reserveFor(sums_[level], at >> (levelShift * level));
-  }
-  // Those of the rows that have left from the end meanwhile are gone.
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
     // at - 2, at - 4 and so on below its lowest bit hold between them.
@@ -301,10 +333,8 @@ void ListView::childAdded(Node& row) {
   ScrollView::childAdded(row);
 }
 
-void ListView::childRemoved(const Node& row, std::size_t place) {
-  ScrollView::childRemoved(row, place);
-  if (!moved_.empty()) [[unlikely]]
-    std::erase(moved_, &row);
+void ListView::childRemoved(const Node& row) {
+  ScrollView::childRemoved(row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
   if (allMoved_ || !moved_.empty()) [[unlikely]]
@@ -347,6 +377,8 @@ void ListView::placeMoved() {
     forgetOrder();
   }
   for (Node* row : moved_) {
+    // The row that is leaving, as it has no parent now.
+    if (row->parent() != this) continue;
     place(*row);
     orderChanged(*row);
   }

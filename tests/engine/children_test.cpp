@@ -38,6 +38,22 @@ class Children {
       numbers_.push_back(next_++);
     }
   }
+  /// Takes out `count` children from a place on, one by one, and drops them from the numbers at once.
+  void takeRun(std::size_t place, std::size_t count) {
+    ASSERT_LE(place + count, numbers_.size());
+    for (std::size_t taken = 0; taken < count; ++taken) {
+      Node* const child = parent_.children()[place].get();
+      ASSERT_EQ(child->tag(), numbers_[place + taken]);
+      ASSERT_EQ(child->removeFromParent().get(), child);
+    }
+    numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(place), numbers_.begin() + static_cast<std::ptrdiff_t>(place + count));
+  }
+  /// The child at a place, found by place and by itself.
+  void expectAt(std::size_t place) const {
+    const Node& child = *parent_.children()[place];
+    ASSERT_EQ(child.tag(), numbers_[place]) << "at " << place << " of " << numbers_.size();
+    ASSERT_EQ(parent_.children().find(child), place);
+  }
   /// Takes out the child at a place, found by the node as a handler would find it.
   void takeAt(std::size_t place) {
     ASSERT_LT(place, numbers_.size());
@@ -182,6 +198,89 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepingOrder,
                                                 }
                                               }}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// An owner that adds children in bursts and takes them out anywhere, alone and in runs, up past one array, a group of blocks and 64
+// groups and down again, twice. The order is held in full at each turn, and a few places after each step.
+TEST(ChildrenAtRandom, KeepTheirOrderAtEverySize) {
+  std::mt19937 random(28);
+  const auto below = [&](std::size_t limit) { return std::uniform_int_distribution<std::size_t>(0, limit - 1)(random); };
+  Children children;
+  for (const std::size_t target : {3000, 270'000, 200, 6000, 0, 700}) {
+    while (children.size() != target) {
+      const std::size_t size = children.size();
+      if (size < target) {
+        children.add(static_cast<int>(std::min(target - size, 1 + below(std::max<std::size_t>(8, target / 40)))));
+        for (std::size_t taken = below(4); taken > 0 && children.size() > 0; --taken) children.takeAt(below(children.size()));
+      } else if (size > 2000 && below(3) > 0) {
+        const std::size_t count = std::min(size - target, 1 + below(size / 20));
+        children.takeRun(below(size - count + 1), count);
+      } else {
+        const std::size_t roll = below(4);
+        children.takeAt(roll == 0 ? 0 : roll == 1 ? size - 1 : below(size));
+      }
+      for (int look = 0; look < 3 && children.size() > 0; ++look) children.expectAt(below(children.size()));
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    children.expectInOrder();
+  }
+}
+
+// Children destroyed with their parent go in their order, as from one array, however their blocks were closed up and merged.
+TEST(ChildrenDestroyed, GoInTheirOrder) {
+  struct Recorded final : Node {
+    std::vector<int>* destroyed = nullptr;
+    ~Recorded() override { destroyed->push_back(tag()); }
+  };
+  for (const int count : {5, 300, 5000}) {
+    std::vector<int> destroyed;
+    std::vector<int> expected;
+    std::vector<std::unique_ptr<Node>> kept;
+    {
+      Panel parent;
+      for (int made = 0; made < count; ++made) {
+        auto* child = parent.addChild(std::make_unique<Recorded>());
+        child->setTag(made);
+        child->destroyed = &destroyed;
+      }
+      // Every third child taken out, and held until the parent has gone.
+      for (std::size_t place = parent.children().size(); place-- > 0;) {
+        if (place % 3 == 1) kept.push_back(parent.children()[place]->removeFromParent());
+      }
+      for (const auto& child : parent.children()) expected.push_back(child->tag());
+    }
+    EXPECT_EQ(destroyed, expected) << count << " children";
+  }
+}
+
+// The room that children take follows their count: those left after most of a long run has gone, at random or in runs, take about
+// what as many added alone do.
+TEST(ChildrenHeap, FollowsTheirCount) {
+  const std::size_t perChild = [] {
+    const std::size_t before = support::heapInUse();
+    const auto child = std::make_unique<Panel>();
+    return support::heapInUse() - before;
+  }();
+  std::mt19937 random(28);
+  // The heap of a parent's list of children, without the children's own, after `count` were added and some taken out.
+  const auto heapOf = [&](std::size_t count, std::size_t left, const auto& placeToTake) {
+    const std::size_t before = support::heapInUse();
+    Panel parent;
+    for (std::size_t made = 0; made < count; ++made) parent.addChild(std::make_unique<Panel>());
+    for (std::size_t turn = 0; parent.children().size() > left; ++turn) parent.children()[placeToTake(parent, turn)]->removeFromParent();
+    return support::heapInUse() - before - left * perChild;
+  };
+  const auto none = [](const Panel&, std::size_t) { return std::size_t{0}; };
+  const auto atRandom = [&](const Panel& parent, std::size_t) {
+    return std::uniform_int_distribution<std::size_t>(0, parent.children().size() - 1)(random);
+  };
+  // Runs of 48 taken out with runs of 16 between them.
+  const auto inRuns = [](const Panel&, std::size_t turn) { return turn / 48 * 16; };
+  const std::size_t grown = heapOf(5000, 5000, none);
+  EXPECT_LE(heapOf(20'000, 5000, atRandom), 2 * grown);
+  EXPECT_LE(heapOf(20'000, 5000, inRuns), 2 * grown);
+  // Back in one array.
+  EXPECT_LE(heapOf(20'000, 100, none), heapOf(100, 100, none) + 2048);
+}
 
 // Laying the children out anew is all or nothing: an addition that finds no memory for it leaves them as they were, and the next one
 // that does goes on from there.

@@ -104,6 +104,13 @@ std::string ListOwner::step() {
   List& list = anyList();
   const std::size_t count = list.rows.size();
   const std::size_t roll = below(100);
+  if (options_.longLists && count > 0 && oneIn(10)) {
+    if (count < 5000 && (count < 300 || oneIn(2))) return addPlainRows(list, 100 + below(2500));
+    const std::size_t run = 1 + below(count / 2);
+    const std::size_t index = below(count - run + 1);
+    for (std::size_t left = run; left > 0; --left) remove(list, index);
+    return "took out " + std::to_string(run) + " rows at " + std::to_string(index) + " from list " + std::to_string(&list - lists_.data());
+  }
   if ((roll < 14 && count < 150) || count == 0) {
     if (oneIn(4)) return addRealRows(list, 1 + below(3));
     if (oneIn(4)) return addLabelRows(list, 1 + below(4));
@@ -281,8 +288,11 @@ std::string ListOwner::reparent() {
     return "put held row #" + std::to_string(row.mark) + " back into list " + number;
   }
   if (list.rows.empty()) return "moved no row";
-  auto [node, row] = takeOut(list, below(list.rows.size()));
+  const std::size_t index = below(list.rows.size());
+  const float off = tolerance(list, list.rows[index]);
+  auto [node, row] = takeOut(list, index);
   if (oneIn(2)) {
+    row.heldTolerance = off;
     holder_->addChild(std::move(node));
     held_.push_back(row);
     return "moved #" + std::to_string(row.mark) + " out of list " + number;
@@ -601,7 +611,7 @@ void ListOwner::lookAtHeldRows(Look& look) const {
   for (const Row& row : held_) {
     const Vec2 position = row.node->position();
     look.trace += ' ' + std::to_string(row.mark) + ' ' + hex(position) + '\n';
-    if (!near(position, row.position, row.rough && !row.putByOwner ? 0.05f : 0)) {
+    if (!near(position, row.position, std::max(row.rough && !row.putByOwner ? 0.05f : 0.f, row.heldTolerance))) {
       look.differences.push_back("held row #" + std::to_string(row.mark) + " is at " + decimal(position) + ", the reference at " +
                                  decimal(row.position));
     }

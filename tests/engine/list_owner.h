@@ -49,6 +49,9 @@ struct Options {
   bool resizesLists = true;
   /// Has the list place its rows anew after each change of its size, as its header asks.
   bool arrangesResizedLists = false;
+  /// Now and then adds hundreds or thousands of rows at once, or takes a run of them out, so that a list holds up to several
+  /// thousand.
+  bool longLists = false;
 };
 
 class ListOwner {
@@ -81,6 +84,8 @@ class ListOwner {
     bool rough = false;
     /// Where its owner put it last, which reads back exactly.
     bool putByOwner = false;
+    /// How far its place may be off while it is held outside the lists, as it was in the list that it left.
+    float heldTolerance = 0;
   };
   /// A list as the reference knows it.
   struct List {

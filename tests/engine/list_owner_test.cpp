@@ -22,6 +22,7 @@ struct Case {
   const char* name;
   Options options;
   std::vector<std::uint32_t> seeds;
+  unsigned long steps = 300;
 };
 
 void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
@@ -31,7 +32,7 @@ class RandomListOwner : public testing::TestWithParam<Case> {};
 TEST_P(RandomListOwner, SeesWhatAnEagerListShows) {
   std::vector<std::uint32_t> seeds = GetParam().seeds;
   if (std::getenv("LIST_OWNER_SEED")) seeds = {static_cast<std::uint32_t>(setting("LIST_OWNER_SEED", 0))};
-  const unsigned long steps = setting("LIST_OWNER_STEPS", 300);
+  const unsigned long steps = setting("LIST_OWNER_STEPS", GetParam().steps);
   for (const std::uint32_t seed : seeds) {
     ListOwner owner(seed, GetParam().options);
     std::deque<std::string> recent;
@@ -62,9 +63,12 @@ const Case inListsArrangedWhenResized{
 const Case inResizedLists{"QuarterPointsInResizedLists", {.fractions = false}, {1, 2, 3}};
 const Case withOtherFractions{"OtherFractions", {}, {1, 2, 3}};
 const Case withOtherFractionsInListsOfFixedSize{"OtherFractionsInListsOfFixedSize", {.resizesLists = false}, {5, 9, 16}};
+// Lists of up to several thousand rows, past one array of children and a group of blocks, with fewer steps as each look reads them
+// all.
+const Case inLongLists{"LongLists", {.longLists = true}, {1, 2}, 150};
 INSTANTIATE_TEST_SUITE_P(Cases, RandomListOwner,
                          testing::Values(inListsOfFixedSize, inListsArrangedWhenResized, inResizedLists, withOtherFractions,
-                                         withOtherFractionsInListsOfFixedSize),
+                                         withOtherFractionsInListsOfFixedSize, inLongLists),
                          nameOf);
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include <random>
+
 #include "engine/scroll_view.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -27,14 +30,15 @@ class ListPlacing : public support::EngineTest {
   void expectArranged(bool exact) const {
     const Size size = list.size();
     const bool vertical = list.direction() == ScrollView::Direction::vertical;
-    float length = 0;
+    double length = 0;
     for (const auto& row : list.children()) {
       const Rect box = row->boundingBox();
       const float spare = vertical ? size.width - box.width : size.height - box.height;
       const float margin = list.alignment() == ListView::Alignment::start ? 0
                            : list.alignment() == ListView::Alignment::end ? spare
                                                                           : spare / 2;
-      const Vec2 corner = vertical ? Vec2{margin, size.height - length - box.height} : Vec2{length, spare - margin};
+      const auto before = static_cast<float>(length);
+      const Vec2 corner = vertical ? Vec2{margin, size.height - before - box.height} : Vec2{before, spare - margin};
       if (exact) {
         EXPECT_EQ(box.x, corner.x);
         EXPECT_EQ(box.y, corner.y);
@@ -44,7 +48,7 @@ class ListPlacing : public support::EngineTest {
       }
       length += vertical ? box.height : box.width;
     }
-    const float limit = std::max(0.f, length - (vertical ? size.height : size.width));
+    const float limit = std::max(0.f, static_cast<float>(length) - (vertical ? size.height : size.width));
     if (exact) {
       EXPECT_EQ(list.scrollLimit(), limit);
     } else {
@@ -88,13 +92,16 @@ TEST_F(ListPlacing, RowsStandWhereArrangeWouldPutThem) {
     bool exact;
     std::size_t rows = 600;
   };
-  // The list keeps its sums in levels of 64 and 4,096 rows; the last case reaches the second.
+  // The list keeps its sums in levels of 64, 4,096 and 262,144 rows; the last cases reach the second, again after the list was
+  // emptied, and the third.
   for (const Case test : {Case{ScrollView::Direction::vertical, ListView::Alignment::start, 0.25f, true},
                           Case{ScrollView::Direction::vertical, ListView::Alignment::centre, 0.25f, true},
                           Case{ScrollView::Direction::horizontal, ListView::Alignment::end, 0.25f, true},
                           Case{ScrollView::Direction::vertical, ListView::Alignment::end, 1 / 3.f, false},
                           Case{ScrollView::Direction::horizontal, ListView::Alignment::centre, 0.1f, false},
-                          Case{ScrollView::Direction::vertical, ListView::Alignment::centre, 0.25f, true, 5000}}) {
+                          Case{ScrollView::Direction::vertical, ListView::Alignment::centre, 0.25f, true, 5000},
+                          Case{ScrollView::Direction::vertical, ListView::Alignment::start, 0.25f, true, 5000},
+                          Case{ScrollView::Direction::horizontal, ListView::Alignment::start, 0.25f, false, 263'000}}) {
     SCOPED_TRACE(testing::Message() << test.step << (test.direction == ScrollView::Direction::vertical ? " vertical" : " horizontal")
                                     << ", " << test.rows << " rows");
     list.removeAllChildren();
@@ -121,6 +128,41 @@ TEST_F(ListPlacing, RowsStandWhereArrangeWouldPutThem) {
     list.children()[test.rows / 3]->removeFromParent();
     expectArranged(test.exact);
   }
+}
+
+// What a list keeps for its rows follows their count, however often they came and went: rows moved to the end again and again, most
+// rows taken out and the rest arranged, and a row added after the last rows have left.
+TEST_F(ListPlacing, KeepsRoomForTheRowsItHas) {
+  const auto heapAfter = [&](const auto& change) {
+    const std::size_t before = support::heapInUse();
+    change();
+    return static_cast<std::ptrdiff_t>(support::heapInUse()) - static_cast<std::ptrdiff_t>(before);
+  };
+  for (int row = 0; row < 1000; ++row) addRow({100, 10});
+  EXPECT_LE(heapAfter([&] {
+              for (int round = 0; round < 50'000; ++round) list.addChild(list.children()[500]->removeFromParent());
+            }),
+            64 * 1024);
+  expectArranged(true);
+
+  const std::ptrdiff_t rowHeap = heapAfter([&] { addRow({100, 10}); });
+  const std::ptrdiff_t added = heapAfter([&] {
+    for (int row = 0; row < 30'000; ++row) addRow({100, 10});
+  });
+  std::mt19937 random(28);
+  const std::ptrdiff_t shrunk = heapAfter([&] {
+    while (list.children().size() > 10)
+      list.children()[std::uniform_int_distribution<std::size_t>(0, list.children().size() - 1)(random)]->removeFromParent();
+    list.arrange();
+  });
+  EXPECT_LE(added + shrunk, 10 * rowHeap + 16 * 1024);
+  expectArranged(true);
+
+  for (int row = 0; row < 30'000; ++row) addRow({100, 10});
+  for (int row = 0; row < 10'000; ++row) list.children().back()->removeFromParent();
+  list.arrange();
+  EXPECT_LE(heapAfter([&] { addRow({100, 10}); }), rowHeap + 16 * 1024);
+  expectArranged(true);
 }
 
 // What an owner sets reads back as it was set, whether the row stood where the list put it or not.
@@ -165,6 +207,44 @@ TEST_F(ListPlacing, ARowThatRoundingBringsIntoViewIsDrawn) {
   std::vector<int> drawnRows;
   for (const Quad& quad : drawn<Quad>()) drawnRows.push_back(quad.colour.r);
   EXPECT_EQ(drawnRows, (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The same below the clip, where the rounding comes from the scene's large numbers, for a view that lies far off in it, or from the
+// content's, far down a long one: the search leaves room of a point and of a share of the distance, and neither alone is enough.
+TEST_F(ListPlacing, ARowThatRoundingBringsIntoViewIsDrawnWhereverTheViewLies) {
+  struct Case {
+    const char* name;
+    float scale;
+    Vec2 position;
+    float contentHeight;
+    float scrolled;
+    /// Just below the clip in the view's space, by a little less than a point, or by more than one.
+    Rect row;
+  };
+  for (const Case& test : {Case{"FarOffInTheScene",
+                                0x1.eb1104p-1f,
+                                {0x1.81bbp+19f, -0x1.fffc8ep+18f},
+                                0x1.2dec28p+7f,
+                                0x1.e74dbap+3f,
+                                {0, 0x1.43bd7ap+4f, 100, 0x1.eff6ap+3f}},
+                           Case{"FarDownALongContent",
+                                0x1.bad37cp+0f,
+                                {-0x1.5683b8p+11f, 0x1.8bd346p+11f},
+                                0x1.9407ep+25f,
+                                0x1.c96dap+24f,
+                                {0, 0x1.5ea1b2p+24f, 100, 0x1.1174acp+3f}}}) {
+    SCOPED_TRACE(test.name);
+    auto* view = put<ScrollView>(scene, {test.position.x, test.position.y, 100, 100});
+    view->setScale({test.scale, test.scale});
+    view->setContentSize({100, test.contentHeight});
+    view->scrollTo(test.scrolled);
+    put<ColourLayer>(*view, test.row)->setColour({1, 0, 0});
+    put<ColourLayer>(*view, {0, test.row.maxY(), 100, 40})->setColour({2, 0, 0});
+    std::vector<int> drawnRows;
+    for (const Quad& quad : drawn<Quad>()) drawnRows.push_back(quad.colour.r);
+    EXPECT_EQ(drawnRows, (std::vector<int>{1, 2}));
+    view->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -355,6 +355,20 @@ INSTANTIATE_TEST_SUITE_P(
                            test.row(*view, {20, 5650, 50, 10});
                            test.row(*view, {0, 0, 100, 10});
                          }},
+                    // Numbering the cells anew, as an addition does once most have left, leaves no cell unchecked that its owner
+                    // moved out of order.
+                    Case{"ACellMovedOutOfOrderAsTheCellsAreNumberedAnew",
+                         [](LongLists& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({100, rowCount * 10});
+                           for (int cell = 0; cell < rowCount; ++cell)
+                             test.row(*view, {0, 9990.f - 10.f * static_cast<float>(cell), 100, 10});
+                           view->scrollTo(4321);
+                           test.scene.paint();
+                           test.rowNumbered(900).setPosition({20, 5650});
+                           for (int cell = 0; cell < 600; ++cell) test.takeOut(cell);
+                           test.row(*view, {0, 0, 100, 10});
+                         }},
                     // More rows changed than the list keeps track of one by one, then one taken out, which places all anew.
                     Case{"ManyRowsResizedThenOneTakenOut",
                          [](LongLists& test) {

@@ -3,6 +3,7 @@
 //   quarters  keeps to whole and quarter points
 //   fixed     leaves the lists' sizes alone
 //   arranged  has a list arrange its rows after each change of its size
+//   long      adds and takes out rows by the hundred or thousand now and then
 //   all       reports the differences after every step, not only the first of each seed
 
 #include <cstdio>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (word == "quarters") options.fractions = false;
     if (word == "fixed") options.resizesLists = false;
     if (word == "arranged") options.arrangesResizedLists = true;
+    if (word == "long") options.longLists = true;
     if (word == "all") everyStep = true;
   }
 

@@ -17,23 +17,29 @@ class Node;
 class ChildView;
 
 /// A node's children, in the order added. Each child carries a sequence number, which rises from one child to the next, so that its
-/// place is found by a search.
+/// place is found by a search. The numbers keep to these rules, on which a parent that keeps something for each child by its number
+/// may rely:
+/// - a child added takes the number after the last child's, or 0 if there is none: the numbers of children that have left the end
+///   are taken again;
+/// - an addition that finds the numbers run out (`numbersRunOut`: the next is twice the count and 64 more, or higher) first numbers
+///   all the children anew, from 0 in their order, and `push_back` says so; `renumber` does the same at a parent's asking;
+/// - nothing else changes a child's number. So after an addition the numbers are below twice the count and 64 more.
 ///
-/// Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots each, one after the other, so
-/// that taking a child out moves at most half of its block. The blocks keep to this:
+/// Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in groups of up
+/// to `groupSize` blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers. The
+/// blocks keep to this:
 /// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
-///   up the block from its nearer end;
-/// - a block's first place is that of its first child; it holds the places from there to the next block's first, or to the end,
-///   so a block that has lost all its children has the first of the next one. Blocks are counted in groups of `groupSize`: each
-///   group keeps its first place, and each block its first as an offset from its group's, so that a removal lowers those of the
-///   blocks after it in its group and those of the later groups, and no others;
-/// - block b's floor is no higher than the sequence number of any child in block b, and higher than that of any child before it, so
-///   that the block of a number is found from the floors of a few blocks; floors rise from block to block, or stay;
-/// - children are only added to the last block, and the others only lose them: a child lies in the block that its place would put
-///   it in if all were full, or in a later one;
-/// - blocks are laid out anew, all at once or not at all, when removals have left them half empty; a run that grows gains a block
-///   at its end. So n children take O(n) memory, and the one addition or removal in many that grows or packs the blocks takes
-///   O(n) time.
+///   up the block from its nearer end. No block and no group is empty;
+/// - each group keeps its first place, and each block its first as an offset from its group's, so that a removal lowers those of
+///   the blocks after it in its group and those of the later groups, and no others;
+/// - a block's floor is no higher than the number of any child in it, and higher than that of any child before it; a group's floor
+///   is its first block's floor or lower. So the block of a number is found from the floors of a few groups and blocks;
+/// - children are only added to the last block. A block that a removal leaves half full or less goes into the smaller of its
+///   neighbours in the group if they fit in one block, and a group left with half its blocks or fewer goes into the smaller of its
+///   neighbours if they fit in one group; an empty block or group goes. A run that falls to `longestArray / 2` children goes back
+///   into one array.
+/// So n children take O(n) memory, and no addition or removal moves more than a few blocks' children or walks more than a group's
+/// blocks and the list of groups; numbering the children anew walks them all.
 class ChildList {
  public:
   ChildList() = default;
@@ -46,18 +52,23 @@ class ChildList {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? blocks_->slot(slotOf(place)) : array_[place]; }
+  const std::unique_ptr<Node>& operator[](std::size_t place) const { return slot(slotOf(place)); }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
-  /// Rises from one child to the next. A number is not used twice until all are numbered anew from 0, which an addition does once
-  /// most numbers belong to children that have left.
+  /// The place of the child with that sequence number, if one has it.
+  std::optional<std::size_t> findSequence(std::uint32_t sequence) const;
   static std::uint32_t sequenceOf(const Node& child);
+  /// Whether the numbers of `size` children, the highest of which is below `next`, are spread so far that the next addition numbers
+  /// them anew.
+  static bool numbersRunOut(std::size_t next, std::size_t size) { return next >= 2 * size + 64; }
 
-  /// Takes the child unless there is no room for it, which leaves both as they were.
-  inline void push_back(std::unique_ptr<Node>& child);
+  /// Takes the child unless there is no room for it, which leaves both as they were. True if the children were numbered anew first.
+  inline bool push_back(std::unique_ptr<Node>& child);
   /// Takes the child out of its place; those after it close up.
   std::unique_ptr<Node> take(std::size_t place);
+  /// Numbers the children anew from 0, in their order.
+  void renumber() noexcept;
 
   /// Calls `visit` with each child in order, as a walk of a view does, but with the least work for each. The children must not
   /// change meanwhile.
@@ -75,58 +86,86 @@ class ChildList {
   /// `capacity_` of a list in blocks.
   static constexpr std::uint32_t inBlocks = UINT32_MAX;
 
-  /// Slots in a block, and blocks in a group.
+  /// Slots in a block, and blocks in a group. A slot's index is its group's, its block's in the group and its own, in bits.
   static constexpr unsigned blockShift = 6;
   static constexpr std::size_t blockSize = std::size_t{1} << blockShift;
   static constexpr unsigned groupShift = 6;
   static constexpr std::size_t groupSize = std::size_t{1} << groupShift;
+  static constexpr unsigned slotsInGroupShift = blockShift + groupShift;
 
   /// A block's children, with their sequence numbers beside them, so that a search and a removal ask for few lines and pages.
   struct Block {
-    std::uint32_t floor;
-    std::uint8_t start;
+    std::uint8_t start = 0;
     std::array<std::uint32_t, blockSize> sequences;
     std::array<std::unique_ptr<Node>, blockSize> slots;
   };
+  struct Group {
+    std::size_t count = 0;
+    /// Each block's first place, from the group's.
+    std::array<std::uint16_t, groupSize> offsets;
+    std::array<std::uint32_t, groupSize> floors;
+    std::array<std::unique_ptr<Block>, groupSize> blocks;
+  };
   struct Blocks {
-    std::vector<Block> blocks;
-    /// Each block's first place, from its group's.
-    std::vector<std::uint16_t> offsets;
-    /// Each group's first place.
-    std::vector<std::uint32_t> groupFirsts;
+    std::vector<std::unique_ptr<Group>> groups;
+    /// Each group's first place, and its floor.
+    std::vector<std::uint32_t> firsts;
+    std::vector<std::uint32_t> floors;
 
-    std::size_t count() const { return blocks.size(); }
-    std::size_t firstOf(std::size_t block) const { return groupFirsts[block >> groupShift] + offsets[block]; }
-    std::unique_ptr<Node>& slot(std::size_t index) { return blocks[index >> blockShift].slots[index & (blockSize - 1)]; }
-    const std::unique_ptr<Node>& slot(std::size_t index) const { return blocks[index >> blockShift].slots[index & (blockSize - 1)]; }
+    /// Merges a group left with half its blocks or fewer into a neighbour, if they fit in one; drops a group that holds no children.
+    void mergeGroup(std::size_t group) noexcept;
+    void dropGroup(std::size_t group) noexcept;
+
+    std::unique_ptr<Node>& slot(std::size_t index) {
+      return groups[index >> slotsInGroupShift]->blocks[(index >> blockShift) & (groupSize - 1)]->slots[index & (blockSize - 1)];
+    }
+    const std::unique_ptr<Node>& slot(std::size_t index) const {
+      return groups[index >> slotsInGroupShift]->blocks[(index >> blockShift) & (groupSize - 1)]->slots[index & (blockSize - 1)];
+    }
   };
 
   bool isBlocked() const { return capacity_ == inBlocks; }
   const std::unique_ptr<Node>& slot(std::size_t index) const { return isBlocked() ? blocks_->slot(index) : array_[index]; }
-  std::unique_ptr<Node>& slot(std::size_t index) { return isBlocked() ? blocks_->slot(index) : array_[index]; }
-  /// The slot that holds the child at a place; `block` is where to look first, and becomes the block in which it lies.
+  /// The slot that holds the child at a place; `block` is where to look first, a group's index and its block's in bits, and becomes
+  /// the block in which it lies.
   std::size_t slotOf(std::size_t place, std::size_t& block) const;
   std::size_t slotOf(std::size_t place) const {
-    std::size_t block = place >> blockShift;
+    std::size_t block = 0;
     return slotOf(place, block);
   }
-  /// The end of a block's children, as a place.
-  std::size_t endOf(std::size_t block) const { return block + 1 == blocks_->count() ? size_ : blocks_->firstOf(block + 1); }
-  /// The block that holds the child with that sequence number, if any does, looked for from a block near it.
-  std::size_t blockOfSequence(std::uint32_t sequence, std::size_t near) const;
-  /// Lays the children out again in full blocks, or in one array if they are few.
-  void reblock();
-  void renumber();
+  /// A group's first place, and the first place after it.
+  std::size_t firstOf(std::size_t group) const { return blocks_->firsts[group]; }
+  std::size_t endOf(std::size_t group) const { return group + 1 == blocks_->groups.size() ? size_ : blocks_->firsts[group + 1]; }
+  /// The number of children in a group's block.
+  std::size_t countOf(std::size_t group, std::size_t block) const;
+  /// The number of the last child, read from where it lies, for `next_` once the last child has left.
+  std::uint32_t lastSequence() const;
+  /// The group, and the block in it, that holds the child with that sequence number if any does.
+  std::pair<std::size_t, std::size_t> blockOfSequence(std::uint32_t sequence) const;
+  std::optional<std::size_t> placeInBlocks(std::uint32_t sequence, const Node* child) const;
+  /// Closes up a block that a removal has left low, or drops it if it is empty, and then its group.
+  void mergeBlock(std::size_t group, std::size_t block) noexcept;
+  void dropBlock(std::size_t group, std::size_t block) noexcept;
+  /// Lays the children out in one array, or in full blocks; all or nothing.
+  void toArray();
+  void toBlocks();
+  /// Calls `visit` with each child's slot in order.
+  template <class Visit>
+  void forEachSlot(const Visit& visit);
   template <class Visit>
   [[gnu::noinline]] void forEachInBlocks(const Visit& visit) const {
-    std::size_t block = 0;
-    for (std::size_t place = 0; place < size_; ++place) visit(*blocks_->slot(slotOf(place, block)));
+    for (std::size_t group = 0; group < blocks_->groups.size(); ++group) {
+      const Group& walked = *blocks_->groups[group];
+      for (std::size_t block = 0; block < walked.count; ++block) {
+        const Block& lying = *walked.blocks[block];
+        for (std::size_t index = lying.start, end = index + countOf(group, block); index < end; ++index) visit(*lying.slots[index]);
+      }
+    }
   }
-  /// What `push_back` does when the array is full, the list is in blocks or the numbers are to be renewed.
-  void pushFurther(std::unique_ptr<Node>& child);
+  /// What `push_back` does when the array is full, the list is in blocks or the numbers run out.
+  bool pushFurther(std::unique_ptr<Node>& child);
   /// Destroys an array's children and gives back its room.
   static inline void freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept;
-  void release() noexcept;
   void releaseBlocks() noexcept;
   /// Takes over the other list's children, which must be empty here, and leaves it empty.
   void takeFrom(ChildList& other) noexcept;
@@ -138,7 +177,7 @@ class ChildList {
   };
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = 0;
-  /// The sequence number of the next child added.
+  /// One above the last child's number, or 0 without children: the number that the next child added takes.
   std::uint32_t next_ = 0;
 };
 

@@ -127,16 +127,16 @@ class Node {
   void setSize(Size size) {
     if (watched()) {
       if (sameBits(size, size_)) return;
-      parent_->childBoxChanging(*this);
+      tellBoxChanging();
     }
     size_ = size;
   }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
-  Vec2 position() const { return placedByParent_ ? parent_->positionOf(*this) : position_; }
+  Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
     if (watched()) {
       if (sameBits(position, this->position())) return;
-      parent_->childBoxChanging(*this);
+      tellBoxChanging();
     }
     position_ = position;
   }
@@ -145,7 +145,7 @@ class Node {
   void setAnchor(Vec2 anchor) {
     if (watched()) {
       if (sameBits(anchor, anchor_)) return;
-      parent_->childBoxChanging(*this);
+      tellBoxChanging();
     }
     anchor_ = anchor;
   }
@@ -153,7 +153,7 @@ class Node {
   void setScale(Vec2 scale) {
     if (watched()) {
       if (sameBits(scale, scale_)) return;
-      parent_->childBoxChanging(*this);
+      tellBoxChanging();
     }
     scale_ = scale;
   }
@@ -162,7 +162,7 @@ class Node {
   void setRotation(float degrees) {
     if (watched()) {
       if (sameBits(degrees, rotation_)) return;
-      parent_->childBoxChanging(*this);
+      tellBoxChanging();
     }
     rotation_ = degrees;
   }
@@ -216,37 +216,17 @@ class Node {
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
   virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
   virtual void childAdded(Node& child);
-  /// After one child has left from its place among the children.
-  virtual void childRemoved(const Node& /*child*/, std::size_t /*place*/) { childrenRemoved(); }
+  /// After one child has left.
+  virtual void childRemoved(const Node& /*child*/) { childrenRemoved(); }
   virtual void childrenRemoved() {}
-  /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
-  /// scene. Only nodes that scroll are asked.
-  virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
-    return {0, children_.size()};
-  }
-
-  // A node that follows its children's boxes, or places its children itself.
-
-  /// Has `childBoxChanging` called before any child's own box changes: its size, anchor, scale, rotation or position.
-  void watchChildren() { watchesChildren_ = true; }
-  virtual void childBoxChanging(Node& /*child*/) {}
   /// A node whose size does not come from `setSize` calls this before its size changes.
   void boxChanging() {
-    if (watched()) parent_->childBoxChanging(*this);
+    if (watched()) tellBoxChanging();
   }
-  /// While a watching node places a child, the child is where `positionOf` answers. Let go, or leaving, the child keeps the position
-  /// that it had.
-  static void setPlaced(Node& child, bool placed) {
-    if (!placed && child.placedByParent_) child.position_ = child.position();
-    child.placedByParent_ = placed && child.parent_ && child.parent_->watchesChildren_;
-  }
-  static bool isPlaced(const Node& child) { return child.placedByParent_; }
-  virtual Vec2 positionOf(const Node& child) const { return child.position_; }
-  /// The box that the node would have at another position, in its parent's space.
-  static Rect boundingBoxAt(const Node& node, Vec2 position) { return node.toParentAt(position).bounds(Rect::of(node.size())); }
 
  private:
   friend class ChildList;
+  friend class ChildPlacer;
   friend class Painter;
   friend class Scene;
   friend class SubChildren;
@@ -265,9 +245,11 @@ class Node {
   void setScene(Scene* scene);
   void deliver(const Touch& touch);
   Transform toParentAt(Vec2 position) const;
-  /// Whether the parent is told of changes to the node's box. Others need not hear that a setter was told the value that the node
-  /// has.
+  /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the
+  /// value that the node has.
   bool watched() const { return parent_ && parent_->watchesChildren_; }
+  inline void tellBoxChanging();
+  inline Vec2 placedPosition() const;
   /// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
   static bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
   static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
@@ -296,9 +278,50 @@ class Node {
   bool cascadesOpacity_ = false;
   bool touchEnabled_ : 1 = false;
   bool swallowsTouches_ : 1 = true;
+  /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
 };
+
+/// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every
+/// change to a child's box before the change is made, finds the children that show in a clip, and learns when its children are
+/// numbered anew.
+class ChildPlacer : public Node {
+ protected:
+  ChildPlacer() { watchesChildren_ = true; }
+
+  /// Before a child's own box changes: its size, anchor, scale, rotation or position.
+  virtual void childBoxChanging(Node& /*child*/) {}
+  /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
+  /// scene. Asked of a node that scrolls.
+  virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
+    return {0, children().size()};
+  }
+  /// After the children have been numbered anew, as their list's rules say, before an addition.
+  virtual void childrenRenumbered() noexcept {}
+  /// Numbers the children anew, from 0 in their order, without telling `childrenRenumbered`.
+  void renumberChildren() noexcept { children_.renumber(); }
+  /// The place of the child with that sequence number, if one has it.
+  std::optional<std::size_t> placeOfSequence(std::uint32_t sequence) const { return children_.findSequence(sequence); }
+
+  /// While the node places a child, the child is where `positionOf` answers. Let go, or leaving, the child keeps the position that
+  /// it had.
+  static void setPlaced(Node& child, bool placed) {
+    if (!placed && child.placedByParent_) child.position_ = child.position();
+    child.placedByParent_ = placed && child.watched();
+  }
+  static bool isPlaced(const Node& child) { return child.placedByParent_; }
+  virtual Vec2 positionOf(const Node& child) const { return child.position_; }
+  /// The box that the node would have at another position, in its parent's space.
+  static Rect boundingBoxAt(const Node& node, Vec2 position) { return node.toParentAt(position).bounds(Rect::of(node.size())); }
+
+ private:
+  friend class Node;
+  friend class Painter;
+};
+
+inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }
+inline Vec2 Node::placedPosition() const { return static_cast<const ChildPlacer*>(parent_)->positionOf(*this); }
 
 /// A container with a size and no drawing of its own.
 class Panel final : public Node {};
@@ -328,14 +351,14 @@ inline ChildList::~ChildList() {
   }
 }
 
-inline void ChildList::push_back(std::unique_ptr<Node>& child) {
-  if (size_ < capacity_ && !isBlocked() && next_ < 2 * size_ + 64) {
+inline bool ChildList::push_back(std::unique_ptr<Node>& child) {
+  if (size_ < capacity_ && !isBlocked() && !numbersRunOut(next_, size_)) {
     child->sequence_ = next_++;
     std::construct_at(array_ + size_, std::move(child));
     ++size_;
-    return;
+    return false;
   }
-  pushFurther(child);
+  return pushFurther(child);
 }
 
 }  // namespace engine

@@ -94,7 +94,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
     inner.clip = clipTo(own, node.size());
     inner.transform = own.transform * Transform::translation(*shift);
     visitor.clip(inner.clip);
-    range = node.childrenWithin(inner.transform, *inner.clip);
+    if (node.watchesChildren_) range = static_cast<const ChildPlacer&>(node).childrenWithin(inner.transform, *inner.clip);
   }
 
   const std::size_t first = order_.size();

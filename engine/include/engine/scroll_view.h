@@ -5,19 +5,17 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/paged_array.h"
 
 namespace engine {
 
 /// Shows the part of its content that fits its size, and scrolls when dragged. Its children are the content: they are placed from
 /// the content's lower-left corner. It starts at the content's top-left.
-class ScrollView : public Node {
+class ScrollView : public ChildPlacer {
  public:
   enum class Direction : std::uint8_t { vertical = 1, horizontal = 2 };
 
-  ScrollView() {
-    setTouchEnabled(true);
-    watchChildren();
-  }
+  ScrollView() { setTouchEnabled(true); }
 
   Direction direction() const { return direction_; }
   void setDirection(Direction direction);
@@ -40,17 +38,15 @@ class ScrollView : public Node {
   virtual void directionChanged() {}
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  void childRemoved(const Node& child, std::size_t /*place*/) override {
-    // The others keep to the order that they followed.
-    if (!unchecked_.empty()) [[unlikely]]
-      std::erase(unchecked_, &child);
-  }
+  /// The others keep to the order that they followed.
+  void childRemoved(const Node& /*child*/) override {}
   void childrenRemoved() override { forgetOrder(); }
+  void childrenRenumbered() noexcept override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child);
   void forgetOrder() {
     order_ = Order::unknown;
-    unchecked_.clear();
+    clearUnchecked();
   }
   std::pair<std::size_t, std::size_t> childrenWithin(const Transform& content, Rect clip) const override;
 
@@ -67,6 +63,10 @@ class ScrollView : public Node {
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours.
   Order order() const;
   Order orderOfAll() const;
+  /// How many children may be unchecked before looking at all is as cheap.
+  std::size_t mostUnchecked() const { return std::max<std::size_t>(16, children().size() / 16); }
+  /// Empties the list of unchecked children, and gives back its room if it is much larger than the children need.
+  void clearUnchecked() const;
   /// Whether the child at a place keeps to the order with the children on either side of it.
   bool keepsOrder(std::size_t place) const;
   Stretch stretchOf(const Node& child) const;
@@ -91,8 +91,10 @@ class ScrollView : public Node {
   float scrolledAtDrag_ = 0;
   /// Unknown until asked for, and again after a change that it cannot follow.
   mutable Order order_ = Order::unknown;
-  /// The children whose boxes changed, or that were added, since the order was last asked for, while it was known.
-  mutable std::vector<const Node*> unchecked_;
+  /// The sequence numbers of the children whose boxes changed, or that were added, since the order was last asked for, while it was
+  /// known. A child that leaves stays in it, so that a removal walks none of them; a number that no child has, or that another child
+  /// has taken since, is only looked at once more.
+  mutable std::vector<std::uint32_t> unchecked_;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.
@@ -113,8 +115,9 @@ class ListView final : public ScrollView {
  private:
   std::optional<Vec2> scrollShift() const override;
   void childAdded(Node& row) override;
-  void childRemoved(const Node& row, std::size_t place) override;
+  void childRemoved(const Node& row) override;
   void childrenRemoved() override;
+  void childrenRenumbered() noexcept override;
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
   Vec2 positionOf(const Node& row) const override;
@@ -124,7 +127,7 @@ class ListView final : public ScrollView {
   float lengthOf(Rect box) const { return isVertical() ? box.height : box.width; }
   /// Places the row for the size that the list had at the last placing, after the lengths of the rows before it.
   void place(Node& row);
-  /// Places the rows that are not where the last placing put them; those that are move with it.
+  /// Places the rows that are not where the last placing put them, and that are still rows; those that are move with it.
   void placeMoved();
   void noteMoved(Node& row);
   void setLength(std::uint32_t sequence, float length);
@@ -143,15 +146,18 @@ class ListView final : public ScrollView {
   Size placedFor_;
   /// Of all rows together, each as long as it was at its placing.
   double length_ = 0;
-  /// Each row's length along the list at its placing, by sequence number, and not a number for those that have left.
-  std::vector<float> lengths_;
+  /// Each row's length along the list at its placing, by sequence number, and `gone` for the numbers that no row has. As the rows'
+  /// numbers follow their list's rules, it holds up to the highest number of a row that was there at the last placing or has been
+  /// added since, and it is as long as the rows are many after a placing.
+  PagedArray<float> lengths_;
   /// The same lengths as a Fenwick tree: adding to one sequence number is adding to a few sums, and the sum of all lengths below a
   /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1; `sumAt` finds it.
   /// Level k holds the entries that 64^k divides and 64^(k+1) does not, at their number over 64^k, less 1, and leaves the places
   /// of the others empty: each level's entries that a change to one length reaches lie close together, in a few lines.
-  std::array<std::vector<double>, 6> sums_;
+  std::array<PagedArray<double>, 6> sums_;
   /// The rows that the list has let go of since the last placing, as their owner moved or changed them, or that it could not place
-  /// for the size at that placing; `allMoved_` once they are too many to list.
+  /// for the size at that placing; `allMoved_` once they are too many to list. A row that leaves stays in it until the placing
+  /// that its removal makes, which passes over it.
   std::vector<Node*> moved_;
   bool allMoved_ = false;
 };
