@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -58,19 +59,21 @@ Node::~Node() {
     if (behaviour_->self) *behaviour_->self = nullptr;
     for (const auto& ticker : behaviour_->tickers) ticker->node = nullptr;
   }
-  if (!children_.empty()) destroyChildren();
+  if (children_.empty()) return;
+  // As the members would go: what the node does, then its children in their order.
+  behaviour_.reset();
+  if (destroying < maxDepth) [[likely]] {
+    ++destroying;
+    children_.clear();
+    --destroying;
+  } else {
+    destroyDeepChildren();
+  }
 }
 
-void Node::destroyChildren() noexcept {
-  // As the members would go: what the node does, then its children in their order. A tree too deep for the stack to take down
-  // this way goes from its deepest nodes up, one at a time, each without children of its own by then.
-  behaviour_.reset();
-  if (destroying < maxDepth) {
-    ++destroying;
-    { const ChildList gone = std::move(children_); }
-    --destroying;
-    return;
-  }
+void Node::destroyDeepChildren() noexcept {
+  // A tree too deep for the stack to take down one node inside another goes from its deepest nodes up, one at a time, each without
+  // children of its own by then.
   for (Node* node = this;;) {
     if (!node->children_.empty()) {
       node = node->children_[node->children_.size() - 1].get();
@@ -89,9 +92,33 @@ Node::Behaviour& Node::behaviour() {
 }
 
 void Node::adopt(Node* child) {
+  // Most additions put a new leaf under a node that is neither running nor placing its children and has room for it: the short way.
   if (!child) throw std::invalid_argument("addChild was given no node");
-  if (child->parent_ || child == this || !child->children_.empty() || scene_) [[unlikely]]
-    checkAdoption(*child);
+  const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+  const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_;
+  if (!plain) [[unlikely]]
+    return adoptChecked(child);
+  if (!children_.pushIntoRoom(child)) {
+    std::unique_ptr<Node> taken(child);
+    try {
+      (void)children_.push_back(taken);
+    } catch (...) {
+      (void)taken.release();
+      throw;
+    }
+  }
+  child->parent_ = this;
+  try {
+    childAdded(*child);
+  } catch (...) {
+    child->parent_ = nullptr;
+    (void)children_.take(children_.size() - 1).release();
+    throw;
+  }
+}
+
+void Node::adoptChecked(Node* child) {
+  checkAdoption(*child);
 
   std::unique_ptr<Node> taken(child);
   bool renumbered = false;

@@ -65,8 +65,12 @@ class ChildList {
 
   /// Takes the child unless there is no room for it, which leaves both as they were. True if the children were numbered anew first.
   inline bool push_back(std::unique_ptr<Node>& child);
+  /// Takes the child if the array has room for it and the numbers have not run out; false, leaving it the caller's, if not.
+  inline bool pushIntoRoom(Node* child) noexcept;
   /// Takes the child out of its place; those after it close up.
   std::unique_ptr<Node> take(std::size_t place);
+  /// Destroys the children, in their order, with the list already empty meanwhile.
+  inline void clear() noexcept;
   /// Numbers the children anew from 0, in their order.
   void renumber() noexcept;
 

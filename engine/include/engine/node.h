@@ -237,11 +237,13 @@ class Node {
   Behaviour& behaviour();
   /// Takes the child over unless it throws.
   void adopt(Node* child);
+  /// The same for any child and any node, checking it first.
+  [[gnu::noinline]] void adoptChecked(Node* child);
   /// Throws if the child cannot be added, as `addChild` says.
   [[gnu::noinline]] void checkAdoption(const Node& child) const;
   /// The levels of descendants below the node, if no more than `limit`; otherwise some number above it.
   std::size_t height(std::size_t limit) const;
-  void destroyChildren() noexcept;
+  [[gnu::noinline]] void destroyDeepChildren() noexcept;
   void setScene(Scene* scene);
   void deliver(const Touch& touch);
   Transform toParentAt(Vec2 position) const;
@@ -351,11 +353,32 @@ inline ChildList::~ChildList() {
   }
 }
 
-inline bool ChildList::push_back(std::unique_ptr<Node>& child) {
+inline void ChildList::clear() noexcept {
+  if (isBlocked()) {
+    const ChildList gone = std::move(*this);
+    return;
+  }
+  // Empty before the children go, as a list moved from would be.
+  std::unique_ptr<Node>* const array = std::exchange(array_, nullptr);
+  const std::size_t size = std::exchange(size_, 0);
+  const std::size_t capacity = std::exchange(capacity_, 0);
+  next_ = 0;
+  if (array) freeArray(array, size, capacity);
+}
+
+inline bool ChildList::pushIntoRoom(Node* child) noexcept {
   if (size_ < capacity_ && !isBlocked() && !numbersRunOut(next_, size_)) {
     child->sequence_ = next_++;
-    std::construct_at(array_ + size_, std::move(child));
+    std::construct_at(array_ + size_, child);
     ++size_;
+    return true;
+  }
+  return false;
+}
+
+inline bool ChildList::push_back(std::unique_ptr<Node>& child) {
+  if (pushIntoRoom(child.get())) {
+    (void)child.release();
     return false;
   }
   return pushFurther(child);
