@@ -64,17 +64,18 @@ template <class Made>
 }
 
 void ExportJsonLayout::growMembers() {
-  // Most layouts have fewer than 32 members.
-  const std::size_t room = std::max<std::size_t>(32, 2 * std::size_t{memberRoom_});
+  const std::size_t room = 2 * std::size_t{memberRoom_};
   if (room > UINT16_MAX) throw std::length_error("a layout has more members than it can number");
   auto grown = std::make_unique_for_overwrite<const Node*[]>(room);
-  std::copy_n(members_.get(), memberCount_, grown.get());
-  members_ = std::move(grown);
+  std::copy_n(members_, memberCount_, grown.get());
+  grownMembers_ = std::move(grown);
+  members_ = grownMembers_.get();
   memberRoom_ = static_cast<std::uint16_t>(room);
 }
 
 template <class Control, class Design>
-Control* ExportJsonLayout::attachControl(Literal name, Node* parent, std::unique_ptr<Control> control, const Design& design) {
+[[gnu::always_inline]] inline Control* ExportJsonLayout::attachControl(Literal name, Node* parent, std::unique_ptr<Control> control,
+                                                                       const Design& design) {
   control->setNineSlice(design.isNineSlice);
   if (!design.buttonSize.isEmpty()) control->setButtonSize(design.buttonSize);
   if (isStreamed()) bindWhenReady(*control);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -78,11 +79,15 @@ class ExportJsonLayout : public engine::Node {
   Button* addButton(Literal name, Node* parent, const ButtonDesign<Button>& design);
 
   Form form_;
-  /// The nodes that the layout made, by member index. They are only compared with the nodes found under the layout, as those that
-  /// the owner destroyed are not.
-  std::unique_ptr<const Node*[]> members_;
+  /// Room for the members of most layouts, kept in the layout so that building one takes no allocation for them.
+  static constexpr std::uint16_t ownMemberRoom = 32;
+  std::array<const Node*, ownMemberRoom> ownMembers_;
+  std::unique_ptr<const Node*[]> grownMembers_;
+  /// The nodes that the layout made, by member index, in `ownMembers_` or else in `grownMembers_`. They are only compared with the
+  /// nodes found under the layout, as those that the owner destroyed are not.
+  const Node** members_ = ownMembers_.data();
   std::uint16_t memberCount_ = 0;
-  std::uint16_t memberRoom_ = 0;
+  std::uint16_t memberRoom_ = ownMemberRoom;
 };
 
 /// A layout that is made from frames which its owner has loaded before. A widget whose frame is missing stays without its picture;
