@@ -30,6 +30,16 @@ struct Node::Behaviour {
   std::shared_ptr<Node*> self;
   std::shared_ptr<const TouchHandler> touchHandler;
   std::vector<std::shared_ptr<Ticker>> tickers;
+
+  Behaviour() = default;
+  Behaviour(const Behaviour&) = delete;
+  Behaviour& operator=(const Behaviour&) = delete;
+  /// Goes with its node, and leaves the node's weak references and tickers without it. Out of line, so that the nodes without
+  /// behaviour, most of them, go by a short path.
+  [[gnu::noinline]] ~Behaviour() {
+    if (self) *self = nullptr;
+    for (const auto& ticker : tickers) ticker->node = nullptr;
+  }
 };
 
 WeakNode::WeakNode(Node& node) {
@@ -55,10 +65,6 @@ Node* SubChildren::operator[](std::string_view name) const {
 Node::Node() = default;
 
 Node::~Node() {
-  if (behaviour_) {
-    if (behaviour_->self) *behaviour_->self = nullptr;
-    for (const auto& ticker : behaviour_->tickers) ticker->node = nullptr;
-  }
   if (children_.empty()) return;
   // As the members would go: what the node does, then its children in their order.
   behaviour_.reset();
