@@ -222,26 +222,22 @@ std::optional<Vec2> ListView::scrollShift() const { return scrollOffset(); }
 
 void ListView::arrange() {
   const ChildView rows = children();
-  // Numbers spread far beyond the rows, as many rows have left, are renewed, and the lengths and their sums of a list that has
-  // shrunk are laid out anew, so that what a list keeps and what placing it costs follow the rows that it has; a list that has not
-  // keeps their room. All the room is made first.
+  // Numbers spread far beyond the rows, as many rows have left, are renewed, and a list that has shrunk gives back the pages of its
+  // lengths and their sums that its rows no longer take, so that what a list keeps and what placing it costs follow the rows that it
+  // has; a list that has not keeps their room. All the room is made first: one that shrinks needs none.
   const bool renumbers = !rows.empty() && ChildList::numbersRunOut(ChildList::sequenceOf(*rows.back()) + std::size_t{1}, rows.size());
   const std::size_t count = rows.empty() ? 0 : renumbers ? rows.size() : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
   const bool anew = lengths_.capacity() > 2 * count + PagedArray<float>::pageSize;
-  PagedArray<float> lengths;
-  std::array<PagedArray<double>, 6> sums;
-  PagedArray<float>& keptLengths = anew ? lengths : lengths_;
-  std::array<PagedArray<double>, 6>& keptSums = anew ? sums : sums_;
-  keptLengths.reserve(count);
-  for (unsigned level = 0; level < sums.size(); ++level) keptSums[level].reserve(count >> (levelShift * level));
+  lengths_.reserve(count);
+  for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
 
   if (renumbers) renumberChildren();
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
   allMoved_ = false;
   if (anew) {
-    std::swap(lengths_, lengths);
-    std::swap(sums_, sums);
+    lengths_.shrink(count);
+    for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].shrink(count >> (levelShift * level));
   }
   lengths_.assign(count, gone);
   for (const auto& row : rows) {

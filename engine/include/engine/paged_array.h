@@ -37,6 +37,18 @@ class PagedArray {
   }
   /// Drops the values from `size` on, and keeps the room.
   void truncate(std::size_t size) noexcept { size_ = std::min(size_, size); }
+  /// Drops the values from `size` on and gives back the pages that the rest do not take, all of them if there is no rest. The first
+  /// page stays for a rest, as it is: making a smaller one would be the only allocation of the call, and after a long run of values,
+  /// the heap's search for it costs more than giving back the pages does.
+  void shrink(std::size_t size) noexcept {
+    truncate(size);
+    const std::size_t needed = (size + pageSize - 1) >> pageShift;
+    while (pages_.size() > std::max<std::size_t>(needed, 1)) pages_.pop_back();
+    if (needed == 0) {
+      pages_.clear();
+      firstCapacity_ = 0;
+    }
+  }
 
  private:
   [[gnu::noinline]] void grow(std::size_t size) {
