@@ -52,7 +52,7 @@ class ChildList {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const std::unique_ptr<Node>& operator[](std::size_t place) const { return slot(slotOf(place)); }
+  const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? slot(slotOf(place)) : array_[place]; }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
