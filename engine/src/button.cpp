@@ -75,8 +75,10 @@ void CheckBox::setImages(const CheckBoxImages& images) {
 }
 
 void CheckBox::activated() {
+  // Copied before the box changes, so that a copy that fails for want of memory leaves the box as it was.
+  const auto handler = onToggle_;
   selected_ = !selected_;
-  if (const auto handler = onToggle_) handler(selected_);
+  if (handler) handler(selected_);
 }
 
 void CheckBox::draw(Painter& painter) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -230,7 +231,7 @@ Transform Node::toAncestor(const Node* ancestor) const {
 bool Node::isHitAt(Vec2 scenePoint) const {
   for (const Node* node = this; node; node = node->parent_) {
     const bool bounds = node == this || node->scrollShift();
-    if (bounds && !Rect::of(node->size()).contains(node->toAncestor().invert(scenePoint))) return false;
+    if (bounds && !node->holds(scenePoint)) return false;
   }
   return true;
 }
@@ -270,10 +271,23 @@ void Node::onTap(std::function<void()> handler) {
 
 void Node::deliver(const Touch& touch) {
   const WeakNode self(*this);
-  touched(touch);
-  if (!self.get()) return;
+  std::exception_ptr failure;
+  try {
+    touched(touch);
+  } catch (...) {
+    failure = std::current_exception();
+  }
   // The copy keeps the handler alive if it replaces itself or destroys the node.
-  if (const auto handler = behaviour_->touchHandler) (*handler)(touch);
+  if (self.get()) {
+    if (const auto handler = behaviour_->touchHandler) {
+      try {
+        (*handler)(touch);
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Node::draw(Painter&) const {}

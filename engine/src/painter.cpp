@@ -38,7 +38,8 @@ void Painter::visit(const Node& node, const State& outer) {
       painter.state_ = state;
       if (state.opacity > 0) drawn.draw(painter);
     }
-    void clip(const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
+    void enter(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
+    void leave(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
   } drawing{*this};
   walk<false>(node, outer, drawing);
 }

@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/text_field.h"
@@ -13,119 +14,190 @@ bool isAncestor(const Node& ancestor, const Node& node) {
   return node.parent() && (node.parent() == &ancestor || isAncestor(ancestor, *node.parent()));
 }
 
+/// Keeps the first exception of those that the handlers throw, so that it goes on once all have run.
+void keepFirst(std::exception_ptr& failure) {
+  if (!failure) failure = std::current_exception();
+}
+
 }  // namespace
 
 Scene::Scene(Size screen) {
   setSize(screen);
   setScene(this);
+  self_ = WeakNode(*this);
 }
 
 Scene::~Scene() {
   removeAllChildren();
-  for (const auto& ticker : tickers_) {
-    if (ticker->listedIn == this) ticker->listedIn = nullptr;
+  for (const Listed& listed : tickers_) {
+    if (listed.ticker->listedIn == this) listed.ticker->listedIn = nullptr;
   }
 }
 
 void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
   if (ticker->node && ticker->listedIn != this) {
-    tickers_.push_back(ticker);
+    const std::uint64_t entry = ticker->entry + 1;
+    tickers_.push_back({ticker, entry});
     ticker->listedIn = this;
+    ticker->entry = entry;
   }
 }
 
+bool Scene::stands(const Listed& listed) const { return listed.ticker->listedIn == this && listed.ticker->entry == listed.entry; }
+
 void Scene::update(float seconds) {
-  const auto runsHere = [this](const Ticker& ticker) { return ticker.node && ticker.node->scene_ == this; };
+  const auto runsHere = [this](const Listed& listed) {
+    return stands(listed) && listed.ticker->node && listed.ticker->node->scene_ == this;
+  };
   // A handler may destroy the scene, run a pass of its own, add handlers and take out nodes. No ticker leaves the list until the
   // outermost pass is over, so that the places of those that the passes have yet to run stay where they are.
-  const WeakNode self(*this);
+  const WeakNode self = self_;
   ++passes_;
   const std::size_t count = tickers_.size();
   for (std::size_t index = 0; index < count; ++index) {
     // The copy keeps the handler alive if it destroys its node or the scene.
-    const std::shared_ptr<Ticker> ticker = tickers_[index];
+    const Listed listed = tickers_[index];
+    Ticker& ticker = *listed.ticker;
     // One that is running, in a pass that this one is nested in, waits for the next frame.
-    if (!runsHere(*ticker) || ticker->running) continue;
-    ticker->running = true;
+    if (!runsHere(listed) || ticker.running) continue;
+    ticker.running = true;
     Update answer = Update::again;
     try {
-      answer = ticker->handler(seconds);
+      answer = ticker.handler(seconds);
     } catch (...) {
-      ticker->running = false;
+      ticker.running = false;
       if (self.get()) --passes_;
       throw;
     }
-    ticker->running = false;
+    ticker.running = false;
     if (!self.get()) return;
     if (answer == Update::done) {
-      ticker->node = nullptr;
-      ticker->handler = nullptr;
+      ticker.node = nullptr;
+      ticker.handler = nullptr;
     }
   }
   if (--passes_ > 0) return;
-  std::erase_if(tickers_, [&](const auto& ticker) {
-    if (runsHere(*ticker)) return false;
-    if (ticker->listedIn == this) ticker->listedIn = nullptr;
+  std::erase_if(tickers_, [&](const Listed& listed) {
+    if (runsHere(listed)) return false;
+    if (stands(listed)) listed.ticker->listedIn = nullptr;
     return true;
   });
 }
 
 std::size_t Scene::updateCount() const {
-  return std::ranges::count_if(tickers_, [this](const auto& ticker) { return ticker->node && ticker->node->scene_ == this; });
+  return std::ranges::count_if(tickers_, [this](const Listed& listed) {
+    return stands(listed) && listed.ticker->node && listed.ticker->node->scene_ == this;
+  });
 }
 
 void Scene::touch(const Touch& touch) {
   // A handler may end the game, which destroys the scene.
-  const WeakNode self(*this);
-  if (touch.phase == Touch::Phase::began) {
-    // A touch whose end never came.
-    this->touch({Touch::Phase::cancelled, touch.position});
-    if (!self.get()) return;
-    begin(touch.position);
+  const WeakNode self = self_;
+  std::exception_ptr failure;
+  const bool begins = touch.phase == Touch::Phase::began;
+  if (begins) {
+    try {
+      // A touch whose end never came.
+      this->touch({Touch::Phase::cancelled, touch.position});
+    } catch (...) {
+      keepFirst(failure);
+    }
+    try {
+      if (self.get()) begin(touch.position);
+    } catch (...) {
+      keepFirst(failure);
+    }
   }
-  const bool goesOn = touch.phase == Touch::Phase::began || touch.phase == Touch::Phase::moved;
-  // A copy, for a handler may capture the touch or destroy any of the nodes.
-  const std::vector<WeakNode> targets = goesOn ? touched_ : std::exchange(touched_, {});
+  const bool goesOn = begins || touch.phase == Touch::Phase::moved;
+  std::vector<WeakNode> targets;
+  try {
+    // A copy, for a handler may capture the touch or destroy any of the nodes.
+    if (self.get()) targets = goesOn ? touched_ : std::exchange(touched_, {});
+  } catch (...) {
+    keepFirst(failure);
+  }
   for (const WeakNode& target : targets) {
-    if (!goesOn || std::ranges::find(touched_, target.get(), &WeakNode::get) != touched_.end()) send(target, touch);
-    if (!self.get()) return;
+    // The others go on hearing of the touch if one throws; those that it was taken from meanwhile have heard that it was cancelled.
+    try {
+      if (!goesOn || isTarget(target.get())) send(target, touch);
+    } catch (...) {
+      keepFirst(failure);
+    }
+    if (!self.get()) break;
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Scene::begin(Vec2 position) {
   struct Touched {
     Vec2 position;
     std::vector<Node*> frontToBack;
+    /// The scroll views whose children are being walked, each with whether the point lies on it and on every one around it. A node
+    /// is hit where it holds the point and each of them does, so that each view is asked once, not once for each node in it.
+    std::vector<std::pair<const Node*, bool>> views;
+
+    bool onViews() const { return views.empty() || views.back().second; }
     void self(Node& node, const Painter::State& /*drawn*/) {
-      if (node.takesTouches() && node.isHitAt(position)) frontToBack.push_back(&node);
+      if (!node.takesTouches()) return;
+      const bool hit = !views.empty() && views.back().first == &node ? onViews() : onViews() && node.holds(position);
+      if (hit) frontToBack.push_back(&node);
     }
-    void clip(const std::optional<Rect>& /*clip*/) const {}
-  } touched{position, {}};
+    void enter(const Node& view, const std::optional<Rect>& /*clip*/) { views.emplace_back(&view, onViews() && view.holds(position)); }
+    void leave(const Node& /*view*/, const std::optional<Rect>& /*clip*/) { views.pop_back(); }
+  } touched{position, {}, {}};
   painter_.walk<true>(static_cast<Node&>(*this), {}, touched);
-  const std::vector<Node*>& frontToBack = touched.frontToBack;
+  // Made whole before it takes the place of the former nodes, which the touch that began them has left.
+  std::vector<WeakNode> targets;
   const Node* swallower = nullptr;
-  for (Node* node : frontToBack) {
+  for (Node* node : touched.frontToBack) {
     if (swallower && !(node->scrollShift() && isAncestor(*node, *swallower))) continue;
-    touched_.emplace_back(*node);
+    targets.emplace_back(*node);
     if (node->swallowsTouches()) swallower = node;
   }
-  if (std::ranges::find(touched_, focus_.get(), &WeakNode::get) == touched_.end()) focus(nullptr);
+  if (std::ranges::find(targets, focus_.get(), &WeakNode::get) == targets.end()) focus(nullptr);
+  touched_ = std::move(targets);
 }
+
+bool Scene::isTarget(const Node* node) const { return std::ranges::find(touched_, node, &WeakNode::get) != touched_.end(); }
 
 void Scene::send(const WeakNode& target, Touch touch) {
   Node* const node = target.get();
   if (!node) return;
-  // A node that was hidden, disabled or taken out under the finger must not act on its release.
-  if (touch.phase == Touch::Phase::ended && !(node->isRunning() && node->isShown() && node->takesTouches())) {
+  if (node->scene_ != this) {
+    // The touch acts on no node of another scene, nor on one that has left them all: it ends for it here.
+    std::erase_if(touched_, [node](const WeakNode& other) { return other.get() == node; });
+    if (touch.phase == Touch::Phase::began) return;
+    touch.phase = Touch::Phase::cancelled;
+  } else if (touch.phase == Touch::Phase::ended && !(node->isShown() && node->takesTouches())) {
+    // A node that was hidden or disabled under the finger must not act on its release.
     touch.phase = Touch::Phase::cancelled;
   }
   node->deliver(touch);
 }
 
-void Scene::captureTouch(Node& node, Vec2 position) {
-  for (const WeakNode& target : std::exchange(touched_, {WeakNode(node)})) {
-    if (target.get() != &node) send(target, {Touch::Phase::cancelled, position});
+void Scene::captureTouch(Node& node, Vec2 position) { keepTargets(targetsKeeping(node), position); }
+
+std::vector<WeakNode> Scene::targetsKeeping(const Node& node) const {
+  std::vector<WeakNode> kept;
+  const auto found = std::ranges::find(touched_, &node, &WeakNode::get);
+  if (found != touched_.end() && node.scene_ == this) kept.push_back(*found);
+  return kept;
+}
+
+void Scene::keepTargets(std::vector<WeakNode> kept, Vec2 position) {
+  const WeakNode self = self_;
+  const Node* const keeper = kept.empty() ? nullptr : kept.front().get();
+  std::exception_ptr failure;
+  for (const WeakNode& target : std::exchange(touched_, std::move(kept))) {
+    if (target.get() == keeper) continue;
+    try {
+      send(target, {Touch::Phase::cancelled, position});
+    } catch (...) {
+      keepFirst(failure);
+    }
+    if (!self.get()) break;
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
 TextField* Scene::focusedField() const {
@@ -134,8 +206,10 @@ TextField* Scene::focusedField() const {
 }
 
 void Scene::focus(TextField* field) {
+  // What may fail for want of memory comes before any change.
+  WeakNode next = field ? WeakNode(*field) : WeakNode();
   if (Node* const former = focus_.get()) static_cast<TextField*>(former)->setComposition({});
-  focus_ = field ? WeakNode(*field) : WeakNode();
+  focus_ = std::move(next);
 }
 
 }  // namespace engine

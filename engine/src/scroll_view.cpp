@@ -75,16 +75,19 @@ void ScrollView::drag(const Touch& touch) {
   const float held = withinEnds(wanted);
   const float next = bounces_ ? held + (wanted - held) * pullResistance : held;
   if (!std::isfinite(next)) return;
+  Scene* const scene = starts ? this->scene() : nullptr;
+  // A drag that cannot take the touch over does not scroll either, so that the node under the finger may still be tapped.
+  std::vector<WeakNode> kept = scene ? scene->targetsKeeping(*this) : std::vector<WeakNode>();
   if (starts) scrolledAtDrag_ = scrolled_;
   dragging_ = true;
   scrolled_ = next;
   // Last, for the handlers of the cancelled nodes may destroy the view.
-  if (starts && scene()) scene()->captureTouch(*this, touch.position);
+  if (scene) scene->keepTargets(std::move(kept), touch.position);
 }
 
 void ScrollView::springBack() {
   if (springing_ || scrolled_ == withinEnds(scrolled_)) return;
-  springing_ = true;
+  // Springing once the handler is there: a view that could not add it springs back at the end of its next drag.
   addUpdate([this](float seconds) {
     if (!dragging_) {
       const float end = withinEnds(scrolled_);
@@ -94,6 +97,7 @@ void ScrollView::springBack() {
     springing_ = !dragging_ && scrolled_ != withinEnds(scrolled_);
     return springing_ ? Update::again : Update::done;
   });
+  springing_ = true;
 }
 
 void ScrollView::orderChanged(const Node& child) {

@@ -11,13 +11,18 @@ namespace {
 constexpr Colour placeholderColour{150, 150, 150};
 constexpr float caretWidth = 2;
 
+/// Whether the well-formed character with which `input` begins is a control character: C0, DEL or C1 (U+0080 to U+009F).
+bool isControl(std::string_view input, std::size_t length) {
+  if (length == 1) return input[0] < ' ' || input[0] == '\x7F';
+  return length == 2 && input[0] == '\xC2' && static_cast<unsigned char>(input[1]) < 0xA0;
+}
+
 /// Appends the well-formed, printable characters of `input` until the text is `maxLength` characters long (0: all of them).
 void appendPrintable(std::string& text, std::string_view input, std::size_t maxLength) {
   const std::size_t limit = maxLength > 0 ? maxLength : std::numeric_limits<std::size_t>::max();
   for (std::size_t count = utf8::characterCount(text); count < limit && !input.empty();) {
     const std::size_t length = utf8::characterLength(input);
-    const bool isControl = length == 1 && (input[0] < ' ' || input[0] == '\x7F');
-    if (length > 0 && !isControl) {
+    if (length > 0 && !isControl(input, length)) {
       text += input.substr(0, length);
       ++count;
     }
@@ -35,13 +40,14 @@ TextField::TextField(float fontSize, Literal font) : font_(font), fontSize_(font
 void TextField::setText(std::string_view text) {
   std::string accepted;
   appendPrintable(accepted, text, maxLength_);
-  text_ = std::move(accepted);
-  show(text_);
+  replaceText(std::move(accepted));
 }
 
 void TextField::setMaxLength(std::size_t characters) {
+  std::string kept;
+  appendPrintable(kept, text_, characters);
+  replaceText(std::move(kept));
   maxLength_ = characters;
-  setText(text_);
 }
 
 bool TextField::isFocused() const { return scene() && scene()->focusedField() == this; }
@@ -55,10 +61,16 @@ void TextField::type(std::string_view input) {
 void TextField::deleteBackward() { edit(std::string(utf8::withoutLastCharacter(text_))); }
 
 void TextField::edit(std::string text) {
-  const bool changed = text != text_;
+  // The copy keeps the handler alive if it destroys the field. Made first, as it may fail for want of memory.
+  const std::function<void()> handler = text != text_ ? onChange_ : nullptr;
+  replaceText(std::move(text));
+  if (handler) handler();
+}
+
+void TextField::replaceText(std::string text) {
+  std::string shown = text;
   text_ = std::move(text);
-  show(text_);
-  if (const auto handler = onChange_; handler && changed) handler();
+  show(std::move(shown));
 }
 
 void TextField::setComposition(std::string_view input) {
@@ -67,7 +79,7 @@ void TextField::setComposition(std::string_view input) {
   show(std::move(shown));
 }
 
-void TextField::show(std::string shown) {
+void TextField::show(std::string shown) noexcept {
   shown_ = std::move(shown);
   shownWidth_.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/node.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ struct Ticker {
   UpdateHandler handler;
   /// The scene whose list holds it. The scene notices by itself when the node has left.
   const Scene* listedIn = nullptr;
+  /// The number of its entry in that list; older entries of it, in that list or in others, have lower ones.
+  std::uint64_t entry = 0;
   /// While its handler runs.
   bool running = false;
 };

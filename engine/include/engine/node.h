@@ -245,7 +245,10 @@ class Node {
   std::size_t height(std::size_t limit) const;
   [[gnu::noinline]] void destroyDeepChildren() noexcept;
   void setScene(Scene* scene);
+  /// Tells the node's own part first, then the owner's handler, which hears it whatever that part throws.
   void deliver(const Touch& touch);
+  /// Whether a point of the scene lies on the node's own box, whatever its ancestors clip.
+  bool holds(Vec2 scenePoint) const { return Rect::of(size()).contains(toAncestor().invert(scenePoint)); }
   Transform toParentAt(Vec2 position) const;
   /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the
   /// value that the node has.

@@ -49,8 +49,8 @@ class Painter {
 
   /// Visits the nodes that can show under `node`, which is drawn in `outer`: back to front, in the order in which they are drawn, or
   /// front to back, in the order in which they take touches. Drawing and touching both walk this way, so that what takes a touch is
-  /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.clip(clip)` as the clip of a scroll view
-  /// begins, and again with the clip outside it as it ends. The tree must not change meanwhile.
+  /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.enter(view, clip)` as the clip of a
+  /// scroll view begins, and `visitor.leave(view, clip)` with the clip outside it as it ends. The tree must not change meanwhile.
   template <bool frontToBack, class Visitor, class Tree>
   void walk(Tree& node, const State& outer, Visitor& visitor);
 
@@ -93,7 +93,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   if (shift) {
     inner.clip = clipTo(own, node.size());
     inner.transform = own.transform * Transform::translation(*shift);
-    visitor.clip(inner.clip);
+    visitor.enter(node, inner.clip);
     if (node.watchesChildren_) range = static_cast<const ChildPlacer&>(node).childrenWithin(inner.transform, *inner.clip);
   }
 
@@ -119,6 +119,6 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
     for (; next < last; ++next) child(next);
   }
   order_.resize(first);
-  if (shift) visitor.clip(own.clip);
+  if (shift) visitor.leave(node, own.clip);
 }
 }  // namespace engine

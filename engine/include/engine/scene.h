@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,11 @@ class Scene final : public Node {
   /// Valid until the next call, or until the scene changes.
   const DrawList& paint() { return painter_.paint(*this); }
 
-  /// Takes the phases of one touch at a time. A touch goes to the nodes on which it begins, front to back, until one swallows it.
+  /// Takes the phases of one touch at a time. A touch goes to the nodes on which it begins, front to back, until one swallows it, and
+  /// only to those that are still in the scene: one that has left it hears that the touch is cancelled, and nothing more. Each of them
+  /// hears each phase, whatever another one throws; the first exception goes on once all have heard.
   void touch(const Touch& touch);
-  /// Cancels the current touch for every node but this one.
+  /// Cancels the current touch for every node but this one, which keeps it if it is one of the touch's nodes.
   void captureTouch(Node& node, Vec2 position);
 
   /// The field that takes the keyboard's input, if any.
@@ -38,11 +41,30 @@ class Scene final : public Node {
 
  private:
   friend class Node;
-  void enlist(const std::shared_ptr<Ticker>& ticker);
-  void begin(Vec2 position);
-  static void send(const WeakNode& target, Touch touch);
+  friend class ScrollView;
+  /// An entry of the list of update handlers. A ticker whose node has moved to another scene's list and back has a newer entry in it;
+  /// the older one, whose number is not the ticker's, is passed over.
+  struct Listed {
+    std::shared_ptr<Ticker> ticker;
+    std::uint64_t entry;
+  };
 
-  std::vector<std::shared_ptr<Ticker>> tickers_;
+  void enlist(const std::shared_ptr<Ticker>& ticker);
+  /// Whether the entry is the one that stands for its ticker in this scene's list.
+  bool stands(const Listed& listed) const;
+  void begin(Vec2 position);
+  bool isTarget(const Node* node) const;
+  /// Delivers the phase; a node that has left the scene hears that the touch is cancelled instead, and leaves the touch.
+  void send(const WeakNode& target, Touch touch);
+  /// The touch's nodes as they would be with only this one left, if it is among them, and with none otherwise. Making them is all
+  /// that taking over the touch may fail at for want of memory.
+  std::vector<WeakNode> targetsKeeping(const Node& node) const;
+  /// Puts `kept` in the place of the touch's nodes, and cancels the touch for each of the others.
+  void keepTargets(std::vector<WeakNode> kept, Vec2 position);
+
+  /// Made with the scene, so that taking a reference to it asks for no memory.
+  WeakNode self_;
+  std::vector<Listed> tickers_;
   /// The passes of `update` under way, one inside another.
   int passes_ = 0;
   std::vector<WeakNode> touched_;

@@ -45,8 +45,11 @@ class TextField final : public Node {
  private:
   void touched(const Touch& touch) override;
   void draw(Painter& painter) const override;
+  /// Changes the text and calls the handler if it is another one.
   void edit(std::string text);
-  void show(std::string shown);
+  /// Changes the text, and shows it without a composition. If it fails for want of memory, nothing changes.
+  void replaceText(std::string text);
+  void show(std::string shown) noexcept;
 
   std::string text_;
   /// The text followed by the composition.
