@@ -102,17 +102,16 @@ void Scene::touch(const Touch& touch) {
     } catch (...) {
       keepFirst(failure);
     }
-    try {
-      if (self.get()) begin(touch.position);
-    } catch (...) {
-      keepFirst(failure);
-    }
   }
   const bool goesOn = begins || touch.phase == Touch::Phase::moved;
+  // A copy, for a handler may capture the touch or destroy any of the nodes.
   std::vector<WeakNode> targets;
   try {
-    // A copy, for a handler may capture the touch or destroy any of the nodes.
-    if (self.get()) targets = goesOn ? touched_ : std::exchange(touched_, {});
+    if (begins) {
+      if (self.get()) targets = begin(touch.position);
+    } else {
+      targets = goesOn ? touched_ : std::exchange(touched_, {});
+    }
   } catch (...) {
     keepFirst(failure);
   }
@@ -128,7 +127,7 @@ void Scene::touch(const Touch& touch) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void Scene::begin(Vec2 position) {
+std::vector<WeakNode> Scene::begin(Vec2 position) {
   struct Touched {
     Vec2 position;
     std::vector<Node*> frontToBack;
@@ -146,7 +145,8 @@ void Scene::begin(Vec2 position) {
     void leave(const Node& /*view*/, const std::optional<Rect>& /*clip*/) { views.pop_back(); }
   } touched{position, {}, {}};
   painter_.walk<true>(static_cast<Node&>(*this), {}, touched);
-  // Made whole before it takes the place of the former nodes, which the touch that began them has left.
+  // Made whole, with the copy to hand them the phase, before it takes the place of the former nodes, which the touch that began them
+  // has left.
   std::vector<WeakNode> targets;
   const Node* swallower = nullptr;
   for (Node* node : touched.frontToBack) {
@@ -154,8 +154,10 @@ void Scene::begin(Vec2 position) {
     targets.emplace_back(*node);
     if (node->swallowsTouches()) swallower = node;
   }
+  std::vector<WeakNode> copy = targets;
   if (std::ranges::find(targets, focus_.get(), &WeakNode::get) == targets.end()) focus(nullptr);
   touched_ = std::move(targets);
+  return copy;
 }
 
 bool Scene::isTarget(const Node* node) const { return std::ranges::find(touched_, node, &WeakNode::get) != touched_.end(); }

@@ -52,7 +52,8 @@ class Scene final : public Node {
   void enlist(const std::shared_ptr<Ticker>& ticker);
   /// Whether the entry is the one that stands for its ticker in this scene's list.
   bool stands(const Listed& listed) const;
-  void begin(Vec2 position);
+  /// Finds the nodes that a touch begins on, and gives back a copy of them.
+  std::vector<WeakNode> begin(Vec2 position);
   bool isTarget(const Node* node) const;
   /// Delivers the phase; a node that has left the scene hears that the touch is cancelled instead, and leaves the touch.
   void send(const WeakNode& target, Touch touch);

@@ -1,0 +1,290 @@
+// A touch reaches every node that it began on, whatever their handlers throw or do to the scenes, and hit testing stays cheap however
+// deep the scene is.
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// The phases that a node heard, a letter each.
+char letter(Touch::Phase phase) { return "bmec"[static_cast<int>(phase)]; }
+
+class Touches : public support::EngineTest {
+ protected:
+  struct Screen;
+};
+
+/// A list of 100 by 100 whose top row is a button, under a node that lies over the list's upper half and lets the touch through. Each
+/// of the three logs what it hears, and the front node and the button throw where they are told to.
+struct Touches::Screen {
+  ListView* list = nullptr;
+  Button* button = nullptr;
+  Node* front = nullptr;
+  std::string frontThrowsOn;
+  bool clickThrows = false;
+  std::map<std::string, std::string> heard;
+  int clicks = 0;
+
+  explicit Screen(Scene& scene) {
+    list = put<ListView>(scene, {0, 0, 100, 100});
+    auto made = std::make_unique<Button>();
+    made->setButtonSize({100, 40});
+    made->onClick([this] {
+      ++clicks;
+      if (clickThrows) throw std::runtime_error("click");
+    });
+    button = list->addChild(std::move(made));
+    for (int row = 1; row < 10; ++row) put(*list, {0, 0, 100, 40});
+    front = put(scene, {0, 50, 100, 50});
+    front->setZ(1);
+    front->setSwallowsTouches(false);
+    logs(*front, "front");
+    logs(*button, "button");
+    logs(*list, "list");
+  }
+  void logs(Node& node, const std::string& name) {
+    node.onTouch([this, name](const Touch& touch) {
+      heard[name] += letter(touch.phase);
+      if (name == "front" && frontThrowsOn.find(letter(touch.phase)) != std::string::npos) throw std::runtime_error(name);
+    });
+  }
+  std::string seen() {
+    return "front " + heard["front"] + ", button " + heard["button"] + ", list " + heard["list"] + "; scrolled " +
+           std::to_string(static_cast<int>(list->scrolled())) + (button->state() == Control::State::pressed ? ", pressed" : "") +
+           ", clicks " + std::to_string(clicks);
+  }
+};
+
+// Each node of a touch hears each of its phases, whatever a node in front of it throws; the first exception goes on once all have.
+// A list always drags from where its own touch began, and no button stays pressed once its touch is over.
+TEST_F(Touches, EveryNodeHearsEachPhaseWhateverAnotherThrows) {
+  struct Case {
+    const char* name;
+    /// What the front node throws on, and whether the click throws.
+    const char* frontThrowsOn;
+    bool clickThrows;
+    /// Touch phases as a letter and a height: "b70" begins at (50, 70).
+    std::vector<std::string> steps;
+    /// How many of the steps throw, and what all have heard afterwards.
+    int thrown;
+    const char* seen;
+  };
+  const Case cases[] = {
+      // The list drags by the way from this touch's start, not from the former one's at 20.
+      {"AsATouchBegins", "b", false, {"b20", "e20", "b70", "m80"}, 1, "front bmc, button bmc, list bebm; scrolled 10, clicks 0"},
+      {"AsATouchMoves", "m", false, {"b70", "m80", "e80"}, 1, "front bmc, button bmc, list bme; scrolled 10, clicks 0"},
+      // The drag takes the touch from the button.
+      {"AsTheDragCancelsTheOthers", "c", false, {"b70", "m80", "e80"}, 1, "front bmc, button bmc, list bme; scrolled 10, clicks 0"},
+      {"AsATouchEnds", "e", false, {"b70", "e70"}, 1, "front be, button be, list be; scrolled 0, clicks 1"},
+      // A touch whose end never came is cancelled as the next begins, which goes on to all.
+      {"AsTheFormerTouchIsCancelled", "c", false, {"b70", "b72", "e72"}, 1, "front bcbe, button bcbe, list bcbe; scrolled 0, clicks 1"},
+      // The button's own handler and the list behind it hear the end of the touch whose click threw.
+      {"AsAClickIsHandled", "", true, {"b70", "e70"}, 1, "front be, button be, list be; scrolled 0, clicks 1"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Engine inner(fake.ports());
+    Screen screen(Engine::current().scene());
+    screen.frontThrowsOn = test.frontThrowsOn;
+    screen.clickThrows = test.clickThrows;
+    int thrown = 0;
+    for (const std::string& step : test.steps) {
+      const auto phase = static_cast<Touch::Phase>(std::string("bmec").find(step[0]));
+      try {
+        Engine::current().scene().touch({phase, {50, std::stof(step.substr(1))}});
+      } catch (const std::runtime_error& error) {
+        ++thrown;
+        // The first of those thrown in the phase.
+        EXPECT_STREQ(error.what(), test.clickThrows ? "click" : "front");
+      }
+    }
+    EXPECT_EQ(thrown, test.thrown);
+    EXPECT_EQ(screen.seen(), test.seen);
+  }
+}
+
+// An update handler runs once a frame in the scene that its node is in, whoever moved it between two engines' scenes and however often.
+TEST_F(Touches, AnUpdateRunsOnceAFrameInItsNodesScene) {
+  struct Case {
+    const char* name;
+    /// Done before the frames, with the node in the first scene, A; `firstRun` is done by its handler as it first runs.
+    void (*prepare)(Scene& home, Scene& other, Node& node, std::function<void()>& firstRun);
+    /// The scenes whose frames run, in turn, and those whose frames ran the handler.
+    const char* frames;
+    const char* ran;
+  };
+  static constexpr auto move = [](Node& node, Scene& to) { to.addChild(node.removeFromParent()); };
+  const Case cases[] = {
+      {"ThereAndBackByTheOwner",
+       [](Scene& home, Scene& other, Node& node, std::function<void()>&) {
+         move(node, other);
+         move(node, home);
+       },
+       "ABA", "AA"},
+      {"ThereAndBackByItsHandler",
+       [](Scene& home, Scene& other, Node& node, std::function<void()>& firstRun) {
+         firstRun = [&] {
+           move(node, other);
+           move(node, home);
+         };
+       },
+       "AABA", "AAA"},
+      {"ThereForAFrameAndBack",
+       [](Scene& home, Scene& other, Node& node, std::function<void()>&) {
+         move(node, other);
+         other.update(0);
+         move(node, home);
+       },
+       "ABA", "BAA"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Engine second(fake.ports());
+    Scene& other = second.scene();
+    std::string ran;
+    char frame = 'B';
+    std::function<void()> firstRun;
+    Node* node = put(scene);
+    node->addUpdate([&](float) {
+      ran += frame;
+      if (const auto act = std::exchange(firstRun, nullptr)) act();
+      return Update::again;
+    });
+    test.prepare(scene, other, *node, firstRun);
+    for (const char* next = test.frames; *next; ++next) {
+      frame = *next;
+      (frame == 'A' ? world : second).update(0);
+    }
+    EXPECT_EQ(ran, test.ran);
+    EXPECT_EQ(scene.updateCount() + other.updateCount(), 1U);
+    move(*node, other);
+    (void)other.children().back()->removeFromParent();
+  }
+}
+
+// A touch acts only on the nodes that are still in its scene: those that have left it, for another engine's scene, hear that it is
+// cancelled and nothing more.
+TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
+  struct Case {
+    const char* name;
+    /// What the first scene's touch does: `home` holds a list with a button, `away` a button of its own.
+    void (*act)(Scene& home, Scene& away, Node& list, Button& button);
+    const char* seen;
+  };
+  static constexpr auto move = [](Node& node, Scene& to) { to.addChild(node.removeFromParent()); };
+  const Case cases[] = {
+      {"AButtonThatMovesItselfAsATouchBegins",
+       [](Scene& home, Scene& away, Node&, Button& button) {
+         button.onTouch([&](const Touch& touch) {
+           if (touch.phase == Touch::Phase::began) move(button, away);
+         });
+         home.touch({Touch::Phase::began, {50, 80}});
+         home.touch({Touch::Phase::ended, {50, 80}});
+       },
+       "clicks 0, away clicks 1, scrolled 0"},
+      {"AButtonMovedByANodeInFront",
+       [](Scene& home, Scene& away, Node&, Button& button) {
+         Node* front = put(home, {0, 0, 100, 100});
+         front->setZ(1);
+         front->setSwallowsTouches(false);
+         front->onTouch([&](const Touch& touch) {
+           if (touch.phase == Touch::Phase::began) move(button, away);
+         });
+         home.touch({Touch::Phase::began, {50, 80}});
+         home.touch({Touch::Phase::ended, {50, 80}});
+       },
+       "clicks 0, away clicks 1, scrolled 0"},
+      // It neither scrolls nor takes the other scene's touch.
+      {"AListMovedWhileItIsTouched",
+       [](Scene& home, Scene& away, Node& list, Button&) {
+         home.touch({Touch::Phase::began, {50, 80}});
+         move(list, away);
+         home.touch({Touch::Phase::moved, {50, 95}});
+         home.touch({Touch::Phase::ended, {50, 95}});
+       },
+       "clicks 0, away clicks 1, scrolled 0"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Scene& home = scene;
+    auto* list = put<ListView>(home, {0, 0, 100, 100});
+    int clicks = 0;
+    const auto button = [&clicks](Node& parent) {
+      auto made = std::make_unique<Button>();
+      made->setButtonSize({100, 40});
+      made->setAnchor({0, 0});
+      made->onClick([&clicks] { ++clicks; });
+      return parent.addChild(std::move(made));
+    };
+    Button* const inList = button(*list);
+    for (int row = 1; row < 10; ++row) put(*list, {0, 0, 100, 40});
+    Engine second(fake.ports());
+    Scene& away = second.scene();
+    Button* const other = button(away);
+    away.touch({Touch::Phase::began, {50, 20}});
+    const int before = clicks;
+
+    test.act(home, away, *list, *inList);
+    const int homeClicks = clicks - before;
+    const bool pressed = inList->state() == Control::State::pressed;
+    away.touch({Touch::Phase::ended, {50, 20}});
+    EXPECT_EQ("clicks " + std::to_string(homeClicks) + ", away clicks " + std::to_string(clicks - before - homeClicks) +
+                  ", scrolled " + std::to_string(static_cast<int>(list->scrolled())),
+              test.seen);
+    EXPECT_FALSE(pressed);
+    EXPECT_EQ(other->state(), Control::State::normal);
+    home.removeAllChildren();
+  }
+}
+
+/// A scroll view that counts how often it is asked how far it moves its children, as each way up the tree through it does.
+class CountingView final : public ScrollView {
+ public:
+  static inline std::size_t asked = 0;
+
+ private:
+  std::optional<Vec2> scrollShift() const override {
+    ++asked;
+    return ScrollView::scrollShift();
+  }
+};
+
+// A tap over nodes nested as deep as the scene allows reaches the deepest, and finds the way up from each node to the scene a few
+// times at most: the views are asked in proportion to the square of the depth, not its cube.
+TEST_F(Touches, ATapOverNestedScrollViewsCostsInProportionToTheDepth) {
+  struct Case {
+    const char* name;
+    /// Whether a level is a scroll view, and otherwise a panel that takes touches.
+    bool (*isView)(std::size_t level);
+  };
+  const Case cases[] = {
+      {"ScrollViews", [](std::size_t) { return true; }},
+      {"ScrollViewsBetweenPanels", [](std::size_t level) { return level % 2 == 0; }},
+      {"ScrollViewsOverPanels", [](std::size_t level) { return level < Node::maxDepth / 2; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Node* deepest = &scene;
+    for (std::size_t level = 0; level + 1 < Node::maxDepth; ++level) {
+      deepest = test.isView(level) ? static_cast<Node*>(put<CountingView>(*deepest, {0, 0, 10, 10})) : put(*deepest, {0, 0, 10, 10});
+      deepest->setTouchEnabled(true);
+    }
+    int taps = 0;
+    put(*deepest, {0, 0, 10, 10})->onTap([&] { ++taps; });
+    CountingView::asked = 0;
+    tap({5, 5});
+    EXPECT_EQ(taps, 1);
+    EXPECT_LE(CountingView::asked, 4 * Node::maxDepth * Node::maxDepth);
+    scene.removeAllChildren();
+  }
+}
+
+}  // namespace
+}  // namespace engine
