@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/button.h"
 #include "engine/scroll_view.h"
@@ -19,8 +20,9 @@ namespace {
 
 using Phase = Touch::Phase;
 
-/// Handlers that capture this much are kept on the heap, so that copying them asks for memory.
+/// Handlers that capture this much are kept on the heap, so that copying them asks for memory, and so is a text this long.
 using Padding = std::array<char, 64>;
+constexpr std::string_view firstText = "a text that the heap holds";
 
 /// A list whose top row is a button, a bouncing view pulled past its top end, two text fields, the first focused with a composition
 /// under way, and a check box. The button, the list and the fields log the phases that they hear.
@@ -60,7 +62,7 @@ struct World {
     scene.touch({Phase::moved, {250, 10}});
 
     field = place(std::make_unique<TextField>(), {0, 200, 100, 30});
-    field->setText("ab");
+    field->setText(firstText);
     field->onChange([this, padding = Padding()] { changes += 1 + padding[0]; });
     second = place(std::make_unique<TextField>(), {200, 200, 100, 30});
     scene.focus(field);
@@ -109,11 +111,11 @@ struct World {
         begun = phase == 'b' || (begun && phase == 'm');
       }
     }
+    // A change to the text ends the composition.
     const std::string text(field->text());
-    const std::string shown = shownBy(*field);
-    EXPECT_TRUE(shown == text || (field->isFocused() && shown == text + "c")) << shown;
+    EXPECT_EQ(shownBy(*field), text + (field->isFocused() && text == firstText ? "c" : ""));
     EXPECT_EQ(shownBy(*second), second->text());
-    EXPECT_EQ(changes, notifies && field->text() != "ab" ? 1 : 0);
+    EXPECT_EQ(changes, notifies && text != firstText ? 1 : 0);
     EXPECT_TRUE(field->maxLength() == 0 || utf8::characterCount(field->text()) <= field->maxLength());
     EXPECT_EQ(box->isSelected(), toggles == 1);
   }
@@ -139,23 +141,19 @@ const Operation operations[] = {
        EXPECT_EQ(world.clicks, world.list->scrolled() == 0 ? 1 : 0);
        EXPECT_NE(world.button->state(), Control::State::pressed);
      }},
+    // It also takes the focus from the field.
     {"ATouchBegins", nothing, [](World& world) { world.scene.touch({Phase::began, {50, 80}}); },
      [](World& world) {
        world.scene.touch({Phase::moved, {50, 95}});
        world.scene.touch({Phase::ended, {50, 95}});
        EXPECT_NE(world.button->state(), Control::State::pressed);
      }},
-    {"ATapFocusesTheOtherField", nothing,
-     [](World& world) {
-       world.scene.touch({Phase::began, {250, 210}});
-       world.scene.touch({Phase::ended, {250, 210}});
-     },
-     nothing},
     {"TheOwnerFocusesTheOtherField", nothing, [](World& world) { world.scene.focus(world.second); }, nothing},
     {"Typing", nothing, [](World& world) { world.field->type("de"); }, nothing},
     {"Deleting", nothing, [](World& world) { world.field->deleteBackward(); }, nothing},
-    {"SettingTheText", [](World& world) { world.notifies = false; }, [](World& world) { world.field->setText("xyz"); }, nothing},
-    {"SettingALimit", [](World& world) { world.notifies = false; }, [](World& world) { world.field->setMaxLength(1); }, nothing},
+    {"SettingTheText", [](World& world) { world.notifies = false; },
+     [](World& world) { world.field->setText("another text that the heap holds"); }, nothing},
+    {"SettingALimit", [](World& world) { world.notifies = false; }, [](World& world) { world.field->setMaxLength(20); }, nothing},
     {"TogglingTheBox", nothing,
      [](World& world) {
        world.scene.touch({Phase::began, {20, 320}});
