@@ -12,6 +12,7 @@
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
+#include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
 #include "support/allocations.h"
 #include "viewer/owner.h"
@@ -319,6 +320,28 @@ void ArrangeAfterAShrink(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
+/// A tap over nodes nested as deep as the running scene allows, each of which takes touches: scroll views, or panels.
+void TapOverNestedNodes(benchmark::State& state, bool views) {
+  engine::Scene& scene = owner().engine().scene();
+  engine::Node* deepest = &scene;
+  for (std::size_t level = 0; level < engine::Node::maxDepth; ++level) {
+    std::unique_ptr<engine::Node> node;
+    if (views) {
+      node = std::make_unique<engine::ScrollView>();
+    } else {
+      node = std::make_unique<engine::Panel>();
+    }
+    node->setSize({100, 100});
+    node->setTouchEnabled(true);
+    deepest = deepest->addChild(std::move(node));
+  }
+  for (auto _ : state) {
+    scene.touch({engine::Touch::Phase::began, {50, 50}});
+    scene.touch({engine::Touch::Phase::ended, {50, 50}});
+  }
+  scene.removeAllChildren();
+}
+
 BENCHMARK(BuildAll);
 BENCHMARK(BareNodes);
 BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
@@ -336,6 +359,8 @@ BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK_CAPTURE(TapOverNestedNodes, views, true);
+BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false);
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -360,6 +385,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
+    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views", "TapOverNestedNodes/panels", 1,
+          10);
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
