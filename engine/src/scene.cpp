@@ -130,26 +130,31 @@ void Scene::touch(const Touch& touch) {
 std::vector<WeakNode> Scene::begin(Vec2 position) {
   struct Touched {
     Vec2 position;
-    std::vector<Node*> frontToBack;
+    std::vector<Node*>& frontToBack;
     /// The scroll views whose children are being walked, each with whether the point lies on it and on every one around it. A node
     /// is hit where it holds the point and each of them does, so that each view is asked once, not once for each node in it.
-    std::vector<std::pair<const Node*, bool>> views;
+    std::vector<std::pair<const Node*, bool>>& views;
 
     bool onViews() const { return views.empty() || views.back().second; }
     void self(Node& node, const Painter::State& /*drawn*/) {
-      if (!node.takesTouches()) return;
-      const bool hit = !views.empty() && views.back().first == &node ? onViews() : onViews() && node.holds(position);
+      if (node.takesTouches()) take(node);
+    }
+    void take(Node& node) {
+      const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && node.holds(position);
       if (hit) frontToBack.push_back(&node);
     }
     void enter(const Node& view, const std::optional<Rect>& /*clip*/) { views.emplace_back(&view, onViews() && view.holds(position)); }
     void leave(const Node& /*view*/, const std::optional<Rect>& /*clip*/) { views.pop_back(); }
-  } touched{position, {}, {}};
+  } touched{position, hits_, views_};
+  hits_.clear();
+  views_.clear();
   painter_.walk<true>(static_cast<Node&>(*this), {}, touched);
   // Made whole, with the copy to hand them the phase, before it takes the place of the former nodes, which the touch that began them
   // has left.
   std::vector<WeakNode> targets;
+  targets.reserve(hits_.size());
   const Node* swallower = nullptr;
-  for (Node* node : touched.frontToBack) {
+  for (Node* node : hits_) {
     if (swallower && !(node->scrollShift() && isAncestor(*node, *swallower))) continue;
     targets.emplace_back(*node);
     if (node->swallowsTouches()) swallower = node;

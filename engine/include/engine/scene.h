@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/node.h"
@@ -69,6 +70,9 @@ class Scene final : public Node {
   /// The passes of `update` under way, one inside another.
   int passes_ = 0;
   std::vector<WeakNode> touched_;
+  /// What `begin` finds, kept so that it asks for no memory once it has had some.
+  std::vector<Node*> hits_;
+  std::vector<std::pair<const Node*, bool>> views_;
   WeakNode focus_;
   /// Also walks the nodes for a touch, as they are drawn.
   Painter painter_;
