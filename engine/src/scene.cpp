@@ -85,9 +85,8 @@ void Scene::update(float seconds) {
 }
 
 std::size_t Scene::updateCount() const {
-  return std::ranges::count_if(tickers_, [this](const Listed& listed) {
-    return stands(listed) && listed.ticker->node && listed.ticker->node->scene_ == this;
-  });
+  return std::ranges::count_if(
+      tickers_, [this](const Listed& listed) { return stands(listed) && listed.ticker->node && listed.ticker->node->scene_ == this; });
 }
 
 void Scene::touch(const Touch& touch) {

@@ -134,15 +134,23 @@ void nothing(World& /*world*/) {}
 
 const Operation operations[] = {
     // The drag either takes the touch over and scrolls, or does neither, and the button is tapped.
-    {"ADragTakesOverTheTouch", [](World& world) { world.scene.touch({Phase::began, {50, 80}}); },
-     [](World& world) { world.scene.touch({Phase::moved, {50, 95}}); },
+    {"ADragTakesOverTheTouch",
+     [](World& world) {
+       world.scene.touch({Phase::began, {50, 80}});
+     },
+     [](World& world) {
+       world.scene.touch({Phase::moved, {50, 95}});
+     },
      [](World& world) {
        world.scene.touch({Phase::ended, {50, 95}});
        EXPECT_EQ(world.clicks, world.list->scrolled() == 0 ? 1 : 0);
        EXPECT_NE(world.button->state(), Control::State::pressed);
      }},
     // It also takes the focus from the field.
-    {"ATouchBegins", nothing, [](World& world) { world.scene.touch({Phase::began, {50, 80}}); },
+    {"ATouchBegins", nothing,
+     [](World& world) {
+       world.scene.touch({Phase::began, {50, 80}});
+     },
      [](World& world) {
        world.scene.touch({Phase::moved, {50, 95}});
        world.scene.touch({Phase::ended, {50, 95}});
@@ -161,7 +169,10 @@ const Operation operations[] = {
      },
      nothing},
     // The view springs back after this release or the next.
-    {"ReleasingAPulledView", nothing, [](World& world) { world.scene.touch({Phase::ended, {250, 10}}); },
+    {"ReleasingAPulledView", nothing,
+     [](World& world) {
+       world.scene.touch({Phase::ended, {250, 10}});
+     },
      [](World& world) {
        world.scene.touch({Phase::began, {250, 50}});
        world.scene.touch({Phase::ended, {250, 50}});
@@ -182,7 +193,7 @@ TEST_P(InputOutOfMemory, LeavesEverythingAgreeing) {
     try {
       operation.run(world);
     } catch (const std::bad_alloc&) {
-  // NOLINT(bugprone-empty-catch): what it left is checked below
+      // NOLINT(bugprone-empty-catch): what it left is checked below
     }
     const bool failed = !support::allocationFailurePending();
     support::failAllocationAfter(std::nullopt);

@@ -235,8 +235,8 @@ TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
     const int homeClicks = clicks - before;
     const bool pressed = inList->state() == Control::State::pressed;
     away.touch({Touch::Phase::ended, {50, 20}});
-    EXPECT_EQ("clicks " + std::to_string(homeClicks) + ", away clicks " + std::to_string(clicks - before - homeClicks) +
-                  ", scrolled " + std::to_string(static_cast<int>(list->scrolled())),
+    EXPECT_EQ("clicks " + std::to_string(homeClicks) + ", away clicks " + std::to_string(clicks - before - homeClicks) + ", scrolled " +
+                  std::to_string(static_cast<int>(list->scrolled())),
               test.seen);
     EXPECT_FALSE(pressed);
     EXPECT_EQ(other->state(), Control::State::normal);

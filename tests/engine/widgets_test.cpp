@@ -139,7 +139,7 @@ TEST_F(Widgets, ATextFieldTakesWholeCharactersUpToItsLimit) {
            {3, "屠龙a刀", "屠龙a"},
            {0, "any length at all", "any length at all"},
            {0, "one\nline\t", "oneline"},
-           {0, "C1\xC2\x80" "and\xC2\x9F" "DEL\x7F" "\xC2\xA0" "ok", "C1andDEL\xC2\xA0" "ok"},  // the controls of U+0080 to U+009F, not U+00A0
+           {0, "C1\u0080and\u009FDEL\x7F\u00A0ok", "C1andDEL\u00A0ok"},   // the controls of U+0080 to U+009F, not U+00A0
            {2, "\xE5\xB1😀\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80z!", "😀z"},  // cut short, overlong, a surrogate, too large
        }) {
     TextField field;

@@ -30,8 +30,8 @@ class Scene final : public Node {
   const DrawList& paint() { return painter_.paint(*this); }
 
   /// Takes the phases of one touch at a time. A touch goes to the nodes on which it begins, front to back, until one swallows it, and
-  /// only to those that are still in the scene: one that has left it hears that the touch is cancelled, and nothing more. Each of them
-  /// hears each phase, whatever another one throws; the first exception goes on once all have heard.
+  /// only to those that are still in the scene: one that has left it hears no more of the touch than that it is cancelled. Each of
+  /// them hears each phase, whatever another one throws; the first exception goes on once all have heard.
   void touch(const Touch& touch);
   /// Cancels the current touch for every node but this one, which keeps it if it is one of the touch's nodes.
   void captureTouch(Node& node, Vec2 position);
@@ -56,7 +56,7 @@ class Scene final : public Node {
   /// Finds the nodes that a touch begins on, and gives back a copy of them.
   std::vector<WeakNode> begin(Vec2 position);
   bool isTarget(const Node* node) const;
-  /// Delivers the phase; a node that has left the scene hears that the touch is cancelled instead, and leaves the touch.
+  /// Delivers the phase. A node that has left the scene leaves the touch: it hears that the touch is cancelled, if it heard it begin.
   void send(const WeakNode& target, Touch touch);
   /// The touch's nodes as they would be with only this one left, if it is among them, and with none otherwise. Making them is all
   /// that taking over the touch may fail at for want of memory.
