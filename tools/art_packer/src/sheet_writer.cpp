@@ -133,8 +133,10 @@ void addString(pugi::xml_node dict, const std::string& key, const std::string& v
 
 /// Half of a number of pixels, which may end in a half.
 std::string halves(int twice) {
-  const std::string whole = (twice < 0 ? "-" : "") + std::to_string(std::abs(twice) / 2);
-  return twice % 2 == 0 ? whole : whole + ".5";
+  std::string text = twice < 0 ? "-" : "";
+  text += std::to_string(std::abs(twice) / 2);
+  if (twice % 2 != 0) text += ".5";
+  return text;
 }
 
 void writeFrameList(const std::filesystem::path& file, const std::string& textureName, const std::vector<Picture>& pictures,
