@@ -156,10 +156,12 @@ void writeFrameList(const std::filesystem::path& file, const std::string& textur
     const int y = cell.y + 1 + (form.turned ? kept.x : kept.y);
     const pugi::xml_node frame = addEntry(frames, pictures[index].name, "dict");
     addString(frame, "frame", '{' + pair(x, y) + ',' + pair(kept.w, kept.h) + '}');
-    // From the middle of the picture to the middle of what is kept, upwards.
-    addString(frame, "offset",
-              '{' + halves(2 * kept.x + kept.w - picture.width) + ',' + halves(picture.height - 2 * kept.y - kept.h) + '}');
+    // From the middle of the picture to the middle of what is kept, upwards, in halves of a pixel.
+    const int across = 2 * kept.x + kept.w - picture.width;
+    const int up = picture.height - 2 * kept.y - kept.h;
+    addString(frame, "offset", form.wholeOffsets ? pair(across / 2, up / 2) : '{' + halves(across) + ',' + halves(up) + '}');
     addEntry(frame, "rotated", form.turned ? "true" : "false");
+    if (form.wholeOffsets) addString(frame, "sourceColorRect", '{' + pair(kept.x, kept.y) + ',' + pair(kept.w, kept.h) + '}');
     addString(frame, "sourceSize", pair(picture.width, picture.height));
   }
 
