@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/install-packages.sh
 cmake --preset release
 cmake --build --preset release
-ctest --preset release -j "$(nproc)"
+ctest --preset release -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

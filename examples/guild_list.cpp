@@ -2,6 +2,7 @@
 //
 //     guild-list-example ART_FOLDER PICTURE.png
 
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -14,10 +15,10 @@
 
 using namespace ccs_ui;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc != 3) {
     std::cerr << "usage: guild-list-example ART_FOLDER PICTURE.png\n";
-    return 2;
+    return 1;
   }
   // A file of the art that cannot be read is a line; the first ends the example once the sheets that it waits for are in.
   std::string failure;
@@ -66,4 +67,9 @@ int main(int argc, char** argv) {
   sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));
   canvas.draw(game.scene().paint(), {46, 48, 54});
   canvas.savePng(argv[2]);
+  return 0;
+} catch (const std::exception& error) {
+  // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.
+  std::cerr << "guild-list-example: " << error.what() << '\n';
+  return 1;
 }

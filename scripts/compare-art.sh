@@ -6,6 +6,8 @@
 #   frames with a transparent border, untrimmed and trimmed            within 0.1% of a picture's pixels
 #   the same, turned in their sheets                                   within 0.1% of a picture's pixels
 #   bordered frames, upright and turned in their sheets                 pixel for pixel
+#   turned frames, untrimmed and trimmed with offsets cut to whole     pixel for pixel
+#   pixels and the kept part's place in "sourceColorRect"
 #
 #   scripts/compare-art.sh [BUILD]
 #
@@ -25,6 +27,7 @@ declare -A forms=(
   [bordered-trimmed]="--border 2 --trimmed"
   [turned]="--border 2 --turned"
   [turned-trimmed]="--border 2 --turned --trimmed"
+  [turned-whole-offsets]="--border 2 --turned --trimmed --whole-offsets"
 )
 
 rm -rf "$out"
@@ -56,4 +59,5 @@ compare stand-in cleared 0
 compare bordered bordered-trimmed 0.1
 compare turned turned-trimmed 0.1
 compare bordered turned 0
+compare turned turned-whole-offsets 0
 exit $status

@@ -3,6 +3,7 @@
 //
 //     my-game ART_FOLDER PICTURE.png
 
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -13,10 +14,10 @@
 
 using namespace ccs_ui;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc != 3) {
     std::cerr << "usage: my-game ART_FOLDER PICTURE.png\n";
-    return 2;
+    return 1;
   }
   // A file of the art that cannot be read is a line; the first ends the game once the sheets that it waits for are in.
   std::string failure;
@@ -52,4 +53,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> missing = window->unresolvedFrames();
   for (const std::string_view frame : missing) std::cerr << "my-game: not in the art: " << frame << '\n';
   return missing.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+  // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.
+  std::cerr << "my-game: " << error.what() << '\n';
+  return 1;
 }

@@ -87,7 +87,7 @@ class Children {
     // As a read-only sequence of children was walked before they could lie in blocks.
     std::vector<int> backwards;
     for (auto child = children.rbegin(); child != children.rend(); ++child) backwards.push_back((*child)->tag());
-    EXPECT_TRUE(std::ranges::equal(backwards, numbers_ | std::views::reverse));
+    EXPECT_TRUE(std::equal(backwards.begin(), backwards.end(), numbers_.rbegin(), numbers_.rend()));
     const std::size_t tail = std::min<std::size_t>(3, numbers_.size());
     std::vector<int> last;
     for (const auto& child : children.last(tail)) last.push_back(child->tag());

@@ -239,12 +239,23 @@ struct Pictures : testing::Test {
                   "_______m"},
                  unseen);
     const auto [left, top, right, bottom] = trim;
-    const auto pair = [](auto x, auto y) { return "{" + std::to_string(x) + "," + std::to_string(y) + "}"; };
+    const auto pair = [](auto x, auto y) {
+      std::string text(1, '{');
+      text += std::to_string(x);
+      text += ',';
+      text += std::to_string(y);
+      return text + '}';
+    };
     const std::string size = pair(4 + left + right, 3 + top + bottom);
     const std::string kept =
         rotated ? plistEntry("frame", "{{5,0},{4,3}}") + "<key>rotated</key><true/>" : plistEntry("frame", "{{0,0},{4,3}}");
+    std::string whole(1, '{');
+    whole += pair(2 - left, 6 - top);
+    whole += ',';
+    whole += size;
+    whole += '}';
     art.write(name + ".plist",
-              frameList(plistDict(name + ".whole", plistEntry("frame", "{" + pair(2 - left, 6 - top) + "," + size + "}")) +
+              frameList(plistDict(name + ".whole", plistEntry("frame", whole)) +
                         plistDict(name + ".trimmed", kept + plistEntry("offset", pair((left - right) / 2.f, (bottom - top) / 2.f)) +
                                                          plistEntry("sourceSize", size))));
     game.loadSheet(name);

@@ -307,7 +307,7 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
     SCOPED_TRACE(what);
     const std::string path = art / what;
     art.write(what, contents);
-    const std::string printed = standardErrorOf([&] {
+    const std::string printed = standardErrorOf([&, &cause = cause] {
       try {
         sdl::readImage(path);
         ADD_FAILURE() << "read";
@@ -383,7 +383,7 @@ TEST(Image, AStreamThatFailsOrThrowsIsOneLineAndNothingUnwindsThroughTheDecoder)
     FailingBuffer buffer(png, until, exception);
     std::istream file(&buffer);
     file.exceptions(exceptions);
-    const std::string printed = standardErrorOf([&] {
+    const std::string printed = standardErrorOf([&, &cause = cause] {
       try {
         const sdl::Image image(file);
         ADD_FAILURE() << "read";

@@ -100,6 +100,36 @@ TEST(FrameList, TakesWhatPackersWriteAtTheEdges) {
   }
 }
 
+TEST(FrameList, PutsWhatIsKeptWhereItsColourRectangleSaysIfItAgreesWithTheOffset) {
+  // 131x33 kept at (15, 2) of 160x40, whose exact offset {0.5,1.5} a packer wrote as {0,1}: that puts it at (14.5, 2.5).
+  const std::string rounded = plistEntry("offset", "{0,1}") + plistEntry("sourceSize", "{160,40}");
+  const auto colourRect = [](const std::string& rect) { return plistEntry("sourceColorRect", rect); };
+  const struct {
+    std::string entry;
+    Rect kept;
+  } cases[] = {
+      {colourRect("{{15,2},{131,33}}"), {15, 2, 131, 33}},
+      {colourRect("{{15,2},{131,33}}") + "<key>rotated</key><true/>", {15, 2, 131, 33}},
+      {colourRect("{{15.5,2},{131,33}}"), {14.5f, 2.5f, 131, 33}},  // not in whole pixels
+      {colourRect("{{13,2},{131,33}}"), {14.5f, 2.5f, 131, 33}},    // more than a pixel off
+      {colourRect("{{15,4},{131,33}}"), {14.5f, 2.5f, 131, 33}},
+      {colourRect("{{15,2},{130,33}}"), {14.5f, 2.5f, 131, 33}},  // not the size kept
+      {"", {14.5f, 2.5f, 131, 33}},
+  };
+  for (const auto& [entry, kept] : cases) {
+    SCOPED_TRACE(entry);
+    const SpriteSheet sheet = sdl::parseFrameList(frameList(plistDict("a.png", plistEntry("frame", "{{0,0},{131,33}}") + rounded + entry)));
+    ASSERT_EQ(sheet.size(), 1);
+    EXPECT_EQ(sheet[0].frame.size, (Size{160, 40}));
+    EXPECT_EQ(sheet[0].frame.kept, kept);
+  }
+  // Half a pixel past the picture's edge by its offset, and past it by the rectangle: the offset stands, as it would alone.
+  const SpriteSheet past = sdl::parseFrameList(
+      frameList(plistDict("a.png", plistEntry("frame", "{{0,0},{4,2}}") + plistEntry("offset", "{2,0}") +
+                                       plistEntry("sourceSize", "{7,2}") + plistEntry("sourceColorRect", "{{4,0},{4,2}}"))));
+  EXPECT_EQ(past.at(0).frame.kept, (Rect{3.5f, 0, 4, 2}));
+}
+
 struct SheetLoader : testing::Test {
   SheetLoader() {
     art.write("good.plist", oneFrame("{{0,0},{4,2}}"));
@@ -182,6 +212,7 @@ TEST_F(SheetLoader, ABadSheetGivesNothingAndOneLineWithItsFileAndCause) {
       {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("offset", "{0,-999999}") + plistEntry("sourceSize", "{8,8}")), "outside its source"},
       {".plist", frameList(plistDict("a.png", format0("1.5", "0")), 0), "outside its source size 4x2"},
       {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("offset", "{inf,0}")), "\"offset\" is malformed"},
+      {".plist", oneFrame("{{0,0},{4,2}}", plistEntry("sourceColorRect", "{{0,0},{4}}")), "\"sourceColorRect\" is malformed"},
       {".plist", frameList(plistDict("a.png", format3("{3,2}", "{4,2}")), 3),
        "spriteSize 3x2 is not the size of its textureRect {{0,0},{4,2}}"},
       {".plist", frameList(plistDict("", plistEntry("frame", "{{0,0},{4,2}}"))), "frame \"\": a frame needs a name"},

@@ -122,6 +122,9 @@ TEST_F(ArtPacker, WritesSheetsInTheFormsOfOtherPackers) {
       {{.border = 2, .trimmed = true}, {3, 5, 4, 2}},
       {{.border = 2, .trimmed = true, .turned = true}, {3, 5, 4, 2}},
       {{.trimmed = true, .turned = true}, {1, 3, 4, 2}},
+      // Its exact offset is {0,-1.5}, which whole pixels cannot say.
+      {{.border = 2, .trimmed = true, .turned = true, .wholeOffsets = true}, {3, 5, 4, 2}},
+      {{.border = 2, .trimmed = true, .wholeOffsets = true}, {3, 5, 4, 2}},
   };
   for (const auto& [form, kept] : cases) {
     pack("foot.png\t6x5:4x2+1+3\tone\tflat\t#ff0000\n", "", form);
@@ -129,8 +132,13 @@ TEST_F(ArtPacker, WritesSheetsInTheFormsOfOtherPackers) {
     ASSERT_EQ(sheet.size(), 1);
     const engine::SpriteFrame& frame = sheet[0].frame;
     EXPECT_EQ(frame.size, (engine::Size{6.f + 2 * form.border, 5.f + 2 * form.border})) << form.border << form.trimmed << form.turned;
-    EXPECT_EQ(frame.kept, kept) << form.border << form.trimmed << form.turned;
+    EXPECT_EQ(frame.kept, kept) << form.border << form.trimmed << form.turned << form.wholeOffsets;
     EXPECT_EQ(frame.rotated, form.turned);
+    std::ostringstream list;
+    list << std::ifstream(folder_ / "out/one.plist").rdbuf();
+    if (form.trimmed) {
+      EXPECT_THAT(list.str(), HasSubstr(form.wholeOffsets ? "<string>{0,-1}</string>" : "<string>{0,-1.5}</string>"));
+    }
     // What the frame keeps is the painted area and, untrimmed, its clear margin.
     const engine::Rect area = sdl::textureArea(frame);
     const auto whole = [](float number) { return static_cast<int>(number); };

@@ -13,7 +13,10 @@ namespace test {
 namespace {
 
 using namespace ui;
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 using viewer::Json;
 using viewer::Timing;
 
@@ -172,7 +175,10 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "list, show, render or dump"},
       {{"paint"}, "paint"},
-      {{"render", name}, "--out"},
+      {{"render", name}, "--out is required"},
+      {{"list", "--bogus"}, "--bogus"},
+      {{"dump", "--art"}, "--art"},
+      {{"show", name, "--out", "elsewhere"}, "--out"},
       {{"dump", name, "nonsense"}, "\"nonsense\" is neither a feature nor a class"},
       {{"dump", name.substr(0, name.rfind('_'))}, "did you mean " + name},
       {{"dump", "--art", art / "nowhere"}, "no art in " + art / "nowhere"},
@@ -182,9 +188,24 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
       {{"render", name, "--art", art.path(), "--out", art / "taken"}, "cannot write"},
   };
   for (const auto& [arguments, message] : cases) {
-    EXPECT_NE(run(arguments), 0) << message;
-    EXPECT_THAT(err.str(), HasSubstr(message));
+    SCOPED_TRACE(message);
+    EXPECT_EQ(run(arguments), 1);
+    const std::string said = err.str();
+    EXPECT_THAT(said, HasSubstr(message));
+    // The program's own line comes last, after a line for each file or layout that failed.
+    const std::size_t last = said.rfind('\n', said.size() - 2) + 1;
+    EXPECT_THAT(said.substr(last), AllOf(StartsWith("layout-viewer: "), EndsWith("\n")));
+    EXPECT_EQ(said.find("layout-viewer: "), last) << said;
   }
+}
+
+TEST_F(CommandLine, HelpShowsWhatEachCommandTakes) {
+  ASSERT_EQ(run({"--help"}), 0);
+  for (const std::string command :
+       {"list   [FEATURE|CLASS]...", "show   [FEATURE|CLASS]...", "render [FEATURE|CLASS]... --out DIR", "dump   [FEATURE|CLASS]..."})
+    EXPECT_THAT(out.str(), HasSubstr("\n  " + command + "   ")) << out.str();
+  ASSERT_EQ(run({"render", "--help"}), 0);
+  EXPECT_THAT(out.str(), HasSubstr("--out DIR REQUIRED"));
 }
 
 TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
@@ -251,7 +272,8 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
       for (std::istringstream stream(err.str()); std::getline(stream, lines.emplace_back());) {
       }
       lines.pop_back();
-      EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(named + cause); }), 1) << err.str();
+      const std::string start = named + cause;
+      EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(start); }), 1) << err.str();
       const std::string& last = lines.back();
       EXPECT_EQ(last.starts_with("layout-viewer: ") ? last : "", failed.empty() ? "" : "layout-viewer: " + failed);
       if (verb == "dump") {

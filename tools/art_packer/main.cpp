@@ -17,8 +17,18 @@ int main(int argc, char** argv) try {
       ->group("Other forms");
   app.add_flag("--trimmed", job.form.trimmed, "Trim each frame's transparent margin off in the frame lists")->group("Other forms");
   app.add_flag("--turned", job.form.turned, "Turn each picture of a sheet a quarter clockwise")->group("Other forms");
+  app.add_flag("--whole-offsets", job.form.wholeOffsets,
+               "Cut each offset to whole pixels, and say where the kept part lies in \"sourceColorRect\"")
+      ->group("Other forms");
   app.add_flag("--clear", job.form.clear, "Make wholly transparent pixels black")->group("Other forms");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help is asked for; a wrong argument is one line, as every other failure is.
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+    std::cerr << "art-packer: " << error.what() << "; --help tells more\n";
+    return 1;
+  }
 
   art::pack(job);
   return 0;

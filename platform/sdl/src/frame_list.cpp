@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,9 @@ constexpr float largestNumber = 1e6f;
 constexpr float largestSide = Image::maxTextureSide;
 /// Packers round a trimmed frame's offset to whole pixels, which can move what was kept half a pixel past the picture's edge.
 constexpr float offsetSlack = 1;
+/// How far a frame's colour rectangle may lie from where its offset puts what it keeps, on either axis, for the rectangle to
+/// be taken: a rounded offset is at most half a pixel out, and a rectangle further away says something else than the offset.
+constexpr float colourRectSlack = 1;
 
 bool isA(pugi::xml_node node, std::string_view type) { return node.name() == type; }
 
@@ -100,6 +104,7 @@ class Dictionary {
     const auto [x, y, width, height] = numbers<4>(key);
     return {x, y, width, height};
   }
+  std::optional<Rect> rectOr(const char* key) const { return (*this)[key] ? std::optional(rect(key)) : std::nullopt; }
 
  private:
   /// Reads "3", "{1,2}" or "{{1,2},{3,4}}".
@@ -125,9 +130,18 @@ class Dictionary {
   pugi::xml_node node_;
 };
 
+/// Whether `colourRect`, a frame's "sourceColorRect", gives the exact place of what it keeps in the picture: in whole pixels,
+/// of the size kept, inside the picture and near where the offset puts it.
+bool placesKept(const Rect& colourRect, const Rect& fromOffset, Size source) {
+  return std::ranges::all_of(std::array{colourRect.x, colourRect.y}, isWhole) && colourRect.size() == fromOffset.size() &&
+         colourRect.x >= 0 && colourRect.y >= 0 && colourRect.maxX() <= source.width && colourRect.maxY() <= source.height &&
+         std::abs(colourRect.x - fromOffset.x) <= colourRectSlack && std::abs(colourRect.y - fromOffset.y) <= colourRectSlack;
+}
+
 /// `packed` has the picture's own width and height even if it is rotated. `offset` leads from the centre of the
-/// untrimmed picture to the centre of what was kept, y upwards. Refuses what no texture that may be loaded can hold.
-SpriteFrame makeFrame(Rect packed, bool rotated, Vec2 offset, Size source) {
+/// untrimmed picture to the centre of what was kept, y upwards; packers that round it to whole pixels may also give
+/// `colourRect`, what was kept in the picture's pixels, y downwards. Refuses what no texture that may be loaded can hold.
+SpriteFrame makeFrame(Rect packed, bool rotated, Vec2 offset, Size source, std::optional<Rect> colourRect) {
   if (std::min({packed.width, packed.height, source.width, source.height}) < 0) throw std::runtime_error("its size is negative");
   const Rect area = rotated ? Rect{packed.x, packed.y, packed.height, packed.width} : packed;
   if (!std::ranges::all_of(std::array{area.x, area.y, area.width, area.height}, isWhole))
@@ -148,8 +162,8 @@ SpriteFrame makeFrame(Rect packed, bool rotated, Vec2 offset, Size source) {
 
   if (packed.width > source.width || packed.height > source.height)
     throw std::runtime_error("it keeps " + text(packed.size()) + ", more than its source size " + text(source));
-  const Rect kept{(source.width - packed.width) / 2 + offset.x, (source.height - packed.height) / 2 - offset.y, packed.width,
-                  packed.height};
+  Rect kept{(source.width - packed.width) / 2 + offset.x, (source.height - packed.height) / 2 - offset.y, packed.width, packed.height};
+  if (colourRect && placesKept(*colourRect, kept, source)) kept = *colourRect;
   if (kept.x < -offsetSlack || kept.y < -offsetSlack || kept.maxX() > source.width + offsetSlack ||
       kept.maxY() > source.height + offsetSlack) {
     throw std::runtime_error("its offset " + text(offset) + " puts the " + text(packed.size()) + " that it keeps outside its source size " +
@@ -167,14 +181,16 @@ SpriteFrame readFrame(const Dictionary& entry) {
     if (size != packed.size() && !(rotated && size == Size{packed.height, packed.width}))
       throw std::runtime_error("its spriteSize " + text(size) + " is not the size of its textureRect " + text(packed));
     return makeFrame({packed.x, packed.y, size.width, size.height}, rotated, entry.pairOr("spriteOffset", Vec2{}),
-                     entry.pairOr("spriteSourceSize", Size{}));
+                     entry.pairOr("spriteSourceSize", Size{}), entry.rectOr("sourceColorRect"));
   }
   if (entry["x"]) {  // format 0, in which some packers write the original size with a minus sign
     return makeFrame({entry.number("x"), entry.number("y"), entry.number("width"), entry.number("height")}, false,
                      {entry.numberOr("offsetX", 0), entry.numberOr("offsetY", 0)},
-                     {std::abs(entry.numberOr("originalWidth", 0)), std::abs(entry.numberOr("originalHeight", 0))});
+                     {std::abs(entry.numberOr("originalWidth", 0)), std::abs(entry.numberOr("originalHeight", 0))},
+                     entry.rectOr("sourceColorRect"));
   }
-  return makeFrame(entry.rect("frame"), entry.flag("rotated"), entry.pairOr("offset", Vec2{}), entry.pairOr("sourceSize", Size{}));
+  return makeFrame(entry.rect("frame"), entry.flag("rotated"), entry.pairOr("offset", Vec2{}), entry.pairOr("sourceSize", Size{}),
+                   entry.rectOr("sourceColorRect"));
 }
 
 /// The names that a frame list gives, each once.

@@ -133,8 +133,10 @@ void addString(pugi::xml_node dict, const std::string& key, const std::string& v
 
 /// Half of a number of pixels, which may end in a half.
 std::string halves(int twice) {
-  const std::string whole = (twice < 0 ? "-" : "") + std::to_string(std::abs(twice) / 2);
-  return twice % 2 == 0 ? whole : whole + ".5";
+  std::string text = twice < 0 ? "-" : "";
+  text += std::to_string(std::abs(twice) / 2);
+  if (twice % 2 != 0) text += ".5";
+  return text;
 }
 
 void writeFrameList(const std::filesystem::path& file, const std::string& textureName, const std::vector<Picture>& pictures,
@@ -154,10 +156,12 @@ void writeFrameList(const std::filesystem::path& file, const std::string& textur
     const int y = cell.y + 1 + (form.turned ? kept.x : kept.y);
     const pugi::xml_node frame = addEntry(frames, pictures[index].name, "dict");
     addString(frame, "frame", '{' + pair(x, y) + ',' + pair(kept.w, kept.h) + '}');
-    // From the middle of the picture to the middle of what is kept, upwards.
-    addString(frame, "offset",
-              '{' + halves(2 * kept.x + kept.w - picture.width) + ',' + halves(picture.height - 2 * kept.y - kept.h) + '}');
+    // From the middle of the picture to the middle of what is kept, upwards, in halves of a pixel.
+    const int across = 2 * kept.x + kept.w - picture.width;
+    const int up = picture.height - 2 * kept.y - kept.h;
+    addString(frame, "offset", form.wholeOffsets ? pair(across / 2, up / 2) : '{' + halves(across) + ',' + halves(up) + '}');
     addEntry(frame, "rotated", form.turned ? "true" : "false");
+    if (form.wholeOffsets) addString(frame, "sourceColorRect", '{' + pair(kept.x, kept.y) + ',' + pair(kept.w, kept.h) + '}');
     addString(frame, "sourceSize", pair(picture.width, picture.height));
   }
 

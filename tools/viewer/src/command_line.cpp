@@ -27,12 +27,22 @@ std::string artBesideProgram() {
   return (fs::path(folder ? folder.get() : "") / "art").string();
 }
 
+/// Each command with what it takes, as the help shows it.
+constexpr std::string_view commands =
+    "Commands:\n"
+    "  list   [FEATURE|CLASS]...             each layout's feature and class\n"
+    "  show   [FEATURE|CLASS]...             a window; keys step through the layouts\n"
+    "  render [FEATURE|CLASS]... --out DIR   DIR/<Class>.png, no display needed\n"
+    "  dump   [FEATURE|CLASS]...             the widgets as JSON\n"
+    "No FEATURE or CLASS means all. --art and --late go before or after the command.";
+
 void declare(CLI::App& app, Options& options) {
-  app.require_subcommand(0, 1)->fallthrough();
+  app.require_subcommand(0, 1)->fallthrough()->footer(std::string(commands));
   app.add_option("--art", options.artFolder, "The folder of sheets and loose files (default: the stand-in art)")->type_name("DIR");
   app.add_flag("--late", options.late, "Build streamed layouts before their sheets arrive");
   const auto verb = [&](const std::string& name, const std::string& description) {
-    CLI::App* const command = app.add_subcommand(name, description)->callback([&options, name] { options.verb = name; });
+    // The commands' list in the footer says what each takes.
+    CLI::App* const command = app.add_subcommand(name, description)->group("")->callback([&options, name] { options.verb = name; });
     command->add_option("names", options.names, "Features and classes (default: all)")->type_name("FEATURE|CLASS");
     return command;
   };
@@ -43,6 +53,20 @@ void declare(CLI::App& app, Options& options) {
       ->type_name("DIR")
       ->required();
   verb("dump", "Print the layouts' widgets as JSON");
+}
+
+/// The text with each run of line breaks made a space.
+std::string oneLine(std::string_view text) {
+  std::string line;
+  for (const char each : text) {
+    if (each != '\n' && each != '\r') {
+      line += each;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
 }
 
 /// A layout that cannot be built is named on `err` and left out.
@@ -144,7 +168,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     if (!out.flush()) throw std::runtime_error("cannot write to standard output");
     return EXIT_SUCCESS;
   } catch (const CLI::ParseError& error) {
-    return app.exit(error, out, err);
+    // Help is asked for; anything else is one line, as every other failure is.
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error, out, err);
+    err << "layout-viewer: " << oneLine(error.what()) << "; --help tells more\n";
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     err << "layout-viewer: " << error.what() << '\n';
     return EXIT_FAILURE;

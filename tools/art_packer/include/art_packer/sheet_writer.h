@@ -23,6 +23,9 @@ struct SheetForm {
   bool trimmed = false;
   /// Each picture lies in the texture turned a quarter clockwise.
   bool turned = false;
+  /// Each frame's offset is cut to whole pixels, towards nought, which can leave what it keeps half a pixel off; the frame's
+  /// "sourceColorRect" says where that lies in the picture, exactly.
+  bool wholeOffsets = false;
   /// Wholly transparent pixels are black, in the sheets and the loose PNG files, as trimming packers leave them.
   bool clear = false;
 };
