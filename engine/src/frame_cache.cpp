@@ -11,7 +11,7 @@ void checkFinite(std::string_view name, const SpriteFrame& frame) {
                            frame.kept.width, frame.kept.height, frame.origin.x, frame.origin.y};
   for (const float number : numbers) {
     if (!std::isfinite(number)) {
-      throw std::invalid_argument("the frame \"" + std::string(name) + "\" has a size, kept part or origin that is no finite number");
+      throw std::invalid_argument("the size, kept part and origin of the frame \"" + std::string(name) + "\" must be finite");
     }
   }
 }

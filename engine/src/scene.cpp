@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/text_field.h"
@@ -35,6 +36,7 @@ void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
 }
 
 void Scene::update(float seconds) {
+  if (!(seconds >= 0 && seconds <= std::numeric_limits<float>::max())) seconds = 0;
   const auto runsHere = [this](const Ticker& ticker) { return ticker.node && ticker.node->scene_ == this; };
   // A handler may destroy the scene, run a pass of its own, add handlers and take out nodes. No ticker leaves the list until the
   // outermost pass is over, so that the places of those that the passes have yet to run stay where they are.

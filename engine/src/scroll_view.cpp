@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 #include "engine/scene.h"
@@ -19,6 +20,13 @@ constexpr float springRate = 14;
 /// The length of a row that has left; those of rows are never below 0.
 constexpr float gone = -1;
 
+constexpr float largest = std::numeric_limits<float>::max();
+
+/// Within the floats, so that a sum too large for one, or a difference of two, is still a place.
+float held(float number) { return std::clamp(number, -largest, largest); }
+/// What a row's length adds to the sums: nothing if it is no number or below 0, and no more than the largest float.
+double summed(float length) { return length > 0 ? std::min(length, largest) : 0.f; }
+
 }  // namespace
 
 void ScrollView::setDirection(Direction direction) {
@@ -29,12 +37,12 @@ void ScrollView::setDirection(Direction direction) {
 }
 
 void ScrollView::setContentSize(Size size) {
-  contentSize_ = size;
+  contentSize_ = checkedFinite(size, "a scroll view's content size");
   if (!dragging_) scrollTo(scrolled_);
 }
 
 float ScrollView::scrollLimit() const {
-  return std::max(0.f, isVertical() ? contentSize_.height - size().height : contentSize_.width - size().width);
+  return std::min(std::max(0.f, isVertical() ? contentSize_.height - size().height : contentSize_.width - size().width), largest);
 }
 
 float ScrollView::withinEnds(float distance) const { return std::clamp(distance, 0.f, scrollLimit()); }
@@ -45,7 +53,7 @@ void ScrollView::scrollTo(float distance) {
 
 std::optional<Vec2> ScrollView::scrollShift() const {
   // Content that is lower than the view hangs from its top. Without a content size the view's own is taken.
-  const float top = contentSize_.height > 0 ? size().height - contentSize_.height : 0;
+  const float top = contentSize_.height > 0 ? held(size().height - contentSize_.height) : 0;
   return scrollOffset() + Vec2{0, top};
 }
 
@@ -255,7 +263,7 @@ void ListView::sumLengths() {
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].assign(count >> (levelShift * level), 0);
   length_ = 0;
   for (std::size_t at = 1; at <= count; ++at) {
-    sumAt(at) = std::max(0.f, lengths_[at - 1]);
+    sumAt(at) = summed(lengths_[at - 1]);
     length_ += sumAt(at);
   }
   for (std::size_t at = 1; at <= count; ++at) {
@@ -266,7 +274,7 @@ void ListView::sumLengths() {
 
 void ListView::setLength(std::uint32_t sequence, float length) {
   float& kept = lengths_[sequence];
-  const double change = double{std::max(0.f, length)} - std::max(0.f, kept);
+  const double change = summed(length) - summed(kept);
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
@@ -392,18 +400,18 @@ Vec2 ListView::positionOf(const Node& row) const {
 }
 
 Vec2 ListView::placeFor(Rect box, double before, Size list) const {
-  const float spare = isVertical() ? list.width - box.width : list.height - box.height;
+  const float spare = held(isVertical() ? list.width - box.width : list.height - box.height);
   float margin = 0;
   if (alignment_ == Alignment::centre) margin = spare / 2;
   if (alignment_ == Alignment::end) margin = spare;
 
-  const auto length = static_cast<float>(before);
+  const auto length = static_cast<float>(std::min(before, double{largest}));
   const Vec2 corner = isVertical() ? Vec2{margin, list.height - length - box.height} : Vec2{length, spare - margin};
-  return corner - Vec2{box.x, box.y};
+  return {held(corner.x - box.x), held(corner.y - box.y)};
 }
 
 void ListView::updateContentSize() {
-  const auto length = static_cast<float>(length_);
+  const auto length = static_cast<float>(std::min(length_, double{largest}));
   setContentSize(isVertical() ? Size{size().width, length} : Size{length, size().height});
 }
 

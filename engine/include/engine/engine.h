@@ -41,9 +41,11 @@ class Engine {
   void loadSheet(std::string_view baseName, SheetReport report = {}) { loadSheet(sheetFiles(baseName), std::move(report)); }
 
   /// The picture of a loose image file, which is read when it is first asked for. The reference holds no frame if it cannot be read.
+  /// A picture that the cache refuses (see `FrameCache::add`) throws as it does.
   FrameRef looseImage(std::string_view path);
 
-  /// One frame: takes in the sheets that have arrived, then runs the scene's updates.
+  /// One frame: takes in the sheets that have arrived, then runs the scene's updates. A time that is negative or no finite number
+  /// is taken as 0, as `Scene::update` says.
   void update(float seconds);
 
  private:

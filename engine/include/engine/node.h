@@ -122,9 +122,14 @@ class Node {
 
   // Place and looks
 
+  // A size or scale that is not finite is refused with `std::invalid_argument`, the node as it was. A position, anchor or rotation is
+  // kept whatever it is: one that is not finite puts the node and what it holds nowhere, and leaves every
+  // other node in a finite place.
+
   /// Before scaling. An override whose answer can change calls `boxChanging` before it does.
   virtual Size size() const { return size_; }
   void setSize(Size size) {
+    (void)checkedFinite(size, "a node's size");
     if (watched()) {
       if (sameBits(size, size_)) return;
       tellBoxChanging();
@@ -151,6 +156,7 @@ class Node {
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
+    (void)checkedFinite(scale, "a node's scale");
     if (watched()) {
       if (sameBits(scale, scale_)) return;
       tellBoxChanging();
