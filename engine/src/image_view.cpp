@@ -9,18 +9,23 @@ void ImageView::setFrame(std::string_view name) { show(Engine::current().frames(
 void ImageView::setFile(std::string_view path) { show(Engine::current().looseImage(path), true); }
 
 void ImageView::show(FrameRef picture, bool isFile) {
+  if (sizing_ == Sizing::fitted) return showFitted(picture, isFile);
+  showsFile_ = isFile;
+  setKeyFrame(picture);
+}
+
+void ImageView::showFitted(FrameRef picture, bool isFile) {
   const Size former = size();
   // A fitted image goes on covering the same box, which a picture too small for a finite scale cannot.
   const SpriteFrame* const next = picture.get();
-  const bool rescales = sizing_ == Sizing::fitted && next && !next->size.isEmpty();
+  const bool rescales = next && !next->size.isEmpty();
   const Vec2 scale =
       rescales ? checkedFinite(Vec2{this->scale().x * former.width / next->size.width, this->scale().y * former.height / next->size.height},
                                "the scale that fits an image's picture to its box")
-               : this->scale();
+               : Vec2();
   showsFile_ = isFile;
   setKeyFrame(picture);
-  if (sizing_ != Sizing::fitted) return;
-  if (!rescales) return setSize(former);
+  if (!rescales) return setFiniteSize(former);
   setScale(scale);
 }
 
@@ -32,7 +37,7 @@ void ImageView::scaleToFit(Size box) {
                                    "the scale that fits an image's picture to its box");
   sizing_ = Sizing::fitted;
   setSizedByFrame(true);
-  setSize(size);
+  setFiniteSize(size);
   setScale(scale);
 }
 

@@ -128,14 +128,7 @@ class Node {
 
   /// Before scaling. An override whose answer can change calls `boxChanging` before it does.
   virtual Size size() const { return size_; }
-  void setSize(Size size) {
-    (void)checkedFinite(size, "a node's size");
-    if (watched()) {
-      if (sameBits(size, size_)) return;
-      tellBoxChanging();
-    }
-    size_ = size;
-  }
+  void setSize(Size size) { setFiniteSize(checkedFinite(size, "a node's size")); }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
@@ -213,6 +206,14 @@ class Node {
 
  protected:
   Scene* scene() const { return scene_; }
+  /// `setSize` for a size that is known to be finite, such as a frame's.
+  void setFiniteSize(Size size) {
+    if (watched()) {
+      if (sameBits(size, size_)) return;
+      tellBoxChanging();
+    }
+    size_ = size;
+  }
 
   /// Draws the node's own content, in its own space.
   virtual void draw(Painter& painter) const;
