@@ -22,8 +22,14 @@ constexpr float gone = -1;
 
 constexpr float largest = std::numeric_limits<float>::max();
 
-/// Within the floats, so that a sum too large for one, or a difference of two, is still a place.
-float held(float number) { return std::clamp(number, -largest, largest); }
+/// Within the floats, so that a sum too large for one, or a difference of two, is still a place; what is no number goes to the lowest.
+/// Written so that it compiles to a compare and a minimum.
+float held(float number) {
+  number = number > -largest ? number : -largest;
+  return number < largest ? number : largest;
+}
+/// The same for a sum of lengths, which is never below 0.
+float heldLength(double length) { return static_cast<float>(length < largest ? length : largest); }
 /// What a row's length adds to the sums: nothing if it is no number or below 0, and no more than the largest float.
 double summed(float length) { return length > 0 ? std::min(length, largest) : 0.f; }
 
@@ -399,19 +405,24 @@ Vec2 ListView::positionOf(const Node& row) const {
   return placeFor(boundingBoxAt(row, {}), lengthBefore(sequence), placedFor_);
 }
 
-Vec2 ListView::placeFor(Rect box, double before, Size list) const {
-  const float spare = held(isVertical() ? list.width - box.width : list.height - box.height);
+[[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
+  const float length = heldLength(before);
+  // Each sum that may leave the floats is held; one of a finite box and a margin of 0 cannot.
+  if (isVertical()) {
+    const float y = held(list.height - length - box.height - box.y);
+    if (alignment_ == Alignment::start) return {0.f - box.x, y};
+    const float spare = held(list.width - box.width);
+    return {held((alignment_ == Alignment::centre ? spare / 2 : spare) - box.x), y};
+  }
+  const float spare = held(list.height - box.height);
   float margin = 0;
   if (alignment_ == Alignment::centre) margin = spare / 2;
   if (alignment_ == Alignment::end) margin = spare;
-
-  const auto length = static_cast<float>(std::min(before, double{largest}));
-  const Vec2 corner = isVertical() ? Vec2{margin, list.height - length - box.height} : Vec2{length, spare - margin};
-  return {held(corner.x - box.x), held(corner.y - box.y)};
+  return {held(length - box.x), held(spare - margin - box.y)};
 }
 
 void ListView::updateContentSize() {
-  const auto length = static_cast<float>(std::min(length_, double{largest}));
+  const float length = heldLength(length_);
   setContentSize(isVertical() ? Size{size().width, length} : Size{length, size().height});
 }
 
