@@ -20,9 +20,9 @@ void Control::setEnabled(bool enabled) {
 }
 
 void Control::setButtonSize(Size size) {
+  setSize(size);
   hasButtonSize_ = true;
   setSizedByFrame(false);
-  setSize(size);
 }
 
 void Control::touched(const Touch& touch) {

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <unordered_map>
@@ -25,33 +26,58 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
       if (report) report(true);
       return;
     }
+    // Owners wait only while the sheet is on its way, so that those of a request that fails are all that wait.
     if (report) record.reports.push_back(std::move(report));
-    if (std::exchange(record.onItsWay, true)) return;
-    loader_.load(files, [weak = weak_from_this(), &record](std::optional<SpriteSheet> sheet) {
-      if (const auto self = weak.lock()) self->arrived(record, std::move(sheet));
-    });
+    if (record.onItsWay) return;
+    const std::uint64_t ticket = ++tickets_;
+    record.onItsWay = true;
+    record.ticket = ticket;
+    try {
+      loader_.load(files, [weak = weak_from_this(), &record, ticket](std::optional<SpriteSheet> sheet) {
+        if (const auto self = weak.lock()) self->arrived(record, ticket, std::move(sheet));
+      });
+    } catch (...) {
+      // As if never asked, unless the sheet arrived inside the request before the loader failed.
+      if (record.onItsWay && record.ticket == ticket) {
+        record.onItsWay = false;
+        record.reports.clear();
+      }
+      throw;
+    }
   }
 
  private:
   struct Record {
+    /// Every frame of the sheet is in the cache.
     bool loaded = false;
     bool onItsWay = false;
+    /// The request that the sheet is on its way for.
+    std::uint64_t ticket = 0;
     std::vector<SheetReport> reports;
   };
 
-  void arrived(Record& record, std::optional<SpriteSheet> sheet) {
+  void arrived(Record& record, std::uint64_t ticket, std::optional<SpriteSheet> sheet) {
+    // What a loader delivers for a request that failed, or a second time, answers no one.
+    if (!record.onItsWay || record.ticket != ticket) return;
     record.onItsWay = false;
+    const std::vector<SheetReport> waiting = std::exchange(record.reports, {});
+    // A sheet that cannot be taken in whole is taken in not at all, and its owners are told so before the failure goes on.
+    std::exception_ptr failure;
+    bool loaded = false;
     if (sheet) {
-      record.loaded = true;
-      for (auto& [name, frame] : *sheet) frames_.add(name, std::move(frame));
+      try {
+        frames_.add(std::move(*sheet));
+        record.loaded = loaded = true;
+      } catch (...) {
+        failure = std::current_exception();
+      }
     }
     // Each owner is told, whatever another one throws; the first exception goes on once all have been.
-    std::exception_ptr failure;
-    for (const SheetReport& report : std::exchange(record.reports, {})) {
+    for (const SheetReport& report : waiting) {
       // A report may end the game; the owners of the others went with their engine.
       if (engineGone_) break;
       try {
-        report(sheet.has_value());
+        report(loaded);
       } catch (...) {
         if (!failure) failure = std::current_exception();
       }
@@ -62,6 +88,7 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
   SheetLoader& loader_;
   FrameCache& frames_;
   std::unordered_map<std::string, Record> records_;
+  std::uint64_t tickets_ = 0;
   bool engineGone_ = false;
 };
 

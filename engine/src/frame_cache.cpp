@@ -1,8 +1,36 @@
 #include "engine/frame_cache.h"
 
-namespace engine {
+#include <cmath>
+#include <stdexcept>
 
-void FrameCache::add(std::string_view name, SpriteFrame frame) { entry(name).frame = std::move(frame); }
+namespace engine {
+namespace {
+
+void checkFinite(std::string_view name, const SpriteFrame& frame) {
+  const float numbers[] = {frame.size.width, frame.size.height, frame.kept.x,   frame.kept.y,
+                           frame.kept.width, frame.kept.height, frame.origin.x, frame.origin.y};
+  for (const float number : numbers) {
+    if (!std::isfinite(number)) {
+      throw std::invalid_argument("the size, kept part and origin of the frame \"" + std::string(name) + "\" must be finite");
+    }
+  }
+}
+
+}  // namespace
+
+void FrameCache::add(std::string_view name, SpriteFrame frame) {
+  checkFinite(name, frame);
+  entry(name).frame = std::move(frame);
+}
+
+void FrameCache::add(SpriteSheet sheet) {
+  for (const auto& [name, frame] : sheet) checkFinite(name, frame);
+  // The entries first, which is all that can run out of memory: an entry without its frame is one that a reference was taken for.
+  std::vector<Entry*> entries;
+  entries.reserve(sheet.size());
+  for (const auto& [name, frame] : sheet) entries.push_back(&entry(name));
+  for (std::size_t at = 0; at < sheet.size(); ++at) entries[at]->frame = std::move(sheet[at].frame);
+}
 
 const SpriteFrame* FrameCache::find(std::string_view name) const { return FrameRef(slots_[slotOf(name)]).get(); }
 

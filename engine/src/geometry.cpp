@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -32,5 +34,7 @@ Vec2 Transform::invert(Vec2 point) const {
   const Vec2 from = point - Vec2{tx, ty};
   return {(d * from.x - c * from.y) / determinant, (a * from.y - b * from.x) / determinant};
 }
+
+void refuseNotFinite(const char* what) { throw std::invalid_argument(std::string(what) + " must be finite"); }
 
 }  // namespace engine

@@ -9,30 +9,46 @@ void ImageView::setFrame(std::string_view name) { show(Engine::current().frames(
 void ImageView::setFile(std::string_view path) { show(Engine::current().looseImage(path), true); }
 
 void ImageView::show(FrameRef picture, bool isFile) {
-  const Size former = size();
+  if (sizing_ == Sizing::fitted) return showFitted(picture, isFile);
   showsFile_ = isFile;
   setKeyFrame(picture);
-  if (sizing_ != Sizing::fitted) return;
-  // A fitted image goes on covering the same box.
-  if (size().isEmpty()) return setSize(former);
-  setScale({scale().x * former.width / size().width, scale().y * former.height / size().height});
+}
+
+void ImageView::showFitted(FrameRef picture, bool isFile) {
+  const Size former = size();
+  // A fitted image goes on covering the same box, which a picture too small for a finite scale cannot.
+  const SpriteFrame* const next = picture.get();
+  const bool rescales = next && !next->size.isEmpty();
+  const Vec2 scale =
+      rescales ? checkedFinite(Vec2{this->scale().x * former.width / next->size.width, this->scale().y * former.height / next->size.height},
+                               "the scale that fits an image's picture to its box")
+               : Vec2();
+  showsFile_ = isFile;
+  setKeyFrame(picture);
+  if (!rescales) return setFiniteSize(former);
+  setScale(scale);
 }
 
 void ImageView::scaleToFit(Size box) {
+  (void)checkedFinite(box, "an image's box");
+  const bool fits = frame() && !frame()->size.isEmpty();
+  const Size size = fits ? frame()->size : box;
+  const Vec2 scale = checkedFinite(fits ? Vec2{box.width / size.width, box.height / size.height} : Vec2{1, 1},
+                                   "the scale that fits an image's picture to its box");
   sizing_ = Sizing::fitted;
   setSizedByFrame(true);
-  const bool fits = frame() && !frame()->size.isEmpty();
-  setSize(fits ? frame()->size : box);
-  setScale(fits ? Vec2{box.width / size().width, box.height / size().height} : Vec2{1, 1});
+  setFiniteSize(size);
+  setScale(scale);
 }
 
 void ImageView::setLayoutSize(Size size) {
+  setSize(size);
   sizing_ = Sizing::stretched;
   setSizedByFrame(false);
-  setSize(size);
 }
 
 void ImageView::setNineSlice(Rect capInsets, Size size) {
+  (void)checkedFinite(capInsets, "a nine-slice's cap insets");
   setLayoutSize(size);
   sizing_ = Sizing::nineSlice;
   capInsets_ = capInsets;

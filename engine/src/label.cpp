@@ -22,6 +22,7 @@ void Label::setText(std::string_view text) {
 }
 
 void Label::setFontSize(float size) {
+  (void)checkedFinite(size, "a font size");
   if (std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(fontSize_)) return;
   boxChanging();
   fontSize_ = size;

@@ -6,7 +6,8 @@ void PictureWidget::setKeyFrame(FrameRef key) {
   key_ = key;
   frame_ = key.get();
   waiting_ = false;
-  if (sizedByFrame_) setSize(frame_ ? frame_->size : Size());
+  // The cache holds no frame whose size is not finite.
+  if (sizedByFrame_) setFiniteSize(frame_ ? frame_->size : Size());
 }
 
 bool PictureWidget::takeFrame() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "engine/text_field.h"
@@ -46,6 +47,7 @@ void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
 bool Scene::stands(const Listed& listed) const { return listed.ticker->listedIn == this && listed.ticker->entry == listed.entry; }
 
 void Scene::update(float seconds) {
+  if (!(seconds >= 0 && seconds <= std::numeric_limits<float>::max())) seconds = 0;
   const auto runsHere = [this](const Listed& listed) {
     return stands(listed) && listed.ticker->node && listed.ticker->node->scene_ == this;
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 #include "engine/scene.h"
@@ -19,6 +20,19 @@ constexpr float springRate = 14;
 /// The length of a row that has left; those of rows are never below 0.
 constexpr float gone = -1;
 
+constexpr float largest = std::numeric_limits<float>::max();
+
+/// Within the floats, so that a sum too large for one, or a difference of two, is still a place; what is no number goes to the lowest.
+/// Written so that it compiles to a compare and a minimum.
+float held(float number) {
+  number = number > -largest ? number : -largest;
+  return number < largest ? number : largest;
+}
+/// The same for a sum of lengths, which is never below 0.
+float heldLength(double length) { return static_cast<float>(length < largest ? length : largest); }
+/// What a row's length adds to the sums: nothing if it is no number or below 0, and no more than the largest float.
+double summed(float length) { return length > 0 ? std::min(length, largest) : 0.f; }
+
 }  // namespace
 
 void ScrollView::setDirection(Direction direction) {
@@ -29,12 +43,12 @@ void ScrollView::setDirection(Direction direction) {
 }
 
 void ScrollView::setContentSize(Size size) {
-  contentSize_ = size;
+  contentSize_ = checkedFinite(size, "a scroll view's content size");
   if (!dragging_) scrollTo(scrolled_);
 }
 
 float ScrollView::scrollLimit() const {
-  return std::max(0.f, isVertical() ? contentSize_.height - size().height : contentSize_.width - size().width);
+  return std::min(std::max(0.f, isVertical() ? contentSize_.height - size().height : contentSize_.width - size().width), largest);
 }
 
 float ScrollView::withinEnds(float distance) const { return std::clamp(distance, 0.f, scrollLimit()); }
@@ -45,7 +59,7 @@ void ScrollView::scrollTo(float distance) {
 
 std::optional<Vec2> ScrollView::scrollShift() const {
   // Content that is lower than the view hangs from its top. Without a content size the view's own is taken.
-  const float top = contentSize_.height > 0 ? size().height - contentSize_.height : 0;
+  const float top = contentSize_.height > 0 ? held(size().height - contentSize_.height) : 0;
   return scrollOffset() + Vec2{0, top};
 }
 
@@ -259,7 +273,7 @@ void ListView::sumLengths() {
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].assign(count >> (levelShift * level), 0);
   length_ = 0;
   for (std::size_t at = 1; at <= count; ++at) {
-    sumAt(at) = std::max(0.f, lengths_[at - 1]);
+    sumAt(at) = summed(lengths_[at - 1]);
     length_ += sumAt(at);
   }
   for (std::size_t at = 1; at <= count; ++at) {
@@ -270,7 +284,7 @@ void ListView::sumLengths() {
 
 void ListView::setLength(std::uint32_t sequence, float length) {
   float& kept = lengths_[sequence];
-  const double change = double{std::max(0.f, length)} - std::max(0.f, kept);
+  const double change = summed(length) - summed(kept);
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
@@ -395,19 +409,24 @@ Vec2 ListView::positionOf(const Node& row) const {
   return placeFor(boundingBoxAt(row, {}), lengthBefore(sequence), placedFor_);
 }
 
-Vec2 ListView::placeFor(Rect box, double before, Size list) const {
-  const float spare = isVertical() ? list.width - box.width : list.height - box.height;
+[[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
+  const float length = heldLength(before);
+  // Each sum that may leave the floats is held; one of a finite box and a margin of 0 cannot.
+  if (isVertical()) {
+    const float y = held(list.height - length - box.height - box.y);
+    if (alignment_ == Alignment::start) return {0.f - box.x, y};
+    const float spare = held(list.width - box.width);
+    return {held((alignment_ == Alignment::centre ? spare / 2 : spare) - box.x), y};
+  }
+  const float spare = held(list.height - box.height);
   float margin = 0;
   if (alignment_ == Alignment::centre) margin = spare / 2;
   if (alignment_ == Alignment::end) margin = spare;
-
-  const auto length = static_cast<float>(before);
-  const Vec2 corner = isVertical() ? Vec2{margin, list.height - length - box.height} : Vec2{length, spare - margin};
-  return corner - Vec2{box.x, box.y};
+  return {held(length - box.x), held(spare - margin - box.y)};
 }
 
 void ListView::updateContentSize() {
-  const auto length = static_cast<float>(length_);
+  const float length = heldLength(length_);
   setContentSize(isVertical() ? Size{size().width, length} : Size{length, size().height});
 }
 

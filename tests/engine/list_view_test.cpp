@@ -181,12 +181,12 @@ TEST_F(ListPlacing, WhatTheOwnerSetsReadsBack) {
   EXPECT_EQ(other.position().y, kept.y);
 }
 
-// A row of endless length puts the rows after it out of reach, and once it has left, they come back.
+// A row too long for a float puts the rows after it as far as a float reaches, and once it has left, they come back.
 TEST_F(ListPlacing, ARowOfEndlessLengthLeavesNoTrace) {
   for (int row = 0; row < 300; ++row) addRow({100, 10});
-  list.children()[100]->setScale({1, std::numeric_limits<float>::infinity()});
+  list.children()[100]->setScale({1, std::numeric_limits<float>::max()});
   list.children()[0]->removeFromParent();
-  EXPECT_EQ(yOf(200), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(yOf(200), std::numeric_limits<float>::lowest());
   list.children()[99]->removeFromParent();
   expectArranged(true);
   EXPECT_EQ(yOf(200), -1910);

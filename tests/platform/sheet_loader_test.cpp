@@ -10,6 +10,7 @@
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/platform.h"
+#include "support/allocations.h"
 #include "support/art_folder.h"
 
 namespace test {
@@ -321,6 +322,38 @@ TEST_F(SheetLoader, DeliversInOrderOnThePollingThreadAndADeliveryMayAskForMore) 
   loader.finish();
   EXPECT_THAT(order, ElementsAre(1, 2, 3));
   EXPECT_TRUE(errors.empty());
+}
+
+// A request that cannot be made, as memory runs out, throws and is never delivered; every other one is delivered once. The requests go
+// past the first blocks of the loader's queues, where adding one takes memory.
+TEST_F(SheetLoader, DeliversEveryRequestThatItTookOnceAndNoOther) {
+  int made = 0;
+  int delivered = 0;
+  for (int request = 0; request < 70; ++request) {
+    for (std::size_t allocations = 0;; ++allocations) {
+      support::failAllocationAfter(allocations);
+      bool failed = false;
+      try {
+        loader.load(good, [&](const auto& /*sheet*/) { ++delivered; });
+      } catch (const std::bad_alloc&) {
+        failed = true;
+      }
+      support::failAllocationAfter(std::nullopt);
+      if (!failed) break;
+    }
+    ++made;
+  }
+  loader.finish();
+  EXPECT_EQ(delivered, made);
+}
+
+// A sheet is delivered even when its error line cannot be given; the failure goes on after the delivery.
+TEST_F(SheetLoader, DeliversASheetWhoseErrorLineFails) {
+  sdl::SheetLoader failing([](const std::string& /*line*/) { throw std::runtime_error("no room for the line"); });
+  std::vector<bool> delivered;
+  failing.load({art / "none.plist", art / "none.png"}, [&](const auto& sheet) { delivered.push_back(sheet.has_value()); });
+  EXPECT_THROW(failing.finish(), std::runtime_error);
+  EXPECT_THAT(delivered, ElementsAre(false));
 }
 
 TEST_F(SheetLoader, DropsWhatIsOnItsWayWhenItIsDestroyed) {

@@ -32,12 +32,15 @@ class FakePorts final : engine::SheetLoader, engine::ImageLoader, engine::FileRe
 
   engine::Ports ports() { return {*this, *this, *this, *this, *this}; }
 
-  /// Delivers a sheet if it was asked for.
+  /// Delivers a sheet if it was asked for. If memory runs out before the delivery, the request is kept.
   void deliver(const std::string& baseName) {
-    const auto request = pending_.extract(baseName);
-    if (!request) return;
-    const auto sheet = sheets.find(baseName);
-    request.mapped()(sheet == sheets.end() ? std::nullopt : std::optional(sheet->second));
+    const auto request = pending_.find(baseName);
+    if (request == pending_.end()) return;
+    const auto found = sheets.find(baseName);
+    std::optional<engine::SpriteSheet> sheet = found == sheets.end() ? std::nullopt : std::optional(found->second);
+    const Delivery delivery = std::move(request->second);
+    pending_.erase(request);
+    delivery(std::move(sheet));
   }
 
  private:

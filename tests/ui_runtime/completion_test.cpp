@@ -1,3 +1,6 @@
+#include <array>
+
+#include "support/allocations.h"
 #include "support/engine_test.h"
 #include "ui_runtime/streamed_layout.h"
 
@@ -122,6 +125,34 @@ TEST_F(Completion, ComesToEveryLayoutWhateverTheHandlerOfAnotherThrows) {
   EXPECT_THROW(fake.deliver("bag"), std::runtime_error);
   EXPECT_THAT(reports, ElementsAre(0));
   EXPECT_TRUE(first.loadDisplayImageCompelete && second.loadDisplayImageCompelete);
+}
+
+// Memory that runs out as the last sheet arrives either keeps the sheet out, and the layout waits, or lets the report come once.
+TEST_F(Completion, ComesOnceOrNotAtAllWhenMemoryRunsOutAsTheLastSheetArrives) {
+  /// With state of its own, as an owner's handler often has, so that it is held on the heap and copying it takes memory.
+  struct Counting {
+    int* calls;
+    std::array<char, 64> state{};
+    void operator()(double /*seconds*/) const { ++*calls; }
+  };
+  for (std::size_t allocations = 0;; ++allocations) {
+    SCOPED_TRACE("allocation " + std::to_string(allocations) + " fails");
+    const engine::Engine fresh(fake.ports());
+    int calls = 0;
+    const TwoSheets layout(Counting{&calls});
+    fake.deliver("common");
+    support::failAllocationAfter(allocations);
+    try {
+      fake.deliver("bag");
+    } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): what the layout did is looked at below
+    }
+    const bool reached = !support::allocationFailurePending();
+    support::failAllocationAfter(std::nullopt);
+    EXPECT_EQ(calls, layout.loadImageCompleteCount == 2 ? 1 : 0);
+    EXPECT_EQ(layout.loadDisplayImageCompelete, calls == 1);
+    EXPECT_TRUE(layout.completeHander);
+    if (!reached) break;
+  }
 }
 
 TEST_F(Completion, AHandlerMayDestroyLayoutsAndConstructAnother) {

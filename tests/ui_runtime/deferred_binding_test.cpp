@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/engine_test.h"
 #include "ui_runtime/streamed_layout.h"
 
@@ -77,12 +79,17 @@ TEST_F(DeferredBinding, ANaturalSizeImageIsScaledToItsRecordedSizeAndKeepsItsChi
   EXPECT_EQ(layout->ccui_hidden->scale(), (Vec2{1, 1}));  // it records no size
 }
 
-TEST_F(DeferredBinding, AnEmptyFrameLeavesTheScaleAlone) {
-  const EveryKind* layout = show();
-  arrive({0, 0});
-  EXPECT_EQ(layout->ccui_plate->scale(), (Vec2{1, 1}));
-  EXPECT_EQ(scene.updateCount(), 0U);
-  EXPECT_TRUE(drawnFrames().empty());
+// A frame without a size, or one so small that no finite scale brings it to the recorded size, is taken at the scale that the image has.
+TEST_F(DeferredBinding, AnEmptyOrTooSmallFrameLeavesTheScaleAlone) {
+  for (const Size size : {Size{0, 0}, Size{std::numeric_limits<float>::denorm_min(), 20}}) {
+    SCOPED_TRACE(size.width);
+    const engine::Engine inner(fake.ports());
+    const EveryKind* layout = engine::Engine::current().scene().addChild(std::make_unique<EveryKind>());
+    engine::Engine::current().frames().add("a.png", support::frameOf(size));
+    engine::Engine::current().update(1.f / 60);
+    EXPECT_EQ(layout->ccui_plate->scale(), (Vec2{1, 1}));
+    EXPECT_EQ(engine::Engine::current().scene().updateCount(), 0U);
+  }
 }
 
 TEST_F(DeferredBinding, IsHeldWhileTheLayoutIsOutOfTheScene) {

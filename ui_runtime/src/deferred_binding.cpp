@@ -9,7 +9,10 @@ namespace {
 void scaleTo(engine::Node& node, engine::Size target) {
   const engine::Size own = node.size();
   if (own.isEmpty() || target.isEmpty()) return;
-  node.setScale({std::copysign(target.width / own.width, node.scale().x), std::copysign(target.height / own.height, node.scale().y)});
+  const engine::Vec2 scale{std::copysign(target.width / own.width, node.scale().x),
+                           std::copysign(target.height / own.height, node.scale().y)};
+  // A picture too small for a finite scale keeps the scale that the widget has.
+  if (std::isfinite(scale.x) && std::isfinite(scale.y)) node.setScale(scale);
 }
 
 }  // namespace

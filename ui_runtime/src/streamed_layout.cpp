@@ -42,9 +42,17 @@ void ReportingLayout::toCompeleteCallBack() {
   if (!isOperation) return;
 
   loadDisplayImageCompelete = true;
-  // A copy, and the last step: the handler may destroy the layout.
-  const CompleteHandler handler = completeHander;
-  handler(now() - startTimes);
+  // Moved out for the call, which takes no memory that could run out, and given back after it if the layout is still there and has
+  // no other handler by then: the handler may destroy the layout.
+  struct GiveBack {
+    ReportingLayout& layout;
+    engine::WeakNode self;
+    CompleteHandler handler;
+    ~GiveBack() {
+      if (self.get() && !layout.completeHander) layout.completeHander = std::move(handler);
+    }
+  } call{*this, engine::WeakNode(*this), std::move(completeHander)};
+  call.handler(now() - startTimes);
 }
 
 }  // namespace ui

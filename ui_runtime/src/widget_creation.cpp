@@ -1,6 +1,7 @@
 // How each kind of widget is made from its design, by the rules of the layout's form.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <type_traits>
@@ -31,8 +32,10 @@ template <class Widget>
   widget->setAnchor(placement.anchor);
   widget->setRotation(placement.rotation);
   // A factor of 1 is none, and leaves a fitted image its fit on that axis.
-  const Vec2 fit = widget->scale();
-  widget->setScale({placement.scale.x == 1 ? fit.x : placement.scale.x, placement.scale.y == 1 ? fit.y : placement.scale.y});
+  if (placement.scale.x != 1 || placement.scale.y != 1) {
+    const Vec2 fit = widget->scale();
+    widget->setScale({placement.scale.x == 1 ? fit.x : placement.scale.x, placement.scale.y == 1 ? fit.y : placement.scale.y});
+  }
   widget->setOpacity(placement.opacity);
   widget->setVisible(placement.visible);
   widget->setZ(placement.z.value_or(std::is_same_v<Widget, engine::Label> && !isStreamed() ? eagerLabelZ : 0));
@@ -130,7 +133,8 @@ ImageView* ExportJsonLayout::add(Literal name, Node* parent, const ImageDesign& 
 
 engine::Label* ExportJsonLayout::add(Literal name, Node* parent, const LabelDesign& design) {
   auto widget = std::make_unique<engine::Label>(design.text, design.fontSize, design.colour, layoutFont);
-  widget->setWrapBox(design.wrapBox);
+  // A new label has no wrap box.
+  if (std::bit_cast<std::uint64_t>(design.wrapBox) != 0) widget->setWrapBox(design.wrapBox);
   widget->setAlignment(design.hAlign, design.vAlign);
   return attach(name, parent, std::move(widget), design.placement);
 }

@@ -18,7 +18,7 @@ class Control : public PictureWidget {
   /// A disabled control takes no touches.
   void setEnabled(bool enabled);
 
-  /// Stretches the pictures to this size, in place of their own.
+  /// Stretches the pictures to this size, in place of their own. One that is not finite is refused, as a node's size is.
   void setButtonSize(Size size);
   bool isNineSlice() const { return nineSlice_; }
   /// Whether only the middle third of the pictures stretches to the button size.
@@ -56,8 +56,8 @@ class Button : public Control {
   /// The label on the button's centre; null if it has none.
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
-  /// Gives the button a new caption in the default font.
-  void setCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, fontSize, colour); }
+  /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept.
+  void setCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, checkedFinite(fontSize, "a font size"), colour); }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
   void setCaptionText(std::string_view text);
 

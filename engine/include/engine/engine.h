@@ -14,7 +14,7 @@ namespace engine {
 /// engines may be nested, the innermost being current. Widgets must not be used once the engine that they were made under is gone.
 class Engine {
  public:
-  /// Told whether the sheet's frames are now in the cache.
+  /// Told once whether every frame of the sheet is now in the cache.
   using SheetReport = std::function<void(bool loaded)>;
 
   explicit Engine(const Ports& ports, Size screen = {960, 640});
@@ -33,14 +33,19 @@ class Engine {
   /// The files of the sheet with this base name, such as "commonUI0".
   SheetFiles sheetFiles(std::string_view baseName) const;
   /// Puts a sheet's frames into the cache and reports once: before returning if they are there already, otherwise on their arrival.
-  /// A sheet that is on its way is not read again, nor is a loaded one unless `reload` is set.
+  /// A sheet that is on its way is not read again, nor is a loaded one unless `reload` is set. A request that throws, as the loader
+  /// fails or memory runs out, is as if never made: its report is dropped and the next request asks the loader again. A sheet that
+  /// arrives but cannot be taken in whole, as a frame is refused (see `FrameCache::add`) or memory runs out, adds none of its frames
+  /// and is reported as not loaded; the failure then goes on to whoever delivered the sheet, once every owner has been told.
   void loadSheet(const SheetFiles& files, SheetReport report = {}, bool reload = false);
   void loadSheet(std::string_view baseName, SheetReport report = {}) { loadSheet(sheetFiles(baseName), std::move(report)); }
 
   /// The picture of a loose image file, which is read when it is first asked for. The reference holds no frame if it cannot be read.
+  /// A picture that the cache refuses (see `FrameCache::add`) throws as it does.
   FrameRef looseImage(std::string_view path);
 
-  /// One frame: takes in the sheets that have arrived, then runs the scene's updates.
+  /// One frame: takes in the sheets that have arrived, then runs the scene's updates. A time that is negative or no finite number
+  /// is taken as 0, as `Scene::update` says.
   void update(float seconds);
 
  private:

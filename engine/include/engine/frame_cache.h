@@ -39,8 +39,11 @@ class FrameCache {
   FrameCache(const FrameCache&) = delete;
   FrameCache& operator=(const FrameCache&) = delete;
 
-  /// Adds the frame, in place of any of the same name.
+  /// Adds the frame, in place of any of the same name. A frame whose size, kept part or origin is not a finite number is refused
+  /// with `std::invalid_argument`, the cache as it was.
   void add(std::string_view name, SpriteFrame frame);
+  /// Adds every frame of the sheet, as `add` does, or none: if one of them is refused, or memory runs out, the cache is as it was.
+  void add(SpriteSheet sheet);
   const SpriteFrame* find(std::string_view name) const;
   /// A reference that sees the frame as soon as it is added. A leading "#" is skipped; an empty name names no frame.
   FrameRef ref(std::string_view name);

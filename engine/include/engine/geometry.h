@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -82,5 +83,30 @@ struct Colour {
 
 using Opacity = std::uint8_t;
 inline constexpr Opacity opaque = 255;
+
+/// Throws `std::invalid_argument`: "<what> must be finite". Out of line, as it is rare.
+[[noreturn]] void refuseNotFinite(const char* what);
+
+/// Refuses numbers that are not all finite, as `refuseNotFinite` does, and gives them back otherwise.
+inline float checkedFinite(float number, const char* what) {
+  if (!std::isfinite(number)) [[unlikely]]
+    refuseNotFinite(what);
+  return number;
+}
+inline Vec2 checkedFinite(Vec2 point, const char* what) {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) [[unlikely]]
+    refuseNotFinite(what);
+  return point;
+}
+inline Size checkedFinite(Size size, const char* what) {
+  if (!std::isfinite(size.width) || !std::isfinite(size.height)) [[unlikely]]
+    refuseNotFinite(what);
+  return size;
+}
+inline Rect checkedFinite(Rect rect, const char* what) {
+  (void)checkedFinite(Vec2{rect.x, rect.y}, what);
+  (void)checkedFinite(rect.size(), what);
+  return rect;
+}
 
 }  // namespace engine

@@ -32,6 +32,7 @@ class ImageView final : public PictureWidget {
 
  private:
   void show(FrameRef picture, bool isFile);
+  void showFitted(FrameRef picture, bool isFile);
   void draw(Painter& painter) const override;
 
   Sizing sizing_ = Sizing::natural;

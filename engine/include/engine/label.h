@@ -9,9 +9,10 @@ namespace engine {
 /// A text, anchored at its centre. It is as large as its wrap box or, without one, as its text, which is measured when first needed.
 class Label final : public Node {
  public:
-  /// An empty font is the backend's default one.
+  /// An empty font is the backend's default one. A font size that is not finite is refused with `std::invalid_argument`, here and in
+  /// `setFontSize`.
   explicit Label(Literal text = {}, float fontSize = 20, Colour colour = {}, Literal font = {})
-      : colour_(colour), fontSize_(fontSize), text_(text), font_(font) {
+      : colour_(colour), fontSize_(checkedFinite(fontSize, "a font size")), text_(text), font_(font) {
     setAnchor({0.5, 0.5});
   }
 
@@ -25,7 +26,7 @@ class Label final : public Node {
   Colour colour() const { return colour_; }
   void setColour(Colour colour) { colour_ = colour; }
 
-  /// 0 by 0 for none. A box without a height is as high as its lines.
+  /// 0 by 0 for none. A box without a height is as high as its lines. One that is not finite is refused, as a node's size is.
   Size wrapBox() const { return Node::size(); }
   void setWrapBox(Size box) {
     setSize(box);

@@ -11,7 +11,7 @@ class LoadingBar final : public PictureWidget {
 
   void setFrame(std::string_view name);
   float percent() const { return percent_; }
-  /// Held to 0 to 100.
+  /// Held to 0 to 100; one that is no number is 0.
   void setPercent(float percent);
 
  private:

@@ -122,15 +122,13 @@ class Node {
 
   // Place and looks
 
+  // A size or scale that is not finite is refused with `std::invalid_argument`, the node as it was. A position, anchor or rotation is
+  // kept whatever it is: one that is not finite puts the node and what it holds nowhere, and leaves every
+  // other node in a finite place.
+
   /// Before scaling. An override whose answer can change calls `boxChanging` before it does.
   virtual Size size() const { return size_; }
-  void setSize(Size size) {
-    if (watched()) {
-      if (sameBits(size, size_)) return;
-      tellBoxChanging();
-    }
-    size_ = size;
-  }
+  void setSize(Size size) { setFiniteSize(checkedFinite(size, "a node's size")); }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
@@ -151,6 +149,7 @@ class Node {
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
+    (void)checkedFinite(scale, "a node's scale");
     if (watched()) {
       if (sameBits(scale, scale_)) return;
       tellBoxChanging();
@@ -207,6 +206,14 @@ class Node {
 
  protected:
   Scene* scene() const { return scene_; }
+  /// `setSize` for a size that is known to be finite, such as a frame's.
+  void setFiniteSize(Size size) {
+    if (watched()) {
+      if (sameBits(size, size_)) return;
+      tellBoxChanging();
+    }
+    size_ = size;
+  }
 
   /// Draws the node's own content, in its own space.
   virtual void draw(Painter& painter) const;

@@ -21,7 +21,8 @@ class Scene final : public Node {
   ~Scene() override;
 
   /// Runs each update handler of the scene's nodes once. Those that join meanwhile first run in the next pass. A handler may call
-  /// this again, which runs the others once more; the handlers that are running wait for the next pass.
+  /// this again, which runs the others once more; the handlers that are running wait for the next pass. A time that is negative or
+  /// no finite number is taken as 0: the handlers run, and no time has passed for them.
   void update(float seconds);
   /// The number of update handlers that the next pass will run.
   std::size_t updateCount() const;

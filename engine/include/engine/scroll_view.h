@@ -23,12 +23,14 @@ class ScrollView : public ChildPlacer {
   bool bounces() const { return bounces_; }
   void setBounces(bool bounces) { bounces_ = bounces; }
   Size contentSize() const { return contentSize_; }
+  /// One that is not finite is refused with `std::invalid_argument`, the view as it was.
   void setContentSize(Size size);
 
-  /// How far the content has been scrolled from its top or left end.
+  /// How far the content has been scrolled from its top or left end. Always a finite number.
   float scrolled() const { return scrolled_; }
+  /// No more than the largest float, however far the content reaches past the view.
   float scrollLimit() const;
-  /// Held to the content's ends.
+  /// Held to the content's ends. A distance that is no finite number is ignored.
   void scrollTo(float distance);
 
  protected:
@@ -102,6 +104,9 @@ class ScrollView : public ChildPlacer {
 /// A row added is placed for the list's size as it is, after the rows' length at the last placing and the rows added since. Taking a
 /// row out places all rows anew, each after the rows before it, for the list's size as it is then, as `arrange` does. Until then a
 /// row that is moved, resized, scaled or turned stays where it is, and so do all rows when the list itself is resized.
+///
+/// A row whose length along the list is no number counts as none, and lengths and places are held within the floats, so that every
+/// row whose box is finite has a finite place, however long the others are.
 class ListView final : public ScrollView {
  public:
   /// Across the list: `start` is flush left in a vertical list and flush top in a horizontal one.

@@ -1,6 +1,7 @@
 #include "platform/sdl/sheet_loader.h"
 
 #include <chrono>
+#include <exception>
 #include <utility>
 
 #include "platform/sdl/art_files.h"
@@ -19,8 +20,14 @@ void SheetLoader::load(const engine::SheetFiles& files, Delivery deliver) {
     }
   });
   requests_.push_back({job.get_future(), std::move(deliver)});
-  const std::scoped_lock lock(mutex_);
-  jobs_.push_back(std::move(job));
+  try {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+  } catch (...) {
+    // A request that cannot be made is not delivered either.
+    requests_.pop_back();
+    throw;
+  }
   jobAdded_.notify_one();
 }
 
@@ -35,9 +42,18 @@ void SheetLoader::finish() {
 void SheetLoader::deliverOldest() {
   Request request = std::move(requests_.front());
   requests_.pop_front();
-  Outcome outcome = request.outcome.get();
-  if (!outcome.sheet) onError_(outcome.error);
-  request.deliver(std::move(outcome.sheet));
+  // Whatever fails on the way, the sheet is delivered, if only as one that could not be read; the failure goes on after that.
+  std::optional<engine::SpriteSheet> sheet;
+  std::exception_ptr failure;
+  try {
+    Outcome outcome = request.outcome.get();
+    sheet = std::move(outcome.sheet);
+    if (!sheet) onError_(outcome.error);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  request.deliver(std::move(sheet));
+  if (failure) std::rethrow_exception(failure);
 }
 
 void SheetLoader::work(const std::stop_token& stop) {

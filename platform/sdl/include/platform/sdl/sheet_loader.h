@@ -12,7 +12,8 @@
 namespace sdl {
 
 /// Reads and decodes sheets on a thread of its own, and delivers them in the order of request.
-/// What is still on its way when the loader is destroyed is never delivered.
+/// What is still on its way when the loader is destroyed is never delivered, and neither is a request that throws. Every other request
+/// is delivered once, as a sheet that could not be read if anything fails on the way, which then goes on from `poll` or `finish`.
 class SheetLoader final : public engine::SheetLoader {
  public:
   explicit SheetLoader(ErrorHandler onError = printToStderr);
