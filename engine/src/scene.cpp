@@ -137,10 +137,11 @@ std::vector<WeakNode> Scene::begin(Vec2 position) {
     std::vector<std::pair<const Node*, bool>>& views;
 
     bool onViews() const { return views.empty() || views.back().second; }
-    void self(Node& node, const Painter::State& /*drawn*/) {
+    // Inline in the walk, which goes by most nodes without a call; the few that take touches are asked out of line.
+    [[gnu::always_inline]] void self(Node& node, const Painter::State& /*drawn*/) {
       if (node.takesTouches()) take(node);
     }
-    void take(Node& node) {
+    [[gnu::noinline]] void take(Node& node) {
       const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && node.holds(position);
       if (hit) frontToBack.push_back(&node);
     }
