@@ -104,27 +104,45 @@ void Node::adopt(Node* child) {
   const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_;
   if (!plain) [[unlikely]]
     return adoptChecked(child);
-  if (!children_.pushIntoRoom(child)) {
-    std::unique_ptr<Node> taken(child);
-    try {
-      (void)children_.push_back(taken);
-    } catch (...) {
-      (void)taken.release();
-      throw;
-    }
+  if (!children_.pushIntoRoom(child)) [[unlikely]]
+    return adoptFurther(child);
+  child->parent_ = this;
+  tellAdded(*child);
+}
+
+void Node::adoptFurther(Node* child) {
+  std::unique_ptr<Node> taken(child);
+  try {
+    (void)children_.push_back(taken);
+  } catch (...) {
+    (void)taken.release();
+    throw;
   }
   child->parent_ = this;
+  tellAdded(*child);
+}
+
+void Node::tellAdded(Node& child) {
   try {
-    childAdded(*child);
+    childAdded(child);
   } catch (...) {
-    child->parent_ = nullptr;
+    child.parent_ = nullptr;
     (void)children_.take(children_.size() - 1).release();
     throw;
   }
 }
 
 void Node::adoptChecked(Node* child) {
-  checkAdoption(*child);
+  const std::size_t levels = checkAdoption(*child);
+  // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
+  if (scene_) {
+    try {
+      child->joinScene(*scene_, levels);
+    } catch (...) {
+      child->leaveScene();
+      throw;
+    }
+  }
 
   std::unique_ptr<Node> taken(child);
   bool renumbered = false;
@@ -132,18 +150,18 @@ void Node::adoptChecked(Node* child) {
     renumbered = children_.push_back(taken);
   } catch (...) {
     (void)taken.release();
+    child->leaveScene();
     throw;
   }
   child->parent_ = this;
   // The numbers stay renewed if what follows throws, which a placing parent has then heard of.
   if (renumbered && watchesChildren_) static_cast<ChildPlacer*>(this)->childrenRenumbered();
   try {
-    if (scene_) child->setScene(scene_);
     childAdded(*child);
   } catch (...) {
     // As it was: out of the scene and of the children, without telling this node, whose `childAdded` leaves everything as it was if
     // it throws.
-    if (child->scene_) child->setScene(nullptr);
+    child->leaveScene();
     child->placedByParent_ = false;
     child->parent_ = nullptr;
     (void)children_.take(children_.size() - 1).release();
@@ -151,33 +169,19 @@ void Node::adoptChecked(Node* child) {
   }
 }
 
-void Node::checkAdoption(const Node& child) const {
+std::size_t Node::checkAdoption(const Node& child) const {
   if (child.parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
   if (&child == this) throw std::invalid_argument("addChild was given the node itself");
   // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
-  if (!child.children_.empty()) {
-    for (const Node* node = parent_; node; node = node->parent_) {
-      if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
-    }
+  if (child.children_.empty() && !scene_) return 0;
+  std::size_t levels = 1;
+  for (const Node* node = parent_; node; node = node->parent_) {
+    if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
+    ++levels;
   }
-  // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it.
-  if (scene_) {
-    std::size_t levels = 1;
-    for (const Node* node = parent_; node; node = node->parent_) ++levels;
-    if (levels > maxDepth || levels + child.height(maxDepth - levels) > maxDepth) {
-      throw std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
-    }
-  }
-}
-
-std::size_t Node::height(std::size_t limit) const {
-  // The recursion goes no deeper than the limit.
-  std::size_t most = 0;
-  if (limit == 0) return children_.empty() ? 0 : 1;
-  children_.forEach([&](const Node& child) {
-    if (most <= limit) most = std::max(most, 1 + child.height(limit - 1));
-  });
-  return most;
+  if (!scene_) return 0;
+  if (levels > maxDepth) throw tooDeep();
+  return levels;
 }
 
 std::unique_ptr<Node> Node::removeFromParent() {
@@ -188,7 +192,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   ChildPlacer::setPlaced(*this, false);
   parent_ = nullptr;
   std::unique_ptr<Node> self = former->children_.take(*place);
-  if (scene_) setScene(nullptr);
+  leaveScene();
   former->childRemoved(*this);
   return self;
 }
@@ -198,12 +202,27 @@ void Node::removeAllChildren() {
   childrenRemoved();
 }
 
-void Node::setScene(Scene* scene) {
-  scene_ = scene;
-  if (scene && behaviour_) {
-    for (const auto& ticker : behaviour_->tickers) scene->enlist(ticker);
+void Node::joinScene(Scene& scene, std::size_t levels) {
+  scene_ = &scene;
+  if (behaviour_) [[unlikely]] {
+    for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
   }
-  children_.forEach([scene](Node& child) { child.setScene(scene); });
+  if (children_.empty()) return;
+  // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it; the walk that
+  // joins them finds their depth, and goes no deeper.
+  if (levels >= maxDepth) throw tooDeep();
+  children_.forEach([&scene, levels](Node& child) { child.joinScene(scene, levels + 1); });
+}
+
+void Node::leaveScene() noexcept {
+  // Nodes join top down, so that below a node that is out of the scene none is in it.
+  if (!scene_) return;
+  scene_ = nullptr;
+  children_.forEach([](Node& child) { child.leaveScene(); });
+}
+
+std::invalid_argument Node::tooDeep() {
+  return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
 }
 
 Transform Node::toParent() const { return toParentAt(position()); }

@@ -17,7 +17,7 @@ bool isAncestor(const Node& ancestor, const Node& node) {
 
 Scene::Scene(Size screen) {
   setSize(screen);
-  setScene(this);
+  joinScene(*this, 0);
 }
 
 Scene::~Scene() {

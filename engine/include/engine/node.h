@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -237,14 +238,22 @@ class Node {
   Behaviour& behaviour();
   /// Takes the child over unless it throws.
   void adopt(Node* child);
+  /// The short way for a child that the children's array has no room for, or whose numbers have run out.
+  [[gnu::noinline]] void adoptFurther(Node* child);
+  /// Tells `childAdded` of a child added by the short way, and takes it out again if that throws.
+  [[gnu::noinline]] void tellAdded(Node& child);
   /// The same for any child and any node, checking it first.
   [[gnu::noinline]] void adoptChecked(Node* child);
-  /// Throws if the child cannot be added, as `addChild` says.
-  [[gnu::noinline]] void checkAdoption(const Node& child) const;
-  /// The levels of descendants below the node, if no more than `limit`; otherwise some number above it.
-  std::size_t height(std::size_t limit) const;
+  /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
+  /// below the scene at which the child would lie, or 0 if this node is not running.
+  [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
   [[gnu::noinline]] void destroyDeepChildren() noexcept;
-  void setScene(Scene* scene);
+  /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
+  /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again.
+  void joinScene(Scene& scene, std::size_t levels);
+  /// Takes the node and those of its descendants that are in a scene out of it.
+  void leaveScene() noexcept;
+  static std::invalid_argument tooDeep();
   void deliver(const Touch& touch);
   Transform toParentAt(Vec2 position) const;
   /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the

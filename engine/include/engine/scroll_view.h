@@ -131,6 +131,10 @@ class ListView final : public ScrollView {
   void placeMoved();
   void noteMoved(Node& row);
   void setLength(std::uint32_t sequence, float length);
+  /// Room in the lengths and all their sums for so many lengths, all or nothing.
+  [[gnu::noinline]] void makeRoom(std::size_t count);
+  /// The most lengths for which they all have room.
+  std::size_t room() const;
   /// Sums the lengths into the tree anew.
   void sumLengths();
   double lengthBefore(std::uint32_t sequence) const;
@@ -155,6 +159,9 @@ class ListView final : public ScrollView {
   /// Level k holds the entries that 64^k divides and 64^(k+1) does not, at their number over 64^k, less 1, and leaves the places
   /// of the others empty: each level's entries that a change to one length reaches lie close together, in a few lines.
   std::array<PagedArray<double>, 6> sums_;
+  /// No more than `room()`, which it is after the lengths have shrunk, so that an addition asks them all for room only when one
+  /// may need it.
+  std::size_t roomFor_ = 0;
   /// The rows that the list has let go of since the last placing, as their owner moved or changed them, or that it could not place
   /// for the size at that placing; `allMoved_` once they are too many to list. A row that leaves stays in it until the placing
   /// that its removal makes, which passes over it.
