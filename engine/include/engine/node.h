@@ -82,6 +82,10 @@ class Node {
   Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+  /// Takes apart what the node does, so that a `WeakNode` to it answers null, and then destroys its children in their order, as
+  /// `ChildList::clear` does: each finds the node's list already empty. That is so up to `maxDepth` nodes destroyed one inside
+  /// another. Deeper than that, so that the stack holds, each of those nodes goes only once its children have, and they go from the
+  /// deepest up, each node's last child first, while the children before it are still listed.
   virtual ~Node();
 
   // The tree
