@@ -97,42 +97,41 @@ Node::Behaviour& Node::behaviour() {
   return *behaviour_;
 }
 
-void Node::adopt(Node* child) {
+void Node::adopt(std::unique_ptr<Node>& given) {
   // Most additions put a new leaf under a node that is neither running nor placing its children and has room for it: the short way.
+  Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
   const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
   const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_;
   if (!plain) [[unlikely]]
-    return adoptChecked(child);
+    return adoptChecked(given);
   if (!children_.pushIntoRoom(child)) [[unlikely]]
-    return adoptFurther(child);
+    return adoptFurther(given);
+  (void)given.release();
   child->parent_ = this;
-  tellAdded(*child);
+  tellAdded(*child, given);
 }
 
-void Node::adoptFurther(Node* child) {
-  std::unique_ptr<Node> taken(child);
-  try {
-    (void)children_.push_back(taken);
-  } catch (...) {
-    (void)taken.release();
-    throw;
-  }
+void Node::adoptFurther(std::unique_ptr<Node>& given) {
+  Node* const child = given.get();
+  (void)children_.push_back(given);
   child->parent_ = this;
-  tellAdded(*child);
+  tellAdded(*child, given);
 }
 
-void Node::tellAdded(Node& child) {
+void Node::tellAdded(Node& child, std::unique_ptr<Node>& given) {
   try {
     childAdded(child);
   } catch (...) {
-    child.parent_ = nullptr;
-    (void)children_.take(children_.size() - 1).release();
+    undoAddition(&child, given);
     throw;
   }
 }
 
-void Node::adoptChecked(Node* child) {
+void Node::adoptChecked(std::unique_ptr<Node>& given) {
+  Node* const child = given.get();
+  // A second owner of a node that has a parent is never the right one.
+  if (child->parent_) (void)given.release();
   const std::size_t levels = checkAdoption(*child);
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
@@ -144,12 +143,10 @@ void Node::adoptChecked(Node* child) {
     }
   }
 
-  std::unique_ptr<Node> taken(child);
   bool renumbered = false;
   try {
-    renumbered = children_.push_back(taken);
+    renumbered = children_.push_back(given);
   } catch (...) {
-    (void)taken.release();
     child->leaveScene();
     throw;
   }
@@ -159,14 +156,20 @@ void Node::adoptChecked(Node* child) {
   try {
     childAdded(*child);
   } catch (...) {
-    // As it was: out of the scene and of the children, without telling this node, whose `childAdded` leaves everything as it was if
-    // it throws.
-    child->leaveScene();
-    child->placedByParent_ = false;
-    child->parent_ = nullptr;
-    (void)children_.take(children_.size() - 1).release();
+    undoAddition(child, given);
     throw;
   }
+}
+
+void Node::undoAddition(const Node* child, std::unique_ptr<Node>& given) noexcept {
+  // Only the place in the list is looked at, for a hook that has taken the child out may have destroyed it. One still here is put
+  // back as it was, without telling this node, whose `childAdded` leaves the node as it was if it throws.
+  if (children_.empty() || children_[children_.size() - 1].get() != child) return;
+  Node& back = *children_[children_.size() - 1];
+  back.leaveScene();
+  back.placedByParent_ = false;
+  back.parent_ = nullptr;
+  given = children_.take(children_.size() - 1);
 }
 
 std::size_t Node::checkAdoption(const Node& child) const {

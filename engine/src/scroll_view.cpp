@@ -344,7 +344,7 @@ void ListView::childAdded(Node& row) {
   ScrollView::childAdded(row);
 }
 
-void ListView::childRemoved(const Node& row) {
+void ListView::childRemoved(const Node& row) noexcept {
   ScrollView::childRemoved(row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
@@ -353,8 +353,9 @@ void ListView::childRemoved(const Node& row) {
   updateContentSize();
 }
 
-void ListView::childrenRemoved() {
+void ListView::childrenRemoved() noexcept {
   ScrollView::childrenRemoved();
+  // With no rows, arranging only gives back room.
   arrange();
 }
 

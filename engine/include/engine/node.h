@@ -96,14 +96,17 @@ class Node {
   /// Takes the child over and returns it. It throws `std::invalid_argument` for no node, a node that already has a parent, the node
   /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. Whatever
   /// it throws, the tree is as it was and the child stays the caller's, except that one which already has a parent stays with that
-  /// parent: the pointer given for it is let go.
+  /// parent, and one that a throwing `childAdded` has handed on stays where that put it: the pointer given for it is let go.
   template <std::derived_from<Node> Child>
   Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
-    // A second owner of a node that has a parent is never the right one.
-    if (added && added->parent()) (void)child.release();
-    adopt(added);
-    (void)child.release();
+    std::unique_ptr<Node> given(std::move(child));
+    try {
+      adopt(given);
+    } catch (...) {
+      child.reset(static_cast<Child*>(given.release()));
+      throw;
+    }
     return added;
   }
   /// Takes the node out of its parent and hands it over: dropping the result destroys it. Null if it has no parent.
@@ -220,10 +223,19 @@ class Node {
   virtual void touched(const Touch& touch);
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
   virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
+  // What the node hears of changes to its children. A hook runs while the tree is whole, and may read it and change it as any code
+  // may, within what each says.
+
+  /// After a child has joined, last of the children and, if this node is running, in the scene. It may hand the child on (take it out
+  /// and add it to another node) or take it out. It may throw, which `addChild` throws in turn, and must then have left this node as
+  /// it was before the child joined: a child still here is then taken out again without a word to the node, unplaced, out of the
+  /// scene and back with the caller of `addChild`; one that the hook took out is left where it is, or as the hook's own pointer to
+  /// it left it.
   virtual void childAdded(Node& child);
-  /// After one child has left.
-  virtual void childRemoved(const Node& /*child*/) { childrenRemoved(); }
-  virtual void childrenRemoved() {}
+  /// After one child has left. A removal is not undone, so this throws nothing, and nor may an override.
+  virtual void childRemoved(const Node& /*child*/) noexcept { childrenRemoved(); }
+  /// After all children have left at once, or, by default, one.
+  virtual void childrenRemoved() noexcept {}
   /// A node whose size does not come from `setSize` calls this before its size changes.
   void boxChanging() {
     if (watched()) tellBoxChanging();
@@ -240,14 +252,17 @@ class Node {
   struct Behaviour;
 
   Behaviour& behaviour();
-  /// Takes the child over unless it throws.
-  void adopt(Node* child);
+  /// Takes the child over from `given`, as `addChild` says; if it throws, `given` holds the child if it is still the caller's, and is
+  /// null otherwise.
+  void adopt(std::unique_ptr<Node>& given);
   /// The short way for a child that the children's array has no room for, or whose numbers have run out.
-  [[gnu::noinline]] void adoptFurther(Node* child);
+  [[gnu::noinline]] void adoptFurther(std::unique_ptr<Node>& given);
   /// Tells `childAdded` of a child added by the short way, and takes it out again if that throws.
-  [[gnu::noinline]] void tellAdded(Node& child);
+  [[gnu::noinline]] void tellAdded(Node& child, std::unique_ptr<Node>& given);
   /// The same for any child and any node, checking it first.
-  [[gnu::noinline]] void adoptChecked(Node* child);
+  [[gnu::noinline]] void adoptChecked(std::unique_ptr<Node>& given);
+  /// After a `childAdded` that threw: the child back into `given`, as it was, if it is still this node's last.
+  void undoAddition(const Node* child, std::unique_ptr<Node>& given) noexcept;
   /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
   /// below the scene at which the child would lie, or 0 if this node is not running.
   [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
@@ -305,14 +320,16 @@ class ChildPlacer : public Node {
  protected:
   ChildPlacer() { watchesChildren_ = true; }
 
-  /// Before a child's own box changes: its size, anchor, scale, rotation or position.
+  /// Before a child's own box changes: its size, anchor, scale, rotation or position. It may throw, and the change is then not made,
+  /// but it must not take the child out or destroy it, for the setter goes on with it.
   virtual void childBoxChanging(Node& /*child*/) {}
   /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
   /// scene. Asked of a node that scrolls.
   virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
     return {0, children().size()};
   }
-  /// After the children have been numbered anew, as their list's rules say, before an addition.
+  /// After the children have been numbered anew, as their list's rules say, before an addition. It throws nothing and changes no
+  /// child.
   virtual void childrenRenumbered() noexcept {}
   /// Numbers the children anew, from 0 in their order, without telling `childrenRenumbered`.
   void renumberChildren() noexcept { children_.renumber(); }
@@ -326,6 +343,7 @@ class ChildPlacer : public Node {
     child.placedByParent_ = placed && child.watched();
   }
   static bool isPlaced(const Node& child) { return child.placedByParent_; }
+  /// Asked by a placed child's `position`, and so by any walk of the tree: it must answer without changing the tree.
   virtual Vec2 positionOf(const Node& child) const { return child.position_; }
   /// The box that the node would have at another position, in its parent's space.
   static Rect boundingBoxAt(const Node& node, Vec2 position) { return node.toParentAt(position).bounds(Rect::of(node.size())); }

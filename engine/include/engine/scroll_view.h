@@ -39,8 +39,8 @@ class ScrollView : public ChildPlacer {
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
   /// The others keep to the order that they followed.
-  void childRemoved(const Node& /*child*/) override {}
-  void childrenRemoved() override { forgetOrder(); }
+  void childRemoved(const Node& /*child*/) noexcept override {}
+  void childrenRemoved() noexcept override { forgetOrder(); }
   void childrenRenumbered() noexcept override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child);
@@ -115,8 +115,8 @@ class ListView final : public ScrollView {
  private:
   std::optional<Vec2> scrollShift() const override;
   void childAdded(Node& row) override;
-  void childRemoved(const Node& row) override;
-  void childrenRemoved() override;
+  void childRemoved(const Node& row) noexcept override;
+  void childrenRemoved() noexcept override;
   void childrenRenumbered() noexcept override;
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
