@@ -109,23 +109,12 @@ void Node::adopt(std::unique_ptr<Node>& given) {
     return adoptFurther(given);
   (void)given.release();
   child->parent_ = this;
-  tellAdded(*child, given);
 }
 
 void Node::adoptFurther(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   (void)children_.push_back(given);
   child->parent_ = this;
-  tellAdded(*child, given);
-}
-
-void Node::tellAdded(Node& child, std::unique_ptr<Node>& given) {
-  try {
-    childAdded(child);
-  } catch (...) {
-    undoAddition(&child, given);
-    throw;
-  }
 }
 
 void Node::adoptChecked(std::unique_ptr<Node>& given) {
@@ -142,7 +131,6 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
       throw;
     }
   }
-
   bool renumbered = false;
   try {
     renumbered = children_.push_back(given);
@@ -151,25 +139,19 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
     throw;
   }
   child->parent_ = this;
-  // The numbers stay renewed if what follows throws, which a placing parent has then heard of.
+  // The numbers stay renewed if `childAdded` throws, which a placing parent has then heard of.
   if (renumbered && watchesChildren_) static_cast<ChildPlacer*>(this)->childrenRenumbered();
-  try {
-    childAdded(*child);
-  } catch (...) {
-    undoAddition(child, given);
-    throw;
-  }
 }
 
-void Node::undoAddition(const Node* child, std::unique_ptr<Node>& given) noexcept {
-  // Only the place in the list is looked at, for a hook that has taken the child out may have destroyed it. One still here is put
-  // back as it was, without telling this node, whose `childAdded` leaves the node as it was if it throws.
-  if (children_.empty() || children_[children_.size() - 1].get() != child) return;
+std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
+  // Only the place in the list is looked at, for a hook that has taken the child out may have destroyed it. One still here is taken
+  // out as it was, without telling this node, whose `childAdded` leaves the node as it was if it throws.
+  if (children_.empty() || children_[children_.size() - 1].get() != child) return nullptr;
   Node& back = *children_[children_.size() - 1];
   back.leaveScene();
   back.placedByParent_ = false;
   back.parent_ = nullptr;
-  given = children_.take(children_.size() - 1);
+  return children_.take(children_.size() - 1);
 }
 
 std::size_t Node::checkAdoption(const Node& child) const {

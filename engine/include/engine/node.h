@@ -98,13 +98,19 @@ class Node {
   /// it throws, the tree is as it was and the child stays the caller's, except that one which already has a parent stays with that
   /// parent, and one that a throwing `childAdded` has handed on stays where that put it: the pointer given for it is let go.
   template <std::derived_from<Node> Child>
-  Child* addChild(std::unique_ptr<Child>&& child) {
+  [[gnu::always_inline]] Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
     std::unique_ptr<Node> given(std::move(child));
     try {
       adopt(given);
     } catch (...) {
       child.reset(static_cast<Child*>(given.release()));
+      throw;
+    }
+    try {
+      childAdded(*added);
+    } catch (...) {
+      child.reset(static_cast<Child*>(undoAddition(added).release()));
       throw;
     }
     return added;
@@ -252,17 +258,15 @@ class Node {
   struct Behaviour;
 
   Behaviour& behaviour();
-  /// Takes the child over from `given`, as `addChild` says; if it throws, `given` holds the child if it is still the caller's, and is
-  /// null otherwise.
+  /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
+  /// is still the caller's, and is null otherwise.
   void adopt(std::unique_ptr<Node>& given);
   /// The short way for a child that the children's array has no room for, or whose numbers have run out.
   [[gnu::noinline]] void adoptFurther(std::unique_ptr<Node>& given);
-  /// Tells `childAdded` of a child added by the short way, and takes it out again if that throws.
-  [[gnu::noinline]] void tellAdded(Node& child, std::unique_ptr<Node>& given);
   /// The same for any child and any node, checking it first.
   [[gnu::noinline]] void adoptChecked(std::unique_ptr<Node>& given);
-  /// After a `childAdded` that threw: the child back into `given`, as it was, if it is still this node's last.
-  void undoAddition(const Node* child, std::unique_ptr<Node>& given) noexcept;
+  /// After a `childAdded` that threw: the child out of the list again, as it was, if it is still this node's last; otherwise null.
+  [[gnu::noinline]] std::unique_ptr<Node> undoAddition(const Node* child) noexcept;
   /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
   /// below the scene at which the child would lie, or 0 if this node is not running.
   [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
