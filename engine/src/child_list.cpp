@@ -189,7 +189,7 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
     Blocks& blocks = *blocks_;
     const std::size_t groups = blocks.groups.size();
     const Group* const last = groups == 0 ? nullptr : blocks.groups.back().get();
-    if (!last || last->blocks[last->count - 1]->start + countOf(groups - 1, last->count - 1) == blockSize) {
+    if (!last || last->blocks[last->count - 1]->start + (size_ - blocks.firsts.back() - last->offsets[last->count - 1]) == blockSize) {
       block = std::make_unique<Block>();
       if (!last || last->count == groupSize) {
         group = std::make_unique<Group>();
@@ -222,7 +222,8 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
     last.blocks[last.count++] = std::move(block);
   }
   Block& lying = *last.blocks[last.count - 1];
-  const std::size_t index = lying.start + countOf(blocks.groups.size() - 1, last.count - 1);
+  // The last block's children run to the end.
+  const std::size_t index = lying.start + (size_ - blocks.firsts.back() - last.offsets[last.count - 1]);
   lying.sequences[index] = sequence;
   lying.slots[index] = std::move(child);
   ++size_;

@@ -98,87 +98,76 @@ Node::Behaviour& Node::behaviour() {
   return *behaviour_;
 }
 
-void Node::adopt(Node* child) {
+void Node::adopt(std::unique_ptr<Node>& given) {
   // Most additions put a new leaf under a node that is neither running nor placing its children and has room for it: the short way.
+  Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
   const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
   const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_;
   if (!plain) [[unlikely]]
-    return adoptChecked(child);
-  if (!children_.pushIntoRoom(child)) {
-    std::unique_ptr<Node> taken(child);
+    return adoptChecked(given);
+  if (!children_.pushIntoRoom(child)) [[unlikely]]
+    return adoptFurther(given);
+  (void)given.release();
+  child->parent_ = this;
+}
+
+void Node::adoptFurther(std::unique_ptr<Node>& given) {
+  Node* const child = given.get();
+  (void)children_.push_back(given);
+  child->parent_ = this;
+}
+
+void Node::adoptChecked(std::unique_ptr<Node>& given) {
+  Node* const child = given.get();
+  // A second owner of a node that has a parent is never the right one.
+  if (child->parent_) (void)given.release();
+  const std::size_t levels = checkAdoption(*child);
+  // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
+  if (scene_) {
     try {
-      (void)children_.push_back(taken);
+      child->joinScene(*scene_, levels);
     } catch (...) {
-      (void)taken.release();
+      child->leaveScene();
       throw;
     }
   }
-  child->parent_ = this;
-  try {
-    childAdded(*child);
-  } catch (...) {
-    child->parent_ = nullptr;
-    (void)children_.take(children_.size() - 1).release();
-    throw;
-  }
-}
-
-void Node::adoptChecked(Node* child) {
-  checkAdoption(*child);
-
-  std::unique_ptr<Node> taken(child);
   bool renumbered = false;
   try {
-    renumbered = children_.push_back(taken);
+    renumbered = children_.push_back(given);
   } catch (...) {
-    (void)taken.release();
+    child->leaveScene();
     throw;
   }
   child->parent_ = this;
-  // The numbers stay renewed if what follows throws, which a placing parent has then heard of.
+  // The numbers stay renewed if `childAdded` throws, which a placing parent has then heard of.
   if (renumbered && watchesChildren_) static_cast<ChildPlacer*>(this)->childrenRenumbered();
-  try {
-    if (scene_) child->setScene(scene_);
-    childAdded(*child);
-  } catch (...) {
-    // As it was: out of the scene and of the children, without telling this node, whose `childAdded` leaves everything as it was if
-    // it throws.
-    if (child->scene_) child->setScene(nullptr);
-    child->placedByParent_ = false;
-    child->parent_ = nullptr;
-    (void)children_.take(children_.size() - 1).release();
-    throw;
-  }
 }
 
-void Node::checkAdoption(const Node& child) const {
+std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
+  // Only the place in the list is looked at, for a hook that has taken the child out may have destroyed it. One still here is taken
+  // out as it was, without telling this node, whose `childAdded` leaves the node as it was if it throws.
+  if (children_.empty() || children_[children_.size() - 1].get() != child) return nullptr;
+  Node& back = *children_[children_.size() - 1];
+  back.leaveScene();
+  back.placedByParent_ = false;
+  back.parent_ = nullptr;
+  return children_.take(children_.size() - 1);
+}
+
+std::size_t Node::checkAdoption(const Node& child) const {
   if (child.parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
   if (&child == this) throw std::invalid_argument("addChild was given the node itself");
   // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
-  if (!child.children_.empty()) {
-    for (const Node* node = parent_; node; node = node->parent_) {
-      if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
-    }
+  if (child.children_.empty() && !scene_) return 0;
+  std::size_t levels = 1;
+  for (const Node* node = parent_; node; node = node->parent_) {
+    if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
+    ++levels;
   }
-  // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it.
-  if (scene_) {
-    std::size_t levels = 1;
-    for (const Node* node = parent_; node; node = node->parent_) ++levels;
-    if (levels > maxDepth || levels + child.height(maxDepth - levels) > maxDepth) {
-      throw std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
-    }
-  }
-}
-
-std::size_t Node::height(std::size_t limit) const {
-  // The recursion goes no deeper than the limit.
-  std::size_t most = 0;
-  if (limit == 0) return children_.empty() ? 0 : 1;
-  children_.forEach([&](const Node& child) {
-    if (most <= limit) most = std::max(most, 1 + child.height(limit - 1));
-  });
-  return most;
+  if (!scene_) return 0;
+  if (levels > maxDepth) throw tooDeep();
+  return levels;
 }
 
 std::unique_ptr<Node> Node::removeFromParent() {
@@ -189,7 +178,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   ChildPlacer::setPlaced(*this, false);
   parent_ = nullptr;
   std::unique_ptr<Node> self = former->children_.take(*place);
-  if (scene_) setScene(nullptr);
+  leaveScene();
   former->childRemoved(*this);
   return self;
 }
@@ -199,12 +188,27 @@ void Node::removeAllChildren() {
   childrenRemoved();
 }
 
-void Node::setScene(Scene* scene) {
-  scene_ = scene;
-  if (scene && behaviour_) {
-    for (const auto& ticker : behaviour_->tickers) scene->enlist(ticker);
+void Node::joinScene(Scene& scene, std::size_t levels) {
+  scene_ = &scene;
+  if (behaviour_) [[unlikely]] {
+    for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
   }
-  children_.forEach([scene](Node& child) { child.setScene(scene); });
+  if (children_.empty()) return;
+  // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it; the walk that
+  // joins them finds their depth, and goes no deeper.
+  if (levels >= maxDepth) throw tooDeep();
+  children_.forEach([&scene, levels](Node& child) { child.joinScene(scene, levels + 1); });
+}
+
+void Node::leaveScene() noexcept {
+  // Nodes join top down, so that below a node that is out of the scene none is in it.
+  if (!scene_) return;
+  scene_ = nullptr;
+  children_.forEach([](Node& child) { child.leaveScene(); });
+}
+
+std::invalid_argument Node::tooDeep() {
+  return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
 }
 
 Transform Node::toParent() const { return toParentAt(position()); }

@@ -1,6 +1,7 @@
 #include "engine/painter.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace engine {
@@ -27,8 +28,22 @@ Cuts cut(float frameLength, float centreStart, float centreLength, float boxLeng
 const DrawList& Painter::paint(const Node& root) {
   list_.clear();
   order_.clear();
+  mostOrdered_ = 0;
   visit(root, {});
+  fitOrder();
   return list_;
+}
+
+void Painter::fitOrder() noexcept {
+  // As the lists' own arrays do, with room to spare, so that painting the same tree again allocates nothing.
+  if (order_.capacity() <= 2 * mostOrdered_ + 1024) return;
+  std::vector<std::pair<int, std::size_t>> fitted;
+  try {
+    fitted.reserve(mostOrdered_);
+  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept, which does no harm
+    return;
+  }
+  order_.swap(fitted);
 }
 
 void Painter::visit(const Node& node, const State& outer) {

@@ -24,7 +24,7 @@ void keepFirst(std::exception_ptr& failure) {
 
 Scene::Scene(Size screen) {
   setSize(screen);
-  setScene(this);
+  joinScene(*this, 0);
   self_ = WeakNode(*this);
 }
 

@@ -242,10 +242,12 @@ void ListView::arrange() {
   const ChildView rows = children();
   // Numbers spread far beyond the rows, as many rows have left, are renewed, and a list that has shrunk gives back the pages of its
   // lengths and their sums that its rows no longer take, so that what a list keeps and what placing it costs follow the rows that it
-  // has; a list that has not keeps their room. All the room is made first: one that shrinks needs none.
+  // has; a list that has not keeps their room. An emptied list gives back all of it: the heap then takes back, in one piece, the room
+  // of the rows that went with it, so that a list filled again lies in order instead of in the gaps between them. All the room is
+  // made first: one that shrinks needs none.
   const bool renumbers = !rows.empty() && ChildList::numbersRunOut(ChildList::sequenceOf(*rows.back()) + std::size_t{1}, rows.size());
   const std::size_t count = rows.empty() ? 0 : renumbers ? rows.size() : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
-  const bool anew = lengths_.capacity() > 2 * count + PagedArray<float>::pageSize;
+  const bool anew = count == 0 || lengths_.capacity() > 2 * count + PagedArray<float>::pageSize;
   lengths_.reserve(count);
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
 
@@ -256,6 +258,7 @@ void ListView::arrange() {
   if (anew) {
     lengths_.shrink(count);
     for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].shrink(count >> (levelShift * level));
+    roomFor_ = room();
   }
   lengths_.assign(count, gone);
   for (const auto& row : rows) {
@@ -311,15 +314,27 @@ void ListView::childrenRenumbered() noexcept {
   sumLengths();
 }
 
+void ListView::makeRoom(std::size_t count) {
+  lengths_.reserve(count);
+  for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
+  roomFor_ = room();
+}
+
+std::size_t ListView::room() const {
+  // The sums of level k take a place for each 64^k lengths.
+  std::size_t room = lengths_.capacity();
+  for (unsigned level = 1; level < sums_.size(); ++level) {
+    room = std::min(room, ((sums_[level].capacity() + 1) << (levelShift * level)) - 1);
+  }
+  return std::min(room, sums_[0].capacity());
+}
+
 void ListView::childAdded(Node& row) {
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.
-  if (lengths_.size() <= sequence) {
-    const std::size_t at = sequence + std::size_t{1};
-    lengths_.reserve(at);
-    for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(at >> (levelShift * level));
-  }
+  if (sequence >= roomFor_) [[unlikely]]
+    makeRoom(sequence + std::size_t{1});
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
     // at - 2, at - 4 and so on below its lowest bit hold between them.
@@ -347,7 +362,7 @@ void ListView::childAdded(Node& row) {
   ScrollView::childAdded(row);
 }
 
-void ListView::childRemoved(const Node& row) {
+void ListView::childRemoved(const Node& row) noexcept {
   ScrollView::childRemoved(row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
@@ -356,8 +371,9 @@ void ListView::childRemoved(const Node& row) {
   updateContentSize();
 }
 
-void ListView::childrenRemoved() {
+void ListView::childrenRemoved() noexcept {
   ScrollView::childrenRemoved();
+  // With no rows, arranging only gives back room.
   arrange();
 }
 

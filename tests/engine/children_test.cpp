@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <ranges>
 #include <span>
@@ -64,6 +65,7 @@ class Children {
     numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(place));
   }
   std::size_t size() const { return numbers_.size(); }
+  std::uint32_t lastNumber() const { return ChildList::sequenceOf(*parent_.children().back()); }
 
   void expectInOrder() const {
     // A copy, as of a span.
@@ -189,6 +191,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepingOrder,
                                                 children.add(200);
                                                 children.takeAt(8000);
                                               }},
+                                         // Numbered anew as the child is added, group by group.
+                                         Case{"MostOfTheFrontGoneAndOneAdded",
+                                              [](Children& children) {
+                                                children.add(20'000);
+                                                children.takeRun(0, 12'000);
+                                                children.add(1);
+                                              }},
                                          Case{"TheMiddleOneMovedToTheEndAgainAndAgain",
                                               [](Children& children) {
                                                 children.add(10'000);
@@ -198,6 +207,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepingOrder,
                                                 }
                                               }}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// However often the first child leaves and another is added, the numbers keep to their bound: after an addition they are below twice
+// the count and 64 more. A few children lie in one array, where most additions go the short way, and more in blocks.
+TEST(ChildrenNumbered, StayWithinTheirBound) {
+  for (const int count : {10, 300}) {
+    Children children;
+    children.add(count);
+    for (int turn = 0; turn < 1000; ++turn) {
+      children.takeAt(0);
+      children.add(1);
+      ASSERT_LT(children.lastNumber(), 2 * children.size() + 64) << count << " children, turn " << turn;
+    }
+    children.expectInOrder();
+  }
+}
 
 // An owner that adds children in bursts and takes them out anywhere, alone and in runs, up past one array, a group of blocks and 64
 // groups and down again, twice. The order is held in full at each turn, and a few places after each step.
@@ -225,14 +249,22 @@ TEST(ChildrenAtRandom, KeepTheirOrderAtEverySize) {
   }
 }
 
-// Children destroyed with their parent go in their order, as from one array, however their blocks were closed up and merged.
+// Children destroyed with their parent go in their order, as from one array, however their blocks were closed up and merged. Each
+// finds its parent's list already empty, and its parent's behaviour gone: a weak reference to the parent answers null.
+struct Recorded final : Node {
+  std::vector<int>* destroyed = nullptr;
+  std::vector<std::size_t>* siblingsSeen = nullptr;
+  WeakNode parentSeen;
+  ~Recorded() override {
+    destroyed->push_back(tag());
+    if (parent()) siblingsSeen->push_back(parent()->children().size() + (parentSeen.get() ? 1000 : 0));
+  }
+};
+
 TEST(ChildrenDestroyed, GoInTheirOrder) {
-  struct Recorded final : Node {
-    std::vector<int>* destroyed = nullptr;
-    ~Recorded() override { destroyed->push_back(tag()); }
-  };
   for (const int count : {5, 300, 5000}) {
     std::vector<int> destroyed;
+    std::vector<std::size_t> siblingsSeen;
     std::vector<int> expected;
     std::vector<std::unique_ptr<Node>> kept;
     {
@@ -241,6 +273,8 @@ TEST(ChildrenDestroyed, GoInTheirOrder) {
         auto* child = parent.addChild(std::make_unique<Recorded>());
         child->setTag(made);
         child->destroyed = &destroyed;
+        child->siblingsSeen = &siblingsSeen;
+        child->parentSeen = WeakNode(parent);
       }
       // Every third child taken out, and held until the parent has gone.
       for (std::size_t place = parent.children().size(); place-- > 0;) {
@@ -249,7 +283,35 @@ TEST(ChildrenDestroyed, GoInTheirOrder) {
       for (const auto& child : parent.children()) expected.push_back(child->tag());
     }
     EXPECT_EQ(destroyed, expected) << count << " children";
+    EXPECT_EQ(siblingsSeen, std::vector<std::size_t>(expected.size(), 0)) << count << " children";
   }
+}
+
+// Past `Node::maxDepth` levels of nodes destroyed one inside another, the deeper ones go from the deepest up, each node's last child
+// first, as the node's destructor says.
+TEST(ChildrenDestroyed, PastTheDepthLimitFromTheDeepestUp) {
+  std::vector<int> destroyed;
+  std::vector<std::size_t> siblingsSeen;
+  const auto made = [&](int tag) {
+    auto node = std::make_unique<Recorded>();
+    node->setTag(tag);
+    node->destroyed = &destroyed;
+    node->siblingsSeen = &siblingsSeen;
+    return node;
+  };
+  auto top = made(0);
+  Node* deepest = top.get();
+  for (int level = 1; level <= 1003; ++level) {
+    if (level == 1001) deepest->addChild(made(5000));
+    Node* const parent = deepest;
+    deepest = parent->addChild(made(level));
+    if (level == 1001) parent->addChild(made(5001));
+  }
+  top.reset();
+  std::vector<int> expected(1001);
+  std::iota(expected.begin(), expected.end(), 0);
+  expected.insert(expected.end(), {5001, 1003, 1002, 1001, 5000});
+  EXPECT_EQ(destroyed, expected);
 }
 
 // The room that children take follows their count: those left after most of a long run has gone, at random or in runs, take about
@@ -278,6 +340,8 @@ TEST(ChildrenHeap, FollowsTheirCount) {
   const std::size_t grown = heapOf(5000, 5000, none);
   EXPECT_LE(heapOf(20'000, 5000, atRandom), 2 * grown);
   EXPECT_LE(heapOf(20'000, 5000, inRuns), 2 * grown);
+  // From many groups of blocks down to one.
+  EXPECT_LE(heapOf(100'000, 600, atRandom), 2 * heapOf(600, 600, none));
   // Back in one array.
   EXPECT_LE(heapOf(20'000, 100, none), heapOf(100, 100, none) + 2048);
 }
@@ -326,6 +390,22 @@ TEST(ChildrenFound, OnlyAmongThem) {
   EXPECT_EQ(one.children().find(*stranger), std::nullopt);
   EXPECT_EQ(one.children().last(0).find(*child), std::nullopt);
   EXPECT_EQ(ChildView().find(*child), std::nullopt);
+  // In a part of the children, only those of the part, at their places in it: one array, and blocks.
+  for (const int more : {2, 400}) {
+    Panel parent;
+    for (int made = 0; made < more; ++made) parent.addChild(std::make_unique<Panel>());
+    const ChildView all = parent.children();
+    const Node& first = *all[0];
+    const Node& second = *all[1];
+    const Node& last = *all.back();
+    EXPECT_EQ(all.first(1).find(second), std::nullopt);
+    EXPECT_EQ(all.first(1).find(first), 0U);
+    EXPECT_EQ(all.subspan(1, 1).find(first), std::nullopt);
+    EXPECT_EQ(all.subspan(1, 1).find(second), 0U);
+    EXPECT_EQ(all.first(all.size() - 1).find(last), std::nullopt);
+    EXPECT_EQ(all.last(1).find(last), 0U);
+    EXPECT_EQ(all.last(1).find(*all[all.size() - 2]), std::nullopt);
+  }
 
   // Long runs, whose children have the same numbers.
   for (int made = 0; made < 300; ++made) {

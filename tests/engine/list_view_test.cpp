@@ -57,6 +57,43 @@ class ListPlacing : public support::EngineTest {
   }
 };
 
+// A row moved from the front to the end, again and again, has the rows numbered anew now and then; the list hears of it each time and
+// keeps every row after those before it, in the running scene and outside it.
+TEST_F(ListPlacing, RowsTurnedFromTheFrontToTheEndStayAfterTheOthers) {
+  ListView outside;
+  outside.setSize({100, 100});
+  for (ListView* turned : {&list, &outside}) {
+    for (int row = 0; row < 10; ++row) {
+      auto made = std::make_unique<Panel>();
+      made->setSize({100, 1.f + static_cast<float>(row)});
+      turned->addChild(std::move(made));
+    }
+    for (int turn = 0; turn < 300; ++turn) {
+      turned->addChild(turned->children()[0]->removeFromParent());
+      float top = 100;
+      for (const auto& row : turned->children()) {
+        top -= row->size().height;
+        ASSERT_EQ(row->position().y, top) << "turn " << turn << (turned == &list ? " in the scene" : " outside it");
+      }
+    }
+  }
+}
+
+// What painting a list keeps follows the rows that it has: once its rows are out of order it walks all of them, and once they are gone
+// the room for them goes too, as that of the list's own arrays does.
+TEST_F(ListPlacing, PaintingKeepsNoRoomForRowsThatHaveGone) {
+  (void)scene.paint();
+  const std::size_t before = support::heapInUse();
+  for (int row = 0; row < 20'000; ++row) addRow({100, 10});
+  // Moved by its owner: the rows are no longer in order.
+  list.children()[1]->setPosition({0, -50});
+  (void)scene.paint();
+  list.removeAllChildren();
+  list.arrange();
+  (void)scene.paint();
+  EXPECT_LE(support::heapInUse(), before + 32 * 1024);
+}
+
 // A resize moves no row; the next removal places them all for the new size, and a row added between goes after the others for it.
 TEST_F(ListPlacing, ARemovalAfterAResizePlacesEveryRowForTheNewSize) {
   for (int row = 0; row < 3; ++row) addRow({100, 10});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,10 @@ class Node {
   Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+  /// Takes apart what the node does, so that a `WeakNode` to it answers null, and then destroys its children in their order, as
+  /// `ChildList::clear` does: each finds the node's list already empty. That is so up to `maxDepth` nodes destroyed one inside
+  /// another. Deeper than that, so that the stack holds, each of those nodes goes only once its children have, and they go from the
+  /// deepest up, each node's last child first, while the children before it are still listed.
   virtual ~Node();
 
   // The tree
@@ -91,14 +96,23 @@ class Node {
   /// Takes the child over and returns it. It throws `std::invalid_argument` for no node, a node that already has a parent, the node
   /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. Whatever
   /// it throws, the tree is as it was and the child stays the caller's, except that one which already has a parent stays with that
-  /// parent: the pointer given for it is let go.
+  /// parent, and one that a throwing `childAdded` has handed on stays where that put it: the pointer given for it is let go.
   template <std::derived_from<Node> Child>
-  Child* addChild(std::unique_ptr<Child>&& child) {
+  [[gnu::always_inline]] Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
-    // A second owner of a node that has a parent is never the right one.
-    if (added && added->parent()) (void)child.release();
-    adopt(added);
-    (void)child.release();
+    std::unique_ptr<Node> given(std::move(child));
+    try {
+      adopt(given);
+    } catch (...) {
+      child.reset(static_cast<Child*>(given.release()));
+      throw;
+    }
+    try {
+      childAdded(*added);
+    } catch (...) {
+      child.reset(static_cast<Child*>(undoAddition(added).release()));
+      throw;
+    }
     return added;
   }
   /// Takes the node out of its parent and hands it over: dropping the result destroys it. Null if it has no parent.
@@ -222,10 +236,19 @@ class Node {
   virtual void touched(const Touch& touch);
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
   virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
+  // What the node hears of changes to its children. A hook runs while the tree is whole, and may read it and change it as any code
+  // may, within what each says.
+
+  /// After a child has joined, last of the children and, if this node is running, in the scene. It may hand the child on (take it out
+  /// and add it to another node) or take it out. It may throw, which `addChild` throws in turn, and must then have left this node as
+  /// it was before the child joined: a child still here is then taken out again without a word to the node, unplaced, out of the
+  /// scene and back with the caller of `addChild`; one that the hook took out is left where it is, or as the hook's own pointer to
+  /// it left it.
   virtual void childAdded(Node& child);
-  /// After one child has left.
-  virtual void childRemoved(const Node& /*child*/) { childrenRemoved(); }
-  virtual void childrenRemoved() {}
+  /// After one child has left. A removal is not undone, so this throws nothing, and nor may an override.
+  virtual void childRemoved(const Node& /*child*/) noexcept { childrenRemoved(); }
+  /// After all children have left at once, or, by default, one.
+  virtual void childrenRemoved() noexcept {}
   /// A node whose size does not come from `setSize` calls this before its size changes.
   void boxChanging() {
     if (watched()) tellBoxChanging();
@@ -242,16 +265,25 @@ class Node {
   struct Behaviour;
 
   Behaviour& behaviour();
-  /// Takes the child over unless it throws.
-  void adopt(Node* child);
+  /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
+  /// is still the caller's, and is null otherwise.
+  void adopt(std::unique_ptr<Node>& given);
+  /// The short way for a child that the children's array has no room for, or whose numbers have run out.
+  [[gnu::noinline]] void adoptFurther(std::unique_ptr<Node>& given);
   /// The same for any child and any node, checking it first.
-  [[gnu::noinline]] void adoptChecked(Node* child);
-  /// Throws if the child cannot be added, as `addChild` says.
-  [[gnu::noinline]] void checkAdoption(const Node& child) const;
-  /// The levels of descendants below the node, if no more than `limit`; otherwise some number above it.
-  std::size_t height(std::size_t limit) const;
+  [[gnu::noinline]] void adoptChecked(std::unique_ptr<Node>& given);
+  /// After a `childAdded` that threw: the child out of the list again, as it was, if it is still this node's last; otherwise null.
+  [[gnu::noinline]] std::unique_ptr<Node> undoAddition(const Node* child) noexcept;
+  /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
+  /// below the scene at which the child would lie, or 0 if this node is not running.
+  [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
   [[gnu::noinline]] void destroyDeepChildren() noexcept;
-  void setScene(Scene* scene);
+  /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
+  /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again.
+  void joinScene(Scene& scene, std::size_t levels);
+  /// Takes the node and those of its descendants that are in a scene out of it.
+  void leaveScene() noexcept;
+  static std::invalid_argument tooDeep();
   /// Tells the node's own part first, then the owner's handler, which hears it whatever that part throws.
   void deliver(const Touch& touch);
   /// Whether a point of the scene lies on the node's own box, whatever its ancestors clip.
@@ -302,14 +334,16 @@ class ChildPlacer : public Node {
  protected:
   ChildPlacer() { watchesChildren_ = true; }
 
-  /// Before a child's own box changes: its size, anchor, scale, rotation or position.
+  /// Before a child's own box changes: its size, anchor, scale, rotation or position. It may throw, and the change is then not made,
+  /// but it must not take the child out or destroy it, for the setter goes on with it.
   virtual void childBoxChanging(Node& /*child*/) {}
   /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
   /// scene. Asked of a node that scrolls.
   virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
     return {0, children().size()};
   }
-  /// After the children have been numbered anew, as their list's rules say, before an addition.
+  /// After the children have been numbered anew, as their list's rules say, before an addition. It throws nothing and changes no
+  /// child.
   virtual void childrenRenumbered() noexcept {}
   /// Numbers the children anew, from 0 in their order, without telling `childrenRenumbered`.
   void renumberChildren() noexcept { children_.renumber(); }
@@ -323,6 +357,7 @@ class ChildPlacer : public Node {
     child.placedByParent_ = placed && child.watched();
   }
   static bool isPlaced(const Node& child) { return child.placedByParent_; }
+  /// Asked by a placed child's `position`, and so by any walk of the tree: it must answer without changing the tree.
   virtual Vec2 positionOf(const Node& child) const { return child.position_; }
   /// The box that the node would have at another position, in its parent's space.
   static Rect boundingBoxAt(const Node& node, Vec2 position) { return node.toParentAt(position).bounds(Rect::of(node.size())); }

@@ -75,8 +75,13 @@ class Painter {
   DrawList list_;
   /// Those of the node being drawn.
   State state_;
+  /// Gives back the room of `order_` once it is far larger than the last painting needed, as the children walked have become fewer.
+  void fitOrder() noexcept;
+
   /// The places of the children of the nodes being walked, each node's by rising z and, at equal z, in the order added.
   std::vector<std::pair<int, std::size_t>> order_;
+  /// The most places that `order_` has held since the painting began.
+  std::size_t mostOrdered_ = 0;
 };
 
 template <bool frontToBack, class Visitor, class Tree>
@@ -107,6 +112,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
     if (!shift || showsWithin(next, inner.transform, inner.clip)) walk<frontToBack>(next, inner, visitor);
   };
   const std::size_t last = order_.size();
+  mostOrdered_ = std::max(mostOrdered_, last);
   if constexpr (frontToBack) {
     std::size_t next = last;
     for (; next > first && order_[next - 1].first >= 0; --next) child(next - 1);

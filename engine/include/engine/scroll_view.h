@@ -41,8 +41,8 @@ class ScrollView : public ChildPlacer {
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
   /// The others keep to the order that they followed.
-  void childRemoved(const Node& /*child*/) override {}
-  void childrenRemoved() override { forgetOrder(); }
+  void childRemoved(const Node& /*child*/) noexcept override {}
+  void childrenRemoved() noexcept override { forgetOrder(); }
   void childrenRenumbered() noexcept override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child);
@@ -120,8 +120,8 @@ class ListView final : public ScrollView {
  private:
   std::optional<Vec2> scrollShift() const override;
   void childAdded(Node& row) override;
-  void childRemoved(const Node& row) override;
-  void childrenRemoved() override;
+  void childRemoved(const Node& row) noexcept override;
+  void childrenRemoved() noexcept override;
   void childrenRenumbered() noexcept override;
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
@@ -136,6 +136,10 @@ class ListView final : public ScrollView {
   void placeMoved();
   void noteMoved(Node& row);
   void setLength(std::uint32_t sequence, float length);
+  /// Room in the lengths and all their sums for so many lengths, all or nothing.
+  [[gnu::noinline]] void makeRoom(std::size_t count);
+  /// The most lengths for which they all have room.
+  std::size_t room() const;
   /// Sums the lengths into the tree anew.
   void sumLengths();
   double lengthBefore(std::uint32_t sequence) const;
@@ -160,6 +164,9 @@ class ListView final : public ScrollView {
   /// Level k holds the entries that 64^k divides and 64^(k+1) does not, at their number over 64^k, less 1, and leaves the places
   /// of the others empty: each level's entries that a change to one length reaches lie close together, in a few lines.
   std::array<PagedArray<double>, 6> sums_;
+  /// No more than `room()`, which it is after the lengths have shrunk, so that an addition asks them all for room only when one
+  /// may need it.
+  std::size_t roomFor_ = 0;
   /// The rows that the list has let go of since the last placing, as their owner moved or changed them, or that it could not place
   /// for the size at that placing; `allMoved_` once they are too many to list. A row that leaves stays in it until the placing
   /// that its removal makes, which passes over it.
