@@ -129,8 +129,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hooks, testing::ValuesIn(cases), [](const auto& 
 
 // A removal cannot be half done: the hooks that hear of one throw nothing, which their overrides must say.
 struct Removals final : ScrollView {
-  static_assert(noexcept(std::declval<Removals&>().childRemoved(std::declval<const Node&>())));
-  static_assert(noexcept(std::declval<Removals&>().childrenRemoved()));
+  // In a member's body, where the class is complete.
+  static void hooksThrowNothing() {
+    static_assert(noexcept(std::declval<Removals&>().childRemoved(std::declval<const Node&>())));
+    static_assert(noexcept(std::declval<Removals&>().childrenRemoved()));
+  }
 };
 
 }  // namespace
