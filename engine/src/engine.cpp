@@ -1,10 +1,11 @@
 #include "engine/engine.h"
 
 #include <cstdint>
-#include <exception>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/first_failure.h"
 
 namespace engine {
 namespace {
@@ -62,27 +63,21 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
     record.onItsWay = false;
     const std::vector<SheetReport> waiting = std::exchange(record.reports, {});
     // A sheet that cannot be taken in whole is taken in not at all, and its owners are told so before the failure goes on.
-    std::exception_ptr failure;
+    FirstFailure failure;
     bool loaded = false;
     if (sheet) {
-      try {
+      failure.run([&] {
         frames_.add(std::move(*sheet));
         record.loaded = loaded = true;
-      } catch (...) {
-        failure = std::current_exception();
-      }
+      });
     }
     // Each owner is told, whatever another one throws; the first exception goes on once all have been.
     for (const SheetReport& report : waiting) {
       // A report may end the game; the owners of the others went with their engine.
       if (engineGone_) break;
-      try {
-        report(loaded);
-      } catch (...) {
-        if (!failure) failure = std::current_exception();
-      }
+      failure.run([&] { report(loaded); });
     }
-    if (failure) std::rethrow_exception(failure);
+    failure.rethrow();
   }
 
   SheetLoader& loader_;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/first_failure.h"
 #include "engine/scene.h"
 #include "ticker.h"
 
@@ -275,23 +275,13 @@ void Node::onTap(std::function<void()> handler) {
 
 void Node::deliver(const Touch& touch) {
   const WeakNode self(*this);
-  std::exception_ptr failure;
-  try {
-    touched(touch);
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  FirstFailure failure;
+  failure.run([&] { touched(touch); });
   // The copy keeps the handler alive if it replaces itself or destroys the node.
   if (self.get()) {
-    if (const auto handler = behaviour_->touchHandler) {
-      try {
-        (*handler)(touch);
-      } catch (...) {
-        if (!failure) failure = std::current_exception();
-      }
-    }
+    if (const auto handler = behaviour_->touchHandler) failure.run([&] { (*handler)(touch); });
   }
-  if (failure) std::rethrow_exception(failure);
+  failure.rethrow();
 }
 
 void Node::draw(Painter&) const {}

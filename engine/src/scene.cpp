@@ -1,10 +1,10 @@
 #include "engine/scene.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <utility>
 
+#include "engine/first_failure.h"
 #include "engine/text_field.h"
 #include "ticker.h"
 
@@ -13,11 +13,6 @@ namespace {
 
 bool isAncestor(const Node& ancestor, const Node& node) {
   return node.parent() && (node.parent() == &ancestor || isAncestor(ancestor, *node.parent()));
-}
-
-/// Keeps the first exception of those that the handlers throw, so that it goes on once all have run.
-void keepFirst(std::exception_ptr& failure) {
-  if (!failure) failure = std::current_exception();
 }
 
 }  // namespace
@@ -94,38 +89,28 @@ std::size_t Scene::updateCount() const {
 void Scene::touch(const Touch& touch) {
   // A handler may end the game, which destroys the scene.
   const WeakNode self = self_;
-  std::exception_ptr failure;
+  FirstFailure failure;
   const bool begins = touch.phase == Touch::Phase::began;
-  if (begins) {
-    try {
-      // A touch whose end never came.
-      this->touch({Touch::Phase::cancelled, touch.position});
-    } catch (...) {
-      keepFirst(failure);
-    }
-  }
+  // A touch whose end never came.
+  if (begins) failure.run([&] { this->touch({Touch::Phase::cancelled, touch.position}); });
   const bool goesOn = begins || touch.phase == Touch::Phase::moved;
   // A copy, for a handler may capture the touch or destroy any of the nodes.
   std::vector<WeakNode> targets;
-  try {
+  failure.run([&] {
     if (begins) {
       if (self.get()) targets = begin(touch.position);
     } else {
       targets = goesOn ? touched_ : std::exchange(touched_, {});
     }
-  } catch (...) {
-    keepFirst(failure);
-  }
+  });
   for (const WeakNode& target : targets) {
     // The others go on hearing of the touch if one throws; those that it was taken from meanwhile have heard that it was cancelled.
-    try {
+    failure.run([&] {
       if (!goesOn || isTarget(target.get())) send(target, touch);
-    } catch (...) {
-      keepFirst(failure);
-    }
+    });
     if (!self.get()) break;
   }
-  if (failure) std::rethrow_exception(failure);
+  failure.rethrow();
 }
 
 std::vector<WeakNode> Scene::begin(Vec2 position) {
@@ -196,17 +181,13 @@ std::vector<WeakNode> Scene::targetsKeeping(const Node& node) const {
 void Scene::keepTargets(std::vector<WeakNode> kept, Vec2 position) {
   const WeakNode self = self_;
   const Node* const keeper = kept.empty() ? nullptr : kept.front().get();
-  std::exception_ptr failure;
+  FirstFailure failure;
   for (const WeakNode& target : std::exchange(touched_, std::move(kept))) {
     if (target.get() == keeper) continue;
-    try {
-      send(target, {Touch::Phase::cancelled, position});
-    } catch (...) {
-      keepFirst(failure);
-    }
+    failure.run([&] { send(target, {Touch::Phase::cancelled, position}); });
     if (!self.get()) break;
   }
-  if (failure) std::rethrow_exception(failure);
+  failure.rethrow();
 }
 
 TextField* Scene::focusedField() const {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/first_failure.h"
 #include "platform/sdl/art_files.h"
 
 namespace sdl {
@@ -44,16 +45,14 @@ void SheetLoader::deliverOldest() {
   requests_.pop_front();
   // Whatever fails on the way, the sheet is delivered, if only as one that could not be read; the failure goes on after that.
   std::optional<engine::SpriteSheet> sheet;
-  std::exception_ptr failure;
-  try {
+  engine::FirstFailure failure;
+  failure.run([&] {
     Outcome outcome = request.outcome.get();
     sheet = std::move(outcome.sheet);
     if (!sheet) onError_(outcome.error);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  request.deliver(std::move(sheet));
-  if (failure) std::rethrow_exception(failure);
+  });
+  failure.run([&] { request.deliver(std::move(sheet)); });
+  failure.rethrow();
 }
 
 void SheetLoader::work(const std::stop_token& stop) {
