@@ -436,7 +436,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
-    if (const Run* run = find("MeasureWrappedLabel/100000")) print("Measuring and wrapping a label of a 100 kB chat history (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("MeasureWrappedLabel/100000"))
+      print("Measuring and wrapping a label of a 100 kB chat history (ms)", 1e3 * seconds(*run), 16);
     ratio("Drawing a label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/0", "DrawLongLabel/100000/0", 10, 1.5);
     ratio("Drawing a wrapped label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/1", "DrawLongLabel/100000/1", 10, 1.5);
     ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views", "TapOverNestedNodes/panels", 1,

@@ -56,7 +56,9 @@ TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
     float wrapWidth;
     Lines lines;
   } cases[] = {
-      {"Chinese, with no line that begins with a comma or a full stop", "行会战今晚八点开始，大家准时上线。", 8,
+      {"Chinese, with no line that begins with a comma or a full stop",
+       "行会战今晚八点开始，大家准时上线。",
+       8,
        {U"行会战今", U"晚八点开", U"始，大家", U"准时上", U"线。"}},
       {"the ideographic space breaks as an ideograph", "行会战\u3000今", 6, {U"行会战", U"\u3000今"}},
       {"Latin breaks after blanks and hyphens", "bring 2 potions ok? well-met", 7, {U"bring 2", U"potions", U"ok?", U"well-", U"met"}},
@@ -72,7 +74,9 @@ TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
       {"a sequence joined by U+200D is never parted", "行👨\u200D👩\u200D👧行", 6, {U"行", U"👨\u200D👩\u200D👧", U"行"}},
       {"nor a joined sequence of letters", "ab\u200Dcd ef", 2, {U"a", U"b\u200Dc", U"d", U"ef"}},
       {"keycaps and variation selectors stay with their character", "1\uFE0F\u20E32\uFE0F\u20E3", 1, {U"1\uFE0F\u20E3", U"2\uFE0F\u20E3"}},
-      {"bad bytes break as the character that replaces them", "\xF0\x9F\x87行\x80\x80会\xFF\xF0\x9F\x87\xA8", 4,
+      {"bad bytes break as the character that replaces them",
+       "\xF0\x9F\x87行\x80\x80会\xFF\xF0\x9F\x87\xA8",
+       4,
        {U"\uFFFD行", U"\uFFFD会", U"\uFFFD🇨"}},
   };
   for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
@@ -91,17 +95,20 @@ TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
       text += static_cast<char>(lead | character >> 6 * (count - 1));
       for (int at = count - 2; at >= 0; --at) text += static_cast<char>(0x80 | (character >> 6 * at & 0x3F));
     };
-    if (character < 0x80) text += static_cast<char>(character);
-    else if (character < 0x800) bytes(2, 0xC0);
-    else if (character < 0x10000) bytes(3, 0xE0);
-    else bytes(4, 0xF0);
+    if (character < 0x80)
+      text += static_cast<char>(character);
+    else if (character < 0x800)
+      bytes(2, 0xC0);
+    else if (character < 0x10000)
+      bytes(3, 0xE0);
+    else
+      bytes(4, 0xF0);
   }
-  std::size_t laidOut = 0;
-  for (const Lines& lines : {layOut(text, 7), layOut(text, 0)}) {
-    laidOut = 0;
-    for (const std::u32string& line : lines) laidOut += line.size();
+  for (const float wrapWidth : {7.f, 0.f}) {
+    std::size_t laidOut = 0;
+    for (const std::u32string& line : layOut(text, wrapWidth)) laidOut += line.size();
+    EXPECT_GT(laidOut, characters.size() * 9 / 10) << wrapWidth;
   }
-  EXPECT_GT(laidOut, characters.size() * 9 / 10);
 }
 
 TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
