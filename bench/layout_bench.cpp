@@ -12,6 +12,7 @@
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
 #include "support/allocations.h"
@@ -320,6 +321,54 @@ void ArrangeAfterAShrink(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
+/// A chat history of at least so many bytes, as players write it: Chinese, Latin, digits, emoji and flags, one message a line. The
+/// number goes first, so that each history is a text of its own.
+std::string chatHistory(std::size_t bytes, std::size_t number) {
+  static constexpr std::string_view messages[] = {
+      "行会战今晚八点开始，大家准时上线，别忘了带够药水！",
+      "ok, 3-5 players for the boss at 20:30? bring 2 potions 😀",
+      "🇨🇳 1-3转 龙腾四海 招人，等级 ≥ 60，战力 1,200,000 以上",
+      "👨‍👩‍👧 我们一家都在玩这个游戏，👍🏻 加油",
+      "(笑) https://example.org/guild?id=42 看这里",
+  };
+  std::string text = std::to_string(number) + '\n';
+  for (std::size_t line = 0; text.size() < bytes; ++line) (text += messages[line % std::size(messages)]) += '\n';
+  return text;
+}
+
+/// Measures and wraps a label of a chat history 400 points wide, as a list does that asks for its height.
+void MeasureWrappedLabel(benchmark::State& state) {
+  owner();
+  const std::string texts[] = {chatHistory(static_cast<std::size_t>(state.range(0)), 0),
+                               chatHistory(static_cast<std::size_t>(state.range(0)), 1)};
+  engine::Label label;
+  label.setWrapBox({400, 0});
+  std::size_t count = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    label.setText(texts[++count % 2]);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(label.size());
+  }
+}
+
+/// Draws, in software, a screen that shows one label of a chat history that it has not drawn before, wrapped at 400 points or not.
+void DrawLongLabel(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  if (state.range(1) != 0) label->setWrapBox({400, 0});
+  label->setPosition({568, 320});
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  std::size_t count = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    label->setText(chatHistory(static_cast<std::size_t>(state.range(0)), ++count));
+    state.ResumeTiming();
+    canvas.draw(host.engine().scene().paint());
+  }
+  host.engine().scene().removeAllChildren();
+}
+
 /// A tap over nodes nested as deep as the running scene allows, each of which takes touches: scroll views, or panels.
 void TapOverNestedNodes(benchmark::State& state, bool views) {
   engine::Scene& scene = owner().engine().scene();
@@ -359,6 +408,8 @@ BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
+BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TapOverNestedNodes, views, true);
 BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false);
 
@@ -385,6 +436,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
+    if (const Run* run = find("MeasureWrappedLabel/100000"))
+      print("Measuring and wrapping a label of a 100 kB chat history (ms)", 1e3 * seconds(*run), 16);
+    ratio("Drawing a label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/0", "DrawLongLabel/100000/0", 10, 1.5);
+    ratio("Drawing a wrapped label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/1", "DrawLongLabel/100000/1", 10, 1.5);
     ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views", "TapOverNestedNodes/panels", 1,
           10);
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);

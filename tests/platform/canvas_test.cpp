@@ -164,6 +164,23 @@ TEST_F(Canvas, TextFollowsBothAlignmentsAndIsSnappedToPixels) {
   EXPECT_GE(pixelsOf(canvas).at(topLeft.y + spare / 2 + 5).find_first_not_of('.'), 80);
 }
 
+// Far taller than the canvas, so that only a part of its picture is drawn.
+TEST_F(Canvas, ALongTextShowsTheLinesInViewAsAShortOneDoes) {
+  std::string tall = "国";
+  for (int line = 1; line < 40; ++line) tall += "\n国";
+  const engine::TextStyle style{.size = 20};
+  const float height = platform.ports().text.measure(tall, style).height;
+  const float lineHeight = height / 40;
+  sdl::Canvas canvas(platform, {0, 0, 100, 100});
+  const auto drawn = [&](std::string_view text, float boxHeight, float shift) {
+    canvas.draw({engine::TextRun{text, style, {100, boxHeight}, HAlign::left, VAlign::top, engine::Transform::translation({3, shift})}});
+    return pixelsOf(canvas);
+  };
+  const Pixels part = drawn(tall, height, 100 - height + 20 * lineHeight);
+  EXPECT_EQ(part, drawn("国\n国\n国\n国\n国", 5 * lineHeight, 100 - 5 * lineHeight));
+  EXPECT_NE(part, drawn("", 5 * lineHeight, 0));
+}
+
 /// Margins that the packer trimmed off a picture, in pixels.
 struct Trim {
   int left = 0, top = 0, right = 0, bottom = 0;

@@ -39,6 +39,78 @@ TEST(TextLayout, BreaksLines) {
   }
 }
 
+Lines layOut(std::string_view text, float wrapWidth) {
+  Lines lines;
+  for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, [](char32_t character) { return character < 0x80 ? 1.f : 2.f; })) {
+    lines.emplace_back();
+    for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
+  }
+  return lines;
+}
+
+// Every version of the line breaker that the platform is built on breaks these alike.
+TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
+  const struct {
+    const char* what;
+    std::string_view text;
+    float wrapWidth;
+    Lines lines;
+  } cases[] = {
+      {"Chinese, with no line that begins with a comma or a full stop",
+       "行会战今晚八点开始，大家准时上线。",
+       8,
+       {U"行会战今", U"晚八点开", U"始，大家", U"准时上", U"线。"}},
+      {"the ideographic space breaks as an ideograph", "行会战\u3000今", 6, {U"行会战", U"\u3000今"}},
+      {"Latin breaks after blanks and hyphens", "bring 2 potions ok? well-met", 7, {U"bring 2", U"potions", U"ok?", U"well-", U"met"}},
+      {"numbers keep their signs and separators", "1,200,000 (50%) $5 行", 10, {U"1,200,000", U"(50%) $5", U"行"}},
+      {"a letter or digit keeps a wide opening bracket", "ab 5【行会】", 5, {U"ab", U"5【行", U"会】"}},
+      {"blanks that begin a paragraph stay with what follows", "   abcdef", 5, {U"   ab", U"cdef"}},
+      {"emoji break as ideographs, new ones too", "😀😀行 🤣🤣🤣", 5, {U"😀😀", U"行 🤣", U"🤣🤣"}},
+      {"a skin tone stays with its emoji", "👍🏻👍🏻a👍🏻", 5, {U"👍🏻", U"👍🏻a", U"👍🏻"}},
+      {"a flag is never parted", "🇨🇳🇯🇵🇰🇷", 5, {U"🇨🇳", U"🇯🇵", U"🇰🇷"}},
+      {"nor a flag too wide for any line", "🇨🇳🇯🇵", 1, {U"🇨🇳", U"🇯🇵"}},
+      {"a flag among words", "🇨🇳 1-3转 龙腾四海", 8, {U"🇨🇳 1-3", U"转 龙腾", U"四海"}},
+      {"an odd regional indicator stands alone", "🇨🇳🇯行a🇨b", 4, {U"🇨🇳", U"🇯行", U"a🇨b"}},
+      {"a sequence joined by U+200D is never parted", "行👨\u200D👩\u200D👧行", 6, {U"行", U"👨\u200D👩\u200D👧", U"行"}},
+      {"nor a joined sequence of letters", "ab\u200Dcd ef", 2, {U"a", U"b\u200Dc", U"d", U"ef"}},
+      {"keycaps and variation selectors stay with their character", "1\uFE0F\u20E32\uFE0F\u20E3", 1, {U"1\uFE0F\u20E3", U"2\uFE0F\u20E3"}},
+      {"bad bytes break as the character that replaces them",
+       "\xF0\x9F\x87行\x80\x80会\xFF\xF0\x9F\x87\xA8",
+       4,
+       {U"\uFFFD行", U"\uFFFD会", U"\uFFFD🇨"}},
+  };
+  for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
+}
+
+// Each character next to a regional indicator, a joiner, a blank, a letter and an ideograph, in turn.
+TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
+  constexpr char32_t company[] = {0x1F1E8, 0x200D, U' ', U'a', U'行'};
+  std::u32string characters;
+  for (char32_t character = 0; character <= 0x10FFFF; ++character) {
+    if (character < 0xD800 || character > 0xDFFF) (characters += character) += company[character % std::size(company)];
+  }
+  std::string text;
+  for (const char32_t character : characters) {
+    const auto bytes = [&](int count, unsigned lead) {
+      text += static_cast<char>(lead | character >> 6 * (count - 1));
+      for (int at = count - 2; at >= 0; --at) text += static_cast<char>(0x80 | (character >> 6 * at & 0x3F));
+    };
+    if (character < 0x80)
+      text += static_cast<char>(character);
+    else if (character < 0x800)
+      bytes(2, 0xC0);
+    else if (character < 0x10000)
+      bytes(3, 0xE0);
+    else
+      bytes(4, 0xF0);
+  }
+  for (const float wrapWidth : {7.f, 0.f}) {
+    std::size_t laidOut = 0;
+    for (const std::u32string& line : layOut(text, wrapWidth)) laidOut += line.size();
+    EXPECT_GT(laidOut, characters.size() * 9 / 10) << wrapWidth;
+  }
+}
+
 TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
   sdl::Typesetter typesetter;
   for (const float size : {13.f, 20.f, 22.5f, 36.f}) {

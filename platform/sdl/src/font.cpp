@@ -20,15 +20,18 @@ int Font::advance(char32_t character) {
 }
 
 void Font::stamp(char32_t character, Image& image, int x, int y) {
-  const SurfaceHandle glyph(TTF_RenderGlyph32_Blended(font_.get(), character, {255, 255, 255, 255}));
+  auto [found, isNew] = glyphs_.try_emplace(character);
+  Glyph& rendered = found->second;
+  if (isNew) {
+    rendered.surface.reset(TTF_RenderGlyph32_Blended(font_.get(), character, {255, 255, 255, 255}));
+    if (rendered.surface) TTF_GlyphMetrics32(font_.get(), character, &rendered.left, nullptr, nullptr, &rendered.top, nullptr);
+  }
+  const SDL_Surface* const glyph = rendered.surface.get();
   if (!glyph) return;  // It has no width.
 
   // The surface grows to take in a glyph that reaches left of the pen or above the line.
-  int left = 0;
-  int top = 0;
-  TTF_GlyphMetrics32(font_.get(), character, &left, nullptr, nullptr, &top, nullptr);
-  x += std::min(0, left);
-  y += std::min(0, TTF_FontAscent(font_.get()) - top);
+  x += std::min(0, rendered.left);
+  y += std::min(0, TTF_FontAscent(font_.get()) - rendered.top);
 
   for (int row = std::max(0, -y); row < std::min(glyph->h, image.height() - y); ++row) {
     const auto* from = static_cast<const std::uint32_t*>(glyph->pixels) + std::ptrdiff_t{row} * glyph->pitch / 4;

@@ -16,8 +16,10 @@ class Font {
   int size() const { return size_; }
   int lineHeight() const { return TTF_FontHeight(font_.get()); }
   int advance(char32_t character);
-  /// Adds a glyph to the image's alpha, with the pen at `x` on a line whose top is at `y`.
+  /// Adds a glyph to the image's alpha, with the pen at `x` on a line whose top is at `y`. The glyph is kept until `forgetGlyphs()`,
+  /// so that a text renders each of its characters once.
   void stamp(char32_t character, Image& image, int x, int y);
+  void forgetGlyphs() { glyphs_.clear(); }
 
  private:
   /// SDL_ttf counts its users, so every font is one.
@@ -28,10 +30,17 @@ class Font {
     ~Library() { TTF_Quit(); }
   };
 
+  struct Glyph {
+    SurfaceHandle surface;  ///< None if the glyph has no width.
+    int left = 0;
+    int top = 0;
+  };
+
   Library library_;
   FontHandle font_;
   int size_;
   std::unordered_map<char32_t, int> advances_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
 }  // namespace sdl

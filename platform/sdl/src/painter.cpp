@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace sdl {
 namespace {
@@ -157,7 +158,24 @@ void Painter::fillUpright(const Quad& quad, bool onItsSide) {
   } else if (const Cutout* cutout = cutouts_.find(*quad.frame, orientationOf(quad, onItsSide))) {
     const SDL_Rect source = sourceOf(quad, *cutout);
     tint(cutout->texture.get(), quad.colour, quad.opacity);
-    SDL_RenderCopy(&renderer_, cutout->texture.get(), &source, &target);
+    if (target.w <= 3 * clip_.w && target.h <= 3 * clip_.h) {
+      SDL_RenderCopy(&renderer_, cutout->texture.get(), &source, &target);
+      return;
+    }
+    // The software renderer scales a picture through one of the target's size: a far larger one, as a long text's, is cut to the
+    // whole texels that can be seen.
+    const auto seen = [](int from, int length, int sourceFrom, int sourceLength, int clipFrom, int clipLength) {
+      const double texelsPerPixel = static_cast<double>(sourceLength) / length;
+      const int first = std::clamp(static_cast<int>(std::floor((clipFrom - from) * texelsPerPixel)), 0, sourceLength);
+      const int last = std::clamp(static_cast<int>(std::ceil((clipFrom + clipLength - from) * texelsPerPixel)), first, sourceLength);
+      return std::tuple{sourceFrom + first, last - first, static_cast<float>(from + first / texelsPerPixel),
+                        static_cast<float>((last - first) / texelsPerPixel)};
+    };
+    const auto [x, width, left, pixelsWide] = seen(target.x, target.w, source.x, source.w, clip_.x, clip_.w);
+    const auto [y, height, top, pixelsHigh] = seen(target.y, target.h, source.y, source.h, clip_.y, clip_.h);
+    const SDL_Rect part{x, y, width, height};
+    const SDL_FRect onScreen{left, top, pixelsWide, pixelsHigh};
+    SDL_RenderCopyF(&renderer_, cutout->texture.get(), &part, &onScreen);
   }
 }
 

@@ -41,14 +41,75 @@ std::vector<utf32_t> decode(std::string_view text) {
   return characters;
 }
 
-/// Where the line that begins at `begin` ends. Blanks may hang over the edge.
-std::size_t endOfLine(std::span<const utf32_t> characters, std::span<const char> breakAfter, std::size_t begin, float wrapWidth,
-                      const Advance& advance) {
+constexpr char32_t zeroWidthJoiner = 0x200D;
+
+constexpr bool isRegionalIndicator(char32_t character) { return character >= 0x1F1E6 && character <= 0x1F1FF; }
+constexpr bool isSkinTone(char32_t character) { return character >= 0x1F3FB && character <= 0x1F3FF; }
+/// Marks that belong to the character before them: accents, variation selectors, the keycap and the tags of a subdivision's flag.
+constexpr bool isMark(char32_t character) {
+  return (character >= 0x300 && character <= 0x36F) || (character >= 0xFE00 && character <= 0xFE0F) || character == 0x20E3 ||
+         (character >= 0xE0020 && character <= 0xE007F) || (character >= 0xE0100 && character <= 0xE01EF);
+}
+
+/// The wide opening brackets, after which the line breaker's later versions allow a break between a letter or digit and them.
+constexpr char32_t wideOpeningBrackets[] = {0x2329, 0x3008, 0x300A, 0x300C, 0x300E, 0x3010, 0x3014, 0x3016, 0x3018, 0x301A,
+                                            0x301D, 0xFE17, 0xFE35, 0xFE37, 0xFE39, 0xFE3B, 0xFE3D, 0xFE3F, 0xFE41, 0xFE43,
+                                            0xFE47, 0xFE59, 0xFE5B, 0xFE5D, 0xFF08, 0xFF3B, 0xFF5B, 0xFF5F, 0xFF62};
+
+/// What the line breaker is given in place of a character. Its versions class some characters apart, and the oldest that is still
+/// shipped aborts on regional indicators: these go as a character that every version breaks alike, and as the oldest did.
+utf32_t standIn(char32_t character) {
+  // The emoji planes, flags and skin tones among them, the heart and the ideographic space break like ideographs.
+  if ((character >= 0x1F000 && character <= 0x1FFFD) || character == 0x2764 || character == 0x3000) return U'一';
+  if (std::ranges::binary_search(wideOpeningBrackets, character)) return U'(';
+  return character;
+}
+
+/// Whether each character belongs with the one before it, so that no line parts them: a flag's two regional indicators, a skin tone
+/// or mark and what it marks, the characters on either side of a zero-width joiner.
+std::vector<bool> clusterJoins(std::span<const utf32_t> characters) {
+  std::vector<bool> joins(characters.size());
+  bool secondIndicator = false;
+  for (std::size_t at = 1; at < characters.size(); ++at) {
+    const char32_t before = characters[at - 1];
+    const char32_t character = characters[at];
+    secondIndicator = isRegionalIndicator(character) && isRegionalIndicator(before) && !secondIndicator;
+    joins[at] = secondIndicator || before == zeroWidthJoiner || character == zeroWidthJoiner || isSkinTone(character) || isMark(character);
+  }
+  return joins;
+}
+
+/// Where Unicode allows a line to end after each character, alike on every version of the line breaker. Blanks that begin a
+/// paragraph stay with what follows them.
+std::vector<char> breaksAfter(std::span<const utf32_t> characters, const std::vector<bool>& joins) {
+  [[maybe_unused]] static const bool initialised = (init_linebreak(), true);
+  std::vector<utf32_t> standIns(characters.size());
+  std::ranges::transform(characters, standIns.begin(), standIn);
+  std::vector<char> breakAfter(characters.size());
+  set_linebreaks_utf32(standIns.data(), standIns.size(), "zh", breakAfter.data());
+
+  const std::size_t blanks = std::ranges::find_if(characters, [](char32_t character) { return character != U' '; }) - characters.begin();
+  for (std::size_t at = 0; at + 1 < characters.size(); ++at) {
+    if ((at < blanks || joins[at + 1]) && breakAfter[at] == LINEBREAK_ALLOWBREAK) breakAfter[at] = LINEBREAK_NOBREAK;
+  }
+  return breakAfter;
+}
+
+/// Where the line that begins at `begin` ends. Blanks may hang over the edge. A cluster that no line holds goes on a line of its own.
+std::size_t endOfLine(std::span<const utf32_t> characters, std::span<const char> breakAfter, const std::vector<bool>& joins,
+                      std::size_t begin, float wrapWidth, const Advance& advance) {
   float width = 0;
   std::size_t lastBreak = begin;
   for (std::size_t at = begin; at < characters.size(); ++at) {
     width += advance(characters[at]);
-    if (width > wrapWidth + tolerance && at > begin && characters[at] != U' ') return lastBreak > begin ? lastBreak : at;
+    if (width > wrapWidth + tolerance && at > begin && characters[at] != U' ') {
+      if (lastBreak > begin) return lastBreak;
+      std::size_t cut = at;
+      while (cut > begin && joins[cut]) --cut;
+      if (cut > begin) return cut;
+      for (cut = at + 1; cut < characters.size() && joins[cut];) ++cut;
+      return cut;
+    }
     if (breakAfter[at] == LINEBREAK_ALLOWBREAK || breakAfter[at] == LINEBREAK_MUSTBREAK) lastBreak = at + 1;
   }
   return characters.size();
@@ -69,12 +130,11 @@ void addParagraph(std::vector<TextLine>& lines, std::span<const utf32_t> charact
     lines.push_back(place(characters, advance));
     return;
   }
-  [[maybe_unused]] static const bool initialised = (init_linebreak(), true);
-  std::vector<char> breakAfter(characters.size());
-  set_linebreaks_utf32(characters.data(), characters.size(), "zh", breakAfter.data());
+  const std::vector<bool> joins = clusterJoins(characters);
+  const std::vector<char> breakAfter = breaksAfter(characters, joins);
 
   for (std::size_t begin = 0; begin < characters.size();) {
-    const std::size_t end = endOfLine(characters, breakAfter, begin, wrapWidth, advance);
+    const std::size_t end = endOfLine(characters, breakAfter, joins, begin, wrapWidth, advance);
     TextLine& line = lines.emplace_back(place(characters.subspan(begin, end - begin), advance));
     const bool wrapped = end < characters.size();
     while (!line.glyphs.empty() && line.glyphs.back().character == U' ' && (wrapped || line.width > wrapWidth + tolerance)) {

@@ -29,6 +29,8 @@ TextPicture Typesetter::rasterise(std::string_view text, const engine::TextStyle
   scale = std::min({scale, maxGlyphPixels / style.size, maxPicturePixels / std::max(block.size.width, block.size.height)});
 
   Font& face = font(style.font, style.size * scale);
+  // The glyphs of one picture are kept while it is made, and no longer.
+  const std::unique_ptr<Font, decltype([](Font* kept) { kept->forgetGlyphs(); })> forgetting(&face);
   const int margin = face.size() / 8 + 1;
   auto image = std::make_shared<Image>(rounded(block.size.width * scale) + 2 * margin, rounded(block.size.height * scale) + 2 * margin);
   // White even where it is transparent, or filtering would darken the edges.
