@@ -1,7 +1,7 @@
 // The work of a few operations that the engine's hot paths take, done the same way each time, for an instruction counter to compare
 // two builds by. Each runs in a function whose name begins with `counted`, outside of which nothing need be counted:
 //
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='counted*' build/layout-instructions OPERATION
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*counted*' build/layout-instructions OPERATION
 
 #include <cstdio>
 #include <memory>
