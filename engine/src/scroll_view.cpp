@@ -376,12 +376,15 @@ void ListView::forEachMoved(const Node& leaving, const Visit& visit) const {
 }
 
 void ListView::childLeaving(const Node& row) {
-  measured_.clear();
-  if (!allMoved_ && moved_.empty()) [[likely]]
-    return;
+  if (allMoved_ || !moved_.empty()) [[unlikely]]
+    measureMoved(row);
+}
+
+void ListView::measureMoved(const Node& leaving) {
   // The room first; nothing changes but what is measured.
+  measured_.clear();
   measured_.reserve(allMoved_ ? children().size() : moved_.size());
-  forEachMoved(row, [this](const Node& moved) { measured_.push_back(lengthOf(boundingBoxAt(moved, {}))); });
+  forEachMoved(leaving, [this](const Node& moved) { measured_.push_back(lengthOf(boundingBoxAt(moved, {}))); });
 }
 
 void ListView::childRemoved(const Node& row) noexcept {

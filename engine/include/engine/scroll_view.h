@@ -138,6 +138,8 @@ class ListView final : public ScrollView {
   /// the one leaving. In the same order before and after it leaves.
   template <class Visit>
   void forEachMoved(const Node& leaving, const Visit& visit) const;
+  /// Keeps the lengths of those rows in `measured_`, in that order.
+  [[gnu::noinline]] void measureMoved(const Node& leaving);
   /// Places those rows, with the lengths that `childLeaving` measured; those that are where the last placing put them move with it.
   void placeMoved(const Node& leaving) noexcept;
   void noteMoved(Node& row);
