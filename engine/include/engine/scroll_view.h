@@ -105,7 +105,8 @@ class ScrollView : public ChildPlacer {
 ///
 /// A row added is placed for the list's size as it is, after the rows' length at the last placing and the rows added since. Taking a
 /// row out places all rows anew, each after the rows before it, for the list's size as it is then, as `arrange` does. Until then a
-/// row that is moved, resized, scaled or turned stays where it is, and so do all rows when the list itself is resized.
+/// row that is moved, resized, scaled or turned stays where it is, and so do all rows when the list itself is resized. A removal that
+/// cannot measure such a row (its size, or the text measurer, throws) throws in turn, and is not made.
 ///
 /// A row whose length along the list is no number counts as none, and lengths and places are held within the floats, so that every
 /// row whose box is finite has a finite place, however long the others are.
