@@ -175,7 +175,14 @@ std::unique_ptr<Node> Node::removeFromParent() {
   if (!former) return nullptr;
   const std::optional<std::size_t> place = former->children_.find(*this);
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
-  ChildPlacer::setPlaced(*this, false);
+  // Only a placing parent places its children. All that may throw comes first, so that a removal that cannot be made leaves
+  // everything as it was: where the node stands, which it keeps, and what the parent does before it leaves.
+  if (former->watchesChildren_) [[unlikely]] {
+    const Vec2 kept = position();
+    static_cast<ChildPlacer*>(former)->childLeaving(*this);
+    position_ = kept;
+    placedByParent_ = false;
+  }
   parent_ = nullptr;
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveScene();

@@ -42,8 +42,8 @@ void ScrollView::setDirection(Direction direction) {
   directionChanged();
 }
 
-void ScrollView::setContentSize(Size size) {
-  contentSize_ = checkedFinite(size, "a scroll view's content size");
+void ScrollView::setFiniteContentSize(Size size) {
+  contentSize_ = size;
   if (!dragging_) scrollTo(scrolled_);
 }
 
@@ -273,7 +273,7 @@ void ListView::arrange() {
 void ListView::sumLengths() {
   // Each sum of the tree is passed on to the next one that holds it.
   const std::size_t count = lengths_.size();
-  for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].assign(count >> (levelShift * level), 0);
+  for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].refill(count >> (levelShift * level), 0);
   length_ = 0;
   for (std::size_t at = 1; at <= count; ++at) {
     sumAt(at) = summed(lengths_[at - 1]);
@@ -362,19 +362,51 @@ void ListView::childAdded(Node& row) {
   ScrollView::childAdded(row);
 }
 
+template <class Visit>
+void ListView::forEachMoved(const Node& leaving, const Visit& visit) const {
+  if (allMoved_) {
+    for (const auto& row : children()) {
+      if (!isPlaced(*row) && row.get() != &leaving) visit(*row);
+    }
+  }
+  for (Node* row : moved_) {
+    // Before it leaves, the row that is leaving is still a row.
+    if (row->parent() == this && row != &leaving) visit(*row);
+  }
+}
+
+void ListView::childLeaving(const Node& row) {
+  if (allMoved_ || !moved_.empty()) [[unlikely]]
+    measureMoved(row);
+}
+
+void ListView::measureMoved(const Node& leaving) {
+  // The room first; nothing changes but what is measured.
+  measured_.clear();
+  measured_.reserve(allMoved_ ? children().size() : moved_.size());
+  forEachMoved(leaving, [this](const Node& moved) { measured_.push_back(lengthOf(boundingBoxAt(moved, {}))); });
+}
+
 void ListView::childRemoved(const Node& row) noexcept {
   ScrollView::childRemoved(row);
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
   if (allMoved_ || !moved_.empty()) [[unlikely]]
-    placeMoved();
+    placeMoved(row);
   updateContentSize();
 }
 
 void ListView::childrenRemoved() noexcept {
   ScrollView::childrenRemoved();
-  // With no rows, arranging only gives back room.
-  arrange();
+  // With no rows, all room goes back, as `arrange` gives it.
+  placedFor_ = size();
+  std::vector<Node*>().swap(moved_);
+  allMoved_ = false;
+  lengths_.shrink(0);
+  for (PagedArray<double>& sums : sums_) sums.shrink(0);
+  roomFor_ = 0;
+  length_ = 0;
+  updateContentSize();
 }
 
 void ListView::childBoxChanging(Node& row) {
@@ -398,26 +430,17 @@ void ListView::noteMoved(Node& row) {
   allMoved_ = true;
 }
 
-void ListView::placeMoved() {
-  if (allMoved_) {
-    for (const auto& row : children()) {
-      if (!isPlaced(*row)) place(*row);
-    }
-    allMoved_ = false;
-    forgetOrder();
-  }
-  for (Node* row : moved_) {
-    // The row that is leaving, as it has no parent now.
-    if (row->parent() != this) continue;
-    place(*row);
-    orderChanged(*row);
-  }
+void ListView::placeMoved(const Node& leaving) noexcept {
+  const float* length = measured_.data();
+  forEachMoved(leaving, [this, &length](Node& row) {
+    setLength(ChildList::sequenceOf(row), *length++);
+    setPlaced(row, true);
+    if (!allMoved_) orderChanged(row);
+  });
+  if (allMoved_) forgetOrder();
+  allMoved_ = false;
   moved_.clear();
-}
-
-void ListView::place(Node& row) {
-  setLength(ChildList::sequenceOf(row), lengthOf(boundingBoxAt(row, {})));
-  setPlaced(row, true);
+  std::vector<float>().swap(measured_);
 }
 
 Vec2 ListView::positionOf(const Node& row) const {
@@ -443,7 +466,7 @@ Vec2 ListView::positionOf(const Node& row) const {
 
 void ListView::updateContentSize() {
   const float length = heldLength(length_);
-  setContentSize(isVertical() ? Size{size().width, length} : Size{length, size().height});
+  setFiniteContentSize(isVertical() ? Size{size().width, length} : Size{length, size().height});
 }
 
 }  // namespace engine

@@ -245,7 +245,8 @@ class Node {
   /// scene and back with the caller of `addChild`; one that the hook took out is left where it is, or as the hook's own pointer to
   /// it left it.
   virtual void childAdded(Node& child);
-  /// After one child has left. A removal is not undone, so this throws nothing, and nor may an override.
+  /// After one child has left. A removal is not undone, so this throws nothing, and nor may an override: a `ChildPlacer` does what
+  /// may throw before the child leaves, in `childLeaving`.
   virtual void childRemoved(const Node& /*child*/) noexcept { childrenRemoved(); }
   /// After all children have left at once, or, by default, one.
   virtual void childrenRemoved() noexcept {}
@@ -342,6 +343,10 @@ class ChildPlacer : public Node {
   virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
     return {0, children().size()};
   }
+  /// Before a child leaves by `removeFromParent`, while it is still here: what may throw of the work that the removal makes, so that
+  /// a removal that cannot be made leaves everything as it was. It changes neither the tree nor what the owner reads back of it;
+  /// `childRemoved` follows at once if it returns.
+  virtual void childLeaving(const Node& /*child*/) {}
   /// After the children have been numbered anew, as their list's rules say, before an addition. It throws nothing and changes no
   /// child.
   virtual void childrenRenumbered() noexcept {}

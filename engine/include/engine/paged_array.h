@@ -32,6 +32,10 @@ class PagedArray {
   /// So many values, all alike; without room for them, as it was.
   void assign(std::size_t size, Value value) {
     reserve(size);
+    refill(size, value);
+  }
+  /// The same within the room that there is, which must hold them.
+  void refill(std::size_t size, Value value) noexcept {
     size_ = size;
     for (std::size_t at = 0; at < size; ++at) (*this)[at] = value;
   }

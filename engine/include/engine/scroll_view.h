@@ -24,7 +24,7 @@ class ScrollView : public ChildPlacer {
   void setBounces(bool bounces) { bounces_ = bounces; }
   Size contentSize() const { return contentSize_; }
   /// One that is not finite is refused with `std::invalid_argument`, the view as it was.
-  void setContentSize(Size size);
+  void setContentSize(Size size) { setFiniteContentSize(checkedFinite(size, "a scroll view's content size")); }
 
   /// How far the content has been scrolled from its top or left end. Always a finite number.
   float scrolled() const { return scrolled_; }
@@ -38,6 +38,8 @@ class ScrollView : public ChildPlacer {
   Vec2 scrollOffset() const { return isVertical() ? Vec2{0, scrolled_} : Vec2{-scrolled_, 0}; }
   std::optional<Vec2> scrollShift() const override;
   virtual void directionChanged() {}
+  /// `setContentSize` for a size that is known to be finite.
+  void setFiniteContentSize(Size size);
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
   /// The others keep to the order that they followed.
@@ -103,7 +105,8 @@ class ScrollView : public ChildPlacer {
 ///
 /// A row added is placed for the list's size as it is, after the rows' length at the last placing and the rows added since. Taking a
 /// row out places all rows anew, each after the rows before it, for the list's size as it is then, as `arrange` does. Until then a
-/// row that is moved, resized, scaled or turned stays where it is, and so do all rows when the list itself is resized.
+/// row that is moved, resized, scaled or turned stays where it is, and so do all rows when the list itself is resized. A removal that
+/// cannot measure such a row (its size, or the text measurer, throws) throws in turn, and is not made.
 ///
 /// A row whose length along the list is no number counts as none, and lengths and places are held within the floats, so that every
 /// row whose box is finite has a finite place, however long the others are.
@@ -120,6 +123,8 @@ class ListView final : public ScrollView {
  private:
   std::optional<Vec2> scrollShift() const override;
   void childAdded(Node& row) override;
+  /// Measures the rows that the removal places, so that it fails before it is made if one cannot be measured.
+  void childLeaving(const Node& row) override;
   void childRemoved(const Node& row) noexcept override;
   void childrenRemoved() noexcept override;
   void childrenRenumbered() noexcept override;
@@ -130,17 +135,21 @@ class ListView final : public ScrollView {
   /// The position at which a row goes whose box is `box` at position (0, 0), after `before` of the others, in a list of that size.
   Vec2 placeFor(Rect box, double before, Size list) const;
   float lengthOf(Rect box) const { return isVertical() ? box.height : box.width; }
-  /// Places the row for the size that the list had at the last placing, after the lengths of the rows before it.
-  void place(Node& row);
-  /// Places the rows that are not where the last placing put them, and that are still rows; those that are move with it.
-  void placeMoved();
+  /// Calls `visit` with each row that the removal of `leaving` places: those that are not where the last placing put them, but for
+  /// the one leaving. In the same order before and after it leaves.
+  template <class Visit>
+  void forEachMoved(const Node& leaving, const Visit& visit) const;
+  /// Keeps the lengths of those rows in `measured_`, in that order.
+  [[gnu::noinline]] void measureMoved(const Node& leaving);
+  /// Places those rows, with the lengths that `childLeaving` measured; those that are where the last placing put them move with it.
+  void placeMoved(const Node& leaving) noexcept;
   void noteMoved(Node& row);
   void setLength(std::uint32_t sequence, float length);
   /// Room in the lengths and all their sums for so many lengths, all or nothing.
   [[gnu::noinline]] void makeRoom(std::size_t count);
   /// The most lengths for which they all have room.
   std::size_t room() const;
-  /// Sums the lengths into the tree anew.
+  /// Sums the lengths into the tree anew, which has room for as many as there are.
   void sumLengths();
   double lengthBefore(std::uint32_t sequence) const;
   /// Entry `at` of the tree lies in the level of the number of times that 64 divides it.
@@ -172,5 +181,7 @@ class ListView final : public ScrollView {
   /// that its removal makes, which passes over it.
   std::vector<Node*> moved_;
   bool allMoved_ = false;
+  /// The lengths of the rows that the removal under way places, in the order of `forEachMoved`.
+  std::vector<float> measured_;
 };
 }  // namespace engine
