@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/scene.h"
+#include "room.h"
 
 namespace engine {
 namespace {
@@ -130,11 +131,8 @@ void ScrollView::orderChanged(const Node& child) {
 }
 
 void ScrollView::clearUnchecked() const {
-  if (unchecked_.capacity() > 2 * mostUnchecked()) {
-    std::vector<std::uint32_t>().swap(unchecked_);
-  } else {
-    unchecked_.clear();
-  }
+  unchecked_.clear();
+  fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
 ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
@@ -247,7 +245,7 @@ void ListView::arrange() {
   // made first: one that shrinks needs none.
   const bool renumbers = !rows.empty() && ChildList::numbersRunOut(ChildList::sequenceOf(*rows.back()) + std::size_t{1}, rows.size());
   const std::size_t count = rows.empty() ? 0 : renumbers ? rows.size() : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
-  const bool anew = count == 0 || lengths_.capacity() > 2 * count + PagedArray<float>::pageSize;
+  const bool anew = count == 0 || isFarLarger(lengths_.capacity(), count, PagedArray<float>::pageSize);
   lengths_.reserve(count);
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
 
@@ -369,6 +367,8 @@ void ListView::childRemoved(const Node& row) noexcept {
   if (allMoved_ || !moved_.empty()) [[unlikely]]
     placeMoved();
   updateContentSize();
+  // The last row gives back the room, as when all go at once.
+  if (children().empty()) arrange();
 }
 
 void ListView::childrenRemoved() noexcept {

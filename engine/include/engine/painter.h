@@ -75,8 +75,8 @@ class Painter {
   DrawList list_;
   /// Those of the node being drawn.
   State state_;
-  /// Gives back the room of `order_` once it is far larger than the last painting needed, as the children walked have become fewer.
-  void fitOrder() noexcept;
+  /// The elements over twice what the last painting needed that `order_` and `list_` keep, so that the room of small trees stays.
+  static constexpr std::size_t spareRoom = 1024;
 
   /// The places of the children of the nodes being walked, each node's by rising z and, at equal z, in the order added.
   std::vector<std::pair<int, std::size_t>> order_;
