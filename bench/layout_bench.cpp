@@ -320,11 +320,11 @@ void ArrangeAfterAShrink(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
-/// A tap over nodes nested as deep as the running scene allows, each of which takes touches: scroll views, or panels.
+/// A tap over nodes nested so deep, as deep as the running scene allows at most, each of which takes touches: scroll views, or panels.
 void TapOverNestedNodes(benchmark::State& state, bool views) {
   engine::Scene& scene = owner().engine().scene();
   engine::Node* deepest = &scene;
-  for (std::size_t level = 0; level < engine::Node::maxDepth; ++level) {
+  for (auto level = 0; level < state.range(0); ++level) {
     std::unique_ptr<engine::Node> node;
     if (views) {
       node = std::make_unique<engine::ScrollView>();
@@ -359,8 +359,8 @@ BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK_CAPTURE(TapOverNestedNodes, views, true);
-BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false);
+BENCHMARK_CAPTURE(TapOverNestedNodes, views, true)->Arg(100)->Arg(engine::Node::maxDepth);
+BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false)->Arg(100)->Arg(engine::Node::maxDepth);
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -385,8 +385,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
-    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views", "TapOverNestedNodes/panels", 1,
-          10);
+    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/1000", "TapOverNestedNodes/panels/1000",
+          1, 10);
+    ratio("A tap over 1,000 nested panels against 100", "TapOverNestedNodes/panels/1000", "TapOverNestedNodes/panels/100", 1, 20);
+    ratio("A tap over 1,000 nested scroll views against 100", "TapOverNestedNodes/views/1000", "TapOverNestedNodes/views/100", 1, 20);
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);

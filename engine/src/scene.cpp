@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/first_failure.h"
+#include "engine/scroll_view.h"
 #include "engine/text_field.h"
 #include "ticker.h"
+#include "walk.h"
 
 namespace engine {
 namespace {
@@ -122,15 +124,24 @@ std::vector<WeakNode> Scene::begin(Vec2 position) {
     std::vector<std::pair<const Node*, bool>>& views;
 
     bool onViews() const { return views.empty() || views.back().second; }
+    /// Whether the point lies on the node's own box, drawn as `drawn` says: the walk carries the map to the scene down the tree, so
+    /// that a node is not asked for its path to the scene again.
+    bool holds(const Node& node, const Painter::State& drawn) const {
+      return Rect::of(node.size()).contains(drawn.transform.invert(position));
+    }
     // Inline in the walk, which goes by most nodes without a call; the few that take touches are asked out of line.
-    [[gnu::always_inline]] void self(Node& node, const Painter::State& /*drawn*/) {
-      if (node.takesTouches()) take(node);
+    [[gnu::always_inline]] void self(Node& node, const Painter::State& drawn) {
+      if (node.takesTouches()) take(node, drawn);
     }
-    [[gnu::noinline]] void take(Node& node) {
-      const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && node.holds(position);
-      if (hit) frontToBack.push_back(&node);
+    [[gnu::noinline]] void take(Node& node, const Painter::State& drawn) {
+      const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && holds(node, drawn);
+      if (!hit) return;
+      frontToBack.push_back(&node);
+      if (auto* const view = dynamic_cast<ScrollView*>(&node)) view->touchBeginsAt(drawn.transform.invert(position));
     }
-    void enter(const Node& view, const std::optional<Rect>& /*clip*/) { views.emplace_back(&view, onViews() && view.holds(position)); }
+    void enter(const Node& view, const Painter::State& drawn, const std::optional<Rect>& /*clip*/) {
+      views.emplace_back(&view, onViews() && holds(view, drawn));
+    }
     void leave(const Node& /*view*/, const std::optional<Rect>& /*clip*/) { views.pop_back(); }
   } touched{position, hits_, views_};
   hits_.clear();
@@ -140,11 +151,14 @@ std::vector<WeakNode> Scene::begin(Vec2 position) {
   // has left.
   std::vector<WeakNode> targets;
   targets.reserve(hits_.size());
-  const Node* swallower = nullptr;
+  // After a node that swallows the touch, only the scroll views around it take it. They come nearest first, each after those within
+  // it, so that each is looked for above the one before: an ancestor of that one is one of the swallower's, and the way up is walked
+  // once in all.
+  const Node* kept = nullptr;
   for (Node* node : hits_) {
-    if (swallower && !(node->scrollShift() && isAncestor(*node, *swallower))) continue;
+    if (kept && !(node->scrollShift() && isAncestor(*node, *kept))) continue;
     targets.emplace_back(*node);
-    if (node->swallowsTouches()) swallower = node;
+    if (kept || node->swallowsTouches()) kept = node;
   }
   std::vector<WeakNode> copy = targets;
   if (std::ranges::find(targets, focus_.get(), &WeakNode::get) == targets.end()) focus(nullptr);

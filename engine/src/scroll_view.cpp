@@ -64,15 +64,10 @@ std::optional<Vec2> ScrollView::scrollShift() const {
   return scrollOffset() + Vec2{0, top};
 }
 
-float ScrollView::along(Vec2 scenePoint) const {
-  const Vec2 point = toAncestor().invert(scenePoint);
-  return isVertical() ? point.y : -point.x;
-}
-
 void ScrollView::touched(const Touch& touch) {
-  if (touch.phase == Touch::Phase::began) {
-    touchStart_ = along(touch.position);
-  } else if (touch.phase == Touch::Phase::moved) {
+  // Where the touch began, the scene has said.
+  if (touch.phase == Touch::Phase::began) return;
+  if (touch.phase == Touch::Phase::moved) {
     drag(touch);
   } else {
     dragging_ = false;
