@@ -327,7 +327,8 @@ void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
   engine::Scene& scene = engine.scene();
   double heap = 0;
   for (auto _ : state) {
-    std::unique_ptr<engine::Node> parent = list ? std::unique_ptr<engine::Node>(std::make_unique<engine::ListView>()) : std::make_unique<engine::Panel>();
+    std::unique_ptr<engine::Node> parent =
+        list ? std::unique_ptr<engine::Node>(std::make_unique<engine::ListView>()) : std::make_unique<engine::Panel>();
     parent->setSize({870, 300'000});
     engine::Node& rows = *scene.addChild(std::move(parent));
     (void)scene.paint();
@@ -413,8 +414,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
-    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/1000", "TapOverNestedNodes/panels/1000",
-          1, 10);
+    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/1000",
+          "TapOverNestedNodes/panels/1000", 1, 10);
     for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})
       counter(("Heap kept after 300,000 " + std::string(kind) + " have gone (MB)").c_str(),
               "HeapAfterRowsHaveGone/" + std::string(name) + "/iterations:1", "heap", 1e6, 1e-6);

@@ -45,7 +45,9 @@ void Painter::visit(const Node& node, const State& outer) {
       painter.state_ = state;
       if (state.opacity > 0) drawn.draw(painter);
     }
-    void enter(const Node& /*view*/, const State& /*drawn*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
+    void enter(const Node& /*view*/, const State& /*drawn*/, const std::optional<Rect>& clip) const {
+      painter.list_.emplace_back(Clip{clip});
+    }
     void leave(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
   } drawing{*this};
   walk<false>(node, outer, drawing);

@@ -211,7 +211,8 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
       // A name or folder that holds a line break is quoted, so that the line stays one.
       {{"dump", "two\nlines"}, "\"two\\nlines\" is neither a feature nor a class"},
       {{"dump", "--art", art / "new\nline"}, "no art in " + sdl::quote(art / "new\nline")},
-      {{"render", name, "--art", art.path(), "--out", art / "sheet.png/be\nlow"}, "cannot make the folder " + sdl::quote(art / "sheet.png/be\nlow")},
+      {{"render", name, "--art", art.path(), "--out", art / "sheet.png/be\nlow"},
+       "cannot make the folder " + sdl::quote(art / "sheet.png/be\nlow")},
       {{"dump", name.substr(0, name.rfind('_'))}, "did you mean " + name},
       {{"dump", "--art", art / "nowhere"}, "no art in " + sdl::quote(art / "nowhere")},
       {{"dump", "--art", art / "taken"}, "no .plist"},
