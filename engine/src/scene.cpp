@@ -105,10 +105,11 @@ void Scene::touch(const Touch& touch) {
       targets = goesOn ? touched_ : std::exchange(touched_, {});
     }
   });
+  std::size_t next = 0;
   for (const WeakNode& target : targets) {
     // The others go on hearing of the touch if one throws; those that it was taken from meanwhile have heard that it was cancelled.
     failure.run([&] {
-      if (!goesOn || isTarget(target.get())) send(target, touch);
+      if (!goesOn || isTarget(target.get(), next)) send(target, touch);
     });
     if (!self.get()) break;
   }
@@ -168,6 +169,33 @@ std::vector<WeakNode> Scene::begin(Vec2 position) {
 
 bool Scene::isTarget(const Node* node) const { return std::ranges::find(touched_, node, &WeakNode::get) != touched_.end(); }
 
+bool Scene::isTarget(const Node* node, std::size_t& next) const {
+  if (next < touched_.size() && touched_[next].get() == node) {
+    ++next;
+    return true;
+  }
+  const auto found = std::ranges::find(touched_, node, &WeakNode::get);
+  if (found == touched_.end()) return false;
+  next = static_cast<std::size_t>(found - touched_.begin()) + 1;
+  return true;
+}
+
+bool Scene::isShown(const WeakNode& target) {
+  const Node& node = *target.get();
+  if (shownChanges_ == shownAt_) {
+    for (const Node* above = shown_.get(); above; above = above->parent_) {
+      if (above == &node) {
+        shown_ = target;
+        return true;
+      }
+    }
+  }
+  if (!node.isShown()) return false;
+  shown_ = target;
+  shownAt_ = shownChanges_;
+  return true;
+}
+
 void Scene::send(const WeakNode& target, Touch touch) {
   Node* const node = target.get();
   if (!node) return;
@@ -176,7 +204,7 @@ void Scene::send(const WeakNode& target, Touch touch) {
     std::erase_if(touched_, [node](const WeakNode& other) { return other.get() == node; });
     if (touch.phase == Touch::Phase::began) return;
     touch.phase = Touch::Phase::cancelled;
-  } else if (touch.phase == Touch::Phase::ended && !(node->isShown() && node->takesTouches())) {
+  } else if (touch.phase == Touch::Phase::ended && !(isShown(target) && node->takesTouches())) {
     // A node that was hidden or disabled under the finger must not act on its release.
     touch.phase = Touch::Phase::cancelled;
   }

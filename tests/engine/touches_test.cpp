@@ -294,6 +294,43 @@ TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
   }
 }
 
+// A node hidden under the finger, or moved under a hidden one, while the nodes nested around it hear the release, does not act on it.
+TEST_F(Touches, ANodeHiddenWhileAReleaseIsHeardHearsItCancelled) {
+  struct Case {
+    const char* name;
+    /// What the innermost node's handler does on the release, to the two around it; and what those two hear.
+    void (*act)(Node& middle, Node& outer, Node& hidden);
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"nothing", [](Node&, Node&, Node&) {}, "be be"},
+      {"hides the middle", [](Node& middle, Node&, Node&) { middle.setVisible(false); }, "bc be"},
+      {"hides the outer", [](Node&, Node& outer, Node&) { outer.setVisible(false); }, "bc bc"},
+      {"hides and shows the outer", [](Node&, Node& outer, Node&) { outer.setVisible(false), outer.setVisible(true); }, "be be"},
+      {"moves the middle under a hidden node", [](Node& middle, Node&, Node& hidden) { hidden.addChild(middle.removeFromParent()); },
+       "bc be"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Node* hidden = put(scene, {0, 0, 10, 10});
+    hidden->setVisible(false);
+    Node* outer = put(scene, {0, 0, 10, 10});
+    Node* middle = put(*outer, {0, 0, 10, 10});
+    Node* inner = put(*middle, {0, 0, 10, 10});
+    std::map<const Node*, std::string> heard;
+    for (Node* node : {outer, middle, inner}) {
+      node->setSwallowsTouches(false);
+      node->onTouch([&, node](const Touch& touch) {
+        heard[node] += letter(touch.phase);
+        if (node == inner && touch.phase == Phase::ended) test.act(*middle, *outer, *hidden);
+      });
+    }
+    tap({5, 5});
+    EXPECT_EQ(heard[middle] + " " + heard[outer], test.heard);
+    scene.removeAllChildren();
+  }
+}
+
 /// A scroll view that counts how often it is asked how far it moves its children, as each way up the tree through it does.
 class CountingView final : public ScrollView {
  public:
