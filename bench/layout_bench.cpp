@@ -369,11 +369,38 @@ void DrawLongLabel(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
-/// A tap over nodes nested as deep as the running scene allows, each of which takes touches: scroll views, or panels.
+/// The heap that the running scene holds once 300,000 rows that it drew have gone, over what it held before they came: layers of a
+/// plain node, taken out at once, or a tall list's rows, taken out one at a time from the end; a frame is drawn after.
+void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
+  engine::Engine& engine = owner().engine();
+  engine::Scene& scene = engine.scene();
+  double heap = 0;
+  for (auto _ : state) {
+    std::unique_ptr<engine::Node> parent =
+        list ? std::unique_ptr<engine::Node>(std::make_unique<engine::ListView>()) : std::make_unique<engine::Panel>();
+    parent->setSize({870, 300'000});
+    engine::Node& rows = *scene.addChild(std::move(parent));
+    (void)scene.paint();
+    const std::size_t heapBefore = support::heapInUse();
+    for (std::size_t row = 0; row < longestRun; ++row) rows.addChild(rowOf(1));
+    benchmark::DoNotOptimize(scene.paint().data());
+    if (list) {
+      while (!rows.children().empty()) (void)rows.children()[rows.children().size() - 1]->removeFromParent();
+    } else {
+      rows.removeAllChildren();
+    }
+    benchmark::DoNotOptimize(scene.paint().data());
+    heap = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore);
+    scene.removeAllChildren();
+  }
+  state.counters["heap"] = heap;
+}
+
+/// A tap over nodes nested so deep, as deep as the running scene allows at most, each of which takes touches: scroll views, or panels.
 void TapOverNestedNodes(benchmark::State& state, bool views) {
   engine::Scene& scene = owner().engine().scene();
   engine::Node* deepest = &scene;
-  for (std::size_t level = 0; level < engine::Node::maxDepth; ++level) {
+  for (auto level = 0; level < state.range(0); ++level) {
     std::unique_ptr<engine::Node> node;
     if (views) {
       node = std::make_unique<engine::ScrollView>();
@@ -402,7 +429,7 @@ BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
-BENCHMARK(RemovalsFromTheMiddle)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(RemovalsFromTheMiddle)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
@@ -410,8 +437,10 @@ BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longest
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TapOverNestedNodes, views, true);
-BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false);
+BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
+BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
+BENCHMARK_CAPTURE(TapOverNestedNodes, views, true)->Arg(100)->Arg(engine::Node::maxDepth);
+BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false)->Arg(100)->Arg(engine::Node::maxDepth);
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -440,8 +469,13 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       print("Measuring and wrapping a label of a 100 kB chat history (ms)", 1e3 * seconds(*run), 16);
     ratio("Drawing a label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/0", "DrawLongLabel/100000/0", 10, 1.5);
     ratio("Drawing a wrapped label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/1", "DrawLongLabel/100000/1", 10, 1.5);
-    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views", "TapOverNestedNodes/panels", 1,
-          10);
+    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/1000",
+          "TapOverNestedNodes/panels/1000", 1, 10);
+    for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})
+      counter(("Heap kept after 300,000 " + std::string(kind) + " have gone (MB)").c_str(),
+              "HeapAfterRowsHaveGone/" + std::string(name) + "/iterations:1", "heap", 1e6, 1e-6);
+    ratio("A tap over 1,000 nested panels against 100", "TapOverNestedNodes/panels/1000", "TapOverNestedNodes/panels/100", 1, 20);
+    ratio("A tap over 1,000 nested scroll views against 100", "TapOverNestedNodes/views/1000", "TapOverNestedNodes/views/100", 1, 20);
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
@@ -451,7 +485,9 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       const std::string among = std::string(" of ") + written + " rows against 100";
       dearest("Dearest frame with a pulsing row" + among, "FrameWithAPulsingRow", rows, bound);
       dearest("Dearest removal after a pulse" + among, "RemovalAfterAPulse", rows, bound);
-      dearest("Dearest of 20 removals" + among, "RemovalsFromTheMiddle", rows, bound);
+      // The list's first removal, among them, costs alike whatever the length; on 100 rows the rest take too little to time.
+      dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, bound,
+              "1000");
     }
     // A run of children: each dearest single addition under a 16th of a frame, each dearest single removal against that at 100.
     for (const auto& [rows, written] : {std::pair{"100", "100"}, std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
@@ -491,9 +527,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     if (run && base) print(what, seconds(*run) / seconds(*base) / timesTheWork, bound);
   }
   /// The dearest single operation on a list of so many rows against that on a list of 100.
-  void dearest(const std::string& what, const std::string& name, const std::string& rows, double bound) const {
+  void dearest(const std::string& what, const std::string& name, const std::string& rows, double bound,
+               const std::string& baseRows = "100") const {
     const Run* const run = find(name + "/" + rows + "/iterations:20");
-    const Run* const base = find(name + "/100/iterations:20");
+    const Run* const base = find(name + "/" + baseRows + "/iterations:20");
     if (run && base && run->counters.contains("dearest") && base->counters.contains("dearest"))
       print(what.c_str(), run->counters.at("dearest").value / base->counters.at("dearest").value, bound);
   }

@@ -210,9 +210,12 @@ void Node::joinScene(Scene& scene, std::size_t levels) {
 void Node::leaveScene() noexcept {
   // Nodes join top down, so that below a node that is out of the scene none is in it.
   if (!scene_) return;
+  shownChanged();
   scene_ = nullptr;
   children_.forEach([](Node& child) { child.leaveScene(); });
 }
+
+void Node::shownChanged() noexcept { ++scene_->shownChanges_; }
 
 std::invalid_argument Node::tooDeep() {
   return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");

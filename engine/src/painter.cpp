@@ -1,8 +1,10 @@
 #include "engine/painter.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
+
+#include "room.h"
+#include "walk.h"
 
 namespace engine {
 namespace {
@@ -30,20 +32,10 @@ const DrawList& Painter::paint(const Node& root) {
   order_.clear();
   mostOrdered_ = 0;
   visit(root, {});
-  fitOrder();
+  // The room of the nodes and layers that have gone, as the tree has become smaller.
+  fitRoom(order_, mostOrdered_, spareRoom);
+  fitRoom(list_, list_.size(), spareRoom);
   return list_;
-}
-
-void Painter::fitOrder() noexcept {
-  // As the lists' own arrays do, with room to spare, so that painting the same tree again allocates nothing.
-  if (order_.capacity() <= 2 * mostOrdered_ + 1024) return;
-  std::vector<std::pair<int, std::size_t>> fitted;
-  try {
-    fitted.reserve(mostOrdered_);
-  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept, which does no harm
-    return;
-  }
-  order_.swap(fitted);
 }
 
 void Painter::visit(const Node& node, const State& outer) {
@@ -53,7 +45,9 @@ void Painter::visit(const Node& node, const State& outer) {
       painter.state_ = state;
       if (state.opacity > 0) drawn.draw(painter);
     }
-    void enter(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
+    void enter(const Node& /*view*/, const State& /*drawn*/, const std::optional<Rect>& clip) const {
+      painter.list_.emplace_back(Clip{clip});
+    }
     void leave(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
   } drawing{*this};
   walk<false>(node, outer, drawing);

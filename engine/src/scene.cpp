@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/first_failure.h"
+#include "engine/scroll_view.h"
 #include "engine/text_field.h"
 #include "ticker.h"
+#include "walk.h"
 
 namespace engine {
 namespace {
@@ -103,10 +105,11 @@ void Scene::touch(const Touch& touch) {
       targets = goesOn ? touched_ : std::exchange(touched_, {});
     }
   });
+  std::size_t next = 0;
   for (const WeakNode& target : targets) {
     // The others go on hearing of the touch if one throws; those that it was taken from meanwhile have heard that it was cancelled.
     failure.run([&] {
-      if (!goesOn || isTarget(target.get())) send(target, touch);
+      if (!goesOn || isTarget(target.get(), next)) send(target, touch);
     });
     if (!self.get()) break;
   }
@@ -122,15 +125,24 @@ std::vector<WeakNode> Scene::begin(Vec2 position) {
     std::vector<std::pair<const Node*, bool>>& views;
 
     bool onViews() const { return views.empty() || views.back().second; }
+    /// Whether the point lies on the node's own box, drawn as `drawn` says: the walk carries the map to the scene down the tree, so
+    /// that a node is not asked for its path to the scene again.
+    bool holds(const Node& node, const Painter::State& drawn) const {
+      return Rect::of(node.size()).contains(drawn.transform.invert(position));
+    }
     // Inline in the walk, which goes by most nodes without a call; the few that take touches are asked out of line.
-    [[gnu::always_inline]] void self(Node& node, const Painter::State& /*drawn*/) {
-      if (node.takesTouches()) take(node);
+    [[gnu::always_inline]] void self(Node& node, const Painter::State& drawn) {
+      if (node.takesTouches()) take(node, drawn);
     }
-    [[gnu::noinline]] void take(Node& node) {
-      const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && node.holds(position);
-      if (hit) frontToBack.push_back(&node);
+    [[gnu::noinline]] void take(Node& node, const Painter::State& drawn) {
+      const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && holds(node, drawn);
+      if (!hit) return;
+      frontToBack.push_back(&node);
+      if (auto* const view = dynamic_cast<ScrollView*>(&node)) view->touchBeginsAt(drawn.transform.invert(position));
     }
-    void enter(const Node& view, const std::optional<Rect>& /*clip*/) { views.emplace_back(&view, onViews() && view.holds(position)); }
+    void enter(const Node& view, const Painter::State& drawn, const std::optional<Rect>& /*clip*/) {
+      views.emplace_back(&view, onViews() && holds(view, drawn));
+    }
     void leave(const Node& /*view*/, const std::optional<Rect>& /*clip*/) { views.pop_back(); }
   } touched{position, hits_, views_};
   hits_.clear();
@@ -140,11 +152,14 @@ std::vector<WeakNode> Scene::begin(Vec2 position) {
   // has left.
   std::vector<WeakNode> targets;
   targets.reserve(hits_.size());
-  const Node* swallower = nullptr;
+  // After a node that swallows the touch, only the scroll views around it take it. They come nearest first, each after those within
+  // it, so that each is looked for above the one before: an ancestor of that one is one of the swallower's, and the way up is walked
+  // once in all.
+  const Node* kept = nullptr;
   for (Node* node : hits_) {
-    if (swallower && !(node->scrollShift() && isAncestor(*node, *swallower))) continue;
+    if (kept && !(node->scrollShift() && isAncestor(*node, *kept))) continue;
     targets.emplace_back(*node);
-    if (node->swallowsTouches()) swallower = node;
+    if (kept || node->swallowsTouches()) kept = node;
   }
   std::vector<WeakNode> copy = targets;
   if (std::ranges::find(targets, focus_.get(), &WeakNode::get) == targets.end()) focus(nullptr);
@@ -154,6 +169,33 @@ std::vector<WeakNode> Scene::begin(Vec2 position) {
 
 bool Scene::isTarget(const Node* node) const { return std::ranges::find(touched_, node, &WeakNode::get) != touched_.end(); }
 
+bool Scene::isTarget(const Node* node, std::size_t& next) const {
+  if (next < touched_.size() && touched_[next].get() == node) {
+    ++next;
+    return true;
+  }
+  const auto found = std::ranges::find(touched_, node, &WeakNode::get);
+  if (found == touched_.end()) return false;
+  next = static_cast<std::size_t>(found - touched_.begin()) + 1;
+  return true;
+}
+
+bool Scene::isShown(const WeakNode& target) {
+  const Node& node = *target.get();
+  if (shownChanges_ == shownAt_) {
+    for (const Node* above = shown_.get(); above; above = above->parent_) {
+      if (above == &node) {
+        shown_ = target;
+        return true;
+      }
+    }
+  }
+  if (!node.isShown()) return false;
+  shown_ = target;
+  shownAt_ = shownChanges_;
+  return true;
+}
+
 void Scene::send(const WeakNode& target, Touch touch) {
   Node* const node = target.get();
   if (!node) return;
@@ -162,7 +204,7 @@ void Scene::send(const WeakNode& target, Touch touch) {
     std::erase_if(touched_, [node](const WeakNode& other) { return other.get() == node; });
     if (touch.phase == Touch::Phase::began) return;
     touch.phase = Touch::Phase::cancelled;
-  } else if (touch.phase == Touch::Phase::ended && !(node->isShown() && node->takesTouches())) {
+  } else if (touch.phase == Touch::Phase::ended && !(isShown(target) && node->takesTouches())) {
     // A node that was hidden or disabled under the finger must not act on its release.
     touch.phase = Touch::Phase::cancelled;
   }

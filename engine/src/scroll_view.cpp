@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/scene.h"
+#include "room.h"
 
 namespace engine {
 namespace {
@@ -63,15 +64,10 @@ std::optional<Vec2> ScrollView::scrollShift() const {
   return scrollOffset() + Vec2{0, top};
 }
 
-float ScrollView::along(Vec2 scenePoint) const {
-  const Vec2 point = toAncestor().invert(scenePoint);
-  return isVertical() ? point.y : -point.x;
-}
-
 void ScrollView::touched(const Touch& touch) {
-  if (touch.phase == Touch::Phase::began) {
-    touchStart_ = along(touch.position);
-  } else if (touch.phase == Touch::Phase::moved) {
+  // Where the touch began, the scene has said.
+  if (touch.phase == Touch::Phase::began) return;
+  if (touch.phase == Touch::Phase::moved) {
     drag(touch);
   } else {
     dragging_ = false;
@@ -130,11 +126,8 @@ void ScrollView::orderChanged(const Node& child) {
 }
 
 void ScrollView::clearUnchecked() const {
-  if (unchecked_.capacity() > 2 * mostUnchecked()) {
-    std::vector<std::uint32_t>().swap(unchecked_);
-  } else {
-    unchecked_.clear();
-  }
+  unchecked_.clear();
+  fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
 ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
@@ -247,7 +240,7 @@ void ListView::arrange() {
   // made first: one that shrinks needs none.
   const bool renumbers = !rows.empty() && ChildList::numbersRunOut(ChildList::sequenceOf(*rows.back()) + std::size_t{1}, rows.size());
   const std::size_t count = rows.empty() ? 0 : renumbers ? rows.size() : ChildList::sequenceOf(*rows.back()) + std::size_t{1};
-  const bool anew = count == 0 || lengths_.capacity() > 2 * count + PagedArray<float>::pageSize;
+  const bool anew = count == 0 || isFarLarger(lengths_.capacity(), count, PagedArray<float>::pageSize);
   lengths_.reserve(count);
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
 
@@ -394,6 +387,8 @@ void ListView::childRemoved(const Node& row) noexcept {
   if (allMoved_ || !moved_.empty()) [[unlikely]]
     placeMoved(row);
   updateContentSize();
+  // The last row gives back the room, as when all go at once.
+  if (children().empty()) arrange();
 }
 
 void ListView::childrenRemoved() noexcept {

@@ -94,6 +94,37 @@ TEST_F(ListPlacing, PaintingKeepsNoRoomForRowsThatHaveGone) {
   EXPECT_LE(support::heapInUse(), before + 32 * 1024);
 }
 
+// What a scene keeps after most of what it showed has gone follows what is left, however the rows went: a long run of drawn layers
+// or of a tall list's rows, taken out all at once or one at a time, from the end or the front. The list is not arranged again.
+TEST_F(ListPlacing, RoomForRowsThatHaveGoneIsGivenBackHoweverTheyGo) {
+  struct Case {
+    const char* name;
+    bool inList;
+    bool oneAtATime;
+    bool fromTheEnd;
+  };
+  for (const Case& c : {Case{"layers at once", false, false, true}, Case{"layers one at a time", false, true, true},
+                        Case{"rows at once", true, false, true}, Case{"rows one at a time from the end", true, true, true},
+                        Case{"rows one at a time from the front", true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Node& parent = c.inList ? static_cast<Node&>(list) : *put(scene, {0, 0, 100, 100});
+    // Tall enough that every row shows and is drawn.
+    list.setSize({100, 30'000});
+    (void)scene.paint();
+    const std::size_t before = support::heapInUse();
+    for (int row = 0; row < 20'000; ++row) put<ColourLayer>(parent, {0, 0, 1, 1});
+    ASSERT_GE(scene.paint().size(), 20'000u);
+    if (c.oneAtATime) {
+      while (!parent.children().empty()) (void)parent.children()[c.fromTheEnd ? parent.children().size() - 1 : 0]->removeFromParent();
+    } else {
+      parent.removeAllChildren();
+    }
+    (void)scene.paint();
+    EXPECT_LE(support::heapInUse(), before + 32 * 1024);
+    if (!c.inList) (void)parent.removeFromParent();
+  }
+}
+
 // A resize moves no row; the next removal places them all for the new size, and a row added between goes after the others for it.
 TEST_F(ListPlacing, ARemovalAfterAResizePlacesEveryRowForTheNewSize) {
   for (int row = 0; row < 3; ++row) addRow({100, 10});

@@ -3,8 +3,11 @@
 
 #include <functional>
 #include <map>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/scroll_view.h"
@@ -244,6 +247,90 @@ TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
   }
 }
 
+// The nodes that a touch begins on are those that are drawn and hold the point, each within every scroll view around it, as each would
+// find its way to the scene: on random trees of colour layers and scroll views, turned, scaled, anchored, scrolled, some hidden, and
+// at random points. A view leaves out a child whose box does not show in it, and the child's own children with it.
+TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
+  std::mt19937 random(38);
+  const auto number = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+  for (int tree = 0; tree < 200; ++tree) {
+    std::vector<Node*> nodes{&scene};
+    std::map<const Node*, int> began;
+    for (int made = 0; made < 40; ++made) {
+      Node& parent = *nodes[std::uniform_int_distribution<std::size_t>(0, nodes.size() - 1)(random)];
+      const bool isView = number(0, 1) < 0.3f;
+      Node* node = isView ? static_cast<Node*>(put<ScrollView>(parent)) : put<ColourLayer>(parent);
+      if (!isView) static_cast<ColourLayer*>(node)->setColour({static_cast<std::uint8_t>(made), 0, 0});
+      node->setSize({number(0, 300), number(0, 300)});
+      node->setPosition({number(-100, 400), number(-100, 400)});
+      node->setAnchor({number(0, 1), number(0, 1)});
+      node->setScale({number(0.3f, 2), number(0.3f, 2)});
+      if (number(0, 1) < 0.5f) node->setRotation(number(-180, 180));
+      node->setZ(static_cast<int>(number(-2, 3)));
+      node->setVisible(number(0, 1) < 0.9f);
+      node->setSwallowsTouches(false);
+      if (auto* view = dynamic_cast<ScrollView*>(node)) {
+        view->setContentSize({number(0, 600), number(0, 600)});
+        view->scrollTo(number(-200, 200));
+      }
+      if (!isView && number(0, 1) < 0.7f) node->onTouch([&began, node](const Touch& touch) { began[node] += touch.phase == Phase::began; });
+      nodes.push_back(node);
+    }
+    std::set<const Node*> drawn;
+    for (const Quad& quad : this->drawn<Quad>()) drawn.insert(nodes[quad.colour.r + std::size_t{1}]);
+    for (int point = 0; point < 50; ++point) {
+      const Vec2 at{number(-200, 600), number(-200, 600)};
+      began.clear();
+      scene.touch({Phase::began, at});
+      scene.touch({Phase::cancelled, at});
+      std::map<const Node*, int> expected;
+      for (const Node* node : nodes) {
+        if (drawn.contains(node) && node->isTouchEnabled() && node->isHitAt(at)) expected[node] = 1;
+      }
+      std::erase_if(began, [](const auto& heard) { return heard.second == 0; });
+      ASSERT_EQ(began, expected) << "tree " << tree << " at (" << at.x << ", " << at.y << ")";
+    }
+    scene.removeAllChildren();
+  }
+}
+
+// A node hidden under the finger, or moved under a hidden one, while the nodes nested around it hear the release, does not act on it.
+TEST_F(Touches, ANodeHiddenWhileAReleaseIsHeardHearsItCancelled) {
+  struct Case {
+    const char* name;
+    /// What the innermost node's handler does on the release, to the two around it; and what those two hear.
+    void (*act)(Node& middle, Node& outer, Node& hidden);
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"nothing", [](Node&, Node&, Node&) {}, "be be"},
+      {"hides the middle", [](Node& middle, Node&, Node&) { middle.setVisible(false); }, "bc be"},
+      {"hides the outer", [](Node&, Node& outer, Node&) { outer.setVisible(false); }, "bc bc"},
+      {"hides and shows the outer", [](Node&, Node& outer, Node&) { outer.setVisible(false), outer.setVisible(true); }, "be be"},
+      {"moves the middle under a hidden node", [](Node& middle, Node&, Node& hidden) { hidden.addChild(middle.removeFromParent()); },
+       "bc be"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Node* hidden = put(scene, {0, 0, 10, 10});
+    hidden->setVisible(false);
+    Node* outer = put(scene, {0, 0, 10, 10});
+    Node* middle = put(*outer, {0, 0, 10, 10});
+    Node* inner = put(*middle, {0, 0, 10, 10});
+    std::map<const Node*, std::string> heard;
+    for (Node* node : {outer, middle, inner}) {
+      node->setSwallowsTouches(false);
+      node->onTouch([&, node](const Touch& touch) {
+        heard[node] += letter(touch.phase);
+        if (node == inner && touch.phase == Phase::ended) test.act(*middle, *outer, *hidden);
+      });
+    }
+    tap({5, 5});
+    EXPECT_EQ(heard[middle] + " " + heard[outer], test.heard);
+    scene.removeAllChildren();
+  }
+}
+
 /// A scroll view that counts how often it is asked how far it moves its children, as each way up the tree through it does.
 class CountingView final : public ScrollView {
  public:
@@ -256,8 +343,8 @@ class CountingView final : public ScrollView {
   }
 };
 
-// A tap over nodes nested as deep as the scene allows reaches the deepest, and finds the way up from each node to the scene a few
-// times at most: the views are asked in proportion to the square of the depth, not its cube.
+// A touch over nodes nested as deep as the scene allows reaches the deepest, and no node finds its way up to the scene: the views are
+// asked in proportion to the depth, not its square.
 TEST_F(Touches, ATapOverNestedScrollViewsCostsInProportionToTheDepth) {
   struct Case {
     const char* name;
@@ -277,11 +364,11 @@ TEST_F(Touches, ATapOverNestedScrollViewsCostsInProportionToTheDepth) {
       deepest->setTouchEnabled(true);
     }
     int taps = 0;
-    put(*deepest, {0, 0, 10, 10})->onTap([&] { ++taps; });
+    put(*deepest, {0, 0, 10, 10})->onTouch([&](const Touch& touch) { taps += touch.phase == Phase::ended; });
     CountingView::asked = 0;
     tap({5, 5});
     EXPECT_EQ(taps, 1);
-    EXPECT_LE(CountingView::asked, 4 * Node::maxDepth * Node::maxDepth);
+    EXPECT_LE(CountingView::asked, 4 * Node::maxDepth);
     scene.removeAllChildren();
   }
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "support/art_folder.h"
@@ -168,6 +171,31 @@ TEST_F(CommandLine, ListsDumpsAndRenders) {
   EXPECT_THAT(err.str(), HasSubstr(name + ": not in the art: "));
 }
 
+// Without a display, `show` says so in its own one line, and no library's line comes before it: neither X nor Wayland can be reached.
+TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
+  std::map<std::string, std::optional<std::string>> kept;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+    const char* const value = std::getenv(variable);
+    kept[variable] = value ? std::optional<std::string>(value) : std::nullopt;
+    unsetenv(variable);
+  }
+  // With a Wayland display named too, as a desktop's environment may hold.
+  for (const char* wayland : {"", "wayland-0"}) {
+    if (*wayland) setenv("WAYLAND_DISPLAY", wayland, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"show", name, "--art", art.path()}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(err.str(), "layout-viewer: cannot open a window: there is no display\n");
+  }
+  for (const auto& [variable, value] : kept) {
+    if (value) {
+      setenv(variable.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(variable.c_str());
+    }
+  }
+}
+
 TEST_F(CommandLine, FailsWithAClearMessage) {
   const SmallArt broken;
   broken.write("sheet.png", "");
@@ -180,8 +208,13 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
       {{"dump", "--art"}, "--art"},
       {{"show", name, "--out", "elsewhere"}, "--out"},
       {{"dump", name, "nonsense"}, "\"nonsense\" is neither a feature nor a class"},
+      // A name or folder that holds a line break is quoted, so that the line stays one.
+      {{"dump", "two\nlines"}, "\"two\\nlines\" is neither a feature nor a class"},
+      {{"dump", "--art", art / "new\nline"}, "no art in " + sdl::quote(art / "new\nline")},
+      {{"render", name, "--art", art.path(), "--out", art / "sheet.png/be\nlow"},
+       "cannot make the folder " + sdl::quote(art / "sheet.png/be\nlow")},
       {{"dump", name.substr(0, name.rfind('_'))}, "did you mean " + name},
-      {{"dump", "--art", art / "nowhere"}, "no art in " + art / "nowhere"},
+      {{"dump", "--art", art / "nowhere"}, "no art in " + sdl::quote(art / "nowhere")},
       {{"dump", "--art", art / "taken"}, "no .plist"},
       {{"dump", name, "--art", broken.path()}, sdl::quote(broken / "sheet.png") + ": the file is empty"},
       {{"render", name, "--art", art.path(), "--out", art / "sheet.png/below"}, "cannot make the folder"},

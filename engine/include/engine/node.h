@@ -185,7 +185,11 @@ class Node {
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
   bool isVisible() const { return visible_; }
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible) {
+    if (scene_ && visible != visible_) [[unlikely]]
+      shownChanged();
+    visible_ = visible;
+  }
   Opacity opacity() const { return opacity_; }
   void setOpacity(Opacity opacity) { opacity_ = opacity; }
   /// Whether the node's opacity also reaches its children.
@@ -284,6 +288,8 @@ class Node {
   void joinScene(Scene& scene, std::size_t levels);
   /// Takes the node and those of its descendants that are in a scene out of it.
   void leaveScene() noexcept;
+  /// Tells the scene that which of its nodes are shown may have changed.
+  void shownChanged() noexcept;
   static std::invalid_argument tooDeep();
   /// Tells the node's own part first, then the owner's handler, which hears it whatever that part throws.
   void deliver(const Touch& touch);

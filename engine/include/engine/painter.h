@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -40,6 +38,9 @@ class Painter {
   void beginClip(Size box);
   void endClip();
 
+ private:
+  friend class Scene;
+
   /// The map from a node's own space to the scene, the opacity, and the clip, in which a node is drawn.
   struct State {
     Transform transform;
@@ -49,12 +50,12 @@ class Painter {
 
   /// Visits the nodes that can show under `node`, which is drawn in `outer`: back to front, in the order in which they are drawn, or
   /// front to back, in the order in which they take touches. Drawing and touching both walk this way, so that what takes a touch is
-  /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.enter(view, clip)` as the clip of a
-  /// scroll view begins, and `visitor.leave(view, clip)` with the clip outside it as it ends. The tree must not change meanwhile.
+  /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.enter(view, state, clip)` as the clip of a
+  /// scroll view begins, with the view's own state and the clip inside it, and `visitor.leave(view, clip)` with the clip outside it
+  /// as it ends. The tree must not change meanwhile. Defined in the engine's sources, which alone walk.
   template <bool frontToBack, class Visitor, class Tree>
   void walk(Tree& node, const State& outer, Visitor& visitor);
 
- private:
   /// A stretch of the frame along one axis and the stretch of the box that shows it, both counted from the top-left.
   struct Span {
     float sourceFrom;
@@ -75,8 +76,8 @@ class Painter {
   DrawList list_;
   /// Those of the node being drawn.
   State state_;
-  /// Gives back the room of `order_` once it is far larger than the last painting needed, as the children walked have become fewer.
-  void fitOrder() noexcept;
+  /// The elements over twice what the last painting needed that `order_` and `list_` keep, so that the room of small trees stays.
+  static constexpr std::size_t spareRoom = 1024;
 
   /// The places of the children of the nodes being walked, each node's by rising z and, at equal z, in the order added.
   std::vector<std::pair<int, std::size_t>> order_;
@@ -84,47 +85,4 @@ class Painter {
   std::size_t mostOrdered_ = 0;
 };
 
-template <bool frontToBack, class Visitor, class Tree>
-void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
-  if (!node.isVisible()) return;
-  const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip};
-  const ChildView children = node.children();
-  if (children.empty()) return visitor.self(node, own);
-
-  State inner = own;
-  if (!node.cascadesOpacity()) inner.opacity = opaque;
-  const std::optional<Vec2> shift = node.scrollShift();
-  std::pair<std::size_t, std::size_t> range{0, children.size()};
-  if (shift) {
-    inner.clip = clipTo(own, node.size());
-    inner.transform = own.transform * Transform::translation(*shift);
-    visitor.enter(node, inner.clip);
-    if (node.watchesChildren_) range = static_cast<const ChildPlacer&>(node).childrenWithin(inner.transform, *inner.clip);
-  }
-
-  const std::size_t first = order_.size();
-  for (std::size_t place = range.first; place < range.second; ++place) order_.emplace_back(children[place]->z(), place);
-  const std::span group(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
-  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
-  // By index, for the walks below make `order_` grow. Rows that are scrolled out of view are skipped.
-  const auto child = [&](std::size_t index) {
-    Tree& next = *children[order_[index].second];
-    if (!shift || showsWithin(next, inner.transform, inner.clip)) walk<frontToBack>(next, inner, visitor);
-  };
-  const std::size_t last = order_.size();
-  mostOrdered_ = std::max(mostOrdered_, last);
-  if constexpr (frontToBack) {
-    std::size_t next = last;
-    for (; next > first && order_[next - 1].first >= 0; --next) child(next - 1);
-    visitor.self(node, own);
-    for (; next > first; --next) child(next - 1);
-  } else {
-    std::size_t next = first;
-    for (; next < last && order_[next].first < 0; ++next) child(next);
-    visitor.self(node, own);
-    for (; next < last; ++next) child(next);
-  }
-  order_.resize(first);
-  if (shift) visitor.leave(node, own.clip);
-}
 }  // namespace engine

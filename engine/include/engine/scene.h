@@ -57,6 +57,11 @@ class Scene final : public Node {
   /// Finds the nodes that a touch begins on, and gives back a copy of them.
   std::vector<WeakNode> begin(Vec2 position);
   bool isTarget(const Node* node) const;
+  /// The same, looked for first at `next`, which then moves past it: the touch's nodes are asked in their order.
+  bool isTarget(const Node* node, std::size_t& next) const;
+  /// Whether the node, which is in the scene, is shown. The nodes of a touch are mostly nested, the deepest first: one that holds a
+  /// node found shown is shown too, while no node has been hidden or shown, or has left the scene, since.
+  bool isShown(const WeakNode& target);
   /// Delivers the phase. A node that has left the scene leaves the touch: it hears that the touch is cancelled, if it heard it begin.
   void send(const WeakNode& target, Touch touch);
   /// The touch's nodes as they would be with only this one left, if it is among them, and with none otherwise. Making them is all
@@ -71,6 +76,10 @@ class Scene final : public Node {
   /// The passes of `update` under way, one inside another.
   int passes_ = 0;
   std::vector<WeakNode> touched_;
+  /// Counts the changes to which nodes are shown, and the last node found shown with the count at the time.
+  std::uint64_t shownChanges_ = 0;
+  WeakNode shown_;
+  std::uint64_t shownAt_ = 0;
   /// What `begin` finds, kept so that it asks for no memory once it has had some.
   std::vector<Node*> hits_;
   std::vector<std::pair<const Node*, bool>> views_;

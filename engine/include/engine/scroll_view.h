@@ -78,8 +78,14 @@ class ScrollView : public ChildPlacer {
   template <class Test>
   std::size_t firstPlace(std::size_t begin, const Test& holds) const;
 
+  friend class Scene;
   /// How far along the scrolling direction a point of the scene lies.
-  float along(Vec2 scenePoint) const;
+  float along(Vec2 scenePoint) const { return alongOwn(toAncestor().invert(scenePoint)); }
+  /// The same of a point in the view's own space.
+  float alongOwn(Vec2 point) const { return isVertical() ? point.y : -point.x; }
+  /// Where a touch that the view takes begins, in the view's own space: the scene's walk that finds the touch's nodes tells it, for
+  /// it has the map from the view to the scene at hand.
+  void touchBeginsAt(Vec2 point) { touchStart_ = alongOwn(point); }
   float withinEnds(float distance) const;
   void touched(const Touch& touch) override;
   void drag(const Touch& touch);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "platform/sdl/errors.h"
 
 namespace viewer {
 namespace {
@@ -23,7 +24,8 @@ std::vector<std::string> frameListsIn(const std::filesystem::path& folder, std::
 std::vector<std::string> sheetsIn(const std::filesystem::path& folder) {
   std::error_code error;
   std::vector<std::string> names = frameListsIn(folder, error);
-  if (names.empty()) throw std::runtime_error("no art in " + folder.string() + ": " + (error ? error.message() : "it has no .plist file"));
+  if (names.empty())
+    throw std::runtime_error("no art in " + sdl::quote(folder.string()) + ": " + (error ? error.message() : "it has no .plist file"));
   return names;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/sdl/errors.h"
 #include "viewer/dump.h"
 #include "viewer/failures.h"
 #include "viewer/picture.h"
@@ -95,7 +96,7 @@ void render(Owner& owner, const Selection& layouts, Timing timing, const fs::pat
             Failures& failures) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw std::runtime_error("cannot make the folder " + folder.string() + ": " + error.message());
+  if (error) throw std::runtime_error("cannot make the folder " + sdl::quote(folder.string()) + ": " + error.message());
 
   std::size_t done = 0;
   for (std::size_t index = 0; index < layouts.size(); ++index) {
@@ -111,7 +112,7 @@ void render(Owner& owner, const Selection& layouts, Timing timing, const fs::pat
     // A picture from an earlier run would pass for this one.
     if (!drawn && fs::is_regular_file(file, error)) fs::remove(file, error);
   }
-  out << done << (done == 1 ? " picture is in " : " pictures are in ") << folder.string() << '\n';
+  out << done << (done == 1 ? " picture is in " : " pictures are in ") << sdl::quote(folder.string()) << '\n';
 }
 
 /// "1 of the sheets could not be read; 2 of the layouts could not be drawn", or nothing if all went well.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/sdl/errors.h"
+
 namespace viewer {
 
 Selection select(std::span<const std::string> names) {
@@ -18,7 +20,8 @@ Selection select(std::span<const std::string> names) {
       if (std::ranges::find(selection, &entry) == selection.end()) selection.push_back(&entry);
     }
     if (known) continue;
-    std::string message = '"' + name + "\" is neither a feature nor a class; ";
+    // Quoted, so that the line stays one whatever the name holds.
+    std::string message = sdl::quote(name) + " is neither a feature nor a class; ";
     message += catalogue::find(name + "_ExportJson") ? "did you mean " + name + "_ExportJson?" : "\"layout-viewer list\" names them all";
     throw std::runtime_error(message);
   }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 
 #include "platform/sdl/window.h"
 #include "viewer/picture.h"
@@ -105,9 +108,22 @@ class Gallery {
   bool open_ = true;
 };
 
+/// Whether no window can be opened, as far as the viewer can tell before the video libraries are asked: no driver is named, there is
+/// no X display, and Wayland cannot be reached without a runtime folder (or a socket's full path). Asked, Wayland's library would
+/// print a line of its own on standard error before the viewer's.
+bool noDisplay() {
+  const auto given = [](const char* name) {
+    const char* const value = std::getenv(name);
+    return value && *value;
+  };
+  const char* const wayland = std::getenv("WAYLAND_DISPLAY");
+  return !given("SDL_VIDEODRIVER") && !given("DISPLAY") && !given("XDG_RUNTIME_DIR") && !(wayland && *wayland == '/');
+}
+
 }  // namespace
 
 void show(Owner& owner, const Selection& layouts, Timing timing, Failures& failures, std::ostream& out) {
+  if (noDisplay()) throw std::runtime_error("cannot open a window: there is no display");
   Gallery gallery(owner, layouts, timing, failures);
   // Only once there is a window: without a display, the failure is all there is to say.
   out << showKeys << std::endl;

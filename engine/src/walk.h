@@ -1,0 +1,57 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "engine/painter.h"
+
+namespace engine {
+
+template <bool frontToBack, class Visitor, class Tree>
+void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
+  if (!node.isVisible()) return;
+  const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip};
+  const ChildView children = node.children();
+  if (children.empty()) return visitor.self(node, own);
+
+  State inner = own;
+  if (!node.cascadesOpacity()) inner.opacity = opaque;
+  const std::optional<Vec2> shift = node.scrollShift();
+  std::pair<std::size_t, std::size_t> range{0, children.size()};
+  if (shift) {
+    inner.clip = clipTo(own, node.size());
+    inner.transform = own.transform * Transform::translation(*shift);
+    visitor.enter(node, own, inner.clip);
+    if (node.watchesChildren_) range = static_cast<const ChildPlacer&>(node).childrenWithin(inner.transform, *inner.clip);
+  }
+
+  const std::size_t first = order_.size();
+  for (std::size_t place = range.first; place < range.second; ++place) order_.emplace_back(children[place]->z(), place);
+  const std::span group(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
+  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
+  // By index, for the walks below make `order_` grow. Rows that are scrolled out of view are skipped.
+  const auto child = [&](std::size_t index) {
+    Tree& next = *children[order_[index].second];
+    if (!shift || showsWithin(next, inner.transform, inner.clip)) walk<frontToBack>(next, inner, visitor);
+  };
+  const std::size_t last = order_.size();
+  mostOrdered_ = std::max(mostOrdered_, last);
+  if constexpr (frontToBack) {
+    std::size_t next = last;
+    for (; next > first && order_[next - 1].first >= 0; --next) child(next - 1);
+    visitor.self(node, own);
+    for (; next > first; --next) child(next - 1);
+  } else {
+    std::size_t next = first;
+    for (; next < last && order_[next].first < 0; ++next) child(next);
+    visitor.self(node, own);
+    for (; next < last; ++next) child(next);
+  }
+  order_.resize(first);
+  if (shift) visitor.leave(node, own.clip);
+}
+
+}  // namespace engine
