@@ -386,9 +386,12 @@ void ListView::childRemoved(const Node& row) noexcept {
   placedFor_ = size();
   if (allMoved_ || !moved_.empty()) [[unlikely]]
     placeMoved(row);
-  updateContentSize();
   // The last row gives back the room, as when all go at once.
-  if (children().empty()) arrange();
+  if (children().empty()) {
+    ListView::childrenRemoved();
+  } else {
+    updateContentSize();
+  }
 }
 
 void ListView::childrenRemoved() noexcept {
