@@ -249,7 +249,8 @@ TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
 
 // The nodes that a touch begins on are those that are drawn and hold the point, each within every scroll view around it, as each would
 // find its way to the scene: on random trees of colour layers and scroll views, turned, scaled, anchored, scrolled, some hidden, and
-// at random points. A view leaves out a child whose box does not show in it, and the child's own children with it.
+// at random points and on the edges of the nodes. A view leaves out a child whose box does not show in it, and the child's own children
+// with it.
 TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
   std::mt19937 random(38);
   const auto number = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
@@ -278,8 +279,17 @@ TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
     }
     std::set<const Node*> drawn;
     for (const Quad& quad : this->drawn<Quad>()) drawn.insert(nodes[quad.colour.r + std::size_t{1}]);
-    for (int point = 0; point < 50; ++point) {
-      const Vec2 at{number(-200, 600), number(-200, 600)};
+    // Random points, and as many on the edges of random nodes, where the least difference in rounding would show.
+    for (int point = 0; point < 100; ++point) {
+      Vec2 at{number(-200, 600), number(-200, 600)};
+      if (point % 2 == 1) {
+        const Node& node = *nodes[std::uniform_int_distribution<std::size_t>(1, nodes.size() - 1)(random)];
+        const Size size = node.size();
+        const float along = number(0, 1);
+        const Vec2 edges[] = {
+            {0, along * size.height}, {size.width, along * size.height}, {along * size.width, 0}, {along * size.width, size.height}};
+        at = node.toAncestor()(edges[std::uniform_int_distribution<std::size_t>(0, 3)(random)]);
+      }
       began.clear();
       scene.touch({Phase::began, at});
       scene.touch({Phase::cancelled, at});
