@@ -144,13 +144,12 @@ class ListView final : public ScrollView {
   /// Sums the lengths into the tree anew.
   void sumLengths();
   double lengthBefore(std::uint32_t sequence) const;
-  /// Entry `at` of the tree lies in the level of the number of times that 64 divides it. The levels reach past the highest entry,
-  /// 2^32: their top bit leaves every entry's level as it is, and gives 0, which is no entry, a level among them.
+  /// Entry `at` of the tree lies in the level of the number of times that 64 divides it, and in the last level if that is more.
+  /// The bits set from the last level's up keep every number's level among the levels, 0 too, at no cost.
   static constexpr unsigned levelShift = 6;
   static constexpr unsigned levels = 6;
-  static_assert(levelShift * levels > 32, "every sequence number, and one more, has a level");
   static unsigned levelOf(std::size_t at) {
-    return static_cast<unsigned>(std::countr_zero(at | std::uint64_t{1} << (levelShift * levels - 1))) / levelShift;
+    return static_cast<unsigned>(std::countr_zero(at | ~std::uint64_t{0} << (levelShift * (levels - 1)))) / levelShift;
   }
   double& sumAt(std::size_t at) { return sums_[levelOf(at)][(at >> (levelShift * levelOf(at))) - 1]; }
   double sumAt(std::size_t at) const { return sums_[levelOf(at)][(at >> (levelShift * levelOf(at))) - 1]; }
