@@ -50,9 +50,14 @@ compare() {
   for timing in early late; do
     echo "== $actual against $expected, $timing"
     "$build/picture-diff" --within "$within" "$out/$expected/$timing" "$out/$actual/$timing" > "$out/$actual-$timing.diff" || status=1
-    head -n 5 "$out/$actual-$timing.diff"
-    [[ $(wc -l < "$out/$actual-$timing.diff") -le 6 ]] || echo "..."
-    tail -n 1 "$out/$actual-$timing.diff"
+    # The first lines and the last, which sums them up, each once.
+    if [[ $(wc -l < "$out/$actual-$timing.diff") -le 6 ]]; then
+      cat "$out/$actual-$timing.diff"
+    else
+      head -n 5 "$out/$actual-$timing.diff"
+      echo "..."
+      tail -n 1 "$out/$actual-$timing.diff"
+    fi
   done
 }
 compare stand-in cleared 0

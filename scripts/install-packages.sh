@@ -24,4 +24,6 @@ echo "Installing ${missing[*]}"
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# dpkg draws its progress through the database as a line for each step where the output is no terminal; what fails still shows.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" |
+  { grep -v '^(Reading database \.\.\.' || true; }

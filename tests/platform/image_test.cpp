@@ -307,12 +307,12 @@ TEST(Image, AnythingButAWholePngWithinTheLimitIsOneLineAndNothingOnStandardError
     SCOPED_TRACE(what);
     const std::string path = art / what;
     art.write(what, contents);
-    const std::string printed = standardErrorOf([&, &cause = cause] {
+    const std::string printed = standardErrorOf([&, &expected = cause] {
       try {
         sdl::readImage(path);
         ADD_FAILURE() << "read";
       } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), AllOf(StartsWith(sdl::quote(path) + ": "), HasSubstr(cause)));
+        EXPECT_THAT(error.what(), AllOf(StartsWith(sdl::quote(path) + ": "), HasSubstr(expected)));
       }
     });
     EXPECT_THAT(printed, IsEmpty());
@@ -383,14 +383,14 @@ TEST(Image, AStreamThatFailsOrThrowsIsOneLineAndNothingUnwindsThroughTheDecoder)
     FailingBuffer buffer(png, until, exception);
     std::istream file(&buffer);
     file.exceptions(exceptions);
-    const std::string printed = standardErrorOf([&, &cause = cause] {
+    const std::string printed = standardErrorOf([&, &expected = cause] {
       try {
         const sdl::Image image(file);
         ADD_FAILURE() << "read";
       } catch (const std::bad_alloc&) {
-        EXPECT_EQ(cause, "");
+        EXPECT_EQ(expected, "");
       } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(), cause);
+        EXPECT_EQ(error.what(), expected);
       }
     });
     EXPECT_THAT(printed, IsEmpty());

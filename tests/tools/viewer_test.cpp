@@ -19,6 +19,7 @@ using namespace ui;
 using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using viewer::Json;
 using viewer::Timing;
@@ -239,6 +240,11 @@ TEST_F(CommandLine, HelpShowsWhatEachCommandTakes) {
     EXPECT_THAT(out.str(), HasSubstr("\n  " + command + "   ")) << out.str();
   ASSERT_EQ(run({"render", "--help"}), 0);
   EXPECT_THAT(out.str(), HasSubstr("--out DIR REQUIRED"));
+  // A command's help is its own, without the list of all commands.
+  for (const std::string command : {"list", "show", "render", "dump"}) {
+    ASSERT_EQ(run({command, "--help"}), 0);
+    EXPECT_THAT(out.str(), AllOf(HasSubstr("Usage: layout-viewer " + command), Not(HasSubstr("Commands:")))) << out.str();
+  }
 }
 
 TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/node.h"
@@ -158,9 +159,13 @@ class ListView final : public ScrollView {
   /// Sums the lengths into the tree anew, which has room for as many as there are.
   void sumLengths();
   double lengthBefore(std::uint32_t sequence) const;
-  /// Entry `at` of the tree lies in the level of the number of times that 64 divides it.
+  /// Entry `at` of the tree lies in the level of the number of times that 64 divides it, and in the last level if that is more.
+  /// The bits set from the last level's up keep every number's level among the levels, 0 too, at no cost.
   static constexpr unsigned levelShift = 6;
-  static unsigned levelOf(std::size_t at) { return static_cast<unsigned>(std::countr_zero(at)) / levelShift; }
+  static constexpr unsigned levels = 6;
+  static unsigned levelOf(std::size_t at) {
+    return static_cast<unsigned>(std::countr_zero(at | ~std::uint64_t{0} << (levelShift * (levels - 1)))) / levelShift;
+  }
   double& sumAt(std::size_t at) { return sums_[levelOf(at)][(at >> (levelShift * levelOf(at))) - 1]; }
   double sumAt(std::size_t at) const { return sums_[levelOf(at)][(at >> (levelShift * levelOf(at))) - 1]; }
   void updateContentSize();
@@ -178,7 +183,7 @@ class ListView final : public ScrollView {
   /// number is the sum of a few. Entry i holds the sum of the lengths from i - (i & -i) to i, counted from 1; `sumAt` finds it.
   /// Level k holds the entries that 64^k divides and 64^(k+1) does not, at their number over 64^k, less 1, and leaves the places
   /// of the others empty: each level's entries that a change to one length reaches lie close together, in a few lines.
-  std::array<PagedArray<double>, 6> sums_;
+  std::array<PagedArray<double>, levels> sums_;
   /// No more than `room()`, which it is after the lengths have shrunk, so that an addition asks them all for room only when one
   /// may need it.
   std::size_t roomFor_ = 0;

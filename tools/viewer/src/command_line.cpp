@@ -38,7 +38,7 @@ constexpr std::string_view commands =
     "No FEATURE or CLASS means all. --art and --late go before or after the command.";
 
 void declare(CLI::App& app, Options& options) {
-  app.require_subcommand(0, 1)->fallthrough()->footer(std::string(commands));
+  app.require_subcommand(0, 1)->fallthrough();
   app.add_option("--art", options.artFolder, "The folder of sheets and loose files (default: the stand-in art)")->type_name("DIR");
   app.add_flag("--late", options.late, "Build streamed layouts before their sheets arrive");
   const auto verb = [&](const std::string& name, const std::string& description) {
@@ -54,6 +54,8 @@ void declare(CLI::App& app, Options& options) {
       ->type_name("DIR")
       ->required();
   verb("dump", "Print the layouts' widgets as JSON");
+  // After the commands, which would take it over as their own.
+  app.footer(std::string(commands));
 }
 
 /// The text with each run of line breaks made a space.
