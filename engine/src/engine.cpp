@@ -62,15 +62,17 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
     if (!record.onItsWay || record.ticket != ticket) return;
     record.onItsWay = false;
     const std::vector<SheetReport> waiting = std::exchange(record.reports, {});
-    // A sheet that cannot be taken in whole is taken in not at all, and its owners are told so before the failure goes on.
+    // A sheet that cannot be taken in whole is taken in not at all, and its owners are told so before the failure goes on. A reload
+    // that fails leaves the frames that were there, and the sheet to be asked for again.
     FirstFailure failure;
     bool loaded = false;
     if (sheet) {
       failure.run([&] {
         frames_.add(std::move(*sheet));
-        record.loaded = loaded = true;
+        loaded = true;
       });
     }
+    record.loaded = loaded;
     // Each owner is told, whatever another one throws; the first exception goes on once all have been.
     for (const SheetReport& report : waiting) {
       // A report may end the game; the owners of the others went with their engine.

@@ -33,10 +33,13 @@ class Engine {
   /// The files of the sheet with this base name, such as "commonUI0".
   SheetFiles sheetFiles(std::string_view baseName) const;
   /// Puts a sheet's frames into the cache and reports once: before returning if they are there already, otherwise on their arrival.
-  /// A sheet that is on its way is not read again, nor is a loaded one unless `reload` is set. A request that throws, as the loader
-  /// fails or memory runs out, is as if never made: its report is dropped and the next request asks the loader again. A sheet that
-  /// arrives but cannot be taken in whole, as a frame is refused (see `FrameCache::add`) or memory runs out, adds none of its frames
-  /// and is reported as not loaded; the failure then goes on to whoever delivered the sheet, once every owner has been told.
+  /// A sheet that is on its way is not read again, nor is a loaded one unless `reload` is set. A request that throws before the sheet
+  /// arrives, as the loader fails or memory runs out, is as if never made: its report is dropped and the next request asks the loader
+  /// again. One whose loader delivers the sheet inside the request and then throws is not undone: the sheet has arrived, as below, and
+  /// its owners have been told before the exception goes on. A sheet that arrives but cannot be taken in whole, as a frame is refused
+  /// (see `FrameCache::add`) or memory runs out, adds none of its frames and is reported as not loaded; the failure then goes on to
+  /// whoever delivered the sheet, once every owner has been told. A sheet that arrives unread, or cannot be taken in whole, is asked
+  /// for again by the next request, a reload's too; the frames that a failed reload was to replace stay in the cache.
   void loadSheet(const SheetFiles& files, SheetReport report = {}, bool reload = false);
   void loadSheet(std::string_view baseName, SheetReport report = {}) { loadSheet(sheetFiles(baseName), std::move(report)); }
 
