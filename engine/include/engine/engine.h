@@ -10,8 +10,10 @@
 
 namespace engine {
 
-/// The frame cache and the running scene, on a set of ports. It is the current engine while it lives, which is how widgets find it;
-/// engines may be nested, the innermost being current. Widgets must not be used once the engine that they were made under is gone.
+/// The frame cache and the running scene, on a set of ports. It is the current engine of the thread that made it while it lives, which
+/// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine and the nodes
+/// made under it belong to that thread: they are used and destroyed there alone, and `update` and `loadSheet` called on another
+/// thread throw `std::logic_error`. Widgets must not be used once the engine that they were made under is gone.
 class Engine {
  public:
   /// Told once whether every frame of the sheet is now in the cache.
@@ -22,7 +24,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  /// Throws `std::logic_error` if there is none.
+  /// The innermost engine of the calling thread. Throws `std::logic_error` if it has none.
   static Engine& current();
 
   const Ports& ports() const { return ports_; }
@@ -54,11 +56,15 @@ class Engine {
  private:
   class Sheets;
 
+  /// Throws if called on a thread other than the engine's.
+  void checkThread(const char* call) const;
+
   Ports ports_;
   FrameCache frames_;
   /// Shared with the loader's deliveries, which may outlive the engine.
   std::shared_ptr<Sheets> sheets_;
   Scene scene_;
+  /// The engine that was current on the thread before this one.
   Engine* outer_;
 };
 
