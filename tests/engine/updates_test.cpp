@@ -2,9 +2,11 @@
 // handlers that can run no more are let go even when a frame ends in an exception.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -163,6 +165,63 @@ TEST_F(Updates, AFrameThatThrowsStillLetsGoOfWhatCanRunNoMore) {
     EXPECT_EQ(held.use_count(), 1);
     EXPECT_EQ(own.updateCount(), nested ? 2U : 1U);
   }
+}
+
+// A handler runs in the scene that its node joins, even one made where a destroyed scene, whose list it was in, used to be.
+TEST_F(Updates, OneOutlivesTheSceneThatListedIt) {
+  std::optional<Engine> host(std::in_place, fake.ports());
+  int runs = 0;
+  Node* node = put(host->scene());
+  node->addUpdate([&](float) {
+    ++runs;
+    return Update::again;
+  });
+  std::unique_ptr<Node> kept = node->removeFromParent();
+  host.reset();
+  host.emplace(fake.ports());
+  host->scene().addChild(std::move(kept));
+  host->update(0);
+  EXPECT_EQ(runs, 1);
+}
+
+// Adding a handler that runs out of memory leaves the node without it; one that answers done is let go of, and so takes no more room
+// however often its node is given another.
+TEST_F(Updates, AddingOneIsAllOrNothingAndThoseDoneTakeNoRoom) {
+  for (std::size_t allocations = 0;; ++allocations) {
+    SCOPED_TRACE("allocation " + std::to_string(allocations) + " fails");
+    Node* node = put(scene);
+    int runs = 0;
+    bool failed = false;
+    support::failAllocationAfter(allocations);
+    try {
+      node->addUpdate([&runs](float) {
+        ++runs;
+        return Update::again;
+      });
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+    const bool reached = !support::allocationFailurePending();
+    support::failAllocationAfter(std::nullopt);
+    // Out of the scene and back: a handler that the node kept would join with it.
+    scene.addChild(node->removeFromParent());
+    runFrame();
+    EXPECT_EQ(runs, failed ? 0 : 1);
+    scene.removeAllChildren();
+    if (!reached) break;
+  }
+  Node* node = put(scene);
+  const auto once = [](float) { return Update::done; };
+  for (int time = 0; time < 10; ++time) {
+    node->addUpdate(once);
+    runFrame();
+  }
+  const std::size_t heap = support::heapInUse();
+  for (int time = 0; time < 100; ++time) {
+    node->addUpdate(once);
+    runFrame();
+  }
+  EXPECT_EQ(support::heapInUse(), heap);
 }
 
 }  // namespace
