@@ -132,9 +132,10 @@ TEST_F(Updates, AFrameThatThrowsStillLetsGoOfWhatCanRunNoMore) {
     bool before;
     bool nested;
   };
-  for (const auto& [name, before, nested] :
-       {Case{"BeforeIt", true, false}, Case{"AfterIt", false, false}, Case{"InANestedPass", false, true}}) {
-    SCOPED_TRACE(name);
+  for (const Case& test : {Case{"BeforeIt", true, false}, Case{"AfterIt", false, false}, Case{"InANestedPass", false, true}}) {
+    SCOPED_TRACE(test.name);
+    const bool before = test.before;
+    const bool nested = test.nested;
     Engine inner(fake.ports());
     Scene& own = inner.scene();
     bool throwing = false;

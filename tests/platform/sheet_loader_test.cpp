@@ -355,9 +355,10 @@ TEST_F(SheetLoader, DeliversASheetWhoseErrorLineFails) {
     bool deliveryThrows;
     const char* thrown;
   };
-  for (const auto& [lineThrows, deliveryThrows, thrown] :
-       {Case{true, false, "line"}, Case{false, true, "delivery"}, Case{true, true, "line"}}) {
-    SCOPED_TRACE(thrown);
+  for (const Case& test : {Case{true, false, "line"}, Case{false, true, "delivery"}, Case{true, true, "line"}}) {
+    SCOPED_TRACE(test.thrown);
+    const bool lineThrows = test.lineThrows;
+    const bool deliveryThrows = test.deliveryThrows;
     sdl::SheetLoader failing([lineThrows](const std::string& /*line*/) {
       if (lineThrows) throw std::runtime_error("line");
     });
@@ -370,7 +371,7 @@ TEST_F(SheetLoader, DeliversASheetWhoseErrorLineFails) {
       failing.finish();
       ADD_FAILURE() << "nothing was thrown";
     } catch (const std::runtime_error& error) {
-      EXPECT_STREQ(error.what(), thrown);
+      EXPECT_STREQ(error.what(), test.thrown);
     }
     EXPECT_THAT(delivered, ElementsAre(false));
   }
