@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -10,7 +12,8 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
+/// The innermost engine of this thread: each thread has its own.
+thread_local Engine* currentEngine = nullptr;
 
 }  // namespace
 
@@ -18,6 +21,9 @@ Engine* currentEngine = nullptr;
 class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
  public:
   Sheets(SheetLoader& loader, FrameCache& frames) : loader_(loader), frames_(frames) {}
+
+  /// The thread that made the engine.
+  std::thread::id thread() const { return thread_; }
 
   void engineGone() { engineGone_ = true; }
 
@@ -62,15 +68,17 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
     if (!record.onItsWay || record.ticket != ticket) return;
     record.onItsWay = false;
     const std::vector<SheetReport> waiting = std::exchange(record.reports, {});
-    // A sheet that cannot be taken in whole is taken in not at all, and its owners are told so before the failure goes on.
+    // A sheet that cannot be taken in whole is taken in not at all, and its owners are told so before the failure goes on. A reload
+    // that fails leaves the frames that were there, and the sheet to be asked for again.
     FirstFailure failure;
     bool loaded = false;
     if (sheet) {
       failure.run([&] {
         frames_.add(std::move(*sheet));
-        record.loaded = loaded = true;
+        loaded = true;
       });
     }
+    record.loaded = loaded;
     // Each owner is told, whatever another one throws; the first exception goes on once all have been.
     for (const SheetReport& report : waiting) {
       // A report may end the game; the owners of the others went with their engine.
@@ -85,6 +93,7 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
   std::unordered_map<std::string, Record> records_;
   std::uint64_t tickets_ = 0;
   bool engineGone_ = false;
+  std::thread::id thread_ = std::this_thread::get_id();
 };
 
 Engine::Engine(const Ports& ports, Size screen)
@@ -94,13 +103,16 @@ Engine::~Engine() {
   // While the engine is still current, for whatever the nodes' handlers hold.
   scene_.removeAllChildren();
   sheets_->engineGone();
+  // Only on the thread that made it is it among the current engines.
   Engine** link = &currentEngine;
-  while (*link != this) link = &(*link)->outer_;
-  *link = outer_;
+  while (*link && *link != this) link = &(*link)->outer_;
+  if (*link) *link = outer_;
 }
 
 Engine& Engine::current() {
-  if (!currentEngine) throw std::logic_error("there is no engine: construct an engine::Engine before any layout or widget");
+  if (!currentEngine) {
+    throw std::logic_error("there is no engine on this thread: construct an engine::Engine on it before any layout or widget");
+  }
   return *currentEngine;
 }
 
@@ -111,7 +123,10 @@ SheetFiles Engine::sheetFiles(std::string_view baseName) const {
   return {std::move(frameList), ports_.files.fullPath(name.append(".png"))};
 }
 
-void Engine::loadSheet(const SheetFiles& files, SheetReport report, bool reload) { sheets_->request(files, std::move(report), reload); }
+void Engine::loadSheet(const SheetFiles& files, SheetReport report, bool reload) {
+  checkThread("loadSheet");
+  sheets_->request(files, std::move(report), reload);
+}
 
 FrameRef Engine::looseImage(std::string_view path) {
   if (!path.empty() && !frames_.find(path)) {
@@ -121,10 +136,17 @@ FrameRef Engine::looseImage(std::string_view path) {
 }
 
 void Engine::update(float seconds) {
+  checkThread("update");
   // A sheet's report may end the game by destroying the engine.
   const std::weak_ptr<Sheets> alive = sheets_;
   ports_.sheets.poll();
   if (!alive.expired()) scene_.update(seconds);
+}
+
+void Engine::checkThread(const char* call) const {
+  if (std::this_thread::get_id() != sheets_->thread()) {
+    throw std::logic_error(std::string("Engine::").append(call).append(" was called on a thread other than the one that made the engine"));
+  }
 }
 
 }  // namespace engine

@@ -32,65 +32,76 @@ Scene::Scene(Size screen) {
 
 Scene::~Scene() {
   removeAllChildren();
-  for (const Listed& listed : tickers_) {
-    if (listed.ticker->listedIn == this) listed.ticker->listedIn = nullptr;
+  for (const std::shared_ptr<Ticker>& ticker : tickers_) {
+    --ticker->listings;
+    if (ticker->listedIn == this) ticker->listedIn = nullptr;
   }
 }
 
 void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
-  if (ticker->node && ticker->listedIn != this) {
-    const std::uint64_t entry = ticker->entry + 1;
-    tickers_.push_back({ticker, entry});
+  if (!ticker->node || ticker->listedIn == this) return;
+  // An entry left here as the node went to another scene is taken up again, in its place: the handler keeps its turn in the pass.
+  // Only a ticker listed elsewhere as well can have one.
+  if (ticker->listings > (ticker->listedIn ? 1U : 0U) && std::ranges::find(tickers_, ticker) != tickers_.end()) {
     ticker->listedIn = this;
-    ticker->entry = entry;
+    return;
   }
+  tickers_.push_back(ticker);
+  ++ticker->listings;
+  ticker->listedIn = this;
 }
 
-bool Scene::stands(const Listed& listed) const { return listed.ticker->listedIn == this && listed.ticker->entry == listed.entry; }
+bool Scene::runsHere(const Ticker& ticker) const { return ticker.listedIn == this && ticker.node && ticker.node->scene_ == this; }
 
 void Scene::update(float seconds) {
   if (!(seconds >= 0 && seconds <= std::numeric_limits<float>::max())) seconds = 0;
-  const auto runsHere = [this](const Listed& listed) {
-    return stands(listed) && listed.ticker->node && listed.ticker->node->scene_ == this;
-  };
   // A handler may destroy the scene, run a pass of its own, add handlers and take out nodes. No ticker leaves the list until the
   // outermost pass is over, so that the places of those that the passes have yet to run stay where they are.
   const WeakNode self = self_;
   ++passes_;
-  const std::size_t count = tickers_.size();
-  for (std::size_t index = 0; index < count; ++index) {
-    // The copy keeps the handler alive if it destroys its node or the scene.
-    const Listed listed = tickers_[index];
-    Ticker& ticker = *listed.ticker;
-    // One that is running, in a pass that this one is nested in, waits for the next frame.
-    if (!runsHere(listed) || ticker.running) continue;
-    ticker.running = true;
-    Update answer = Update::again;
-    try {
-      answer = ticker.handler(seconds);
-    } catch (...) {
+  try {
+    const std::size_t count = tickers_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+      // The copy keeps the handler alive if it destroys its node or the scene.
+      const std::shared_ptr<Ticker> listed = tickers_[index];
+      Ticker& ticker = *listed;
+      // One that is running, in a pass that this one is nested in, waits for the next frame.
+      if (!runsHere(ticker) || ticker.running) continue;
+      ticker.running = true;
+      Update answer = Update::again;
+      try {
+        answer = ticker.handler(seconds);
+      } catch (...) {
+        ticker.running = false;
+        throw;
+      }
       ticker.running = false;
-      if (self.get()) --passes_;
-      throw;
+      if (!self.get()) return;
+      if (answer == Update::done) {
+        ticker.node = nullptr;
+        ticker.handler = nullptr;
+      }
     }
-    ticker.running = false;
-    if (!self.get()) return;
-    if (answer == Update::done) {
-      ticker.node = nullptr;
-      ticker.handler = nullptr;
-    }
+  } catch (...) {
+    // The pass ends here, and the handlers after this one wait for the next; what the list no longer runs goes all the same.
+    if (self.get()) endPass();
+    throw;
   }
+  endPass();
+}
+
+void Scene::endPass() noexcept {
   if (--passes_ > 0) return;
-  std::erase_if(tickers_, [&](const Listed& listed) {
-    if (runsHere(listed)) return false;
-    if (stands(listed)) listed.ticker->listedIn = nullptr;
+  std::erase_if(tickers_, [this](const std::shared_ptr<Ticker>& ticker) {
+    if (runsHere(*ticker)) return false;
+    --ticker->listings;
+    if (ticker->listedIn == this) ticker->listedIn = nullptr;
     return true;
   });
 }
 
 std::size_t Scene::updateCount() const {
-  return std::ranges::count_if(
-      tickers_, [this](const Listed& listed) { return stands(listed) && listed.ticker->node && listed.ticker->node->scene_ == this; });
+  return std::ranges::count_if(tickers_, [this](const std::shared_ptr<Ticker>& ticker) { return runsHere(*ticker); });
 }
 
 void Scene::touch(const Touch& touch) {

@@ -29,13 +29,27 @@ TEST_F(Sheets, AreReadOnceAndEveryRequestIsReported) {
   EXPECT_THAT(fake.sheetsRead, ElementsAre("bag", "bag"));
 }
 
+// A sheet that cannot be read, as it is first loaded or as it is reloaded, is reported as not loaded, and the next request reads it
+// again; a reload that fails keeps the frames that were there.
 TEST_F(Sheets, OneThatFailsIsReportedAsSuchAndCanBeAskedForAgain) {
-  fake.immediate = {"bag"};
-  std::vector<bool> reports;
-  world.loadSheet("bag", [&](bool loaded) { reports.push_back(loaded); });
-  fake.sheets["bag"] = {};
-  world.loadSheet("bag", [&](bool loaded) { reports.push_back(loaded); });
-  EXPECT_THAT(reports, ElementsAre(false, true));
+  for (const bool reloaded : {false, true}) {
+    SCOPED_TRACE(reloaded ? "reloaded" : "loaded");
+    Engine inner(fake.ports());
+    fake.sheetsRead.clear();
+    fake.immediate = {"bag"};
+    fake.sheets["bag"] = {{"slot.png", support::frameOf({70, 70})}};
+    if (reloaded) inner.loadSheet("bag");
+    fake.sheets.erase("bag");
+    std::vector<bool> reports;
+    const auto note = [&](bool loaded) { reports.push_back(loaded); };
+    inner.loadSheet(inner.sheetFiles("bag"), note, reloaded);
+    EXPECT_EQ(static_cast<bool>(inner.frames().find("slot.png")), reloaded);
+    fake.sheets["bag"] = {{"slot.png", support::frameOf({70, 70})}};
+    inner.loadSheet("bag", note);
+    inner.loadSheet("bag", note);
+    EXPECT_THAT(reports, ElementsAre(false, true, true));
+    EXPECT_EQ(fake.sheetsRead.size(), reloaded ? 3U : 2U);
+  }
 }
 
 TEST_F(Sheets, MayArriveAfterTheirEngineIsGone) {

@@ -56,6 +56,13 @@ const Case cases[] = {
        throw std::runtime_error("hook");
      },
      Ends::withTheInnerNode},
+    // The undo reads nothing of a child that the hook destroyed.
+    {"DestroysTheChildAndThrows",
+     [](Node&, Node&, Node& child, const auto&) {
+       (void)child.removeFromParent();
+       throw std::runtime_error("hook");
+     },
+     Ends::dropped},
     // The inner addition gives the child back to the hook's own pointer, which drops it as the exception leaves the hook.
     {"HandsTheChildOnWithoutMemoryForIt",
      [](Node&, Node& inner, Node& child, const auto&) {

@@ -79,6 +79,7 @@ struct Widgets {
   ImageView* fitted = scene.addChild(std::make_unique<ImageView>());
   ImageView* nineSlice = scene.addChild(std::make_unique<ImageView>());
   ImageView* bare = scene.addChild(std::make_unique<ImageView>());
+  ImageView* speck = scene.addChild(std::make_unique<ImageView>());
 
   explicit Widgets(Scene& inScene) : scene(inScene) {
     button->setImages({"slot.png"});
@@ -88,11 +89,14 @@ struct Widgets {
     nineSlice->setFrame("slot.png");
     nineSlice->setNineSlice({10, 10, 20, 20}, {60, 50});
     bare->setLayoutSize({30, 30});
+    speck->setFrame("speck.png");
   }
 
   /// Changes that show how the widgets size themselves.
   void probe() {
-    button->setImages({"wide.png"});
+    // A disabled picture of another size is stretched to a button size, and drawn at its own otherwise.
+    button->setImages({"wide.png", "", "slot.png"});
+    button->setEnabled(false);
     fitted->setFrame("wide.png");
     nineSlice->setFrame("wide.png");
   }
@@ -100,20 +104,29 @@ struct Widgets {
   std::string seen() const {
     std::string out;
     char line[200];
-    for (const Node* node :
-         {static_cast<const Node*>(list), static_cast<const Node*>(row), static_cast<const Node*>(label), static_cast<const Node*>(button),
-          static_cast<const Node*>(fitted), static_cast<const Node*>(nineSlice), static_cast<const Node*>(bare)}) {
+    for (const Node* node : {static_cast<const Node*>(list), static_cast<const Node*>(row), static_cast<const Node*>(label),
+                             static_cast<const Node*>(button), static_cast<const Node*>(fitted), static_cast<const Node*>(nineSlice),
+                             static_cast<const Node*>(bare), static_cast<const Node*>(speck)}) {
       const Rect box = node->boundingBox();
       std::snprintf(line, sizeof line, "%a %a %a %a box %a %a %a %a\n", node->size().width, node->size().height, node->scale().x,
                     node->scale().y, box.x, box.y, box.width, box.height);
       out += line;
     }
     const Rect insets = nineSlice->capInsets();
-    std::snprintf(line, sizeof line, "content %a %a font %a caption %a insets %a %a %a %a sizing %d %d %d\n", list->contentSize().width,
+    std::snprintf(line, sizeof line, "content %a %a font %a caption %a insets %a %a %a %a sizing %d %d %d %d\n", list->contentSize().width,
                   list->contentSize().height, label->fontSize(), button->caption() ? button->caption()->fontSize() : -1, insets.x, insets.y,
                   insets.width, insets.height, static_cast<int>(fitted->sizing()), static_cast<int>(nineSlice->sizing()),
-                  static_cast<int>(bare->sizing()));
-    return out + line;
+                  static_cast<int>(bare->sizing()), static_cast<int>(speck->sizing()));
+    out += line;
+    Painter painter;
+    for (const auto& item : painter.paint(*button)) {
+      if (const auto* quad = std::get_if<Quad>(&item)) {
+        std::snprintf(line, sizeof line, "button quad %a %a %a %a\n", quad->corners[0].x, quad->corners[0].y, quad->corners[2].x,
+                      quad->corners[2].y);
+        out += line;
+      }
+    }
+    return out;
   }
 };
 
@@ -173,6 +186,10 @@ TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
        }},
       // A picture so small that no finite scale fits it to the box.
       {"FittedToASpeck", [](Widgets& w, float /*bad*/) { w.fitted->setFrame("speck.png"); }},
+      {"FittingASpeck",
+       [](Widgets& w, float /*bad*/) {
+         w.speck->scaleToFit({30, 30});
+       }},
       {"Frame",
        [](Widgets& /*w*/, float bad) {
          Engine::current().frames().add("new.png", support::frameOf({bad, 1}));

@@ -280,6 +280,21 @@ TEST_F(OwnerMistakes, TheRunningSceneIsNoDeeperThanItsLimit) {
 
   (void)scene.children().front()->removeFromParent();
   EXPECT_TRUE(scene.children().empty());
+
+  // A tree that joins whole may reach the limit with its deepest node, and no further.
+  for (const std::size_t past : {0U, 1U}) {
+    SCOPED_TRACE(past);
+    auto tree = std::make_unique<Panel>();
+    chain(*tree, 10 + past);
+    Node* const host = chain(scene, Node::maxDepth - 11);
+    if (past == 0) {
+      EXPECT_NO_THROW(host->addChild(std::move(tree)));
+    } else {
+      EXPECT_THROW(host->addChild(std::move(tree)), std::invalid_argument);
+      EXPECT_TRUE(host->children().empty());
+    }
+    scene.removeAllChildren();
+  }
 }
 
 }  // namespace

@@ -186,12 +186,14 @@ TEST(SheetRequests, OneThatCannotBeTakenInWholeAddsNothingAndTellsEveryOwner) {
       EXPECT_EQ(world.framesOf(frames, 10), failed ? 0 : frames);
       EXPECT_EQ(world.framesOf(frames, 5), failed && reloaded ? frames : 0);
       if (failed) {
+        // Asked for again, a reload that failed too, which keeps the frames it was to replace until the sheet arrives whole.
         const std::size_t taken = world.loader.taken.size();
         world.engine.loadSheet("bag", world.owner("next"));
-        ASSERT_EQ(world.loader.taken.size(), taken + (reloaded ? 0 : 1));
-        if (!reloaded) world.loader.taken.back()(SheetWorld::sheetOf(frames, 10));
+        ASSERT_EQ(world.loader.taken.size(), taken + 1);
+        EXPECT_EQ(world.told.size(), 3U);
+        world.loader.taken.back()(SheetWorld::sheetOf(frames, 10));
         EXPECT_EQ(world.told.back(), "next loaded");
-        EXPECT_EQ(world.framesOf(frames, 10) + world.framesOf(frames, 5), frames);
+        EXPECT_EQ(world.framesOf(frames, 10), frames);
       }
       if (!reached || badFrame >= 0) break;
     }

@@ -347,13 +347,34 @@ TEST_F(SheetLoader, DeliversEveryRequestThatItTookOnceAndNoOther) {
   EXPECT_EQ(delivered, made);
 }
 
-// A sheet is delivered even when its error line cannot be given; the failure goes on after the delivery.
+// A sheet is delivered even when its error line cannot be given; the failure goes on after the delivery, and is the line's when the
+// delivery throws too.
 TEST_F(SheetLoader, DeliversASheetWhoseErrorLineFails) {
-  sdl::SheetLoader failing([](const std::string& /*line*/) { throw std::runtime_error("no room for the line"); });
-  std::vector<bool> delivered;
-  failing.load({art / "none.plist", art / "none.png"}, [&](const auto& sheet) { delivered.push_back(sheet.has_value()); });
-  EXPECT_THROW(failing.finish(), std::runtime_error);
-  EXPECT_THAT(delivered, ElementsAre(false));
+  struct Case {
+    bool lineThrows;
+    bool deliveryThrows;
+    const char* thrown;
+  };
+  for (const Case& test : {Case{true, false, "line"}, Case{false, true, "delivery"}, Case{true, true, "line"}}) {
+    SCOPED_TRACE(test.thrown);
+    const bool lineThrows = test.lineThrows;
+    const bool deliveryThrows = test.deliveryThrows;
+    sdl::SheetLoader failing([lineThrows](const std::string& /*line*/) {
+      if (lineThrows) throw std::runtime_error("line");
+    });
+    std::vector<bool> delivered;
+    failing.load({art / "none.plist", art / "none.png"}, [&](const auto& sheet) {
+      delivered.push_back(sheet.has_value());
+      if (deliveryThrows) throw std::runtime_error("delivery");
+    });
+    try {
+      failing.finish();
+      ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), test.thrown);
+    }
+    EXPECT_THAT(delivered, ElementsAre(false));
+  }
 }
 
 TEST_F(SheetLoader, DropsWhatIsOnItsWayWhenItIsDestroyed) {

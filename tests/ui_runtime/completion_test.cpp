@@ -155,6 +155,25 @@ TEST_F(Completion, ComesOnceOrNotAtAllWhenMemoryRunsOutAsTheLastSheetArrives) {
   }
 }
 
+// The handler is the layout's again once it has run, unless it gave the layout another, which the layout then keeps.
+TEST_F(Completion, AHandlerIsKeptOrReplacedByTheOneThatItSets) {
+  for (const bool replaces : {false, true}) {
+    SCOPED_TRACE(replaces ? "replaces itself" : "keeps itself");
+    const engine::Engine fresh(fake.ports());
+    std::vector<std::string> calls;
+    TwoSheets* self = nullptr;
+    TwoSheets layout([&](double) {
+      calls.emplace_back("first");
+      if (replaces) self->completeHander = [&](double) { calls.emplace_back("second"); };
+    });
+    self = &layout;
+    deliverBoth();
+    ASSERT_TRUE(layout.completeHander);
+    layout.completeHander(0);
+    EXPECT_THAT(calls, ElementsAre("first", replaces ? "second" : "first"));
+  }
+}
+
 TEST_F(Completion, AHandlerMayDestroyLayoutsAndConstructAnother) {
   std::unique_ptr<TwoSheets> first;
   std::unique_ptr<TwoSheets> second;

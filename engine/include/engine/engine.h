@@ -10,8 +10,10 @@
 
 namespace engine {
 
-/// The frame cache and the running scene, on a set of ports. It is the current engine while it lives, which is how widgets find it;
-/// engines may be nested, the innermost being current. Widgets must not be used once the engine that they were made under is gone.
+/// The frame cache and the running scene, on a set of ports. It is the current engine of the thread that made it while it lives, which
+/// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine and the nodes
+/// made under it belong to that thread: they are used and destroyed there alone, and `update` and `loadSheet` called on another
+/// thread throw `std::logic_error`. Widgets must not be used once the engine that they were made under is gone.
 class Engine {
  public:
   /// Told once whether every frame of the sheet is now in the cache.
@@ -22,7 +24,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  /// Throws `std::logic_error` if there is none.
+  /// The innermost engine of the calling thread. Throws `std::logic_error` if it has none.
   static Engine& current();
 
   const Ports& ports() const { return ports_; }
@@ -33,10 +35,13 @@ class Engine {
   /// The files of the sheet with this base name, such as "commonUI0".
   SheetFiles sheetFiles(std::string_view baseName) const;
   /// Puts a sheet's frames into the cache and reports once: before returning if they are there already, otherwise on their arrival.
-  /// A sheet that is on its way is not read again, nor is a loaded one unless `reload` is set. A request that throws, as the loader
-  /// fails or memory runs out, is as if never made: its report is dropped and the next request asks the loader again. A sheet that
-  /// arrives but cannot be taken in whole, as a frame is refused (see `FrameCache::add`) or memory runs out, adds none of its frames
-  /// and is reported as not loaded; the failure then goes on to whoever delivered the sheet, once every owner has been told.
+  /// A sheet that is on its way is not read again, nor is a loaded one unless `reload` is set. A request that throws before the sheet
+  /// arrives, as the loader fails or memory runs out, is as if never made: its report is dropped and the next request asks the loader
+  /// again. One whose loader delivers the sheet inside the request and then throws is not undone: the sheet has arrived, as below, and
+  /// its owners have been told before the exception goes on. A sheet that arrives but cannot be taken in whole, as a frame is refused
+  /// (see `FrameCache::add`) or memory runs out, adds none of its frames and is reported as not loaded; the failure then goes on to
+  /// whoever delivered the sheet, once every owner has been told. A sheet that arrives unread, or cannot be taken in whole, is asked
+  /// for again by the next request, a reload's too; the frames that a failed reload was to replace stay in the cache.
   void loadSheet(const SheetFiles& files, SheetReport report = {}, bool reload = false);
   void loadSheet(std::string_view baseName, SheetReport report = {}) { loadSheet(sheetFiles(baseName), std::move(report)); }
 
@@ -51,11 +56,15 @@ class Engine {
  private:
   class Sheets;
 
+  /// Throws if called on a thread other than the engine's.
+  void checkThread(const char* call) const;
+
   Ports ports_;
   FrameCache frames_;
   /// Shared with the loader's deliveries, which may outlive the engine.
   std::shared_ptr<Sheets> sheets_;
   Scene scene_;
+  /// The engine that was current on the thread before this one.
   Engine* outer_;
 };
 

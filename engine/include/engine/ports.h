@@ -8,7 +8,7 @@
 #include "engine/sprite_frame.h"
 #include "engine/text_style.h"
 
-// Everything that the engine needs from the outside. It calls the ports on the main thread only.
+// Everything that the engine needs from the outside. It calls the ports on its own thread only, the one that made it.
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class SheetLoader {
   using Delivery = std::function<void(std::optional<SpriteSheet>)>;
 
   virtual ~SheetLoader() = default;
-  /// Calls `deliver` once on the main thread, before returning or from a later `poll`.
+  /// Calls `deliver` once on the engine's thread, before returning or from a later `poll`.
   virtual void load(const SheetFiles& files, Delivery deliver) = 0;
   /// Delivers the sheets that have been read since the last call. A delivery may call `load`.
   virtual void poll() = 0;

@@ -20,9 +20,12 @@ class Scene final : public Node {
   explicit Scene(Size screen);
   ~Scene() override;
 
-  /// Runs each update handler of the scene's nodes once. Those that join meanwhile first run in the next pass. A handler may call
-  /// this again, which runs the others once more; the handlers that are running wait for the next pass. A time that is negative or
-  /// no finite number is taken as 0: the handlers run, and no time has passed for them.
+  /// Runs each update handler of the scene's nodes once, in the order in which they joined, whatever the handlers do to the tree: one
+  /// whose node moves to another parent, or to another scene and back, before its turn runs at its turn, and one whose turn has come
+  /// runs no more in the pass. Those that join meanwhile first run in the next pass. A handler may call this again, which runs the
+  /// others once more; the handlers that are running wait for the next pass. A handler that throws ends the pass, and the exception
+  /// goes on; the handlers after it wait for the next. A time that is negative or no finite number is taken as 0: the handlers run,
+  /// and no time has passed for them.
   void update(float seconds);
   /// The number of update handlers that the next pass will run.
   std::size_t updateCount() const;
@@ -44,16 +47,11 @@ class Scene final : public Node {
  private:
   friend class Node;
   friend class ScrollView;
-  /// An entry of the list of update handlers. A ticker whose node has moved to another scene's list and back has a newer entry in it;
-  /// the older one, whose number is not the ticker's, is passed over.
-  struct Listed {
-    std::shared_ptr<Ticker> ticker;
-    std::uint64_t entry;
-  };
-
   void enlist(const std::shared_ptr<Ticker>& ticker);
-  /// Whether the entry is the one that stands for its ticker in this scene's list.
-  bool stands(const Listed& listed) const;
+  /// Whether the ticker's entry in this scene's list stands for it, and its node is in the scene.
+  bool runsHere(const Ticker& ticker) const;
+  /// Ends a pass of `update`; the outermost drops the entries that it does not run.
+  void endPass() noexcept;
   /// Finds the nodes that a touch begins on, and gives back a copy of them.
   std::vector<WeakNode> begin(Vec2 position);
   bool isTarget(const Node* node) const;
@@ -72,7 +70,7 @@ class Scene final : public Node {
 
   /// Made with the scene, so that taking a reference to it asks for no memory.
   WeakNode self_;
-  std::vector<Listed> tickers_;
+  std::vector<std::shared_ptr<Ticker>> tickers_;
   /// The passes of `update` under way, one inside another.
   int passes_ = 0;
   std::vector<WeakNode> touched_;
