@@ -99,9 +99,9 @@ struct World {
     return "";
   }
 
-  /// Whether everything agrees: each node heard a touch move, end or be cancelled only after it heard it begin, and begin only once it was
-  /// over, each field draws its text, and the composition with it only while it is focused, and the handlers were called as often as the
-  /// controls changed.
+  /// Whether everything agrees: each node heard a touch move, end or be cancelled only after it heard it begin, and begin only once
+  /// the one before was over, each field draws its text, and the composition with it only while it is focused, and the handlers were
+  /// called as often as the controls changed.
   void check() {
     for (const auto& [node, phases] : heard) {
       bool begun = false;
