@@ -220,6 +220,12 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
          s.scene->captureTouch(s.middle(), {50, 50});
        },
        "bme", "front bmc, middle bme, back bc; clicks 1"},
+      // The front has heard the last of the touch as it hands it on.
+      {"TheFrontCapturesAsTheTouchEnds", 0, 'e',
+       [](Stack& s) {
+         s.scene->captureTouch(s.back(), {50, 50});
+       },
+       "be", "front be, middle bc, back be; clicks 0"},
       {"TheFrontCapturesANodeThatLeftAndCameBack", 0, 'm',
        [](Stack& s) {
          s.putBack(s.back());
@@ -245,6 +251,8 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
       {"TheFrontDestroysTheButton", 0, 'm', [](Stack& s) { (void)s.middle().removeFromParent(); }, "bme",
        "front bme, middle b, back bme; clicks 0"},
       {"TheFrontHidesTheButton", 0, 'm', [](Stack& s) { s.middle().setVisible(false); }, "bme",
+       "front bme, middle bmc, back bme; clicks 0"},
+      {"TheFrontDisablesTheButton", 0, 'm', [](Stack& s) { s.button->setEnabled(false); }, "bme",
        "front bme, middle bmc, back bme; clicks 0"},
       // It is released, and clicks no more in that touch even if it is enabled again.
       {"TheFrontDisablesTheButtonForAMoment", 0, 'm',

@@ -67,6 +67,9 @@ TEST_F(Widgets, AButtonShowsItsStateAndClicksOnAReleaseInside) {
 
   scene.touch({Phase::began, {10, 10}});
   made->setEnabled(false);
+  made->setEnabled(true);
+  EXPECT_THAT(drawnFrames(), ElementsAre(frameNamed("normal")));
+  made->setEnabled(false);
   scene.touch({Phase::ended, {10, 10}});
   tap({10, 10});
   EXPECT_EQ(clicks, 1);
