@@ -93,6 +93,7 @@ void Scene::touch(const Touch& touch) {
   if (touch.phase == Touch::Phase::began) {
     // A touch whose end never came.
     failure.run([&] { this->touch({Touch::Phase::cancelled, touch.position}); });
+    // Counted after the cancel, whose handlers may have begun touches of their own.
     const std::uint64_t before = touches_;
     if (self.get()) failure.run([&] { begin(touch.position); });
     // The touch has no nodes if they could not be found, and is over if a handler has begun another.

@@ -123,8 +123,8 @@ bool wellFormed(std::string_view phases) {
   return true;
 }
 
-/// Three nodes of 100 by 100 over each other, none swallowing: `front`, the button `middle` and `back`. Each logs what it hears,
-/// throws where it is told to, and the first time that one hears the phase that a case names, it runs the case's act.
+/// Three nodes of 100 by 100 over each other, none swallowing: `front`, the button `middle` in a panel of its own, and `back`. Each logs
+/// what it hears, throws where it is told to, and the first time that one hears the phase that a case names, it runs the case's act.
 struct Stack {
   std::optional<Engine> engine;
   Scene* scene = nullptr;
@@ -153,7 +153,12 @@ struct Stack {
       made->setAnchor({0, 0});
       made->setZ(3 - index);
       made->setSwallowsTouches(false);
-      nodes[index] = scene->addChild(std::move(made));
+      Node* parent = scene;
+      if (index == 1) {
+        parent = scene->addChild(std::make_unique<Panel>());
+        parent->setZ(2);
+      }
+      nodes[index] = parent->addChild(std::move(made));
     }
   }
   Node& front() { return *nodes[0]; }
@@ -241,13 +246,14 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
        "front bmcbe, middle bcbe, back bmcbe; clicks 1"},
       {"TheBackTakesTheButtonOutAndBackOnceTheTouchIsOver", 2, 'e', [](Stack& s) { s.putBack(s.middle()); }, "bebe",
        "front bebe, middle bebe, back bebe; clicks 2"},
-      {"TheFrontTakesTheButtonsParentOutAndBack", 0, 'm',
+      {"TheFrontTakesTheButtonsParentOutAndBack", 0, 'm', [](Stack& s) { s.putBack(*s.middle().parent()); }, "bme",
+       "front bme, middle bc, back bme; clicks 0"},
+      // The second touch begins on nothing, and the first begins as it was fed.
+      {"AFormerTouchsCancelBeginsAnother", 0, 'c',
        [](Stack& s) {
-         auto* holder = s.scene->addChild(std::make_unique<Panel>());
-         holder->addChild(s.middle().removeFromParent());
-         s.putBack(*holder);
+         s.scene->touch({Touch::Phase::began, {500, 50}});
        },
-       "bme", "front bme, middle bc, back bme; clicks 0"},
+       "bbe", "front bcbe, middle bcbe, back bcbe; clicks 1"},
       {"TheFrontDestroysTheButton", 0, 'm', [](Stack& s) { (void)s.middle().removeFromParent(); }, "bme",
        "front bme, middle b, back bme; clicks 0"},
       {"TheFrontHidesTheButton", 0, 'm', [](Stack& s) { s.middle().setVisible(false); }, "bme",
@@ -289,6 +295,27 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
       EXPECT_NE(stack.button->state(), Control::State::pressed);
     }
   }
+}
+
+/// A node whose `childAdded` begins a touch on (5, 5) and then refuses the child.
+class Refusing final : public Node {
+  void childAdded(Node& /*child*/) override {
+    scene()->touch({Touch::Phase::began, {5, 5}});
+    throw std::runtime_error("refused");
+  }
+};
+
+// A child whose addition is undone leaves the touch that began on it meanwhile: put in the scene again, it hears only the cancel.
+TEST_F(Touches, AChildWhoseAdditionIsUndoneLeavesItsTouch) {
+  auto* refusing = put<Refusing>(scene, {0, 0, 10, 10});
+  auto child = std::make_unique<Panel>();
+  child->setSize({10, 10});
+  std::string heard;
+  child->onTouch([&heard](const Touch& touch) { heard += letter(touch.phase); });
+  EXPECT_THROW(refusing->addChild(std::move(child)), std::runtime_error);
+  scene.addChild(std::move(child));
+  scene.touch({Touch::Phase::ended, {5, 5}});
+  EXPECT_EQ(heard, "bc");
 }
 
 // Of several nodes that throw as they hear a phase, the first one's exception goes on once all have heard it, and so it is where a
