@@ -93,11 +93,12 @@ void Scene::touch(const Touch& touch) {
   if (touch.phase == Touch::Phase::began) {
     // A touch whose end never came.
     failure.run([&] { this->touch({Touch::Phase::cancelled, touch.position}); });
+    if (!self.get()) return failure.rethrow();
     // Counted after the cancel, whose handlers may have begun touches of their own.
     const std::uint64_t before = touches_;
-    if (self.get()) failure.run([&] { begin(touch.position); });
+    failure.run([&] { begin(touch.position); });
     // The touch has no nodes if they could not be found, and is over if a handler has begun another.
-    if (self.get() && touches_ != before + 1) return failure.rethrow();
+    if (!self.get() || touches_ != before + 1) return failure.rethrow();
   }
   const std::uint64_t number = touches_;
   const std::uint64_t phase = ++phases_;

@@ -268,6 +268,8 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
        },
        "bme", "front bme, middle bme, back bme; clicks 0"},
       {"TheFrontEndsTheGame", 0, 'b', [](Stack& s) { s.engine.reset(); }, "b", "front b, middle , back ; clicks 0"},
+      {"TheFrontEndsTheGameAsANewTouchCancelsItsOwn", 0, 'c', [](Stack& s) { s.engine.reset(); }, "bb",
+       "front bc, middle b, back b; clicks 0"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
