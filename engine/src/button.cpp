@@ -17,6 +17,7 @@ Control::State Control::state() const {
 void Control::setEnabled(bool enabled) {
   enabled_ = enabled;
   pressed_ = pressed_ && enabled;
+  holding_ = holding_ && enabled;
 }
 
 void Control::setButtonSize(Size size) {
@@ -26,8 +27,10 @@ void Control::setButtonSize(Size size) {
 }
 
 void Control::touched(const Touch& touch) {
-  const bool inside = enabled_ && touch.phase != Touch::Phase::cancelled && isHitAt(touch.position);
+  if (touch.phase == Touch::Phase::began) holding_ = enabled_;
+  const bool inside = holding_ && touch.phase != Touch::Phase::cancelled && isHitAt(touch.position);
   const bool released = touch.phase == Touch::Phase::ended;
+  holding_ = holding_ && !released && touch.phase != Touch::Phase::cancelled;
   pressed_ = inside && !released;
   if (inside && released) activated();
 }

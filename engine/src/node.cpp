@@ -149,6 +149,7 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   // out as it was, without telling this node, whose `childAdded` leaves the node as it was if it throws.
   if (children_.empty() || children_[children_.size() - 1].get() != child) return nullptr;
   Node& back = *children_[children_.size() - 1];
+  back.leaveTouch();
   back.leaveScene();
   back.placedByParent_ = false;
   back.parent_ = nullptr;
@@ -185,6 +186,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   }
   parent_ = nullptr;
   std::unique_ptr<Node> self = former->children_.take(*place);
+  leaveTouch();
   leaveScene();
   former->childRemoved(*this);
   return self;
@@ -205,6 +207,10 @@ void Node::joinScene(Scene& scene, std::size_t levels) {
   // joins them finds their depth, and goes no deeper.
   if (levels >= maxDepth) throw tooDeep();
   children_.forEach([&scene, levels](Node& child) { child.joinScene(scene, levels + 1); });
+}
+
+void Node::leaveTouch() noexcept {
+  if (scene_ && !scene_->touched_.empty()) scene_->leaving(*this);
 }
 
 void Node::leaveScene() noexcept {

@@ -87,7 +87,7 @@ void ScrollView::drag(const Touch& touch) {
   if (!std::isfinite(next)) return;
   Scene* const scene = starts ? this->scene() : nullptr;
   // A drag that cannot take the touch over does not scroll either, so that the node under the finger may still be tapped.
-  std::vector<WeakNode> kept = scene ? scene->targetsKeeping(*this) : std::vector<WeakNode>();
+  std::vector<Scene::Target> kept = scene ? scene->targetsKeeping(*this) : std::vector<Scene::Target>();
   if (starts) scrolledAtDrag_ = scrolled_;
   dragging_ = true;
   scrolled_ = next;

@@ -99,15 +99,14 @@ struct World {
     return "";
   }
 
-  /// Whether everything agrees: each node heard a touch move or end only after it heard it begin, each field draws its text, and the
-  /// composition with it only while it is focused, and the handlers were called as often as the controls changed.
+  /// Whether everything agrees: each node heard a touch move, end or be cancelled only after it heard it begin, and begin only once
+  /// the one before was over, each field draws its text, and the composition with it only while it is focused, and the handlers were
+  /// called as often as the controls changed.
   void check() {
     for (const auto& [node, phases] : heard) {
       bool begun = false;
       for (const char phase : phases) {
-        if (phase != 'b' && phase != 'c') {
-          EXPECT_TRUE(begun) << phases;
-        }
+        EXPECT_NE(phase == 'b', begun) << phases;
         begun = phase == 'b' || (begun && phase == 'm');
       }
     }

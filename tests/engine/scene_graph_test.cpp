@@ -156,6 +156,9 @@ TEST_F(SceneGraph, TouchesGoFrontToBackUntilOneIsSwallowed) {
 
   tap({50, 50});
   tap({150, 50});
+  // A tap is a touch that ends where it began.
+  scene.touch({Phase::began, {50, 50}});
+  scene.touch({Phase::ended, {150, 50}});
   EXPECT_EQ(log, "abc");
 }
 

@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/button.h"
@@ -110,6 +112,263 @@ TEST_F(Touches, EveryNodeHearsEachPhaseWhateverAnotherThrows) {
     }
     EXPECT_EQ(thrown, test.thrown);
     EXPECT_EQ(screen.seen(), test.seen);
+  }
+}
+
+/// Whether the phases that a node heard are touches each heard from its beginning: `b`, any `m`, then `e` or `c`, and nothing after
+/// but the next touch; the last may still be going on.
+bool wellFormed(std::string_view phases) {
+  bool begun = false;
+  for (const char phase : phases) {
+    if ((phase == 'b') == begun) return false;
+    begun = phase == 'b' || phase == 'm';
+  }
+  return true;
+}
+
+/// Three nodes of 100 by 100 over each other, none swallowing: `front`, the button `middle` in a panel of its own, and `back`. Each logs
+/// what it hears, throws where it is told to, and the first time that one hears the phase that a case names, it runs the case's act.
+struct Stack {
+  std::optional<Engine> engine;
+  Scene* scene = nullptr;
+  Node* nodes[3] = {};
+  Button* button = nullptr;
+  std::string heard[3];
+  /// The phases on which each node throws, with its name.
+  std::string throwsOn[3];
+  int clicks = 0;
+
+  explicit Stack(support::FakePorts& fake) {
+    engine.emplace(fake.ports());
+    scene = &engine->scene();
+    for (int index = 0; index < 3; ++index) {
+      std::unique_ptr<Node> made;
+      if (index == 1) {
+        auto control = std::make_unique<Button>();
+        control->setButtonSize({100, 100});
+        control->onClick([this] { ++clicks; });
+        button = control.get();
+        made = std::move(control);
+      } else {
+        made = std::make_unique<Panel>();
+        made->setSize({100, 100});
+      }
+      made->setAnchor({0, 0});
+      made->setZ(3 - index);
+      made->setSwallowsTouches(false);
+      Node* parent = scene;
+      if (index == 1) {
+        parent = scene->addChild(std::make_unique<Panel>());
+        parent->setZ(2);
+      }
+      nodes[index] = parent->addChild(std::move(made));
+    }
+  }
+  Node& front() { return *nodes[0]; }
+  Node& middle() { return *nodes[1]; }
+  Node& back() { return *nodes[2]; }
+  void putBack(Node& node) { scene->addChild(node.removeFromParent()); }
+};
+
+// Each node of a touch hears a well-formed sequence of it, whatever a handler does as a phase goes from node to node: `began` first,
+// nothing after `ended` or `cancelled`, nothing at all if it never heard the touch begin, and only a cancel once it has left the
+// scene, even if it came back at once. Of several exceptions in a phase, the first goes on.
+TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
+  struct Case {
+    const char* name;
+    /// Which node acts (0 front, 1 middle, 2 back) on the first phase of this letter that it hears, and what it does.
+    int actor;
+    char on;
+    void (*act)(Stack& stack);
+    /// Touch phases at (50, 50), a letter each.
+    const char* steps;
+    /// What each node heard, and how often the button was clicked; it stays pressed in none.
+    const char* seen;
+  };
+  const Case cases[] = {
+      // A finger lifted and put down again inside a handler: the nodes behind hear only the touch that came next.
+      {"TheFrontBeginsAnotherTouchHere", 0, 'b',
+       [](Stack& s) {
+         s.scene->touch({Touch::Phase::began, {50, 50}});
+       },
+       "be", "front bcbe, middle be, back be; clicks 1"},
+      {"TheFrontBeginsAnotherTouchElsewhere", 0, 'b',
+       [](Stack& s) {
+         s.scene->touch({Touch::Phase::began, {500, 50}});
+       },
+       "bme", "front bc, middle , back ; clicks 0"},
+      {"TheFrontEndsTheTouch", 0, 'b',
+       [](Stack& s) {
+         s.scene->touch({Touch::Phase::ended, {50, 50}});
+       },
+       "bme", "front be, middle , back ; clicks 0"},
+      {"TheFrontMovesTheTouch", 0, 'b',
+       [](Stack& s) {
+         s.scene->touch({Touch::Phase::moved, {50, 50}});
+       },
+       "be", "front bme, middle be, back be; clicks 1"},
+      {"TheFrontCapturesTheTouch", 0, 'b',
+       [](Stack& s) {
+         s.scene->captureTouch(s.front(), {50, 50});
+       },
+       "bme", "front bme, middle , back ; clicks 0"},
+      {"TheMiddleCapturesTheTouch", 1, 'b',
+       [](Stack& s) {
+         s.scene->captureTouch(s.middle(), {50, 50});
+       },
+       "bme", "front bc, middle bme, back ; clicks 1"},
+      {"TheFrontHandsTheTouchToTheBack", 0, 'b',
+       [](Stack& s) {
+         s.scene->captureTouch(s.back(), {50, 50});
+       },
+       "bme", "front bc, middle , back bme; clicks 0"},
+      // Those behind the node that takes the touch over, which have not heard this phase yet, hear no more of it.
+      {"TheMiddleCapturesTheTouchAsItMoves", 1, 'm',
+       [](Stack& s) {
+         s.scene->captureTouch(s.middle(), {50, 50});
+       },
+       "bme", "front bmc, middle bme, back bc; clicks 1"},
+      // The front has heard the last of the touch as it hands it on.
+      {"TheFrontCapturesAsTheTouchEnds", 0, 'e',
+       [](Stack& s) {
+         s.scene->captureTouch(s.back(), {50, 50});
+       },
+       "be", "front be, middle bc, back be; clicks 0"},
+      {"TheFrontCapturesANodeThatLeftAndCameBack", 0, 'm',
+       [](Stack& s) {
+         s.putBack(s.back());
+         s.scene->captureTouch(s.back(), {50, 50});
+       },
+       "bme", "front bmc, middle bc, back bc; clicks 0"},
+      {"TheFrontTakesTheButtonOutAndBackBeforeItBegins", 0, 'b', [](Stack& s) { s.putBack(s.middle()); }, "bme",
+       "front bme, middle , back bme; clicks 0"},
+      {"TheFrontTakesTheButtonOutAndBackAsTheTouchMoves", 0, 'm', [](Stack& s) { s.putBack(s.middle()); }, "bmme",
+       "front bmme, middle bc, back bmme; clicks 0"},
+      // The cancel comes once, and the next touch is the button's as any other.
+      {"TheFrontTakesTheButtonOutAndBackBeforeANewTouch", 0, 'm', [](Stack& s) { s.putBack(s.middle()); }, "bmbe",
+       "front bmcbe, middle bcbe, back bmcbe; clicks 1"},
+      {"TheBackTakesTheButtonOutAndBackOnceTheTouchIsOver", 2, 'e', [](Stack& s) { s.putBack(s.middle()); }, "bebe",
+       "front bebe, middle bebe, back bebe; clicks 2"},
+      {"TheFrontTakesTheButtonsParentOutAndBack", 0, 'm', [](Stack& s) { s.putBack(*s.middle().parent()); }, "bme",
+       "front bme, middle bc, back bme; clicks 0"},
+      // The second touch begins on nothing, and the first begins as it was fed.
+      {"AFormerTouchsCancelBeginsAnother", 0, 'c',
+       [](Stack& s) {
+         s.scene->touch({Touch::Phase::began, {500, 50}});
+       },
+       "bbe", "front bcbe, middle bcbe, back bcbe; clicks 1"},
+      {"TheFrontDestroysTheButton", 0, 'm', [](Stack& s) { (void)s.middle().removeFromParent(); }, "bme",
+       "front bme, middle b, back bme; clicks 0"},
+      {"TheFrontHidesTheButton", 0, 'm', [](Stack& s) { s.middle().setVisible(false); }, "bme",
+       "front bme, middle bmc, back bme; clicks 0"},
+      {"TheFrontDisablesTheButton", 0, 'm', [](Stack& s) { s.button->setEnabled(false); }, "bme",
+       "front bme, middle bmc, back bme; clicks 0"},
+      // It is released, and clicks no more in that touch even if it is enabled again.
+      {"TheFrontDisablesTheButtonForAMoment", 0, 'm',
+       [](Stack& s) {
+         s.button->setEnabled(false);
+         s.button->setEnabled(true);
+       },
+       "bme", "front bme, middle bme, back bme; clicks 0"},
+      {"TheFrontEndsTheGame", 0, 'b', [](Stack& s) { s.engine.reset(); }, "b", "front b, middle , back ; clicks 0"},
+      {"TheFrontEndsTheGameAsANewTouchCancelsItsOwn", 0, 'c', [](Stack& s) { s.engine.reset(); }, "bb",
+       "front bc, middle b, back b; clicks 0"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Stack stack(fake);
+    const WeakNode button(*stack.button);
+    bool acted = false;
+    const char* names[] = {"front", "middle", "back"};
+    for (int index = 0; index < 3; ++index) {
+      stack.nodes[index]->onTouch([&, index](const Touch& touch) {
+        stack.heard[index] += letter(touch.phase);
+        if (index == test.actor && letter(touch.phase) == test.on && !std::exchange(acted, true)) test.act(stack);
+      });
+    }
+    for (const char* step = test.steps; *step; ++step) {
+      if (!stack.engine) break;
+      stack.scene->touch({static_cast<Touch::Phase>(std::string_view("bmec").find(*step)), {50, 50}});
+    }
+    std::string seen;
+    for (int index = 0; index < 3; ++index) {
+      EXPECT_TRUE(wellFormed(stack.heard[index])) << names[index] << ' ' << stack.heard[index];
+      seen += std::string(index ? ", " : "") + names[index] + ' ' + stack.heard[index];
+    }
+    EXPECT_EQ(seen + "; clicks " + std::to_string(stack.clicks), test.seen);
+    if (stack.engine && button.get()) {
+      EXPECT_NE(stack.button->state(), Control::State::pressed);
+    }
+  }
+}
+
+/// A node whose `childAdded` begins a touch on (5, 5) and then refuses the child.
+class Refusing final : public Node {
+  void childAdded(Node& /*child*/) override {
+    scene()->touch({Touch::Phase::began, {5, 5}});
+    throw std::runtime_error("refused");
+  }
+};
+
+// A child whose addition is undone leaves the touch that began on it meanwhile: put in the scene again, it hears only the cancel.
+TEST_F(Touches, AChildWhoseAdditionIsUndoneLeavesItsTouch) {
+  auto* refusing = put<Refusing>(scene, {0, 0, 10, 10});
+  auto child = std::make_unique<Panel>();
+  child->setSize({10, 10});
+  std::string heard;
+  child->onTouch([&heard](const Touch& touch) { heard += letter(touch.phase); });
+  EXPECT_THROW(refusing->addChild(std::move(child)), std::runtime_error);
+  scene.addChild(std::move(child));
+  scene.touch({Touch::Phase::ended, {5, 5}});
+  EXPECT_EQ(heard, "bc");
+}
+
+// Of several nodes that throw as they hear a phase, the first one's exception goes on once all have heard it, and so it is where a
+// capture or a new touch cancels several. The click of the button throws "click".
+TEST_F(Touches, TheFirstExceptionOfAPhaseGoesOn) {
+  struct Case {
+    const char* name;
+    /// The phases on which the front, the middle and the back throw; the back may capture the touch as it moves.
+    const char* throwsOn[3];
+    bool backCaptures;
+    const char* steps;
+    /// For each step, the name that it threw, or "-".
+    const char* thrown;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"AsATouchBegins", {"", "b", "b"}, false, "be", "middle click", "front be, middle be, back be"},
+      {"AsItMoves", {"m", "m", "m"}, false, "bme", "- front click", "front bme, middle bme, back bme"},
+      {"AsItEnds", {"", "", "e"}, false, "be", "- click", "front be, middle be, back be"},
+      {"AsAFormerTouchIsCancelled", {"", "c", "c"}, false, "bbe", "- middle click", "front bcbe, middle bcbe, back bcbe"},
+      {"AsACaptureCancelsTheOthers", {"c", "c", ""}, true, "bme", "- front -", "front bmc, middle bmc, back bme"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Stack stack(fake);
+    stack.button->onClick([] { throw std::runtime_error("click"); });
+    const char* names[] = {"front", "middle", "back"};
+    for (int index = 0; index < 3; ++index) {
+      stack.nodes[index]->onTouch([&, index](const Touch& touch) {
+        stack.heard[index] += letter(touch.phase);
+        if (index == 2 && test.backCaptures && touch.phase == Touch::Phase::moved) stack.scene->captureTouch(stack.back(), {50, 50});
+        if (std::string_view(test.throwsOn[index]).find(letter(touch.phase)) != std::string_view::npos) {
+          throw std::runtime_error(names[index]);
+        }
+      });
+    }
+    std::string thrown;
+    for (const char* step = test.steps; *step; ++step) {
+      thrown += thrown.empty() ? "" : " ";
+      try {
+        stack.scene->touch({static_cast<Touch::Phase>(std::string_view("bmec").find(*step)), {50, 50}});
+        thrown += '-';
+      } catch (const std::runtime_error& error) {
+        thrown += error.what();
+      }
+    }
+    EXPECT_EQ(thrown, test.thrown);
+    EXPECT_EQ("front " + stack.heard[0] + ", middle " + stack.heard[1] + ", back " + stack.heard[2], test.heard);
   }
 }
 

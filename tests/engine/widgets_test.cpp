@@ -1,3 +1,7 @@
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
 #include "engine/button.h"
 #include "engine/loading_bar.h"
 #include "engine/scroll_view.h"
@@ -63,10 +67,24 @@ TEST_F(Widgets, AButtonShowsItsStateAndClicksOnAReleaseInside) {
 
   scene.touch({Phase::began, {10, 10}});
   made->setEnabled(false);
+  made->setEnabled(true);
+  EXPECT_THAT(drawnFrames(), ElementsAre(frameNamed("normal")));
+  made->setEnabled(false);
   scene.touch({Phase::ended, {10, 10}});
   tap({10, 10});
   EXPECT_EQ(clicks, 1);
   EXPECT_THAT(drawnFrames(), ElementsAre(frameNamed("disabled")));
+}
+
+// A size that is refused leaves the button sized by its frames, each picture drawn at its own size on the button's centre.
+TEST_F(Widgets, ARefusedButtonSizeLeavesTheButtonAsItWas) {
+  addFrame("small", {50, 20});
+  Button* made = button(scene, {"normal", "small"});
+  EXPECT_THROW(made->setButtonSize({std::nanf(""), 40}), std::invalid_argument);
+  scene.touch({Phase::began, {50, 20}});
+  EXPECT_EQ(boundsOf(drawn<Quad>().at(0).corners), (Rect{25, 10, 50, 20}));
+  made->setImages({"small"});
+  EXPECT_EQ(made->size(), (Size{50, 20}));
 }
 
 TEST_F(Widgets, AStateWithoutAPictureShowsTheNormalOne) {
@@ -172,6 +190,118 @@ TEST_F(Widgets, ATextFieldIsEditedWhileItHasTheFocus) {
   tap({10, 10});
   field->removeFromParent();
   EXPECT_EQ(scene.focusedField(), nullptr);
+}
+
+/// Feeds the phases of a touch, a letter each, that begins at `from` and goes on at `to`.
+void touch(Scene& scene, std::string_view phases, Vec2 from, Vec2 to) {
+  for (const char phase : phases) scene.touch({static_cast<Touch::Phase>(std::string_view("bmec").find(phase)), phase == 'b' ? from : to});
+}
+void touch(Scene& scene, std::string_view phases, Vec2 at) { touch(scene, phases, at, at); }
+
+// What a field shows is its text and, while it is focused, what an input method composes, filtered as the text is; the text changes
+// only as its rules allow, and its handler hears only what the player changed. The field lies at (0, 0, 100, 30), a second one at
+// (200, 0, 100, 30).
+TEST_F(Widgets, ATextFieldShowsItsTextAndItsCompositionAsItsRulesAllow) {
+  struct Case {
+    const char* name;
+    void (*act)(Scene& scene, TextField& field, TextField& second);
+    /// What the field draws, its text, how often its handler ran and whether it has the keyboard.
+    const char* shown;
+    const char* text;
+    int changes;
+    bool focused;
+  };
+  const Case cases[] = {
+      {"TheCompositionIsFiltered", [](Scene&, TextField& f, TextField&) { f.setComposition("d\na\x7F\xC0o\u0085!"); }, "dao!", "", 0, true},
+      {"TheCompositionGoesWithATypedText",
+       [](Scene&, TextField& f, TextField&) {
+         f.setComposition("dao");
+         f.type("刀");
+       },
+       "刀", "刀", 1, true},
+      {"TheCompositionGoesWithTheFocus",
+       [](Scene& s, TextField& f, TextField&) {
+         f.type("屠");
+         f.setComposition("dao");
+         touch(s, "be", {150, 10});
+       },
+       "屠", "屠", 1, false},
+      {"TheCompositionGoesAsAnotherFieldIsFocused",
+       [](Scene& s, TextField& f, TextField&) {
+         f.setComposition("dao");
+         touch(s, "be", {250, 10});
+       },
+       "", "", 0, false},
+      // An input method composes a whole word before it is typed in, which the limit then cuts.
+      {"TheCompositionIsNotCutByTheLimit",
+       [](Scene&, TextField& f, TextField&) {
+         f.setMaxLength(2);
+         f.type("屠");
+         f.setComposition("longdao");
+       },
+       "屠longdao", "屠", 1, true},
+      {"TypingStopsAtTheLimit",
+       [](Scene&, TextField& f, TextField&) {
+         f.setMaxLength(2);
+         f.type("abc");
+         f.type("d");
+       },
+       "ab", "ab", 1, true},
+      {"ALimitCutsTheTextWithoutTellingTheHandler",
+       [](Scene&, TextField& f, TextField&) {
+         f.setText("屠龙宝刀");
+         f.setMaxLength(3);
+       },
+       "屠龙宝", "屠龙宝", 0, true},
+      {"DeletingFromNothingChangesNothing", [](Scene&, TextField& f, TextField&) { f.deleteBackward(); }, "", "", 0, true},
+      {"DeletingTakesAWholeCharacter",
+       [](Scene&, TextField& f, TextField&) {
+         f.type("a屠");
+         f.deleteBackward();
+       },
+       "a", "a", 2, true},
+      {"ATouchOnTheFieldKeepsTheFocus",
+       [](Scene& s, TextField&, TextField&) {
+         touch(s, "b", {10, 10});
+       },
+       "", "", 0, true},
+      {"ATouchThatEndsOffTheFieldTakesTheFocusAndGivesNone",
+       [](Scene& s, TextField&, TextField& second) {
+         touch(s, "be", {10, 10}, {250, 10});
+         touch(s, "be", {250, 10}, {10, 10});
+         EXPECT_FALSE(second.isFocused());
+       },
+       "", "", 0, false},
+      {"AHiddenFieldHasNoKeyboard", [](Scene&, TextField& f, TextField&) { f.setVisible(false); }, "", "", 0, false},
+      {"TheOwnerMovesTheFocus",
+       [](Scene& s, TextField& f, TextField& second) {
+         f.setComposition("dao");
+         s.focus(&second);
+         EXPECT_EQ(s.focusedField(), &second);
+       },
+       "", "", 0, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto* field = put<TextField>(scene, {0, 0, 100, 30});
+    auto* second = put<TextField>(scene, {200, 0, 100, 30});
+    second->setText("second");
+    int changes = 0;
+    field->onChange([&] { ++changes; });
+    tap({10, 10});
+    ASSERT_TRUE(field->isFocused());
+    test.act(scene, *field, *second);
+    std::string shown;
+    for (const TextRun& run : drawn<TextRun>()) {
+      if (run.transform.tx == 0) shown = run.text;
+    }
+    EXPECT_EQ(shown, test.shown);
+    EXPECT_EQ(field->text(), test.text);
+    EXPECT_EQ(changes, test.changes);
+    EXPECT_EQ(field->isFocused(), test.focused);
+    EXPECT_EQ(scene.focusedField() == field, test.focused);
+    scene.removeAllChildren();
+  }
 }
 
 TEST_F(Widgets, ATextFieldMeasuresItsTextOnlyWhenItChanges) {

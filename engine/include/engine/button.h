@@ -15,7 +15,8 @@ class Control : public PictureWidget {
 
   State state() const;
   bool isEnabled() const { return enabled_; }
-  /// A disabled control takes no touches.
+  /// A disabled control takes no touches. Disabling a pressed control releases it: it takes no more of that touch, even if it is
+  /// enabled again before the touch ends.
   void setEnabled(bool enabled);
 
   /// Stretches the pictures to this size, in place of their own. One that is not finite is refused, as a node's size is.
@@ -35,9 +36,12 @@ class Control : public PictureWidget {
   void touched(const Touch& touch) final;
 
   bool enabled_ = true;
-  bool pressed_ = false;
   bool nineSlice_ = false;
   bool hasButtonSize_ = false;
+  // Bits, so that a control is no larger for them.
+  bool pressed_ : 1 = false;
+  /// Whether the control has taken the touch going on since it began, and not been disabled since.
+  bool holding_ : 1 = false;
 };
 
 /// A state whose frame is not named, or not in the cache, shows the normal one.

@@ -286,6 +286,8 @@ class Node {
   /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
   /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again.
   void joinScene(Scene& scene, std::size_t levels);
+  /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
+  void leaveTouch() noexcept;
   /// Takes the node and those of its descendants that are in a scene out of it.
   void leaveScene() noexcept;
   /// Tells the scene that which of its nodes are shown may have changed.

@@ -34,10 +34,13 @@ class Scene final : public Node {
   const DrawList& paint() { return painter_.paint(*this); }
 
   /// Takes the phases of one touch at a time. A touch goes to the nodes on which it begins, front to back, until one swallows it, and
-  /// only to those that are still in the scene: one that has left it hears no more of the touch than that it is cancelled. Each of
-  /// them hears each phase, whatever another one throws; the first exception goes on once all have heard.
+  /// only to those that are still in the scene. Each of them hears a well-formed sequence, whatever the handlers do: `began` first,
+  /// then any `moved`, then `ended` or `cancelled` once, and nothing after. One that never heard the touch begin hears nothing of it,
+  /// and one that has left the scene, even for a moment, hears no more of the touch than that it is cancelled. Each hears each phase
+  /// whatever another one throws; the first exception goes on once all have heard.
   void touch(const Touch& touch);
-  /// Cancels the current touch for every node but this one, which keeps it if it is one of the touch's nodes.
+  /// Cancels the current touch for every node but this one, which keeps it if it is one of the touch's nodes and has not left the
+  /// scene since the touch began.
   void captureTouch(Node& node, Vec2 position);
 
   /// The field that takes the keyboard's input, if any.
@@ -52,28 +55,45 @@ class Scene final : public Node {
   bool runsHere(const Ticker& ticker) const;
   /// Ends a pass of `update`; the outermost drops the entries that it does not run.
   void endPass() noexcept;
-  /// Finds the nodes that a touch begins on, and gives back a copy of them.
-  std::vector<WeakNode> begin(Vec2 position);
-  bool isTarget(const Node* node) const;
-  /// The same, looked for first at `next`, which then moves past it: the touch's nodes are asked in their order.
-  bool isTarget(const Node* node, std::size_t& next) const;
+  /// One of the nodes of the current touch.
+  struct Target {
+    WeakNode node;
+    /// The number of the last phase that it heard, 0 for none.
+    std::uint64_t heard = 0;
+    bool begun = false;
+    /// It has left the scene since the touch found it, and hears no more than that the touch is cancelled.
+    bool left = false;
+    /// It has heard the last of the touch, or will hear none of it.
+    bool over = false;
+  };
+
+  /// Finds the nodes that a touch begins on and makes them the touch's, cancelling the touch for those of another one that a handler
+  /// began meanwhile.
+  void begin(Vec2 position);
+  /// Delivers the phase to one of the touch's nodes, as what it has heard of the touch and where it is now allow.
+  void send(Target& target, Touch touch, std::uint64_t phase);
   /// Whether the node, which is in the scene, is shown. The nodes of a touch are mostly nested, the deepest first: one that holds a
   /// node found shown is shown too, while no node has been hidden or shown, or has left the scene, since.
   bool isShown(const WeakNode& target);
-  /// Delivers the phase. A node that has left the scene leaves the touch: it hears that the touch is cancelled, if it heard it begin.
-  void send(const WeakNode& target, Touch touch);
   /// The touch's nodes as they would be with only this one left, if it is among them, and with none otherwise. Making them is all
   /// that taking over the touch may fail at for want of memory.
-  std::vector<WeakNode> targetsKeeping(const Node& node) const;
-  /// Puts `kept` in the place of the touch's nodes, and cancels the touch for each of the others.
-  void keepTargets(std::vector<WeakNode> kept, Vec2 position);
+  std::vector<Target> targetsKeeping(const Node& node) const;
+  /// Puts `kept` in the place of the touch's nodes, and cancels the touch for each of the others that heard it begin.
+  void keepTargets(std::vector<Target> kept, Vec2 position);
+  /// Before a node and those under it leave the scene: those that are the touch's nodes leave the touch.
+  void leaving(const Node& top) noexcept;
 
   /// Made with the scene, so that taking a reference to it asks for no memory.
   WeakNode self_;
   std::vector<std::shared_ptr<Ticker>> tickers_;
   /// The passes of `update` under way, one inside another.
   int passes_ = 0;
-  std::vector<WeakNode> touched_;
+  std::vector<Target> touched_;
+  /// The touches begun, the phases told and the changes to `touched_` other than its nodes' own, each counted, so that a phase
+  /// whose touch a handler has ended or replaced goes no further.
+  std::uint64_t touches_ = 0;
+  std::uint64_t phases_ = 0;
+  std::uint64_t changes_ = 0;
   /// Counts the changes to which nodes are shown, and the last node found shown with the count at the time.
   std::uint64_t shownChanges_ = 0;
   WeakNode shown_;
