@@ -11,6 +11,16 @@ namespace {
 using engine::Size;
 using Lines = std::vector<std::u32string>;
 
+/// The lines of the text, each character 1 wide if it is ASCII and 2 wide otherwise.
+Lines layOut(std::string_view text, float wrapWidth) {
+  Lines lines;
+  for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, [](char32_t character) { return character < 0x80 ? 1.f : 2.f; })) {
+    lines.emplace_back();
+    for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
+  }
+  return lines;
+}
+
 TEST(TextLayout, BreaksLines) {
   const struct {
     const char* what;
@@ -29,23 +39,7 @@ TEST(TextLayout, BreaksLines) {
       {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
       {"U+FFFF does not end the text for the line breaker", "a\uFFFFb", 9, {U"a\uFFFDb"}},
   };
-  for (const auto& [what, text, wrapWidth, expected] : cases) {
-    Lines lines;
-    for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, [](char32_t character) { return character < 0x80 ? 1.f : 2.f; })) {
-      lines.emplace_back();
-      for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
-    }
-    EXPECT_EQ(lines, expected) << what;
-  }
-}
-
-Lines layOut(std::string_view text, float wrapWidth) {
-  Lines lines;
-  for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, [](char32_t character) { return character < 0x80 ? 1.f : 2.f; })) {
-    lines.emplace_back();
-    for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
-  }
-  return lines;
+  for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
 }
 
 // Every version of the line breaker that the platform is built on breaks these alike.
