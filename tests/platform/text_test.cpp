@@ -205,13 +205,42 @@ TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
   for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
 }
 
-// The one class that the README names: between wide characters, newer versions break before an opening single quote and after a
-// closing one, as every version does around double quotes; older ones break on neither side.
-TEST(TextLayout, BreaksAroundSingleQuotesAsTheVersionSays) {
-  const bool breaksAroundQuotes = U_ICU_VERSION_MAJOR_NUM >= 74;
-  EXPECT_EQ(layOut("他说‘你好’我们", 6),
-            breaksAroundQuotes ? Lines({U"他说", U"‘你", U"好’我", U"们"}) : Lines({U"他", U"说‘你", U"好’我", U"们"}));
-  EXPECT_EQ(layOut("don’t ‘go’", 6), Lines({U"don’t", U"‘go’"}));
+// What the README names as breaking otherwise on the older version of the line breaker than on the newer, as each does.
+TEST(TextLayout, BreaksOtherwiseOnlyWhereTheReadmeSays) {
+  const bool onNewer = U_ICU_VERSION_MAJOR_NUM >= 74;
+  const struct {
+    const char* what;
+    std::string_view text;
+    float wrapWidth;
+    Lines older;
+    Lines newer;
+  } cases[] = {
+      {"single quotes between wide characters",
+       "他说‘你好’我们",
+       6,
+       {U"他", U"说‘你", U"好’我", U"们"},
+       {U"他说", U"‘你", U"好’我", U"们"}},
+      {"single quotes among letters break alike", "don’t ‘go’", 6, {U"don’t", U"‘go’"}, {U"don’t", U"‘go’"}},
+      {"a vertical form of a comma, colon or semicolon before a letter or digit",
+       "ab\uFE10cd ef ab\uFE13cd ef",
+       5,
+       {U"ab\uFE10c", U"d ef", U"ab\uFE13c", U"d ef"},
+       {U"ab\uFE10", U"cd ef", U"ab\uFE13", U"cd ef"}},
+      {"symbols of the emoji planes that are no emoji",
+       "a b🄍cd a b🢰cd",
+       4,
+       {U"a b", U"🄍cd", U"a b", U"🢰cd"},
+       {U"a", U"b🄍c", U"d a", U"b🢰c", U"d"}},
+      {"CJK strokes and ideographic description characters new to Unicode",
+       "a b\u31E4cd a b\u2FFCcd",
+       4,
+       {U"a", U"b\u31E4c", U"d a", U"b\u2FFCc", U"d"},
+       {U"a b", U"\u31E4cd", U"a b", U"\u2FFCcd"}},
+      {"Balinese letters", "a \u1B13\u1B13", 4, {U"a", U"\u1B13\u1B13"}, {U"a \u1B13", U"\u1B13"}},
+      {"marks new to Unicode", "a\u0897a\u0897", 1, {U"a", U"\u0897", U"a", U"\u0897"}, {U"a\u0897", U"a\u0897"}},
+      {"emoji new to Unicode keep their skin tones alike", "🫩🏻🫩🏻", 5, {U"🫩🏻", U"🫩🏻"}, {U"🫩🏻", U"🫩🏻"}},
+  };
+  for (const auto& [what, text, wrapWidth, older, newer] : cases) EXPECT_EQ(layOut(text, wrapWidth), onNewer ? newer : older) << what;
 }
 
 // Each character next to a regional indicator, a joiner, a blank, a letter and an ideograph, in turn.
