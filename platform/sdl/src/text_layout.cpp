@@ -1,14 +1,15 @@
 #include "platform/sdl/text_layout.h"
 
 #include <unicode/ubrk.h>
-#include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/text.h"
 
@@ -34,18 +35,10 @@ char32_t takeCharacter(std::string_view& text) {
   return character;
 }
 
-/// Whether a line ends after the character wherever it stands: line feed, carriage return, next line, the line and paragraph
-/// separators, vertical tab and form feed.
-bool endsLine(char32_t character) {
-  switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
-    case U_LB_MANDATORY_BREAK:
-    case U_LB_CARRIAGE_RETURN:
-    case U_LB_LINE_FEED:
-    case U_LB_NEXT_LINE:
-      return true;
-    default:
-      return false;
-  }
+/// Whether a line ends after the character wherever it stands, as Unicode has it: line feed, carriage return, vertical tab, form
+/// feed, next line, and the line and paragraph separators.
+constexpr bool endsLine(char32_t character) {
+  return (character >= U'\n' && character <= U'\r') || character == 0x85 || character == 0x2028 || character == 0x2029;
 }
 
 struct CloseIterator {
@@ -53,77 +46,115 @@ struct CloseIterator {
 };
 using Iterator = std::unique_ptr<UBreakIterator, CloseIterator>;
 
+[[noreturn]] void fail(UErrorCode status) { throw std::runtime_error(std::string("cannot break text into lines: ") + u_errorName(status)); }
+
 Iterator open(UBreakIteratorType type) {
   UErrorCode status = U_ZERO_ERROR;
   Iterator iterator(ubrk_open(type, "zh", nullptr, 0, &status));
-  if (U_FAILURE(status)) throw std::runtime_error(std::string("cannot break text into lines: ") + u_errorName(status));
+  if (U_FAILURE(status)) fail(status);
   return iterator;
 }
 
-/// Marks each place in the text at which the iterator finds a boundary. `unitOf` gives each character's first code unit, and the
-/// text's end.
-void markBoundaries(UBreakIterator& iterator, std::u16string_view text, std::span<const std::int32_t> unitOf, std::vector<bool>& marks) {
-  UErrorCode status = U_ZERO_ERROR;
-  ubrk_setText(&iterator, text.data(), static_cast<std::int32_t>(text.size()), &status);
-  if (U_FAILURE(status)) throw std::runtime_error(std::string("cannot break text into lines: ") + u_errorName(status));
-  std::vector<bool> atUnit(text.size() + 1);
-  for (std::int32_t at = ubrk_first(&iterator); at != UBRK_DONE; at = ubrk_next(&iterator)) atUnit[static_cast<std::size_t>(at)] = true;
-  marks.resize(unitOf.size());
-  for (std::size_t at = 0; at < unitOf.size(); ++at) marks[at] = atUnit[static_cast<std::size_t>(unitOf[at])];
-}
-
 /// Where, in a paragraph, a cluster begins (a character with its marks, a syllable, a flag, an emoji with its skin tone or joined
-/// to others: what a reader takes for one character), and where a line may begin, as Unicode says for Chinese text. Each holds
-/// one place for each character and one for the end.
-struct Boundaries {
-  std::vector<bool> clusters;
-  std::vector<bool> lines;
+/// to others: what a reader takes for one character), and where a line may begin, as Unicode says for Chinese text. Nothing is
+/// looked for until it is first asked for, as most paragraphs fit on one line, and clusters only where a line would end.
+/// One paragraph is looked into at a time on each thread.
+class Boundaries {
+ public:
+  explicit Boundaries(std::span<const char32_t> characters) : characters_(characters) {}
 
-  explicit Boundaries(std::span<const char32_t> characters) {
-    if (characters.size() >= std::numeric_limits<std::int32_t>::max() / 2) throw std::length_error("a paragraph too long to lay out");
-    std::u16string text;
-    text.reserve(characters.size());
-    std::vector<std::int32_t> unitOf;
-    unitOf.reserve(characters.size() + 1);
-    for (const char32_t character : characters) {
-      unitOf.push_back(static_cast<std::int32_t>(text.size()));
+  /// Where the cluster that holds the character at `at` begins and ends.
+  std::pair<std::size_t, std::size_t> clusterAround(std::size_t at) {
+    prepare();
+    const std::int32_t unit = unitOf_[at];
+    const std::int32_t first = beginsCluster(at) ? unit : ubrk_preceding(clusters(), unit);
+    return {characterAt(first), characterAt(ubrk_following(clusters(), unit))};
+  }
+
+  /// Whether a line may begin with the character at `at`. No line parts a cluster, and blanks that begin a paragraph stay with what
+  /// follows them.
+  bool beginsLine(std::size_t at) {
+    prepare();
+    return lineBegins_[at] && at > blanks_ && beginsCluster(at);
+  }
+
+ private:
+  bool beginsCluster(std::size_t at) const { return ubrk_isBoundary(clusters(), unitOf_[at]) != 0; }
+
+  /// The character whose first code unit is at `unit`, or the end.
+  std::size_t characterAt(std::int32_t unit) const {
+    return static_cast<std::size_t>(std::ranges::lower_bound(unitOf_, unit) - unitOf_.begin());
+  }
+
+  static UBreakIterator* clusters() {
+    // Iterators are costly to open and may not be shared between threads.
+    thread_local const Iterator iterator = open(UBRK_CHARACTER);
+    return iterator.get();
+  }
+
+  static UBreakIterator* lines() {
+    thread_local const Iterator iterator = open(UBRK_LINE);
+    return iterator.get();
+  }
+
+  static void setText(UBreakIterator* iterator, std::u16string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    ubrk_setText(iterator, text.data(), static_cast<std::int32_t>(text.size()), &status);
+    if (U_FAILURE(status)) fail(status);
+  }
+
+  void prepare() {
+    if (!unitOf_.empty()) return;
+    if (characters_.size() >= std::numeric_limits<std::int32_t>::max() / 2) throw std::length_error("a paragraph too long to lay out");
+    text_.assign(characters_.size() * 2, u'\0');
+    unitOf_.resize(characters_.size() + 1);
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < characters_.size(); ++at) {
+      const char32_t character = characters_[at];
+      unitOf_[at] = static_cast<std::int32_t>(units);
       if (character < 0x10000) {
-        text += static_cast<char16_t>(character);
+        text_[units++] = static_cast<char16_t>(character);
       } else {
-        text += static_cast<char16_t>(0xD7C0 + (character >> 10));
-        text += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+        text_[units++] = static_cast<char16_t>(0xD7C0 + (character >> 10));
+        text_[units++] = static_cast<char16_t>(0xDC00 | (character & 0x3FF));
       }
     }
-    unitOf.push_back(static_cast<std::int32_t>(text.size()));
+    unitOf_.back() = static_cast<std::int32_t>(units);
+    text_.resize(units);
+    blanks_ = static_cast<std::size_t>(std::ranges::find_if(characters_, [](char32_t character) { return character != U' '; }) -
+                                       characters_.begin());
 
-    // Iterators are costly to open and may not be shared between threads.
-    thread_local const Iterator clusterIterator = open(UBRK_CHARACTER);
-    thread_local const Iterator lineIterator = open(UBRK_LINE);
-    markBoundaries(*clusterIterator, text, unitOf, clusters);
-    markBoundaries(*lineIterator, text, unitOf, lines);
-
-    // No line parts a cluster, and blanks that begin a paragraph stay with what follows them.
-    const std::size_t blanks = std::ranges::find_if(characters, [](char32_t character) { return character != U' '; }) - characters.begin();
-    for (std::size_t at = 0; at < lines.size(); ++at) lines[at] = lines[at] && clusters[at] && at > blanks;
+    setText(clusters(), text_);
+    setText(lines(), text_);
+    lineBegins_.assign(unitOf_.size(), false);
+    std::size_t at = 0;
+    for (std::int32_t unit = ubrk_first(lines()); unit != UBRK_DONE; unit = ubrk_next(lines())) {
+      while (unitOf_[at] < unit) ++at;
+      lineBegins_[at] = true;
+    }
   }
+
+  std::span<const char32_t> characters_;
+  std::u16string text_;
+  /// The first code unit of each character in `text_`, and its end.
+  std::vector<std::int32_t> unitOf_;
+  std::vector<bool> lineBegins_;
+  std::size_t blanks_ = 0;
 };
 
 /// Where the line that begins at `begin` ends. Blanks may hang over the edge. Where no line may break, the line is cut between two
 /// clusters; a cluster that no line holds goes on a line of its own.
-std::size_t endOfLine(std::span<const char32_t> characters, const Boundaries& boundaries, std::size_t begin, float wrapWidth,
+std::size_t endOfLine(std::span<const char32_t> characters, Boundaries& boundaries, std::size_t begin, float wrapWidth,
                       const Advance& advance) {
   float width = 0;
-  std::size_t lastBreak = begin;
   for (std::size_t at = begin; at < characters.size(); ++at) {
-    if (at > begin && boundaries.lines[at]) lastBreak = at;
     width += advance(characters[at]);
     if (width > wrapWidth + tolerance && at > begin && characters[at] != U' ') {
-      if (lastBreak > begin) return lastBreak;
-      std::size_t cut = at;
-      while (cut > begin && !boundaries.clusters[cut]) --cut;
-      if (cut > begin) return cut;
-      for (cut = at + 1; !boundaries.clusters[cut];) ++cut;
-      return cut;
+      for (std::size_t lastBreak = at; lastBreak > begin; --lastBreak) {
+        if (boundaries.beginsLine(lastBreak)) return lastBreak;
+      }
+      const auto [first, last] = boundaries.clusterAround(at);
+      return first > begin ? first : last;
     }
   }
   return characters.size();
@@ -144,7 +175,7 @@ void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> charac
     lines.push_back(place(characters, advance));
     return;
   }
-  const Boundaries boundaries(characters);
+  Boundaries boundaries(characters);
   for (std::size_t begin = 0; begin < characters.size();) {
     std::size_t end = endOfLine(characters, boundaries, begin, wrapWidth, advance);
     // Blanks at a cut hang over the edge, as they do at a break.
