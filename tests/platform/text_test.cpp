@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 #include <random>
-#include <ranges>
 
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
@@ -130,12 +129,14 @@ TEST(TextLayout, JoinsNoMoreThanAClusterHolds) {
 // holds one cluster alone, and nothing is lost but blanks where a line wraps.
 TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
   // None joins the one before it, so that these are the clusters of any text made of them.
+  constexpr std::u32string_view all =
+      U"a|W|7|行|，|（|-|%|a\u0300|👍🏻|🇨🇳|👨\u200D👩|行\u200D|a\u200D|1\u20E3|\u0E01\u0E33|"
+      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\n|\u2028";
   std::vector<std::u32string_view> pieces;
-  for (const auto piece :
-       std::u32string_view(U"a|W|7|行|，|（|-|%|a\u0300|👍🏻|🇨🇳|👨\u200D👩|行\u200D|a\u200D|1\u20E3|\u0E01\u0E33|"
-                           U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\n|\u2028") |
-           std::views::split(U'|'))
-    pieces.emplace_back(piece.begin(), piece.end());
+  for (std::size_t begin = 0, end = 0; begin <= all.size(); begin = end + 1) {
+    end = std::min(all.find(U'|', begin), all.size());
+    pieces.push_back(all.substr(begin, end - begin));
+  }
   std::mt19937 random(43);
   for (int round = 0; round < 2000; ++round) {
     std::u32string text;
@@ -241,6 +242,33 @@ TEST(TextLayout, BreaksOtherwiseOnlyWhereTheReadmeSays) {
       {"emoji new to Unicode keep their skin tones alike", "🫩🏻🫩🏻", 5, {U"🫩🏻", U"🫩🏻"}, {U"🫩🏻", U"🫩🏻"}},
   };
   for (const auto& [what, text, wrapWidth, older, newer] : cases) EXPECT_EQ(layOut(text, wrapWidth), onNewer ? newer : older) << what;
+}
+
+// Each ordered pair of common characters, after a letter and a blank, and between ideographs, in a box that holds the first of the
+// pair and what comes before it: how the lines fall, as both versions of the line breaker had it when this was written. Where it
+// fails, lay the pairs out on both versions to find what breaks apart, and name it in the README and the test above.
+TEST(TextLayout, BreaksPairsOfCommonCharactersAlikeOnEveryVersion) {
+  std::vector<std::u32string> characters;
+  for (char32_t character = U'!'; character <= U'~'; ++character) characters.emplace_back(1, character);
+  for (
+      const char32_t character : std::u32string_view(
+          U"的一是不了人我在有他这中大来上国个到说们为子和你地出道也时年得就那要下以生会自着去之过家学，。！？、；：“”（）"
+          U"【】《》「」『』〈〉〔〕｛｝…—～·％＋－＝＄￥＆＠＃\u3000©™€£¥°±×÷§•→★♪😀❤👍🤣✨⭐🫩"))
+    characters.emplace_back(1, character);
+  for (const std::u32string_view cluster : {U"❤\uFE0F", U"👍🏻", U"🇨🇳", U"1\uFE0F\u20E3", U"👨\u200D👩\u200D👧"})
+    characters.emplace_back(cluster);
+
+  std::uint64_t fingerprint = 14695981039346656037u;
+  const auto take = [&](const sdl::TextLine& line) { fingerprint = (fingerprint ^ line.glyphs.size()) * 1099511628211u; };
+  for (const std::u32string& first : characters) {
+    float width = 0;
+    for (const char32_t character : first) width += advance(character);
+    for (const std::u32string& second : characters) {
+      for (const sdl::TextLine& line : sdl::layOutText(utf8(U"x " + first + second), 2 + width, advance)) take(line);
+      for (const sdl::TextLine& line : sdl::layOutText(utf8(U"行" + first + second + U"行"), 2 + width, advance)) take(line);
+    }
+  }
+  EXPECT_EQ(fingerprint, 4658894213363280436u);
 }
 
 // Each character next to a regional indicator, a joiner, a blank, a letter and an ideograph, in turn.
