@@ -125,44 +125,57 @@ TEST(TextLayout, JoinsNoMoreThanAClusterHolds) {
   for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
 }
 
+/// A text of whole clusters, blanks and line breaks, and where in it each ends.
+struct ClusteredText {
+  std::u32string text;
+  std::vector<std::size_t> clusterEnds;
+  /// Of the clusters that are not blanks or line breaks.
+  std::vector<std::size_t> printedEnds;
+};
+
+ClusteredText randomClusteredText(std::mt19937& random) {
+  // None joins the one before it, so that these are the clusters of any text made of them.
+  constexpr std::u32string_view pieces =
+      U"a|W|7|行|，|（|-|%|a\u0300|👍🏻|🇨🇳|👨\u200D👩|行\u200D|a\u200D|1\u20E3|\u0E01\u0E33|"
+      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\n|\u2028";
+  std::vector<std::u32string_view> each;
+  for (std::size_t begin = 0, end = 0; begin <= pieces.size(); begin = end + 1) {
+    end = std::min(pieces.find(U'|', begin), pieces.size());
+    each.push_back(pieces.substr(begin, end - begin));
+  }
+  ClusteredText clustered;
+  for (int count = std::uniform_int_distribution(0, 30)(random); count > 0; --count) {
+    const std::u32string_view piece = each[std::uniform_int_distribution<std::size_t>(0, each.size() - 1)(random)];
+    clustered.text += piece;
+    clustered.clusterEnds.push_back(clustered.text.size());
+    if (piece != U" " && piece != U"\n" && piece != U"\u2028") clustered.printedEnds.push_back(clustered.text.size());
+  }
+  return clustered;
+}
+
 // Random texts of whole clusters, blanks and line breaks, in random boxes: each line holds whole clusters and fits its box, or
 // holds one cluster alone, and nothing is lost but blanks where a line wraps.
 TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
-  // None joins the one before it, so that these are the clusters of any text made of them.
-  constexpr std::u32string_view all =
-      U"a|W|7|行|，|（|-|%|a\u0300|👍🏻|🇨🇳|👨\u200D👩|行\u200D|a\u200D|1\u20E3|\u0E01\u0E33|"
-      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\n|\u2028";
-  std::vector<std::u32string_view> pieces;
-  for (std::size_t begin = 0, end = 0; begin <= all.size(); begin = end + 1) {
-    end = std::min(all.find(U'|', begin), all.size());
-    pieces.push_back(all.substr(begin, end - begin));
-  }
   std::mt19937 random(43);
   for (int round = 0; round < 2000; ++round) {
-    std::u32string text;
-    std::vector<std::size_t> clusterEnds;  // in the text, after each piece
-    std::vector<std::size_t> printedEnds;  // after each piece that is not a blank or a line break
-    for (int count = std::uniform_int_distribution(0, 30)(random); count > 0; --count) {
-      const std::u32string_view piece = pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
-      text += piece;
-      clusterEnds.push_back(text.size());
-      if (piece != U" " && piece != U"\n" && piece != U"\u2028") printedEnds.push_back(text.size());
-    }
+    const ClusteredText clustered = randomClusteredText(random);
+    const std::u32string& text = clustered.text;
     const float wrapWidth = static_cast<float>(std::uniform_int_distribution(1, 12)(random));
+    const std::string shown = utf8(text) + " at " + std::to_string(wrapWidth);
 
     std::size_t at = 0;
-    const auto atClusterEnd = [&] { return at == 0 || std::ranges::binary_search(clusterEnds, at); };
+    const auto atClusterEnd = [&] { return at == 0 || std::ranges::binary_search(clustered.clusterEnds, at); };
     for (const sdl::TextLine& line : sdl::layOutText(utf8(text), wrapWidth, advance)) {
-      ASSERT_TRUE(atClusterEnd()) << round << utf8(text);
+      ASSERT_TRUE(atClusterEnd()) << shown;
       const std::size_t begin = at;
-      for (const sdl::PlacedGlyph& glyph : line.glyphs) ASSERT_EQ(glyph.character, text[at++]) << round << utf8(text);
-      ASSERT_TRUE(atClusterEnd()) << round;
-      const bool oneCluster = std::ranges::count_if(printedEnds, [&](std::size_t end) { return end > begin && end <= at; }) == 1;
-      ASSERT_TRUE(line.width <= wrapWidth || oneCluster) << round;
+      for (const sdl::PlacedGlyph& glyph : line.glyphs) ASSERT_EQ(glyph.character, text[at++]) << shown;
+      ASSERT_TRUE(atClusterEnd()) << shown;
+      const auto clusters = std::ranges::count_if(clustered.printedEnds, [&](std::size_t end) { return end > begin && end <= at; });
+      ASSERT_TRUE(line.width <= wrapWidth || clusters == 1) << shown;
       while (at < text.size() && text[at] == U' ') ++at;
       if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
     }
-    ASSERT_EQ(at, text.size()) << round;
+    ASSERT_EQ(at, text.size()) << shown;
   }
 }
 
