@@ -29,8 +29,6 @@ std::optional<Touch::Phase> TouchLife::Listener::hear(Touch::Phase phase, bool g
         heard = Heard::over;
         return Touch::Phase::cancelled;
       }
-      // A touch begins once.
-      if (phase == Touch::Phase::began) return std::nullopt;
       if (ends(phase)) heard = Heard::over;
       return phase;
     case Heard::over:

@@ -21,11 +21,11 @@ namespace engine {
 /// of a phase is decided by the rules below, each in one place:
 ///
 /// - it waits for the touch to begin, and hears nothing of a touch that it never heard begin (`Listener::hear`);
-/// - a touch begins once for it (`Listener::hear`);
 /// - once its node has left the scene, even for a moment, it hears no more than that the touch is cancelled (`hasLeft`);
 /// - a node hidden or disabled under the finger does not act on its release: it hears the release as a cancel (`actsOnRelease`);
 /// - a move told from inside another phase stands for the earlier move, which it does not hear after it (`tellOne`);
-/// - a phase goes no further once a handler has begun another touch, which cancelled this one (`tellEach`);
+/// - a phase goes no further once a handler has begun another touch, which cancelled this one, so that a touch begins once for
+///   each node (`tellEach`);
 /// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`).
 class TouchLife {
  public:

@@ -119,7 +119,7 @@ class Playground {
   void step(std::optional<Touch> touch) {
     try {
       if (touch) {
-        home().touch(*touch);
+        tell(*touch);
       } else {
         home_.update(1.f / 60);
         away_.update(1.f / 60);
@@ -151,6 +151,18 @@ class Playground {
     }
   }
 
+  /// Tells the home scene a phase, which the model follows.
+  void tell(const Touch& touch) {
+    calls_.push_back({touch.phase, ++clock_});
+    try {
+      home().touch(touch);
+    } catch (...) {
+      calls_.pop_back();
+      throw;
+    }
+    calls_.pop_back();
+  }
+
   /// Checks what a listener hears against the model, and does what is armed for it.
   void hear(int index, Hook hook, const Touch& touch) {
     Heard& heard = (hook == Hook::own ? own_ : owner_)[index];
@@ -165,6 +177,10 @@ class Playground {
       if (!heard.begun) fail(who + ": heard a touch that it never heard begin");
       if (touch.phase != Phase::cancelled && (left_[index] > heard.since || !inHome(*node)))
         fail(who + ": heard more than a cancel after it left");
+      // A move or release comes from the phase being told, which must have been told once the touch had begun for it.
+      if (touch.phase != Phase::cancelled && (calls_.back().phase != touch.phase || calls_.back().made < heard.since)) {
+        fail(who + ": heard a phase of another touch");
+      }
       if (touch.phase == Phase::ended && hook == Hook::own && !(node->isShown() && node->isTouchEnabled())) {
         fail(who + ": a hidden or disabled node acts on its release");
       }
@@ -272,13 +288,13 @@ class Playground {
         if (self) self->setVisible(trigger.act == Act::show);
         return;
       case Act::begin:
-        return scene.touch({Phase::began, trigger.point});
+        return tell({Phase::began, trigger.point});
       case Act::move:
-        return scene.touch({Phase::moved, trigger.point});
+        return tell({Phase::moved, trigger.point});
       case Act::end:
-        return scene.touch({Phase::ended, trigger.point});
+        return tell({Phase::ended, trigger.point});
       case Act::cancel:
-        return scene.touch({Phase::cancelled, trigger.point});
+        return tell({Phase::cancelled, trigger.point});
       case Act::capture:
         if (other) scene.captureTouch(*other, trigger.point);
         return;
@@ -310,6 +326,12 @@ class Playground {
   std::uint64_t clock_ = 0;
   int clicks_ = 0;
   std::vector<Trigger> triggers_;
+  /// The phases being told, one inside another, each with the model's clock when it was.
+  struct Call {
+    Phase phase;
+    std::uint64_t made;
+  };
+  std::vector<Call> calls_;
   std::string failure_;
 };
 
@@ -432,6 +454,8 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
   const Case cases[] = {
       // The nodes behind hear the end after the move, and the button is released and clicks.
       {"AMoveToldFromInsideAnEnd", "b50; e50 [0 owner e move 0]", "0 be, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      // A move told from inside another stands for it for the nodes behind.
+      {"AMoveToldFromInsideAMove", "b50; m50 [0 owner m move 0]", "0 bmm, 1 bm, 2 bm, 3 bm, 4 bm, 5 , 6 bm, clicks 0"},
       {"AMoveToldFromInsideTheCancelThatANewTouchSends", "b50; b50 [0 owner c move 0]; e50",
        "0 bcbe, 1 bmcbe, 2 bmcbe, 3 bmcbe, 4 bmcbe, 5 , 6 bmcbe, clicks 1"},
       // The touch that the cancel began is cancelled in turn for all, the front too, as the one that was fed begins.
