@@ -14,6 +14,7 @@
 
 #include "engine/button.h"
 #include "engine/scroll_view.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -106,7 +107,11 @@ class Playground {
   }
 
   Scene& home() { return home_.scene(); }
-  void arm(std::vector<Trigger> triggers) { triggers_ = std::move(triggers); }
+  /// The acts of the step to come, and how many allocations of the engine and the acts succeed in it before one fails, if one does.
+  void arm(std::vector<Trigger> triggers, std::optional<std::size_t> succeeding = std::nullopt) {
+    triggers_ = std::move(triggers);
+    failsAt_ = succeeding ? std::optional(support::allocationCount() + *succeeding) : std::nullopt;
+  }
   const std::string& failure() const { return failure_; }
   /// What each owner's handler has heard, and the clicks.
   std::string heard() const {
@@ -116,17 +121,23 @@ class Playground {
   }
 
   /// Tells a phase to the home scene, or runs a frame of both, as the sequence's step.
-  void step(std::optional<Touch> touch) {
+  void step(std::optional<Touch> touch, float seconds = 1.f / 60) {
+    if (failsAt_) support::failAllocationAfter(*failsAt_ - support::allocationCount());
     try {
       if (touch) {
         tell(*touch);
       } else {
-        home_.update(1.f / 60);
-        away_.update(1.f / 60);
+        home_.update(seconds);
+        away_.update(seconds);
       }
     } catch (const std::runtime_error& thrown) {
       if (std::string(thrown.what()) != "thrown") fail(std::string("unexpected exception ") + thrown.what());
+    } catch (const std::bad_alloc&) {
+      if (!failsAt_) fail("out of memory");
     }
+    allocationsFailed_ = allocationsFailed_ || (failsAt_ && !support::allocationFailurePending());
+    support::failAllocationAfter(std::nullopt);
+    failsAt_.reset();
   }
 
   /// With the handlers quiet, ends the touch and lets the views spring back: no listener that is left may be waiting for an end, no
@@ -134,7 +145,8 @@ class Playground {
   void finish() {
     triggers_.clear();
     step(Touch{Phase::cancelled, {50, 50}});
-    for (int frame = 0; frame < 200; ++frame) step(std::nullopt);
+    // A second is long enough for any spring.
+    for (int frame = 0; frame < 2; ++frame) step(std::nullopt, 1);
     for (int index = 0; index < count; ++index) {
       Node* const node = nodes_[index].get();
       if (!node) continue;
@@ -144,8 +156,9 @@ class Playground {
       if (const auto* control = dynamic_cast<const Button*>(node); control && control->state() == Control::State::pressed) {
         fail("button " + std::to_string(index) + " stays pressed");
       }
+      // A view that could not add its spring for want of memory springs back at the end of its next drag.
       if (const auto* scroller = dynamic_cast<const ScrollView*>(node);
-          scroller && !(scroller->scrolled() >= 0 && scroller->scrolled() <= scroller->scrollLimit())) {
+          scroller && !allocationsFailed_ && !(scroller->scrolled() >= 0 && scroller->scrolled() <= scroller->scrollLimit())) {
         fail("the view stays pulled to " + std::to_string(scroller->scrolled()));
       }
     }
@@ -153,7 +166,10 @@ class Playground {
 
   /// Tells the home scene a phase, which the model follows.
   void tell(const Touch& touch) {
-    calls_.push_back({touch.phase, ++clock_});
+    {
+      const Unfailing model(*this);
+      calls_.push_back({touch.phase, ++clock_});
+    }
     try {
       home().touch(touch);
     } catch (...) {
@@ -165,6 +181,11 @@ class Playground {
 
   /// Checks what a listener hears against the model, and does what is armed for it.
   void hear(int index, Hook hook, const Touch& touch) {
+    check(index, hook, touch);
+    fire(index, hook, touch.phase);
+  }
+  void check(int index, Hook hook, const Touch& touch) {
+    const Unfailing model(*this);
     Heard& heard = (hook == Hook::own ? own_ : owner_)[index];
     heard.log += letter(touch.phase);
     const Node* const node = nodes_[index].get();
@@ -186,24 +207,48 @@ class Playground {
       }
       heard.begun = touch.phase == Phase::moved;
     }
-    fire(index, hook, touch.phase);
   }
   void clicked(int index) {
+    const Unfailing model(*this);
     const auto& control = dynamic_cast<const Button&>(*nodes_[index].get());
     if (!(control.isShown() && control.isEnabled() && inHome(control)))
       fail("button " + std::to_string(index) + " clicks where it may not");
     ++clicks_;
-    fire(index, Hook::click, Phase::ended);
   }
 
  private:
+  /// While the model checks what is heard, no allocation fails; the one set to fail is the same one after it.
+  class Unfailing {
+   public:
+    explicit Unfailing(Playground& world) : world_(world), pending_(world.failsAt_ && support::allocationFailurePending()) {
+      if (pending_) support::failAllocationAfter(std::nullopt);
+      start_ = support::allocationCount();
+    }
+    Unfailing(const Unfailing&) = delete;
+    Unfailing& operator=(const Unfailing&) = delete;
+    ~Unfailing() {
+      // The model's own allocations do not count.
+      if (!pending_) return;
+      *world_.failsAt_ += support::allocationCount() - start_;
+      support::failAllocationAfter(*world_.failsAt_ - support::allocationCount());
+    }
+
+   private:
+    Playground& world_;
+    bool pending_;
+    std::size_t start_ = 0;
+  };
+
   Node& made(int index, Node& parent, std::unique_ptr<Node> node, Rect box, int z) {
     node->setAnchor({0, 0});
     node->setPosition({box.x, box.y});
     if (auto* control = dynamic_cast<Button*>(node.get())) {
       control->setButtonSize(box.size());
       control->setAnchor({0, 0});
-      control->onClick([this, index] { clicked(index); });
+      control->onClick([this, index] {
+        clicked(index);
+        fire(index, Hook::click, Phase::ended);
+      });
     } else {
       node->setSize(box.size());
     }
@@ -255,15 +300,16 @@ class Playground {
     Node* const self = nodes_[trigger.node].get();
     Node* const other = nodes_[trigger.other].get();
     Scene& scene = home();
+    // The nodes that leave still hang under the one taken out, which the model follows once it is out.
     const auto moveTo = [this](Node& node, Node& parent) {
-      leaves(node);
       std::unique_ptr<Node> taken = node.removeFromParent();
+      leaves(node);
       parent.addChild(std::move(taken));
     };
     const auto destroy = [this](Node* node) {
       if (!node || !node->parent()) return;
+      std::unique_ptr<Node> taken = node->removeFromParent();
       leaves(*node);
-      (void)node->removeFromParent();
     };
     switch (trigger.act) {
       case Act::destroySelf:
@@ -332,6 +378,9 @@ class Playground {
     std::uint64_t made;
   };
   std::vector<Call> calls_;
+  /// The count of allocations at which one fails in this step, if one does.
+  std::optional<std::size_t> failsAt_;
+  bool allocationsFailed_ = false;
   std::string failure_;
 };
 
@@ -426,19 +475,24 @@ std::vector<Step> parse(std::string_view text) {
 }
 
 // Thousands of random sequences of touches, each step with up to three acts from inside the handlers, against the model: each
-// listener hears a well-formed sequence, nothing but a cancel after its node left the scene, a release only where its node is shown
-// and enabled; once the touch is over, each has heard its end, and no button stays pressed nor view pulled.
+// listener hears a well-formed sequence of its own touch, nothing but a cancel after its node left the scene, a release only where
+// its node is shown and enabled; once the touch is over, each has heard its end, and no button stays pressed nor view pulled. In a
+// third of the sequences an allocation fails in each step.
 TEST_F(TouchLifeTest, HoldsItsGrammarWhateverTheHandlersDo) {
   for (std::uint32_t seed = 1; seed <= 10000; ++seed) {
     std::mt19937 random(seed);
     const std::vector<Step> steps = sequenceFrom(random);
     Playground playground(fake, random, seed % 2 == 0);
+    // The allocations of each step that succeed before one fails, as a letter each: "-" for none failing.
+    std::string failing;
     for (const Step& step : steps) {
-      playground.arm(step.triggers);
+      const std::optional<std::size_t> succeeding = seed % 3 == 0 ? std::optional<std::size_t>(random() % 8) : std::nullopt;
+      failing += succeeding ? static_cast<char>('0' + *succeeding) : '-';
+      playground.arm(step.triggers, succeeding);
       playground.step(step.touch);
     }
     playground.finish();
-    ASSERT_EQ(playground.failure(), "") << "seed " << seed << ": " << describe(steps);
+    ASSERT_EQ(playground.failure(), "") << "seed " << seed << ": " << describe(steps) << " allocations failing " << failing;
   }
 }
 
