@@ -28,7 +28,7 @@ Scene::Scene(Size screen) {
   setSize(screen);
   joinScene(*this, 0);
   self_ = WeakNode(*this);
-  touch_ = std::make_unique<TouchLife>(self_, shownChanges_);
+  touch_ = std::make_unique<TouchLife>(self_, shownChanges_, touchHasNodes_);
 }
 
 Scene::~Scene() {
@@ -116,7 +116,7 @@ void Scene::touch(const Touch& touch) {
 
 void Scene::captureTouch(Node& node, Vec2 position) { touch_->capture(node, position); }
 
-void Scene::leaving(const Node& top) noexcept { touch_->leaving(top); }
+void Scene::touchLeaving(const Node& top) noexcept { touch_->leaving(top); }
 
 std::span<Node* const> Scene::nodesAt(Vec2 position) {
   struct Touched {

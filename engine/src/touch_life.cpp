@@ -11,7 +11,8 @@ bool ends(Touch::Phase phase) { return phase == Touch::Phase::ended || phase == 
 
 }  // namespace
 
-TouchLife::TouchLife(const WeakNode& scene, const std::uint64_t& shownChanges) : scene_(scene), shownChanges_(shownChanges) {}
+TouchLife::TouchLife(const WeakNode& scene, const std::uint64_t& shownChanges, bool& hasNodes)
+    : scene_(scene), shownChanges_(shownChanges), hasNodes_(hasNodes) {}
 
 std::optional<Touch::Phase> TouchLife::Listener::hear(Touch::Phase phase, bool gone) noexcept {
   switch (heard) {
@@ -32,6 +33,7 @@ std::optional<Touch::Phase> TouchLife::Listener::hear(Touch::Phase phase, bool g
       if (ends(phase)) heard = Heard::over;
       return phase;
     case Heard::over:
+      // Nothing after the end.
       break;
   }
   return std::nullopt;
@@ -46,8 +48,9 @@ std::vector<TouchLife::Target> TouchLife::targetsOf(std::span<Node* const> nodes
 
 void TouchLife::replace(std::vector<Target> targets, Vec2 position) {
   std::vector<Target> former = std::exchange(targets_, std::move(targets));
+  hasNodes_ = !targets_.empty();
   ++touches_;
-  // Nodes of a touch that a handler began meanwhile.
+  // The former nodes that have yet to hear the last of theirs are those of a touch that a handler began meanwhile.
   const WeakNode scene = scene_;
   const std::uint64_t phase = ++phases_;
   FirstFailure failure;
@@ -75,7 +78,10 @@ void TouchLife::tellEach(const Touch& touch, std::uint64_t number, std::size_t k
     if (index != keeper) tellOne([&] { return at(index); }, touch, phase, failure);
   }
   // Each of the nodes has heard the last of it.
-  if (ends(touch.phase) && keeper == none && scene.get() && touches_ == number) targets_.clear();
+  if (ends(touch.phase) && keeper == none && scene.get() && touches_ == number) {
+    targets_.clear();
+    hasNodes_ = false;
+  }
   failure.rethrow();
 }
 

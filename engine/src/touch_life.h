@@ -29,8 +29,9 @@ namespace engine {
 /// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`).
 class TouchLife {
  public:
-  /// For the scene that `scene` refers to, whose count of the changes to which of its nodes are shown is `shownChanges`.
-  TouchLife(const WeakNode& scene, const std::uint64_t& shownChanges);
+  /// For the scene that `scene` refers to, whose count of the changes to which of its nodes are shown is `shownChanges`; `hasNodes`
+  /// is kept saying whether the touch has nodes.
+  TouchLife(const WeakNode& scene, const std::uint64_t& shownChanges, bool& hasNodes);
 
   /// Tells the phase to the touch's nodes, front to back. A `began` first cancels the touch whose end never came, then asks
   /// `find(position)` for the nodes that the new touch begins on, front to back, as a span that stays valid until `found(nodes)`
@@ -88,6 +89,7 @@ class TouchLife {
 
   WeakNode scene_;
   const std::uint64_t& shownChanges_;
+  bool& hasNodes_;
   std::vector<Target> targets_;
   /// The touches begun and the phases told, each counted.
   std::uint64_t touches_ = 0;

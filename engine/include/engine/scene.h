@@ -59,7 +59,10 @@ class Scene final : public Node {
   /// The nodes that a touch begins on, front to back, until the next call.
   std::span<Node* const> nodesAt(Vec2 position);
   /// Before a node and those under it leave the scene: those that are the touch's nodes leave the touch.
-  void leaving(const Node& top) noexcept;
+  void leaving(const Node& top) noexcept {
+    if (touchHasNodes_) touchLeaving(top);
+  }
+  void touchLeaving(const Node& top) noexcept;
   /// Which of the scene's nodes are shown may have changed.
   void shownChanged() noexcept { ++shownChanges_; }
 
@@ -71,6 +74,8 @@ class Scene final : public Node {
   /// Counts the changes to which nodes are shown.
   std::uint64_t shownChanges_ = 0;
   std::unique_ptr<TouchLife> touch_;
+  /// Whether the touch has nodes, kept by the touch, so that a node that leaves while there is none asks it nothing.
+  bool touchHasNodes_ = false;
   /// What `nodesAt` finds, kept so that it asks for no memory once it has had some.
   std::vector<Node*> hits_;
   std::vector<std::pair<const Node*, bool>> views_;
