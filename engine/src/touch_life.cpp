@@ -11,8 +11,8 @@ bool ends(Touch::Phase phase) { return phase == Touch::Phase::ended || phase == 
 
 }  // namespace
 
-TouchLife::TouchLife(const WeakNode& scene, const std::uint64_t& shownChanges, bool& hasNodes)
-    : scene_(scene), shownChanges_(shownChanges), hasNodes_(hasNodes) {}
+TouchLife::TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes)
+    : scene_(std::move(scene)), shownChanges_(shownChanges), hasNodes_(hasNodes) {}
 
 std::optional<Touch::Phase> TouchLife::Listener::hear(Touch::Phase phase, bool gone) noexcept {
   switch (heard) {

@@ -31,7 +31,7 @@ class TouchLife {
  public:
   /// For the scene that `scene` refers to, whose count of the changes to which of its nodes are shown is `shownChanges`; `hasNodes`
   /// is kept saying whether the touch has nodes.
-  TouchLife(const WeakNode& scene, const std::uint64_t& shownChanges, bool& hasNodes);
+  TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes);
 
   /// Tells the phase to the touch's nodes, front to back. A `began` first cancels the touch whose end never came, then asks
   /// `find(position)` for the nodes that the new touch begins on, front to back, as a span that stays valid until `found(nodes)`
