@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/first_failure.h"
 #include "engine/scene.h"
 #include "ticker.h"
 
@@ -210,7 +209,7 @@ void Node::joinScene(Scene& scene, std::size_t levels) {
 }
 
 void Node::leaveTouch() noexcept {
-  if (scene_ && !scene_->touched_.empty()) scene_->leaving(*this);
+  if (scene_) scene_->leaving(*this);
 }
 
 void Node::leaveScene() noexcept {
@@ -221,7 +220,7 @@ void Node::leaveScene() noexcept {
   children_.forEach([](Node& child) { child.leaveScene(); });
 }
 
-void Node::shownChanged() noexcept { ++scene_->shownChanges_; }
+void Node::shownChanged() noexcept { scene_->shownChanged(); }
 
 std::invalid_argument Node::tooDeep() {
   return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
@@ -289,15 +288,9 @@ void Node::onTap(std::function<void()> handler) {
   });
 }
 
-void Node::deliver(const Touch& touch) {
-  const WeakNode self(*this);
-  FirstFailure failure;
-  failure.run([&] { touched(touch); });
+void Node::ownerHears(const Touch& touch) {
   // The copy keeps the handler alive if it replaces itself or destroys the node.
-  if (self.get()) {
-    if (const auto handler = behaviour_->touchHandler) failure.run([&] { (*handler)(touch); });
-  }
-  failure.rethrow();
+  if (const auto handler = behaviour_ ? behaviour_->touchHandler : nullptr) (*handler)(touch);
 }
 
 void Node::draw(Painter&) const {}

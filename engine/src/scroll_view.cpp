@@ -85,14 +85,11 @@ void ScrollView::drag(const Touch& touch) {
   const float held = withinEnds(wanted);
   const float next = bounces_ ? held + (wanted - held) * pullResistance : held;
   if (!std::isfinite(next)) return;
-  Scene* const scene = starts ? this->scene() : nullptr;
-  // A drag that cannot take the touch over does not scroll either, so that the node under the finger may still be tapped.
-  std::vector<Scene::Target> kept = scene ? scene->targetsKeeping(*this) : std::vector<Scene::Target>();
   if (starts) scrolledAtDrag_ = scrolled_;
   dragging_ = true;
   scrolled_ = next;
-  // Last, for the handlers of the cancelled nodes may destroy the view.
-  if (scene) scene->keepTargets(std::move(kept), touch.position);
+  // A drag takes the touch over from the nodes under the finger. Last, for the handlers of the cancelled nodes may destroy the view.
+  if (Scene* const scene = starts ? this->scene() : nullptr) scene->captureTouch(*this, touch.position);
 }
 
 void ScrollView::springBack() {

@@ -405,6 +405,16 @@ TEST_F(Touches, AnUpdateRunsOnceAFrameInItsNodesScene) {
          move(node, home);
        },
        "ABA", "BAA"},
+      // Its entry there is dropped at that scene's next frame, and the one here is taken up again.
+      {"ThereForAFrameOutOfBothAndBack",
+       [](Scene& home, Scene& other, Node& node, std::function<void()>&) {
+         move(node, other);
+         other.update(0);
+         std::unique_ptr<Node> taken = node.removeFromParent();
+         other.update(0);
+         home.addChild(std::move(taken));
+       },
+       "AA", "BAA"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -265,6 +265,7 @@ class Node {
   friend class Painter;
   friend class Scene;
   friend class SubChildren;
+  friend class TouchLife;
   friend class WeakNode;
   /// What few nodes need, kept apart so that the others stay small.
   struct Behaviour;
@@ -293,8 +294,8 @@ class Node {
   /// Tells the scene that which of its nodes are shown may have changed.
   void shownChanged() noexcept;
   static std::invalid_argument tooDeep();
-  /// Tells the node's own part first, then the owner's handler, which hears it whatever that part throws.
-  void deliver(const Touch& touch);
+  /// Tells the owner's handler, if there is one; the node's own part hears the touch in `touched`.
+  void ownerHears(const Touch& touch);
   /// Whether a point of the scene lies on the node's own box, whatever its ancestors clip.
   bool holds(Vec2 scenePoint) const { return Rect::of(size()).contains(toAncestor().invert(scenePoint)); }
   Transform toParentAt(Vec2 position) const;
