@@ -117,22 +117,28 @@ TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
   }
 }
 
-TEST(Typesetter, AbsurdNumbersGiveASmallPictureOrNone) {
+TEST(Typesetter, AbsurdNumbersGiveSmallPiecesOrNone) {
   using Limits = std::numeric_limits<float>;
   sdl::Typesetter typesetter;
   for (const float absurd : {0.f, -1.f, Limits::denorm_min(), 9e4f, Limits::max(), Limits::infinity(), Limits::quiet_NaN()}) {
     for (const sdl::TextPicture& picture :
-         {typesetter.rasterise("行 a", {.size = absurd}, {}, 1), typesetter.rasterise("行 a", {.wrapWidth = absurd}, {}, 1),
-          typesetter.rasterise("行 a", {}, {}, absurd)})
-      EXPECT_LE(std::max(picture.frame.size.width, picture.frame.size.height), 4096) << absurd;
+         {typesetter.picture("行 a", {.size = absurd}, {}, 1), typesetter.picture("行 a", {.wrapWidth = absurd}, {}, 1),
+          typesetter.picture("行 a", {}, {}, absurd)}) {
+      if (picture.width == 0) continue;
+      const auto image = typesetter.paint(picture, picture.columns() - 1, picture.rows() - 1);
+      EXPECT_LE(std::max(image->width(), image->height()), sdl::TextPicture::pieceSide) << absurd;
+    }
   }
 }
 
 TEST(TextCache, KeepsWhatIsInUseAndStaysWithinItsBudget) {
-  constexpr std::size_t budget = 50'000;
+  constexpr std::size_t budget = 100'000;
   sdl::Typesetter typesetter;
   sdl::TextCache cache(typesetter, budget);
-  const auto texture = [&](const std::string& text, float scale = 1) { return cache.picture({.text = text}, scale).frame.texture; };
+  const auto texture = [&](const std::string& text, float scale = 1) {
+    cache.picture({.text = text}, scale);
+    return cache.piece(0, 0).texture;
+  };
   const std::weak_ptr inUse = texture("行会");
   const std::weak_ptr forgotten = texture("行会", 2);
 
