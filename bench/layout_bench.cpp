@@ -2,6 +2,7 @@
 // within the run where the bound is one.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -321,19 +322,63 @@ void ArrangeAfterAShrink(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
-/// A chat history of at least so many bytes, as players write it: Chinese, Latin, digits, emoji and flags, one message a line. The
-/// number goes first, so that each history is a text of its own.
-std::string chatHistory(std::size_t bytes, std::size_t number) {
-  static constexpr std::string_view messages[] = {
+/// UTF-8 for a code point.
+void appendUtf8(std::string& text, char32_t character) {
+  if (character < 0x80) {
+    text += static_cast<char>(character);
+    return;
+  }
+  const int count = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+  text += static_cast<char>((0xF00u << (4 - count)) | character >> 6 * (count - 1));
+  for (int at = count - 2; at >= 0; --at) text += static_cast<char>(0x80 | (character >> 6 * at & 0x3F));
+}
+
+/// A line as players write it: Chinese of a pool of 3,000 ideographs, some far more common than others (the n-th most common one
+/// taken a n-th as often as the first), with Latin, digits, emoji and flags between.
+std::string chatLine(std::mt19937& random) {
+  static constexpr std::string_view phrases[] = {
       "行会战今晚八点开始，大家准时上线，别忘了带够药水！",
       "ok, 3-5 players for the boss at 20:30? bring 2 potions 😀",
       "🇨🇳 1-3转 龙腾四海 招人，等级 ≥ 60，战力 1,200,000 以上",
       "👨‍👩‍👧 我们一家都在玩这个游戏，👍🏻 加油",
       "(笑) https://example.org/guild?id=42 看这里",
   };
-  std::string text = std::to_string(number) + '\n';
-  for (std::size_t line = 0; text.size() < bytes; ++line) (text += messages[line % std::size(messages)]) += '\n';
-  return text;
+  static constexpr std::string_view between[] = {"，", "。", "！", " ok ", " 20:30 ", "😀", "🇨🇳", "👍🏻", " gg", " 1,200,000 "};
+  static const std::vector<char32_t> pool = [] {
+    // Spread over the unified ideographs, as the common ones are.
+    std::vector<char32_t> ideographs;
+    for (char32_t step = 0; ideographs.size() < 3000; ++step) ideographs.push_back(0x4E00 + step * 6151 % 20902);
+    return ideographs;
+  }();
+  static std::discrete_distribution<std::size_t> commonness = [] {
+    std::vector<double> weights(pool.size());
+    for (std::size_t rank = 0; rank < weights.size(); ++rank) weights[rank] = 1. / static_cast<double>(rank + 1);
+    return std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
+  }();
+
+  std::string line;
+  if (random() % 4 == 0) return std::string(phrases[random() % std::size(phrases)]);
+  const auto characters = 4 + random() % 30;
+  for (std::size_t character = 0; character < characters; ++character) {
+    if (random() % 10 == 0) {
+      line += between[random() % std::size(between)];
+    } else {
+      appendUtf8(line, pool[commonness(random)]);
+    }
+  }
+  return line;
+}
+
+/// A chat history of at least so many bytes, one message a line. The number goes first, so that each history is a text of its own.
+std::string chatHistory(std::size_t bytes, std::size_t number) {
+  static const std::string lines = [] {
+    std::mt19937 random(42);
+    std::string text;
+    while (text.size() < 1'100'000) (text += chatLine(random)) += '\n';
+    return text;
+  }();
+  const std::size_t end = lines.find('\n', std::min(bytes, lines.size() - 1));
+  return std::to_string(number) + '\n' + lines.substr(0, end + 1);
 }
 
 /// Measures and wraps a label of a chat history 400 points wide, as a list does that asks for its height.
@@ -366,6 +411,66 @@ void DrawLongLabel(benchmark::State& state) {
     state.ResumeTiming();
     canvas.draw(host.engine().scene().paint());
   }
+  host.engine().scene().removeAllChildren();
+}
+
+/// Draws, in software at so many pixels to a point, a chat of a 100 kB history 400 points wide whose newest lines are at the bottom
+/// of the screen, after a line has been added to it.
+void RedrawChat(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({400, 0});
+  label->setAnchor({0.5, 0});
+  label->setPosition({568, 0});
+  const auto scale = static_cast<float>(state.range(1));
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen), scale);
+  std::string history = chatHistory(static_cast<std::size_t>(state.range(0)), 0);
+  label->setText(history);
+  canvas.draw(host.engine().scene().paint());
+  std::mt19937 random(7);
+  for (auto _ : state) {
+    state.PauseTiming();
+    (history += chatLine(random)) += '\n';
+    label->setText(history);
+    state.ResumeTiming();
+    canvas.draw(host.engine().scene().paint());
+  }
+  host.engine().scene().removeAllChildren();
+}
+
+/// What the heap holds, whoever took it.
+std::size_t processHeap() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+/// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
+/// over what it held before, and over what the text and glyph caches count.
+void ArbitraryCodePoints(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setPosition({100, 50});
+  sdl::Canvas canvas(host.platform(), {0, 0, 200, 100});
+  std::mt19937 random(5);
+  std::uniform_int_distribution<std::uint32_t> anywhere(0, 0x10FFFF - 0x800);
+  std::string text;
+  const std::size_t before = processHeap();
+  const auto counted = [&] { return host.platform().texts().bytes() + host.platform().typesetter().glyphBytes(); };
+  const std::size_t countedBefore = counted();
+  for (auto _ : state) {
+    for (std::int64_t frame = 0; frame < state.range(0); ++frame) {
+      text.clear();
+      for (int character = 0; character < 8; ++character) {
+        const std::uint32_t picked = anywhere(random);
+        appendUtf8(text, picked < 0xD800 ? picked : picked + 0x800);  // No surrogates, which UTF-8 cannot hold.
+      }
+      label->setText(text);
+      canvas.draw(host.engine().scene().paint());
+    }
+  }
+  const auto grown = static_cast<double>(processHeap()) - static_cast<double>(before);
+  state.counters["heap"] = grown;
+  state.counters["uncounted"] = grown - (static_cast<double>(counted()) - static_cast<double>(countedBefore));
   host.engine().scene().removeAllChildren();
 }
 
@@ -437,6 +542,8 @@ BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longest
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
 BENCHMARK_CAPTURE(TapOverNestedNodes, views, true)->Arg(100)->Arg(engine::Node::maxDepth);
@@ -469,6 +576,13 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       print("Measuring and wrapping a label of a 100 kB chat history (ms)", 1e3 * seconds(*run), 16);
     ratio("Drawing a label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/0", "DrawLongLabel/100000/0", 10, 1.5);
     ratio("Drawing a wrapped label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/1", "DrawLongLabel/100000/1", 10, 1.5);
+    for (const auto& [scale, name] : {std::pair{"1", "RedrawChat/100000/1"}, std::pair{"2", "RedrawChat/100000/2"}})
+      if (const Run* run = find(name))
+        print(("Redrawing a 100 kB chat after a line is added, at scale " + std::string(scale) + " (ms)").c_str(), 1e3 * seconds(*run), 16);
+    // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
+    counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
+            48e6, 1e-6);
+    counter("Of it, what the text and glyph caches do not count (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
     ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/1000",
           "TapOverNestedNodes/panels/1000", 1, 10);
     for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})

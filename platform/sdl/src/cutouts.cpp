@@ -47,6 +47,10 @@ Transform layingDown(Orientation orientation, int& width, int& height) {
 /// shows at the edges of what is visible.
 void colourInvisible(std::vector<std::uint32_t>& pixels, int width, int height) {
   const auto alphaOf = [](std::uint32_t pixel) { return pixel >> 24; };
+  // Where every pixel has the same colour, as a text's do, the pixels that filtering reads beside visible ones have it already.
+  if (!pixels.empty() &&
+      std::ranges::all_of(pixels, [colour = pixels[0] & 0xFFFFFF](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == colour; }))
+    return;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint32_t& pixel = pixels[static_cast<std::size_t>(y) * width + x];
@@ -81,8 +85,15 @@ Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, const Spri
 
   // The trimmed margin stays transparent.
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cutout.width) * cutout.height);
+  const bool asItIs = place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const std::span<const std::uint32_t> row = image.row(y);
+    if (asItIs) {
+      const Vec2 to = place({area.x + 0.5f, y + 0.5f});
+      std::copy_n(row.begin() + area.x, area.w,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(to.y) * cutout.width + static_cast<std::ptrdiff_t>(to.x));
+      continue;
+    }
     for (int x = area.x; x < area.x + area.w; ++x) {
       const Vec2 to = place({x + 0.5f, y + 0.5f});
       pixels[static_cast<std::size_t>(to.y) * cutout.width + static_cast<std::size_t>(to.x)] = row[x];

@@ -1,6 +1,7 @@
 #include "platform/sdl/typesetter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "font.h"
@@ -37,10 +38,28 @@ std::size_t TextPicture::bytes() const {
 Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<GlyphCache>(glyphBudget)) {}
 Typesetter::~Typesetter() = default;
 
-engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) { return layOut(text, style).size; }
+bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style) const {
+  const auto same = [](float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); };
+  return same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font && text == otherText;
+}
+
+engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) {
+  if (measured_ && measured_->isOf(text, style)) return measured_->block.size;
+  measured_.reset();
+  Block block = layOut(text, style);
+  const engine::Size size = block.size;
+  measured_ = {std::string(text), std::string(style.font), style.size, style.wrapWidth, std::move(block)};
+  return size;
+}
 
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {
-  Block block = layOut(text, style);
+  Block block;
+  if (measured_ && measured_->isOf(text, style)) {
+    block = std::move(measured_->block);
+    measured_.reset();
+  } else {
+    block = layOut(text, style);
+  }
   TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};
   if (block.size.isEmpty() || !(scale > 0)) return picture;
   picture.scale = std::min(scale, maxGlyphPixels / style.size);

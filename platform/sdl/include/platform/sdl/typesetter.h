@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -73,6 +74,17 @@ class Typesetter final : public engine::TextMeasurer {
     engine::Size size;
   };
 
+  /// The text that was measured last, laid out: a label is measured before it is drawn, and is then laid out once.
+  struct Measured {
+    std::string text;
+    std::string font;
+    float size = 0;
+    float wrapWidth = 0;
+    Block block;
+
+    bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
+  };
+
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
@@ -81,6 +93,7 @@ class Typesetter final : public engine::TextMeasurer {
   std::map<std::string, FontFile, std::less<>> files_;
   std::map<std::pair<const FontFile*, int>, std::unique_ptr<Font>> fonts_;
   std::unique_ptr<GlyphCache> glyphs_;
+  std::optional<Measured> measured_;
 };
 
 /// The share of the spare room that an alignment leaves to the left of a text, or above it.
