@@ -193,8 +193,8 @@ TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
   pixelsOf(keeping, "今晚行会战 ko");
   EXPECT_EQ(keeping.glyphBytes(), kept) << "the same characters are rendered again";
   // Each size has glyphs of its own.
-  sdl::Typesetter other;
-  EXPECT_EQ(pixelsOf(keeping, "行会 ok", 30), pixelsOf(other, "行会 ok", 30));
+  sdl::Typesetter afresh;
+  EXPECT_EQ(pixelsOf(keeping, "行会 ok", 30), pixelsOf(afresh, "行会 ok", 30));
 
   // Glyphs that were kept, dropped and rendered again draw as those rendered first do.
   constexpr std::size_t budget = 20'000;
