@@ -40,23 +40,29 @@ Typesetter::~Typesetter() = default;
 
 bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style) const {
   const auto same = [](float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); };
-  return same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font && text == otherText;
+  return isKept && same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font && text == otherText;
 }
 
 engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) {
-  if (measured_ && measured_->isOf(text, style)) return measured_->block.size;
-  measured_.reset();
-  Block block = layOut(text, style);
-  const engine::Size size = block.size;
-  measured_ = {std::string(text), std::string(style.font), style.size, style.wrapWidth, std::move(block)};
-  return size;
+  if (measured_.isOf(text, style)) return measured_.block.size;
+  measured_.isKept = false;
+  measured_.block = layOut(text, style);
+  // Into the room of the last, so that measuring texts of about the same length allocates nothing for them, but for a long one that
+  // was measured only once.
+  if (measured_.text.capacity() > 2 * text.size() + 4096) std::string().swap(measured_.text);
+  measured_.text.assign(text);
+  measured_.font.assign(style.font);
+  measured_.size = style.size;
+  measured_.wrapWidth = style.wrapWidth;
+  measured_.isKept = true;
+  return measured_.block.size;
 }
 
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {
   Block block;
-  if (measured_ && measured_->isOf(text, style)) {
-    block = std::move(measured_->block);
-    measured_.reset();
+  if (measured_.isOf(text, style)) {
+    block = std::move(measured_.block);
+    measured_.isKept = false;
   } else {
     block = layOut(text, style);
   }

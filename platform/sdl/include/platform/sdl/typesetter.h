@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -81,6 +80,7 @@ class Typesetter final : public engine::TextMeasurer {
     float size = 0;
     float wrapWidth = 0;
     Block block;
+    bool isKept = false;
 
     bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
   };
@@ -93,7 +93,7 @@ class Typesetter final : public engine::TextMeasurer {
   std::map<std::string, FontFile, std::less<>> files_;
   std::map<std::pair<const FontFile*, int>, std::unique_ptr<Font>> fonts_;
   std::unique_ptr<GlyphCache> glyphs_;
-  std::optional<Measured> measured_;
+  Measured measured_;
 };
 
 /// The share of the spare room that an alignment leaves to the left of a text, or above it.
