@@ -47,10 +47,6 @@ Transform layingDown(Orientation orientation, int& width, int& height) {
 /// shows at the edges of what is visible.
 void colourInvisible(std::vector<std::uint32_t>& pixels, int width, int height) {
   const auto alphaOf = [](std::uint32_t pixel) { return pixel >> 24; };
-  // Where every pixel has the same colour, as a text's do, the pixels that filtering reads beside visible ones have it already.
-  if (!pixels.empty() &&
-      std::ranges::all_of(pixels, [colour = pixels[0] & 0xFFFFFF](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == colour; }))
-    return;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint32_t& pixel = pixels[static_cast<std::size_t>(y) * width + x];
@@ -71,6 +67,11 @@ void colourInvisible(std::vector<std::uint32_t>& pixels, int width, int height) 
       for (std::size_t channel = 0; channel < sums.size(); ++channel) pixel |= (sums[channel] + weight / 2) / weight << (16 - 8 * channel);
     }
   }
+}
+
+/// Whether all pixels have the same colour, as a text's do: then those that filtering reads beside visible ones have it already.
+bool isOfOneColour(const std::vector<std::uint32_t>& pixels) {
+  return std::ranges::all_of(pixels, [&](std::uint32_t pixel) { return ((pixel ^ pixels[0]) & 0xFFFFFF) == 0; });
 }
 
 Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, const SpriteFrame& frame, Orientation orientation) {
@@ -99,7 +100,7 @@ Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, const Spri
       pixels[static_cast<std::size_t>(to.y) * cutout.width + static_cast<std::size_t>(to.x)] = row[x];
     }
   }
-  colourInvisible(pixels, cutout.width, cutout.height);
+  if (!isOfOneColour(pixels)) colourInvisible(pixels, cutout.width, cutout.height);
 
   cutout.texture.reset(
       orThrow(SDL_CreateTexture(&renderer, Image::format, SDL_TEXTUREACCESS_STATIC, cutout.width, cutout.height), "cannot make a texture"));

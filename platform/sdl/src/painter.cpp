@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <tuple>
 
 namespace sdl {
@@ -124,7 +123,9 @@ void Painter::paint(const engine::TextRun& run) {
   const std::array seen{clipCorner(clip_.x, clip_.y), clipCorner(clip_.x + clip_.w, clip_.y), clipCorner(clip_.x, clip_.y + clip_.h),
                         clipCorner(clip_.x + clip_.w, clip_.y + clip_.h)};
   const auto pieces = [&](float Vec2::*axis, int count) {
-    const auto [least, most] = std::ranges::minmax(seen | std::views::transform([&](Vec2 corner) { return corner.*axis; }));
+    float least = seen[0].*axis;
+    float most = least;
+    for (const Vec2 corner : seen) least = std::min(least, corner.*axis), most = std::max(most, corner.*axis);
     const auto piece = [&](float pixel) {
       const float at = std::floor(pixel / TextPicture::pieceSide);
       return at >= static_cast<float>(count) ? count : at >= 0 ? static_cast<int>(at) : 0;
