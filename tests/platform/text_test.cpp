@@ -136,17 +136,16 @@ std::vector<std::string> inkOf(const SDL_Surface& surface) {
   const auto alphaAt = [&](int x, int y) {
     return static_cast<char>(static_cast<const std::uint32_t*>(surface.pixels)[std::ptrdiff_t{y} * surface.pitch / 4 + x] >> 24);
   };
-  int left = surface.w, top = surface.h, right = 0, bottom = 0;
+  SDL_Rect ink{surface.w, surface.h, 0, 0};  // Its left, top, right and bottom.
   for (int y = 0; y < surface.h; ++y) {
     for (int x = 0; x < surface.w; ++x) {
-      if (alphaAt(x, y) == 0) continue;
-      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+      if (alphaAt(x, y) != 0) ink = {std::min(ink.x, x), std::min(ink.y, y), std::max(ink.w, x + 1), std::max(ink.h, y + 1)};
     }
   }
   std::vector<std::string> rows;
-  for (int y = top; y < bottom; ++y) {
+  for (int y = ink.y; y < ink.h; ++y) {
     rows.emplace_back();
-    for (int x = left; x < right; ++x) rows.back() += alphaAt(x, y);
+    for (int x = ink.x; x < ink.w; ++x) rows.back() += alphaAt(x, y);
   }
   return rows;
 }
@@ -225,7 +224,7 @@ TEST(Typesetter, MeasuresCharactersThatShareAPlaceInItsTables) {
     std::string text;
     for (const std::string_view character : characters) text += character;
     EXPECT_FLOAT_EQ(typesetter.measure(text, {.size = 20}).width, alone) << text;
-    std::ranges::rotate(characters, characters.begin() + 1);
+    std::rotate(characters.begin(), characters.begin() + 1, characters.end());
     std::swap(characters[0], characters[order % 3 + 1]);
   }
 }
