@@ -67,7 +67,7 @@ const Glyph& GlyphCache::find(Font& font, char32_t character) {
     throw;
   }
   bytes_ += entries_.front().bytes();
-  while (bytes_ > budget_ && entries_.size() > 1) drop(std::prev(entries_.end()));
+  while (bytes() > budget_ && entries_.size() > 1) drop(std::prev(entries_.end()));
   return entries_.front().glyph;
 }
 

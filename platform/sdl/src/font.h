@@ -34,8 +34,6 @@ class Font {
   int advance(char32_t character);
   /// Without pixels if the glyph has no width.
   Glyph render(char32_t character);
-  /// What the font holds, but for what the library holds for it.
-  static constexpr std::size_t bytes() { return sizeof(Font) + heapBlock(sizeof(Advances)); }
 
  private:
   /// SDL_ttf counts its users, so every font is one.
@@ -73,7 +71,7 @@ class GlyphCache {
   /// Before the font closes.
   void forget(const Font& font);
   /// Beyond the budget only while a single glyph is.
-  std::size_t bytes() const { return bytes_; }
+  std::size_t bytes() const { return bytes_ + heapBlock(index_.bucket_count() * sizeof(void*)); }
 
  private:
   struct Key {
