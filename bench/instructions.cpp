@@ -10,7 +10,10 @@
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
+#include "chat_history.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "platform/sdl/canvas.h"
 #include "viewer/owner.h"
 
 namespace {
@@ -18,6 +21,7 @@ namespace {
 constexpr int rows = 10'000;
 constexpr int removals = 1'000;
 constexpr int frames = 100;
+constexpr int redraws = 10;
 
 /// Builds and destroys every layout once.
 [[gnu::noinline]] void countedBuilding() {
@@ -46,6 +50,23 @@ engine::ListView& longList(viewer::Owner& host) {
   }
 }
 
+/// Frames drawn in software, the first of which makes the pictures of the texts.
+[[gnu::noinline]] void countedDrawing(engine::Engine& engine, sdl::Canvas& canvas) {
+  for (int frame = 0; frame < frames; ++frame) {
+    engine.update(1.f / 60);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
+[[gnu::noinline]] void countedChatRedraws(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas) {
+  std::mt19937 random(7);
+  for (int redraw = 0; redraw < redraws; ++redraw) {
+    (history += bench::chatLine(random)) += '\n';
+    chat.setText(history);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,8 +89,23 @@ int main(int argc, char** argv) {
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
+  } else if (operation == "text-drawing") {
+    host.build(*catalogue::find("heroWin_role_right_ExportJson"));
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    countedDrawing(host.engine(), canvas);
+  } else if (operation == "chat-redraws") {
+    auto* chat = host.engine().scene().addChild(std::make_unique<engine::Label>());
+    chat->setWrapBox({400, 0});
+    chat->setAnchor({0.5, 0});
+    chat->setPosition({568, 0});
+    std::string history = bench::chatHistory(100'000, 0);
+    chat->setText(history);
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    canvas.draw(host.engine().scene().paint());
+    countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames\n", stderr);
+    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|text-drawing|chat-redraws\n",
+               stderr);
     return 1;
   }
   return 0;

@@ -311,22 +311,126 @@ TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
   }
 }
 
-TEST(Typesetter, AbsurdNumbersGiveASmallPictureOrNone) {
+TEST(Typesetter, AbsurdNumbersGiveSmallPiecesOrNone) {
   using Limits = std::numeric_limits<float>;
   sdl::Typesetter typesetter;
   for (const float absurd : {0.f, -1.f, Limits::denorm_min(), 9e4f, Limits::max(), Limits::infinity(), Limits::quiet_NaN()}) {
     for (const sdl::TextPicture& picture :
-         {typesetter.rasterise("行 a", {.size = absurd}, {}, 1), typesetter.rasterise("行 a", {.wrapWidth = absurd}, {}, 1),
-          typesetter.rasterise("行 a", {}, {}, absurd)})
-      EXPECT_LE(std::max(picture.frame.size.width, picture.frame.size.height), 4096) << absurd;
+         {typesetter.picture("行 a", {.size = absurd}, {}, 1), typesetter.picture("行 a", {.wrapWidth = absurd}, {}, 1),
+          typesetter.picture("行 a", {}, {}, absurd)}) {
+      if (picture.width == 0) continue;
+      const auto image = typesetter.paint(picture, picture.columns() - 1, picture.rows() - 1);
+      EXPECT_LE(std::max(image->width(), image->height()), sdl::TextPicture::pieceSide) << absurd;
+    }
+  }
+}
+
+/// The alpha of the pixels within the box around all that is inked, a row a string.
+std::vector<std::string> inkOf(const SDL_Surface& surface) {
+  const auto alphaAt = [&](int x, int y) {
+    return static_cast<char>(static_cast<const std::uint32_t*>(surface.pixels)[std::ptrdiff_t{y} * surface.pitch / 4 + x] >> 24);
+  };
+  SDL_Rect ink{surface.w, surface.h, 0, 0};  // Its left, top, right and bottom.
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      if (alphaAt(x, y) != 0) ink = {std::min(ink.x, x), std::min(ink.y, y), std::max(ink.w, x + 1), std::max(ink.h, y + 1)};
+    }
+  }
+  std::vector<std::string> rows;
+  for (int y = ink.y; y < ink.h; ++y) {
+    rows.emplace_back();
+    for (int x = ink.x; x < ink.w; ++x) rows.back() += alphaAt(x, y);
+  }
+  return rows;
+}
+
+// A glyph can reach left of its pen, as a "j" does, or above the font's ascent, as the ring of "Ǻ" does. The library that renders
+// the glyphs places them so in a line of its own.
+TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
+  const struct Library {
+    Library() { EXPECT_EQ(TTF_Init(), 0); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { TTF_Quit(); }
+  } library;
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), 20, file.index));
+  ASSERT_TRUE(font);
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  TTF_SetFontKerning(font.get(), 0);
+  sdl::Typesetter typesetter;
+  for (const char* text : {"Hj", "Hĩ", "HǺ", "H_", "行Ǻjj会"}) {
+    const sdl::SurfaceHandle line(TTF_RenderUTF8_Blended(font.get(), text, {255, 255, 255, 255}));
+    ASSERT_TRUE(line) << text;
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = 20}, {}, 1);
+    ASSERT_EQ(picture.columns() * picture.rows(), 1) << text;
+    const auto image = typesetter.paint(picture, 0, 0);
+    const sdl::SurfaceHandle drawn(SDL_CreateRGBSurfaceWithFormatFrom(image->row(0).data(), image->width(), image->height(), 32,
+                                                                      image->width() * 4, sdl::Image::format));
+    EXPECT_EQ(inkOf(*drawn), inkOf(*line)) << text;
+  }
+}
+
+TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
+  const auto pixelsOf = [](sdl::Typesetter& typesetter, std::string_view text, float size = 20) {
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
+    const auto image = typesetter.paint(picture, 0, 0);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image->height(); ++y) pixels.insert(pixels.end(), image->row(y).begin(), image->row(y).end());
+    return pixels;
+  };
+  sdl::Typesetter keeping;
+  pixelsOf(keeping, "行会战今晚 ok");
+  const std::size_t kept = keeping.glyphBytes();
+  EXPECT_GT(kept, 0);
+  pixelsOf(keeping, "今晚行会战 ko");
+  EXPECT_EQ(keeping.glyphBytes(), kept) << "the same characters are rendered again";
+  // Each size has glyphs of its own.
+  sdl::Typesetter afresh;
+  EXPECT_EQ(pixelsOf(keeping, "行会 ok", 30), pixelsOf(afresh, "行会 ok", 30));
+
+  // Glyphs that were kept, dropped and rendered again draw as those rendered first do.
+  constexpr std::size_t budget = 20'000;
+  sdl::Typesetter small(budget);
+  const std::string text = "行会战今晚八点开始 jÅ";
+  const auto fresh = pixelsOf(small, text);
+  for (char32_t character = 0x4E00; character < 0x4F00; ++character) {
+    std::string other = "行";
+    other += static_cast<char>(0xE0 | character >> 12);
+    other += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+    other += static_cast<char>(0x80 | (character & 0x3F));
+    pixelsOf(small, other);
+    ASSERT_LE(small.glyphBytes(), budget);
+    if (character % 64 == 0) {
+      ASSERT_EQ(pixelsOf(small, text), fresh) << std::hex << static_cast<std::uint32_t>(character);
+    }
+  }
+}
+
+// The advances of characters that fall in the same place of the font's table are told apart: each measures as it does alone.
+TEST(Typesetter, MeasuresCharactersThatShareAPlaceInItsTables) {
+  std::vector<std::string_view> characters{"a", "\u2061", "\u4061", "\u6061", "\u8061", "W"};
+  float alone = 0;
+  for (const std::string_view character : characters) alone += sdl::Typesetter().measure(character, {.size = 20}).width;
+  sdl::Typesetter typesetter;
+  // In several orders, so that each takes the place of the others.
+  for (int order = 0; order < static_cast<int>(characters.size()); ++order) {
+    std::string text;
+    for (const std::string_view character : characters) text += character;
+    EXPECT_FLOAT_EQ(typesetter.measure(text, {.size = 20}).width, alone) << text;
+    std::rotate(characters.begin(), characters.begin() + 1, characters.end());
+    std::swap(characters[0], characters[order % 3 + 1]);
   }
 }
 
 TEST(TextCache, KeepsWhatIsInUseAndStaysWithinItsBudget) {
-  constexpr std::size_t budget = 50'000;
+  constexpr std::size_t budget = 100'000;
   sdl::Typesetter typesetter;
   sdl::TextCache cache(typesetter, budget);
-  const auto texture = [&](const std::string& text, float scale = 1) { return cache.picture({.text = text}, scale).frame.texture; };
+  const auto texture = [&](const std::string& text, float scale = 1) {
+    cache.picture({.text = text}, scale);
+    return cache.piece(0, 0).texture;
+  };
   const std::weak_ptr inUse = texture("行会");
   const std::weak_ptr forgotten = texture("行会", 2);
 
@@ -336,6 +440,26 @@ TEST(TextCache, KeepsWhatIsInUseAndStaysWithinItsBudget) {
     ASSERT_LE(cache.bytes(), budget);
   }
   EXPECT_TRUE(forgotten.expired());
+}
+
+// A text far taller than the budget: the pieces that were drawn last are kept, and the text itself.
+TEST(TextCache, KeepsThePiecesOfALongTextWithinItsBudget) {
+  constexpr std::size_t budget = 5'000'000;
+  sdl::Typesetter typesetter;
+  sdl::TextCache cache(typesetter, budget);
+  std::string tall;
+  for (int line = 0; line < 2'000; ++line) tall += "行会战今晚八点开始\n";
+  const engine::TextRun run{.text = tall};
+  const int rows = cache.picture(run, 1).rows();
+  ASSERT_GT(rows, 50);
+  const std::weak_ptr first = cache.piece(0, 0).texture;
+  for (int row = 0; row < rows; ++row) {
+    ASSERT_EQ(&cache.picture(run, 1), &cache.picture(run, 1));
+    const std::weak_ptr piece = cache.piece(0, row).texture;
+    ASSERT_EQ(cache.piece(0, row).texture, piece.lock());
+    ASSERT_LE(cache.bytes(), budget);
+  }
+  EXPECT_TRUE(first.expired());
 }
 
 }  // namespace
