@@ -506,10 +506,10 @@ TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
   }
 }
 
-// The nodes that a touch begins on are those that are drawn and hold the point, each within every scroll view around it, as each would
-// find its way to the scene: on random trees of colour layers and scroll views, turned, scaled, anchored, scrolled, some hidden, and
-// at random points and on the edges of the nodes. A view leaves out a child whose box does not show in it, and the child's own children
-// with it.
+// The nodes that a touch begins on are those that are shown and hold the point, each within every scroll view around it, as
+// `isHitAt` finds them, and each of them is drawn: on random trees of colour layers and scroll views, turned, scaled, anchored,
+// scrolled, some hidden, whose children reach past their parents' boxes, at random points and on the edges of the nodes. A child that
+// shows in a view is drawn and touched wherever its parent lies.
 TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
   std::mt19937 random(38);
   const auto number = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
@@ -554,7 +554,10 @@ TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
       scene.touch({Phase::cancelled, at});
       std::map<const Node*, int> expected;
       for (const Node* node : nodes) {
-        if (drawn.contains(node) && node->isTouchEnabled() && node->isHitAt(at)) expected[node] = 1;
+        if (node == &scene || !node->isShown() || !node->isHitAt(at)) continue;
+        const bool isLayer = dynamic_cast<const ColourLayer*>(node) != nullptr;
+        ASSERT_TRUE(!isLayer || drawn.contains(node)) << "tree " << tree << " at (" << at.x << ", " << at.y << ")";
+        if (isLayer && node->isTouchEnabled()) expected[node] = 1;
       }
       std::erase_if(began, [](const auto& heard) { return heard.second == 0; });
       ASSERT_EQ(began, expected) << "tree " << tree << " at (" << at.x << ", " << at.y << ")";
