@@ -39,6 +39,14 @@ engine::ListView& longList(viewer::Owner& host) {
   for (int removal = 0; removal < removals; ++removal) taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
 }
 
+/// Empties the list and fills it again with as many guild rows, then draws a frame of it.
+[[gnu::noinline]] void countedRefill(viewer::Owner& host, engine::ListView& list) {
+  list.removeAllChildren();
+  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() / 2);
+  (void)host.engine().scene().paint();
+}
+
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
   for (int frame = 0; frame < frames; ++frame) {
     engine.update(1.f / 60);
@@ -65,11 +73,13 @@ int main(int argc, char** argv) {
   } else if (operation == "bag-frames") {
     host.build(*catalogue::find("bagWin_ExportJson"));
     countedFrames(host.engine());
+  } else if (operation == "list-refill") {
+    countedRefill(host, longList(host));
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames\n", stderr);
+    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill\n", stderr);
     return 1;
   }
   return 0;
