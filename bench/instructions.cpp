@@ -39,12 +39,17 @@ engine::ListView& longList(viewer::Owner& host) {
   for (int removal = 0; removal < removals; ++removal) taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
 }
 
-/// Empties the list and fills it again with as many guild rows, then draws a frame of it.
-[[gnu::noinline]] void countedRefill(viewer::Owner& host, engine::ListView& list) {
+/// Empties the list and fills it again with as many guild rows, scrolled to its middle.
+[[gnu::noinline]] void countedRefill(engine::ListView& list) {
   list.removeAllChildren();
   for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
   list.scrollTo(list.scrollLimit() / 2);
-  (void)host.engine().scene().paint();
+}
+
+/// The first frame of a list that was filled since the last.
+[[gnu::noinline]] void countedFirstFrame(engine::Engine& engine) {
+  engine.update(1.f / 60);
+  (void)engine.scene().paint();
 }
 
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
@@ -74,7 +79,8 @@ int main(int argc, char** argv) {
     host.build(*catalogue::find("bagWin_ExportJson"));
     countedFrames(host.engine());
   } else if (operation == "list-refill") {
-    countedRefill(host, longList(host));
+    countedRefill(longList(host));
+    countedFirstFrame(host.engine());
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
