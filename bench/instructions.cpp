@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ccs_ui/castle_wars/flagWarWin_mainItem_ExportJson.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
 #include "engine/scroll_view.h"
@@ -81,11 +82,19 @@ int main(int argc, char** argv) {
   } else if (operation == "list-refill") {
     countedRefill(longList(host));
     countedFirstFrame(host.engine());
+  } else if (operation == "overhanging-frames") {
+    // Rows whose content stands far above them, scrolled to the middle.
+    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    list.setSize({322, 400});
+    for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
+    list.scrollTo(list.scrollLimit() / 2);
+    host.engine().scene().paint();
+    countedFrames(host.engine());
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill\n", stderr);
+    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames\n", stderr);
     return 1;
   }
   return 0;
