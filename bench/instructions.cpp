@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     longList(host);
     countedFrames(host.engine());
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames\n", stderr);
+    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames\n",
+               stderr);
     return 1;
   }
   return 0;

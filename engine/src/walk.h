@@ -38,7 +38,8 @@ inline bool Painter::showsWithin(const Node& child, const Transform& content, Re
   if (meets(box)) return true;
   // What the child holds is measured only where the farthest reach of any child's content could bring it into view.
   const bool reaches = overhang.left > 0 || overhang.bottom > 0 || overhang.right > 0 || overhang.top > 0;
-  return reaches && meets(overhang.around(box)) && meets(ChildPlacer::reachOf(child));
+  const bool bounded = overhang.left + overhang.bottom + overhang.right + overhang.top < std::numeric_limits<float>::infinity();
+  return reaches && (!bounded || meets(overhang.around(box))) && meets(ChildPlacer::reachOf(child));
 }
 
 template <bool frontToBack, class Visitor, class Tree>
