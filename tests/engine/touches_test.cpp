@@ -615,8 +615,8 @@ class CountingView final : public ScrollView {
   }
 };
 
-// A touch over nodes nested as deep as the scene allows reaches the deepest, and no node finds its way up to the scene: the views are
-// asked in proportion to the depth, not its square.
+// A tap over nodes nested as deep as the scene allows reaches the deepest, inside and on the edges, and no node finds its way up to
+// the scene more than once: the views are asked in proportion to the depth, not its square.
 TEST_F(Touches, ATapOverNestedScrollViewsCostsInProportionToTheDepth) {
   struct Case {
     const char* name;
@@ -635,12 +635,20 @@ TEST_F(Touches, ATapOverNestedScrollViewsCostsInProportionToTheDepth) {
       deepest = test.isView(level) ? static_cast<Node*>(put<CountingView>(*deepest, {0, 0, 10, 10})) : put(*deepest, {0, 0, 10, 10});
       deepest->setTouchEnabled(true);
     }
+    // A button innermost, which asks on release whether the finger is still on it.
     int taps = 0;
-    put(*deepest, {0, 0, 10, 10})->onTouch([&](const Touch& touch) { taps += touch.phase == Phase::ended; });
-    CountingView::asked = 0;
-    tap({5, 5});
-    EXPECT_EQ(taps, 1);
-    EXPECT_LE(CountingView::asked, 4 * Node::maxDepth);
+    auto* button = put<Button>(*deepest);
+    button->setButtonSize({10, 10});
+    button->setAnchor({0, 0});
+    button->onClick([&] { ++taps; });
+    // Inside, near the edge that all share, and on it.
+    for (const Vec2 point : {Vec2{5, 5}, Vec2{9.7f, 5}, Vec2{0, 5}}) {
+      taps = 0;
+      CountingView::asked = 0;
+      tap(point);
+      EXPECT_EQ(taps, 1) << testing::PrintToString(point);
+      EXPECT_LE(CountingView::asked, 8 * Node::maxDepth) << testing::PrintToString(point);
+    }
     scene.removeAllChildren();
   }
 }
