@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ccs_ui/castle_wars/flagWarWin_mainItem_ExportJson.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
 #include "chat_history.h"
@@ -41,6 +42,19 @@ engine::ListView& longList(viewer::Owner& host) {
 /// Takes out the row in the middle again and again, each kept so that destroying it is not counted.
 [[gnu::noinline]] void countedRemovals(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
   for (int removal = 0; removal < removals; ++removal) taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
+}
+
+/// Empties the list and fills it again with as many guild rows, scrolled to its middle.
+[[gnu::noinline]] void countedRefill(engine::ListView& list) {
+  list.removeAllChildren();
+  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() / 2);
+}
+
+/// The first frame of a list that was filled since the last.
+[[gnu::noinline]] void countedFirstFrame(engine::Engine& engine) {
+  engine.update(1.f / 60);
+  (void)engine.scene().paint();
 }
 
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
@@ -86,6 +100,17 @@ int main(int argc, char** argv) {
   } else if (operation == "bag-frames") {
     host.build(*catalogue::find("bagWin_ExportJson"));
     countedFrames(host.engine());
+  } else if (operation == "list-refill") {
+    countedRefill(longList(host));
+    countedFirstFrame(host.engine());
+  } else if (operation == "overhanging-frames") {
+    // Rows whose content stands far above them, scrolled to the middle.
+    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    list.setSize({322, 400});
+    for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
+    list.scrollTo(list.scrollLimit() / 2);
+    host.engine().scene().paint();
+    countedFrames(host.engine());
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
@@ -104,7 +129,8 @@ int main(int argc, char** argv) {
     canvas.draw(host.engine().scene().paint());
     countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|text-drawing|chat-redraws\n",
+    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames|"
+               "text-drawing|chat-redraws\n",
                stderr);
     return 1;
   }

@@ -14,6 +14,7 @@
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
 #include "chat_history.h"
+#include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
@@ -448,6 +449,7 @@ void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
 }
 
 /// A tap over nodes nested so deep, as deep as the running scene allows at most, each of which takes touches: scroll views, or panels.
+/// The innermost is a panel or a button; the tap lies inside all of them, or 0.3 points from the edge that they share.
 void TapOverNestedNodes(benchmark::State& state, bool views) {
   engine::Scene& scene = owner().engine().scene();
   engine::Node* deepest = &scene;
@@ -455,16 +457,26 @@ void TapOverNestedNodes(benchmark::State& state, bool views) {
     std::unique_ptr<engine::Node> node;
     if (views) {
       node = std::make_unique<engine::ScrollView>();
+    } else if (level + 1 == state.range(0) && state.range(2) != 0) {
+      node = std::make_unique<engine::Button>();
     } else {
       node = std::make_unique<engine::Panel>();
     }
     node->setSize({100, 100});
+    node->setAnchor({0, 0});
     node->setTouchEnabled(true);
     deepest = deepest->addChild(std::move(node));
   }
+  if (views && state.range(2) != 0) {
+    auto button = std::make_unique<engine::Button>();
+    button->setSize({100, 100});
+    button->setAnchor({0, 0});
+    deepest->addChild(std::move(button));
+  }
+  const engine::Vec2 at = state.range(1) != 0 ? engine::Vec2{99.7f, 50} : engine::Vec2{50, 50};
   for (auto _ : state) {
-    scene.touch({engine::Touch::Phase::began, {50, 50}});
-    scene.touch({engine::Touch::Phase::ended, {50, 50}});
+    scene.touch({engine::Touch::Phase::began, at});
+    scene.touch({engine::Touch::Phase::ended, at});
   }
   scene.removeAllChildren();
 }
@@ -492,8 +504,9 @@ BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillis
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
-BENCHMARK_CAPTURE(TapOverNestedNodes, views, true)->Arg(100)->Arg(engine::Node::maxDepth);
-BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false)->Arg(100)->Arg(engine::Node::maxDepth);
+// Depth, on the edge, a button innermost. Below the deepest scroll view the button makes one level more.
+BENCHMARK_CAPTURE(TapOverNestedNodes, views, true)->ArgsProduct({{100, engine::Node::maxDepth - 1}, {0, 1}, {0, 1}});
+BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false)->ArgsProduct({{100, engine::Node::maxDepth}, {0, 1}, {0, 1}});
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -529,13 +542,21 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
             48e6, 1e-6);
     counter("Of it, what the text and glyph caches do not count (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
-    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/1000",
-          "TapOverNestedNodes/panels/1000", 1, 10);
+    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/999/0/0",
+          "TapOverNestedNodes/panels/1000/0/0", 1, 10);
     for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})
       counter(("Heap kept after 300,000 " + std::string(kind) + " have gone (MB)").c_str(),
               "HeapAfterRowsHaveGone/" + std::string(name) + "/iterations:1", "heap", 1e6, 1e-6);
-    ratio("A tap over 1,000 nested panels against 100", "TapOverNestedNodes/panels/1000", "TapOverNestedNodes/panels/100", 1, 20);
-    ratio("A tap over 1,000 nested scroll views against 100", "TapOverNestedNodes/views/1000", "TapOverNestedNodes/views/100", 1, 20);
+    for (const auto& [kind, deepest] : {std::pair{"panels", "1000"}, std::pair{"scroll views", "999"}}) {
+      const std::string name = std::string("TapOverNestedNodes/") + (deepest == std::string("1000") ? "panels/" : "views/");
+      for (const auto& [where, edge] : {std::pair{"inside", "0"}, std::pair{"on the edge", "1"}}) {
+        for (const auto& [target, button] : {std::pair{"a panel", "0"}, std::pair{"a button", "1"}}) {
+          const std::string what = std::string("A tap ") + where + " on " + target + " under 1,000 nested " + kind + " against 100";
+          const std::string args = std::string("/") + edge + "/" + button;
+          ratio(what.c_str(), name + deepest + args, name + "100" + args, 1, 20);
+        }
+      }
+    }
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);

@@ -1,11 +1,15 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/scene.h"
 #include "ticker.h"
@@ -102,7 +106,8 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
   const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-  const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_;
+  const bool plain =
+      (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_ && !reachKnown_;
   if (!plain) [[unlikely]]
     return adoptChecked(given);
   if (!children_.pushIntoRoom(child)) [[unlikely]]
@@ -122,6 +127,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   // A second owner of a node that has a parent is never the right one.
   if (child->parent_) (void)given.release();
   const std::size_t levels = checkAdoption(*child);
+  tellReachChanging();
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
     try {
@@ -184,6 +190,8 @@ std::unique_ptr<Node> Node::removeFromParent() {
     placedByParent_ = false;
   }
   parent_ = nullptr;
+  // A node out of its tree is measured by none of its views.
+  reachKnown_ = false;
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveTouch();
   leaveScene();
@@ -222,6 +230,63 @@ void Node::leaveScene() noexcept {
 
 void Node::shownChanged() noexcept { scene_->shownChanged(); }
 
+void Node::forgetReach() {
+  for (Node* node = this; node->reachKnown_; node = node->parent_) {
+    node->reachKnown_ = false;
+    Node* const parent = node->parent_;
+    if (!parent) return;
+    if (parent->watchesChildren_ && parent->scrollShift()) return static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
+  }
+}
+
+ChildPlacer::Overhang ChildPlacer::Overhang::farthest(const Overhang& other) const {
+  // What is no number is passed over.
+  return {std::max(left, other.left), std::max(bottom, other.bottom), std::max(right, other.right), std::max(top, other.top)};
+}
+
+ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};
+}
+
+ChildPlacer::Overhang ChildPlacer::measureReach(const Node& child) {
+  // At the origin, so that a row far down a list is measured as closely as the first.
+  const Transform map = child.toParentAt({});
+  const Rect box = map.bounds(Rect::of(child.size()));
+  child.reachKnown_ = true;
+  Rect reach = box;
+  if (!takeReachWithin(child, map, reach, true)) return {};
+  return {std::max(0.f, box.x - reach.x), std::max(0.f, box.y - reach.y), std::max(0.f, reach.maxX() - box.maxX()),
+          std::max(0.f, reach.maxY() - box.maxY())};
+}
+
+Rect ChildPlacer::reachOf(const Node& child) {
+  const Transform map = child.toParent();
+  Rect reach = map.bounds(Rect::of(child.size()));
+  (void)takeReachWithin(child, map, reach, false);
+  return reach;
+}
+
+bool ChildPlacer::takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks) {
+  if (node.children().empty() || node.scrollShift()) return false;
+  bool found = false;
+  for (const auto& inner : node.children()) {
+    if (marks) inner->reachKnown_ = true;
+    const Transform innerMap = map * inner->toParent();
+    const Size size = inner->size();
+    if (!size.isEmpty()) {
+      const Rect box = innerMap.bounds(Rect::of(size));
+      // A box that is nowhere shows nowhere.
+      if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.maxX()) && std::isfinite(box.maxY())) {
+        reach = reach.united(box);
+        found = true;
+      }
+    }
+    found = takeReachWithin(*inner, innerMap, reach, marks) || found;
+  }
+  return found;
+}
+
 std::invalid_argument Node::tooDeep() {
   return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
 }
@@ -248,11 +313,27 @@ Transform Node::toAncestor(const Node* ancestor) const {
 }
 
 bool Node::isHitAt(Vec2 scenePoint) const {
-  for (const Node* node = this; node; node = node->parent_) {
-    const bool bounds = node == this || node->scrollShift();
-    if (bounds && !node->holds(scenePoint)) return false;
+  // The maps are multiplied from the top down, as the walks that draw and touch multiply them, so that each node and scroll view on
+  // the way is asked with the map that they ask it with. The way down is kept on the stack as deep as the running scene reaches.
+  std::size_t depth = 0;
+  for (const Node* node = this; node; node = node->parent_) ++depth;
+  std::array<const Node*, maxDepth + 1> onStack;  // filled as far as it is read
+  std::vector<const Node*> deeper;
+  if (depth > onStack.size()) deeper.resize(depth);
+  const std::span<const Node*> way = deeper.empty() ? std::span(onStack).first(depth) : std::span(deeper);
+  std::size_t level = depth;
+  for (const Node* node = this; node; node = node->parent_) way[--level] = node;
+
+  Transform map;
+  for (const Node* node : way) {
+    map = map * node->toParent();
+    if (node == this) return node->holds(map, scenePoint);
+    if (const std::optional<Vec2> shift = node->scrollShift()) {
+      if (!node->holds(map, scenePoint)) return false;
+      map = map * Transform::translation(*shift);
+    }
   }
-  return true;
+  return false;
 }
 
 bool Node::isShown() const {

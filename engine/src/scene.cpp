@@ -1,7 +1,6 @@
 #include "engine/scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -13,10 +12,6 @@
 
 namespace engine {
 namespace {
-
-/// How near an edge, against the sizes that go into the maps, a point is left to the node: well over what the roundings of
-/// `Node::maxDepth` levels of maps may add up to.
-constexpr float nearness = 1e-3f;
 
 bool isAncestor(const Node& ancestor, const Node& node) {
   return node.parent() && (node.parent() == &ancestor || isAncestor(ancestor, *node.parent()));
@@ -128,20 +123,8 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
 
     bool onViews() const { return views.empty() || views.back().second; }
     /// Whether the point lies on the node's own box, drawn as `drawn` says: the walk carries the map to the scene down the tree, so
-    /// that a node is not asked for its path to the scene again. That map is multiplied from the scene down, and the node's own from
-    /// the node up, so that in floats the two may part in their last bits: a point so near an edge that they might tell it apart is
-    /// left to the node, and a touch finds the nodes that each would find on its way to the scene.
-    bool holds(const Node& node, const Painter::State& drawn) const {
-      const Transform& map = drawn.transform;
-      const Vec2 local = map.invert(position);
-      const Size size = node.size();
-      const float scale = std::sqrt(std::abs(map.a * map.d - map.b * map.c));
-      const float margin = nearness * ((std::abs(position.x) + std::abs(position.y) + std::abs(map.tx) + std::abs(map.ty)) / scale +
-                                       std::abs(local.x) + std::abs(local.y) + std::abs(size.width) + std::abs(size.height));
-      const bool clear = std::abs(local.x) > margin && std::abs(local.x - size.width) > margin && std::abs(local.y) > margin &&
-                         std::abs(local.y - size.height) > margin && margin < std::numeric_limits<float>::infinity();
-      return clear ? Rect::of(size).contains(local) : node.holds(position);
-    }
+    /// that a node is not asked for its path to the scene again, and multiplies it as `Node::isHitAt` does, so that the two agree.
+    bool holds(const Node& node, const Painter::State& drawn) const { return node.holds(drawn.transform, position); }
     // Inline in the walk, which goes by most nodes without a call; the few that take touches are asked out of line.
     [[gnu::always_inline]] void self(Node& node, const Painter::State& drawn) {
       if (node.takesTouches()) take(node, drawn);

@@ -121,6 +121,18 @@ TEST_F(Canvas, ANineSliceHasNoSeamsAndNothingOfItsNeighbours) {
   }
 }
 
+// A picture far larger than the canvas is cut to the texels in view, those at its edges too, each a part of which shows: here the
+// canvas lies inside the first texel.
+TEST_F(Canvas, APictureFarLargerThanTheCanvasShowsTheTexelsAtItsEdges) {
+  image->setFrame("plain");
+  image->setAnchor({0, 0});
+  image->setScale({100, 100});
+  image->setPosition({-40, -150});
+  sdl::Canvas canvas(platform, {0, 0, 10, 10});
+  canvas.draw(game.scene().paint());
+  EXPECT_EQ(pixelsOf(canvas), Pixels(10, "rrrrrrrrrr"));
+}
+
 TEST_F(Canvas, OpacityBlendsFramesAndFlatColours) {
   image->setFrame("green");
   image->setOpacity(128);
