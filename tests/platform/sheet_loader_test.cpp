@@ -167,6 +167,12 @@ TEST(FrameList, PutsWhatIsKeptWhereItsColourRectangleSaysAndNamesADisagreement) 
       EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("frame \"a.png\": "), HasSubstr(line))));
     }
   }
+  // A list that cannot be read whole says only why, in what it throws.
+  std::vector<std::string> lines;
+  EXPECT_THROW(sdl::parseFrameList(frameList(plistDict("a.png", rounded + colourRect("{{13,2},{131,33}}")) + plistDict("b.png", "")),
+                                   [&lines](const std::string& said) { lines.push_back(said); }),
+               std::runtime_error);
+  EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 struct SheetLoader : testing::Test {

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "file_forms.h"
 #include "platform/sdl/errors.h"
@@ -241,6 +242,18 @@ class Names {
   std::unordered_set<std::string_view> names_;
 };
 
+/// Adds the frame under each of the names that its "aliases" give.
+void addAliases(const Dictionary& entry, const SpriteFrame& frame, Names& names, engine::SpriteSheet& sheet) {
+  const pugi::xml_node aliases = entry["aliases"];
+  if (aliases && !isA(aliases, "array")) throw std::runtime_error("\"aliases\" is " + shown(aliases) + ", not an <array>");
+  for (const pugi::xml_node alias : aliases.children()) {
+    if (!isA(alias, "string")) throw std::runtime_error("an alias is " + shown(alias) + ", not a <string>");
+    if (!*alias.child_value()) throw std::runtime_error("an alias needs a name");
+    names.add(alias.child_value(), "its alias");
+    sheet.push_back({alias.child_value(), frame});
+  }
+}
+
 }  // namespace
 
 engine::SpriteSheet parseFrameList(std::string xml, const ErrorHandler& onDoubt) {
@@ -262,6 +275,7 @@ engine::SpriteSheet parseFrameList(std::string xml, const ErrorHandler& onDoubt)
 
   engine::SpriteSheet sheet;
   Names names;
+  std::vector<std::string> doubts;
   for (const pugi::xml_node key : frames.children("key")) {
     names.add(key.child_value(), "frame");
     try {
@@ -270,20 +284,15 @@ engine::SpriteSheet parseFrameList(std::string xml, const ErrorHandler& onDoubt)
       const Dictionary entry(key.next_sibling());
       auto [frame, doubt] = readFrame(entry);
       sheet.push_back({key.child_value(), frame});
-      if (!doubt.empty() && onDoubt) onDoubt("frame " + quote(key.child_value()) + ": " + doubt);
-      const pugi::xml_node aliases = entry["aliases"];
-      if (aliases && !isA(aliases, "array")) throw std::runtime_error("\"aliases\" is " + shown(aliases) + ", not an <array>");
-      for (const pugi::xml_node alias : aliases.children()) {
-        if (!isA(alias, "string")) throw std::runtime_error("an alias is " + shown(alias) + ", not a <string>");
-        if (!*alias.child_value()) throw std::runtime_error("an alias needs a name");
-        names.add(alias.child_value(), "its alias");
-        sheet.push_back({alias.child_value(), frame});
-      }
+      if (!doubt.empty()) doubts.push_back("frame " + quote(key.child_value()) + ": " + doubt);
+      addAliases(entry, frame, names, sheet);
     } catch (const std::runtime_error& error) {
       throw std::runtime_error("frame " + quote(key.child_value()) + ": " + error.what());
     }
   }
   static_cast<void>(Dictionary(frames));  // the values that follow no key
+  // Only of a list that is read whole.
+  if (onDoubt) std::ranges::for_each(doubts, onDoubt);
   return sheet;
 }
 
