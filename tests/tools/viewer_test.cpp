@@ -176,7 +176,7 @@ TEST_F(CommandLine, ListsDumpsAndRenders) {
 // Without a display, or with one named that does not answer, `show` says so in its own one line, naming what it tried, and no
 // library's line comes before it.
 TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
-  const char* const variables[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+  const char* const variables[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS"};
   std::map<std::string, std::optional<std::string>> kept;
   for (const char* variable : variables) {
     const char* const value = std::getenv(variable);
@@ -200,6 +200,8 @@ TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
   for (const auto& [environment, said] : cases) {
     SCOPED_TRACE(said);
     for (const char* variable : variables) unsetenv(variable);
+    // Nor is there a session bus, which the video library asks for: without its address, D-Bus would start one for the X display.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + runtime + "/bus").c_str(), 1);
     for (const auto& [variable, value] : environment) setenv(variable.c_str(), value.c_str(), 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(run({"show", name, "--art", art.path()}), 1);
