@@ -129,9 +129,10 @@ int main(int argc, char** argv) {
     canvas.draw(host.engine().scene().paint());
     countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames|"
-               "text-drawing|chat-redraws\n",
-               stderr);
+    std::fputs(
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames|"
+        "text-drawing|chat-redraws\n",
+        stderr);
     return 1;
   }
   return 0;
