@@ -9,6 +9,7 @@
 
 #include "engine/first_failure.h"
 #include "engine/scene.h"
+#include "threads.h"
 #include "ticker.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ Node* SubChildren::operator[](std::string_view name) const {
   return last;
 }
 
-Node::Node() = default;
+Node::Node() : engine_(threads::currentEngine) {}
 
 Node::~Node() {
   if (children_.empty()) return;
@@ -122,6 +123,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   // A second owner of a node that has a parent is never the right one.
   if (child->parent_) (void)given.release();
+  if (scene_) checkSceneThread("Node::addChild");
   const std::size_t levels = checkAdoption(*child);
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
@@ -174,6 +176,7 @@ std::size_t Node::checkAdoption(const Node& child) const {
 std::unique_ptr<Node> Node::removeFromParent() {
   Node* const former = parent_;
   if (!former) return nullptr;
+  if (scene_) checkSceneThread("Node::removeFromParent");
   const std::optional<std::size_t> place = former->children_.find(*this);
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
   // Only a placing parent places its children. All that may throw comes first, so that a removal that cannot be made leaves
@@ -193,11 +196,15 @@ std::unique_ptr<Node> Node::removeFromParent() {
 }
 
 void Node::removeAllChildren() {
+  if (scene_) checkSceneThread("Node::removeAllChildren");
   const auto removed = std::exchange(children_, {});
   childrenRemoved();
 }
 
 void Node::joinScene(Scene& scene, std::size_t levels) {
+  // Its pictures are in the frame cache of its own engine, and its handlers may hold that engine's widgets.
+  if (engine_ != scene.engine_ && engine_ != 0) [[unlikely]]
+    throw otherEngine();
   scene_ = &scene;
   if (behaviour_) [[unlikely]] {
     for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
@@ -222,6 +229,18 @@ void Node::leaveScene() noexcept {
 }
 
 void Node::shownChanged() noexcept { ++scene_->shownChanges_; }
+
+void Node::shownChanging() {
+  checkSceneThread("Node::setVisible");
+  shownChanged();
+}
+
+void Node::checkSceneThread(const char* call) const { scene_->checkThread(call); }
+
+std::logic_error Node::otherEngine() {
+  return std::logic_error(
+      "addChild was given a node made under another engine than the scene's: a node joins its own engine's scene alone");
+}
 
 std::invalid_argument Node::tooDeep() {
   return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
@@ -265,6 +284,7 @@ bool Node::isShown() const {
 
 void Node::addUpdate(UpdateHandler handler) {
   if (!handler) return;
+  if (scene_) checkSceneThread("Node::addUpdate");
   auto& tickers = behaviour().tickers;
   std::erase_if(tickers, [](const auto& ticker) { return !ticker->node; });
   tickers.push_back(std::make_shared<Ticker>(Ticker{this, std::move(handler)}));

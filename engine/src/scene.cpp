@@ -8,6 +8,7 @@
 #include "engine/first_failure.h"
 #include "engine/scroll_view.h"
 #include "engine/text_field.h"
+#include "threads.h"
 #include "ticker.h"
 #include "walk.h"
 
@@ -30,7 +31,11 @@ Scene::Scene(Size screen) {
   self_ = WeakNode(*this);
 }
 
+Scene::Scene(Size screen, std::uint32_t engine) : Scene(screen) { engine_ = engine; }
+
 Scene::~Scene() {
+  if (threadHere() != thread_) [[unlikely]]
+    threads::abandon("engine::Scene");
   removeAllChildren();
   for (const std::shared_ptr<Ticker>& ticker : tickers_) {
     --ticker->listings;
@@ -54,6 +59,7 @@ void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
 bool Scene::runsHere(const Ticker& ticker) const { return ticker.listedIn == this && ticker.node && ticker.node->scene_ == this; }
 
 void Scene::update(float seconds) {
+  checkThread("Scene::update");
   if (!(seconds >= 0 && seconds <= std::numeric_limits<float>::max())) seconds = 0;
   // A handler may destroy the scene, run a pass of its own, add handlers and take out nodes. No ticker leaves the list until the
   // outermost pass is over, so that the places of those that the passes have yet to run stay where they are.
@@ -101,10 +107,12 @@ void Scene::endPass() noexcept {
 }
 
 std::size_t Scene::updateCount() const {
+  checkThread("Scene::updateCount");
   return std::ranges::count_if(tickers_, [this](const std::shared_ptr<Ticker>& ticker) { return runsHere(*ticker); });
 }
 
 void Scene::touch(const Touch& touch) {
+  checkThread("Scene::touch");
   // A handler may end the game, which destroys the scene.
   const WeakNode self = self_;
   FirstFailure failure;
@@ -242,7 +250,10 @@ void Scene::send(Target& target, Touch touch, std::uint64_t phase) {
   node->deliver(touch);
 }
 
-void Scene::captureTouch(Node& node, Vec2 position) { keepTargets(targetsKeeping(node), position); }
+void Scene::captureTouch(Node& node, Vec2 position) {
+  checkThread("Scene::captureTouch");
+  keepTargets(targetsKeeping(node), position);
+}
 
 std::vector<Scene::Target> Scene::targetsKeeping(const Node& node) const {
   std::vector<Target> kept;
@@ -272,11 +283,13 @@ void Scene::leaving(const Node& top) noexcept {
 }
 
 TextField* Scene::focusedField() const {
+  checkThread("Scene::focusedField");
   Node* const node = focus_.get();
   return node && node->scene_ == this && node->isShown() ? static_cast<TextField*>(node) : nullptr;
 }
 
 void Scene::focus(TextField* field) {
+  checkThread("Scene::focus");
   // What may fail for want of memory comes before any change.
   WeakNode next = field ? WeakNode(*field) : WeakNode();
   if (Node* const former = focus_.get()) static_cast<TextField*>(former)->setComposition({});

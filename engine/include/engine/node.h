@@ -94,7 +94,9 @@ class Node {
   static constexpr std::size_t maxDepth = 1000;
 
   /// Takes the child over and returns it. It throws `std::invalid_argument` for no node, a node that already has a parent, the node
-  /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. Whatever
+  /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. It throws
+  /// `std::logic_error` for a child that would bring into a scene a node made under an engine other than the scene's (a node made while
+  /// its thread had no engine belongs to none, and may join any scene), and for a call on another thread than the scene's. Whatever
   /// it throws, the tree is as it was and the child stays the caller's, except that one which already has a parent stays with that
   /// parent, and one that a throwing `childAdded` has handed on stays where that put it: the pointer given for it is let go.
   template <std::derived_from<Node> Child>
@@ -187,7 +189,7 @@ class Node {
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
     if (scene_ && visible != visible_) [[unlikely]]
-      shownChanged();
+      shownChanging();
     visible_ = visible;
   }
   Opacity opacity() const { return opacity_; }
@@ -292,6 +294,11 @@ class Node {
   void leaveScene() noexcept;
   /// Tells the scene that which of its nodes are shown may have changed.
   void shownChanged() noexcept;
+  /// The same as the owner changes whether a node of the scene is visible, on the scene's thread alone.
+  [[gnu::noinline]] void shownChanging();
+  /// Throws if called on a thread other than that of the node's scene, which it is in.
+  void checkSceneThread(const char* call) const;
+  static std::logic_error otherEngine();
   static std::invalid_argument tooDeep();
   /// Tells the node's own part first, then the owner's handler, which hears it whatever that part throws.
   void deliver(const Touch& touch);
@@ -324,16 +331,18 @@ class Node {
   std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
-  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 128 bytes.
-  bool isWidget_ = false;
-  bool hasSubChildren_ = false;
-  bool visible_ = true;
-  bool cascadesOpacity_ = false;
+  // Bits, so that a node stays 128 bytes.
+  bool isWidget_ : 1 = false;
+  bool hasSubChildren_ : 1 = false;
+  bool visible_ : 1 = true;
+  bool cascadesOpacity_ : 1 = false;
   bool touchEnabled_ : 1 = false;
   bool swallowsTouches_ : 1 = true;
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
+  /// The number of the engine under which the node was made, 0 for none.
+  std::uint32_t engine_;
 };
 
 /// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every
