@@ -129,6 +129,15 @@ Engine& Engine::current() {
   return *currentEngine;
 }
 
+Engine& Node::ownEngine() const {
+  if (engine_ == 0) return Engine::current();
+  for (Engine* engine = currentEngine; engine; engine = engine->outer_) {
+    if (engine->number_ == engine_) return *engine;
+  }
+  throw std::logic_error(
+      "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone");
+}
+
 SheetFiles Engine::sheetFiles(std::string_view baseName) const {
   checkThread("sheetFiles");
   std::string name(baseName);

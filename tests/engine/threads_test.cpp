@@ -12,6 +12,7 @@
 #include "engine/button.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
+#include "engine/loading_bar.h"
 #include "engine/scroll_view.h"
 #include "support/engine_test.h"
 
@@ -28,6 +29,11 @@ std::string refusal(const std::function<void()>& call) {
     return error.what();
   }
   return "nothing thrown";
+}
+
+template <class Widget>
+std::unique_ptr<Node> made() {
+  return std::make_unique<Widget>();
 }
 
 std::string refusalOnAnotherThread(const std::function<void()>& call) {
@@ -120,14 +126,26 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { (void)world.sheetFiles("bag"); }, engine("Engine::sheetFiles")},
       {[&] { (void)world.looseImage("loose.png"); }, engine("Engine::looseImage")},
       {[&] { fake.deliver("bag"); }, engine("a sheet loader's delivery")},
-      {[&] { world.frames().add("slot.png", support::frameOf({1, 1})); }, cache("FrameCache::add")},
-      {[&] { world.frames().add(SpriteSheet{{"slot.png", support::frameOf({1, 1})}}); }, cache("FrameCache::add")},
+      {[&] {
+         world.frames().add("slot.png", support::frameOf({1, 1}));
+       },
+       cache("FrameCache::add")},
+      {[&] {
+         world.frames().add(SpriteSheet{{"slot.png", support::frameOf({1, 1})}});
+       },
+       cache("FrameCache::add")},
       {[&] { (void)world.frames().find("slot.png"); }, cache("FrameCache::find")},
       {[&] { (void)world.frames().ref("new.png"); }, cache("FrameCache::ref")},
-      {[&] { scene.touch({Phase::ended, {50, 50}}); }, ownScene("Scene::touch")},
+      {[&] {
+         scene.touch({Phase::ended, {50, 50}});
+       },
+       ownScene("Scene::touch")},
       {[&] { scene.update(0); }, ownScene("Scene::update")},
       {[&] { (void)scene.paint(); }, ownScene("Scene::paint")},
-      {[&] { scene.captureTouch(*holder, {50, 50}); }, ownScene("Scene::captureTouch")},
+      {[&] {
+         scene.captureTouch(*holder, {50, 50});
+       },
+       ownScene("Scene::captureTouch")},
       {[&] { scene.focus(nullptr); }, ownScene("Scene::focus")},
       {[&] { (void)scene.focusedField(); }, ownScene("Scene::focusedField")},
       {[&] { (void)scene.updateCount(); }, ownScene("Scene::updateCount")},
@@ -311,6 +329,74 @@ TEST_F(Threads, ANodeJoinsOnlyTheScenesOfItsOwnEngine) {
       node.reset();
     }
     scene.removeAllChildren();
+  }
+}
+
+// A widget takes its frames, pictures and measures from the engine under which it was made: while another engine of its thread is
+// current, from its own all the same, and not at all on another thread, where a third engine is current, or once its engine is gone.
+TEST_F(Threads, AWidgetTakesFramesAndMeasuresFromItsOwnEngine) {
+  addFrame("slot.png", {10, 10});
+  fake.looseFiles["/art/loose.png"] = {10, 10};
+  struct Case {
+    const char* name;
+    std::unique_ptr<Node> (*make)();
+    /// Answers whether the widget found its picture, or measured its text.
+    bool (*use)(Node& widget);
+  };
+  static constexpr auto picture = [](Node& widget) { return static_cast<PictureWidget&>(widget).hasPicture(); };
+  const Case cases[] = {
+      {"ImageView::setFrame", made<ImageView>,
+       [](Node& widget) { return static_cast<ImageView&>(widget).setFrame("slot.png"), picture(widget); }},
+      {"ImageView::setFile", made<ImageView>,
+       [](Node& widget) { return static_cast<ImageView&>(widget).setFile("loose.png"), picture(widget); }},
+      {"Button::setImages", made<Button>,
+       [](Node& widget) {
+         return static_cast<Button&>(widget).setImages({"slot.png", "", ""}), picture(widget);
+       }},
+      {"CheckBox::setImages", made<CheckBox>,
+       [](Node& widget) {
+         return static_cast<CheckBox&>(widget).setImages({"slot.png", "", ""}), picture(widget);
+       }},
+      {"LoadingBar::setFrame", made<LoadingBar>,
+       [](Node& widget) { return static_cast<LoadingBar&>(widget).setFrame("slot.png"), picture(widget); }},
+      {"Label::size",
+       []() -> std::unique_ptr<Node> {
+         auto label = std::make_unique<Label>();
+         label->setText("龙腾四海");
+         return label;
+       },
+       [](Node& widget) { return widget.size().width > 0; }},
+  };
+  const std::string refused =
+      "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone";
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    {
+      const std::unique_ptr<Node> widget = test.make();
+      support::FakePorts innerFake;
+      const Engine inner(innerFake.ports());
+      const int measured = fake.textsMeasured;
+      EXPECT_TRUE(test.use(*widget));
+      EXPECT_EQ(innerFake.textsMeasured + innerFake.imagesRead, 0);
+      EXPECT_EQ(fake.textsMeasured, measured + (std::string_view(test.name) == "Label::size" ? 1 : 0));
+    }
+    {
+      const std::unique_ptr<Node> widget = test.make();
+      std::string said;
+      std::thread([&] {
+        support::FakePorts otherFake;
+        Engine other(otherFake.ports());
+        other.frames().add("slot.png", support::frameOf({20, 20}));
+        said = refusal([&] { (void)test.use(*widget); });
+      }).join();
+      EXPECT_EQ(said, refused);
+    }
+    {
+      std::optional<Engine> gone(std::in_place, fake.ports());
+      const std::unique_ptr<Node> widget = test.make();
+      gone.reset();
+      EXPECT_EQ(refusal([&] { (void)test.use(*widget); }), refused);
+    }
   }
 }
 

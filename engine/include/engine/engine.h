@@ -58,6 +58,7 @@ class Engine {
   void update(float seconds);
 
  private:
+  friend class Node;
   class Sheets;
 
   /// Throws if called on a thread other than the engine's.

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Engine;
 class Node;
 class Painter;
 class Scene;
@@ -226,6 +227,9 @@ class Node {
 
  protected:
   Scene* scene() const { return scene_; }
+  /// The engine under which the node was made, whose frames and ports a widget takes, whichever engine is current; for a node made
+  /// while its thread had no engine, the current one. Throws `std::logic_error` if that engine is gone, or is another thread's.
+  Engine& ownEngine() const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
     if (watched()) {
