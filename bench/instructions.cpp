@@ -24,11 +24,19 @@ constexpr int frames = 100;
   for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
 }
 
-/// The guild melee's points list, filled with guild rows and scrolled to its middle, as the bench has it.
-engine::ListView& longList(viewer::Owner& host) {
+/// Fills the list, which is in the running scene, with guild rows.
+void fill(engine::ListView& list) {
+  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+}
+
+[[gnu::noinline]] void countedFill(engine::ListView& list) { fill(list); }
+
+/// The guild melee's points list, filled with guild rows and scrolled to its middle, as the bench has it; the filling is counted if
+/// `counted` is set.
+engine::ListView& longList(viewer::Owner& host, bool counted = false) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
   engine::ListView& list = *page.ccui_ListView;
-  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  counted ? countedFill(list) : fill(list);
   list.scrollTo(list.scrollLimit() / 2);
   host.engine().scene().paint();
   return list;
@@ -68,8 +76,11 @@ int main(int argc, char** argv) {
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
+  } else if (operation == "list-fill") {
+    // The rows are destroyed once they are counted.
+    longList(host, /*counted=*/true).removeAllChildren();
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames\n", stderr);
+    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-fill\n", stderr);
     return 1;
   }
   return 0;
