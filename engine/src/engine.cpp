@@ -130,8 +130,12 @@ Engine& Engine::current() {
 }
 
 Engine& Node::ownEngine() const {
+  // Mostly the current one.
+  Engine* const current = currentEngine;
+  if (current && current->number_ == engine_) [[likely]]
+    return *current;
   if (engine_ == 0) return Engine::current();
-  for (Engine* engine = currentEngine; engine; engine = engine->outer_) {
+  for (Engine* engine = current; engine; engine = engine->outer_) {
     if (engine->number_ == engine_) return *engine;
   }
   throw std::logic_error(
@@ -173,7 +177,7 @@ void Engine::update(float seconds) {
 }
 
 void Engine::checkThread(const char* call) const {
-  if (threads::here() != thread_) [[unlikely]]
+  if (threads::number != thread_) [[unlikely]]
     threads::refuse(std::string("Engine::").append(call).c_str(), "engine");
 }
 

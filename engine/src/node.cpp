@@ -104,7 +104,8 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
   const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-  const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_;
+  const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size() | (child->engine_ ^ engine_)) == 0 && child != this &&
+                     !watchesChildren_;
   if (!plain) [[unlikely]]
     return adoptChecked(given);
   if (!children_.pushIntoRoom(child)) [[unlikely]]
@@ -161,6 +162,9 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
 std::size_t Node::checkAdoption(const Node& child) const {
   if (child.parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
   if (&child == this) throw std::invalid_argument("addChild was given the node itself");
+  // Its pictures are in its own engine's frame cache, and its handlers may hold that engine's widgets. As every node's children are
+  // of its own engine, so is each node of a scene.
+  if (child.engine_ != engine_) throw otherEngine();
   // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
   if (child.children_.empty() && !scene_) return 0;
   std::size_t levels = 1;
@@ -202,9 +206,6 @@ void Node::removeAllChildren() {
 }
 
 void Node::joinScene(Scene& scene, std::size_t levels) {
-  // Its pictures are in the frame cache of its own engine, and its handlers may hold that engine's widgets.
-  if (engine_ != scene.engine_ && engine_ != 0) [[unlikely]]
-    throw otherEngine();
   scene_ = &scene;
   if (behaviour_) [[unlikely]] {
     for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
@@ -235,11 +236,13 @@ void Node::shownChanging() {
   shownChanged();
 }
 
-void Node::checkSceneThread(const char* call) const { scene_->checkThread(call); }
+void Node::checkSceneThread(const char* call) const {
+  if (threads::number != scene_->thread_) [[unlikely]]
+    scene_->checkThread(call);
+}
 
 std::logic_error Node::otherEngine() {
-  return std::logic_error(
-      "addChild was given a node made under another engine than the scene's: a node joins its own engine's scene alone");
+  return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");
 }
 
 std::invalid_argument Node::tooDeep() {

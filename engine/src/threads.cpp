@@ -13,17 +13,13 @@ namespace threads {
 namespace {
 
 std::atomic<std::uint64_t> numbered{0};
-constinit thread_local std::uint64_t number = 0;
 
 }  // namespace
 
+constinit thread_local std::uint64_t number = 0;
 constinit thread_local std::uint32_t currentEngine = 0;
 
-std::uint64_t here() noexcept {
-  if (number == 0) [[unlikely]]
-    number = numbered.fetch_add(1, std::memory_order_relaxed) + 1;
-  return number;
-}
+std::uint64_t numberThisThread() noexcept { return number = numbered.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 void refuse(const char* call, const char* owner) {
   throw std::logic_error(std::string(call).append(" was called on a thread other than the one that made the ").append(owner));

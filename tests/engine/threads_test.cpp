@@ -195,17 +195,17 @@ TEST_F(Threads, AWidgetOfAnotherThreadsEngineIsRefusedWhileItsSheetReloads) {
   started.arrive_and_wait();
   for (int reload = 0; reload < 100; ++reload) world.loadSheet(files, {}, /*reload=*/true);
   other.join();
-  EXPECT_EQ(said, "addChild was given a node made under another engine than the scene's: a node joins its own engine's scene alone");
+  EXPECT_EQ(said, "addChild was given a node made under another engine: a node joins only nodes made under its own engine");
   ASSERT_TRUE(made);
   Button* const button = scene.addChild(std::move(made));
   EXPECT_EQ(drawnFrames(), std::vector<const SpriteFrame*>{frameNamed("normal.png")});
   EXPECT_EQ(button->images().pressed, "pressed.png");
 }
 
-// A node made under one engine joins that engine's scene, or another scene made under it, and no other: not an outer or inner
-// engine's, nor that of an engine made after its own has gone. A node made while its thread had no engine belongs to none, and joins
-// any. Refused, the node, its tree and the scene are as they were, and the caller keeps the node.
-TEST_F(Threads, ANodeJoinsOnlyTheScenesOfItsOwnEngine) {
+// A node made under one engine joins the nodes made under it, in its scene, in another scene made under it or in no scene, and no
+// others: not those of an outer or inner engine, nor those of an engine made after its own has gone. A node made while its thread had
+// no engine belongs to none. Refused, the node, its tree and the parent are as they were, and the caller keeps the node.
+TEST_F(Threads, ANodeJoinsOnlyNodesOfItsOwnEngine) {
   addFrame("slot.png", {30, 30});
   struct Setting {
     Scene& scene;
@@ -213,6 +213,8 @@ TEST_F(Threads, ANodeJoinsOnlyTheScenesOfItsOwnEngine) {
     /// An engine made after the fixture's.
     std::optional<Engine> inner;
     std::optional<Scene> spare;
+    /// A parent out of any scene.
+    std::unique_ptr<Node> holder;
     std::unique_ptr<Node> node;
 
     Engine& makeInner() {
@@ -250,11 +252,13 @@ TEST_F(Threads, ANodeJoinsOnlyTheScenesOfItsOwnEngine) {
        true},
       {"MadeWhereThereWasNoEngine",
        [](Setting& s) -> Node& {
-         std::thread([&s] { s.node = std::make_unique<Panel>(); }).join();
-         s.node->addChild(std::make_unique<Panel>());
+         std::thread([&s] {
+           s.node = std::make_unique<Panel>();
+           s.node->addChild(std::make_unique<Panel>());
+         }).join();
          return s.scene;
        },
-       true},
+       false},
       {"MadeUnderAnInnerEngine",
        [](Setting& s) -> Node& {
          s.makeInner();
@@ -295,13 +299,18 @@ TEST_F(Threads, ANodeJoinsOnlyTheScenesOfItsOwnEngine) {
          return s.scene;
        },
        false},
-      {"OneDeepInTheTreeIsOfAnotherEngine",
+      {"UnderANodeOfTheSameEngineOutOfTheScene",
+       [](Setting& s) -> Node& {
+         s.node = widget();
+         return *(s.holder = std::make_unique<Panel>());
+       },
+       true},
+      {"UnderANodeOfAnInnerEngineOutOfTheScene",
        [](Setting& s) -> Node& {
          s.node = widget();
          s.makeInner();
-         s.node->children().front()->addChild(std::make_unique<Panel>());
-         s.inner.reset();
-         return s.scene;
+         s.holder = std::make_unique<Panel>();
+         return *s.holder;
        },
        false},
   };
@@ -318,9 +327,9 @@ TEST_F(Threads, ANodeJoinsOnlyTheScenesOfItsOwnEngine) {
     if (test.joins) {
       EXPECT_EQ(said, "nothing thrown");
       EXPECT_EQ(given->parent(), &parent);
-      EXPECT_TRUE(given->isRunning() && given->children().front()->isRunning());
+      EXPECT_EQ(given->children().front()->isRunning(), parent.isRunning());
     } else {
-      EXPECT_EQ(said, "addChild was given a node made under another engine than the scene's: a node joins its own engine's scene alone");
+      EXPECT_EQ(said, "addChild was given a node made under another engine: a node joins only nodes made under its own engine");
       ASSERT_EQ(node.get(), given);
       EXPECT_EQ(parent.children().size(), children);
       EXPECT_FALSE(node->isRunning() || node->children().front()->isRunning());

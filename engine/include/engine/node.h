@@ -96,8 +96,9 @@ class Node {
 
   /// Takes the child over and returns it. It throws `std::invalid_argument` for no node, a node that already has a parent, the node
   /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. It throws
-  /// `std::logic_error` for a child that would bring into a scene a node made under an engine other than the scene's (a node made while
-  /// its thread had no engine belongs to none, and may join any scene), and for a call on another thread than the scene's. Whatever
+  /// `std::logic_error` for a child made under another engine than this node (one made while its thread had no engine belongs to none,
+  /// and joins only nodes that belong to none), so that the nodes of a scene are all of the scene's engine, and for a call on a thread
+  /// other than the scene's. Whatever
   /// it throws, the tree is as it was and the child stays the caller's, except that one which already has a parent stays with that
   /// parent, and one that a throwing `childAdded` has handed on stays where that put it: the pointer given for it is let go.
   template <std::derived_from<Node> Child>
@@ -321,7 +322,10 @@ class Node {
 
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  ChildList children_;
+  // The number lies in what the list leaves of its last word, so that a node stays 128 bytes.
+  [[no_unique_address]] ChildList children_;
+  /// The number of the engine under which the node was made, 0 for none.
+  std::uint32_t engine_;
   std::unique_ptr<Behaviour> behaviour_;
   Literal name_;
   Size size_;
@@ -335,18 +339,16 @@ class Node {
   std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
-  // Bits, so that a node stays 128 bytes.
-  bool isWidget_ : 1 = false;
-  bool hasSubChildren_ : 1 = false;
-  bool visible_ : 1 = true;
-  bool cascadesOpacity_ : 1 = false;
+  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 128 bytes.
+  bool isWidget_ = false;
+  bool hasSubChildren_ = false;
+  bool visible_ = true;
+  bool cascadesOpacity_ = false;
   bool touchEnabled_ : 1 = false;
   bool swallowsTouches_ : 1 = true;
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
-  /// The number of the engine under which the node was made, 0 for none.
-  std::uint32_t engine_;
 };
 
 /// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every
