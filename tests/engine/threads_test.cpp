@@ -1,6 +1,6 @@
 // Each thread has its own current engine: widgets made on one thread bind to the frames of that thread's engine, whatever engines other
 // threads make meanwhile. An engine, its frame cache and its scene are used on the thread that made them alone: what reaches them from
-// another thread is refused, and so is a node that would join the scene of an engine other than the one that it was made under.
+// another thread is refused, and so is a node that would join the nodes of an engine other than the one that it was made under.
 
 #include <functional>
 #include <latch>
