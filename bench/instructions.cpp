@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ccs_ui/castle_wars/flagWarWin_mainItem_ExportJson.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
+#include "chat_history.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "platform/sdl/canvas.h"
 #include "viewer/owner.h"
 
 namespace {
@@ -18,25 +22,18 @@ namespace {
 constexpr int rows = 10'000;
 constexpr int removals = 1'000;
 constexpr int frames = 100;
+constexpr int redraws = 10;
 
 /// Builds and destroys every layout once.
 [[gnu::noinline]] void countedBuilding() {
   for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
 }
 
-/// Fills the list, which is in the running scene, with guild rows.
-void fill(engine::ListView& list) {
-  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
-}
-
-[[gnu::noinline]] void countedFill(engine::ListView& list) { fill(list); }
-
-/// The guild melee's points list, filled with guild rows and scrolled to its middle, as the bench has it; the filling is counted if
-/// `counted` is set.
-engine::ListView& longList(viewer::Owner& host, bool counted = false) {
+/// The guild melee's points list, filled with guild rows and scrolled to its middle, as the bench has it.
+engine::ListView& longList(viewer::Owner& host) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
   engine::ListView& list = *page.ccui_ListView;
-  counted ? countedFill(list) : fill(list);
+  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
   list.scrollTo(list.scrollLimit() / 2);
   host.engine().scene().paint();
   return list;
@@ -47,10 +44,40 @@ engine::ListView& longList(viewer::Owner& host, bool counted = false) {
   for (int removal = 0; removal < removals; ++removal) taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
 }
 
+/// Empties the list and fills it again with as many guild rows, scrolled to its middle.
+[[gnu::noinline]] void countedRefill(engine::ListView& list) {
+  list.removeAllChildren();
+  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() / 2);
+}
+
+/// The first frame of a list that was filled since the last.
+[[gnu::noinline]] void countedFirstFrame(engine::Engine& engine) {
+  engine.update(1.f / 60);
+  (void)engine.scene().paint();
+}
+
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
   for (int frame = 0; frame < frames; ++frame) {
     engine.update(1.f / 60);
     (void)engine.scene().paint();
+  }
+}
+
+/// Frames drawn in software, the first of which makes the pictures of the texts.
+[[gnu::noinline]] void countedDrawing(engine::Engine& engine, sdl::Canvas& canvas) {
+  for (int frame = 0; frame < frames; ++frame) {
+    engine.update(1.f / 60);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
+[[gnu::noinline]] void countedChatRedraws(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas) {
+  std::mt19937 random(7);
+  for (int redraw = 0; redraw < redraws; ++redraw) {
+    (history += bench::chatLine(random)) += '\n';
+    chat.setText(history);
+    canvas.draw(engine.scene().paint());
   }
 }
 
@@ -73,14 +100,39 @@ int main(int argc, char** argv) {
   } else if (operation == "bag-frames") {
     host.build(*catalogue::find("bagWin_ExportJson"));
     countedFrames(host.engine());
+  } else if (operation == "list-refill") {
+    countedRefill(longList(host));
+    countedFirstFrame(host.engine());
+  } else if (operation == "overhanging-frames") {
+    // Rows whose content stands far above them, scrolled to the middle.
+    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    list.setSize({322, 400});
+    for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
+    list.scrollTo(list.scrollLimit() / 2);
+    host.engine().scene().paint();
+    countedFrames(host.engine());
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
-  } else if (operation == "list-fill") {
-    // The rows are destroyed once they are counted.
-    longList(host, /*counted=*/true).removeAllChildren();
+  } else if (operation == "text-drawing") {
+    host.build(*catalogue::find("heroWin_role_right_ExportJson"));
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    countedDrawing(host.engine(), canvas);
+  } else if (operation == "chat-redraws") {
+    auto* chat = host.engine().scene().addChild(std::make_unique<engine::Label>());
+    chat->setWrapBox({400, 0});
+    chat->setAnchor({0.5, 0});
+    chat->setPosition({568, 0});
+    std::string history = bench::chatHistory(100'000, 0);
+    chat->setText(history);
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    canvas.draw(host.engine().scene().paint());
+    countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
-    std::fputs("usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-fill\n", stderr);
+    std::fputs(
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames|"
+        "text-drawing|chat-redraws\n",
+        stderr);
     return 1;
   }
   return 0;

@@ -2,6 +2,7 @@
 // within the run where the bound is one.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,8 @@
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
+#include "chat_history.h"
+#include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
@@ -19,6 +22,10 @@
 #include "viewer/owner.h"
 
 namespace {
+
+using bench::appendUtf8;
+using bench::chatHistory;
+using bench::chatLine;
 
 /// An engine with every sheet in its cache and nothing in its scene.
 viewer::Owner& owner() {
@@ -321,21 +328,6 @@ void ArrangeAfterAShrink(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
-/// A chat history of at least so many bytes, as players write it: Chinese, Latin, digits, emoji and flags, one message a line. The
-/// number goes first, so that each history is a text of its own.
-std::string chatHistory(std::size_t bytes, std::size_t number) {
-  static constexpr std::string_view messages[] = {
-      "行会战今晚八点开始，大家准时上线，别忘了带够药水！",
-      "ok, 3-5 players for the boss at 20:30? bring 2 potions 😀",
-      "🇨🇳 1-3转 龙腾四海 招人，等级 ≥ 60，战力 1,200,000 以上",
-      "👨‍👩‍👧 我们一家都在玩这个游戏，👍🏻 加油",
-      "(笑) https://example.org/guild?id=42 看这里",
-  };
-  std::string text = std::to_string(number) + '\n';
-  for (std::size_t line = 0; text.size() < bytes; ++line) (text += messages[line % std::size(messages)]) += '\n';
-  return text;
-}
-
 /// Measures and wraps a label of a chat history 400 points wide, as a list does that asks for its height.
 void MeasureWrappedLabel(benchmark::State& state) {
   owner();
@@ -369,6 +361,66 @@ void DrawLongLabel(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
+/// Draws, in software at so many pixels to a point, a chat of a 100 kB history 400 points wide whose newest lines are at the bottom
+/// of the screen, after a line has been added to it.
+void RedrawChat(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({400, 0});
+  label->setAnchor({0.5, 0});
+  label->setPosition({568, 0});
+  const auto scale = static_cast<float>(state.range(1));
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen), scale);
+  std::string history = chatHistory(static_cast<std::size_t>(state.range(0)), 0);
+  label->setText(history);
+  canvas.draw(host.engine().scene().paint());
+  std::mt19937 random(7);
+  for (auto _ : state) {
+    state.PauseTiming();
+    (history += chatLine(random)) += '\n';
+    label->setText(history);
+    state.ResumeTiming();
+    canvas.draw(host.engine().scene().paint());
+  }
+  host.engine().scene().removeAllChildren();
+}
+
+/// What the heap holds, whoever took it.
+std::size_t processHeap() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+/// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
+/// over what it held before, and over what the text and glyph caches count.
+void ArbitraryCodePoints(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setPosition({100, 50});
+  sdl::Canvas canvas(host.platform(), {0, 0, 200, 100});
+  std::mt19937 random(5);
+  std::uniform_int_distribution<std::uint32_t> anywhere(0, 0x10FFFF - 0x800);
+  std::string text;
+  const std::size_t before = processHeap();
+  const auto counted = [&] { return host.platform().texts().bytes() + host.platform().typesetter().glyphBytes(); };
+  const std::size_t countedBefore = counted();
+  for (auto _ : state) {
+    for (std::int64_t frame = 0; frame < state.range(0); ++frame) {
+      text.clear();
+      for (int character = 0; character < 8; ++character) {
+        const std::uint32_t picked = anywhere(random);
+        appendUtf8(text, picked < 0xD800 ? picked : picked + 0x800);  // No surrogates, which UTF-8 cannot hold.
+      }
+      label->setText(text);
+      canvas.draw(host.engine().scene().paint());
+    }
+  }
+  const auto grown = static_cast<double>(processHeap()) - static_cast<double>(before);
+  state.counters["heap"] = grown;
+  state.counters["uncounted"] = grown - (static_cast<double>(counted()) - static_cast<double>(countedBefore));
+  host.engine().scene().removeAllChildren();
+}
+
 /// The heap that the running scene holds once 300,000 rows that it drew have gone, over what it held before they came: layers of a
 /// plain node, taken out at once, or a tall list's rows, taken out one at a time from the end; a frame is drawn after.
 void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
@@ -397,6 +449,7 @@ void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
 }
 
 /// A tap over nodes nested so deep, as deep as the running scene allows at most, each of which takes touches: scroll views, or panels.
+/// The innermost is a panel or a button; the tap lies inside all of them, or 0.3 points from the edge that they share.
 void TapOverNestedNodes(benchmark::State& state, bool views) {
   engine::Scene& scene = owner().engine().scene();
   engine::Node* deepest = &scene;
@@ -404,16 +457,26 @@ void TapOverNestedNodes(benchmark::State& state, bool views) {
     std::unique_ptr<engine::Node> node;
     if (views) {
       node = std::make_unique<engine::ScrollView>();
+    } else if (level + 1 == state.range(0) && state.range(2) != 0) {
+      node = std::make_unique<engine::Button>();
     } else {
       node = std::make_unique<engine::Panel>();
     }
     node->setSize({100, 100});
+    node->setAnchor({0, 0});
     node->setTouchEnabled(true);
     deepest = deepest->addChild(std::move(node));
   }
+  if (views && state.range(2) != 0) {
+    auto button = std::make_unique<engine::Button>();
+    button->setSize({100, 100});
+    button->setAnchor({0, 0});
+    deepest->addChild(std::move(button));
+  }
+  const engine::Vec2 at = state.range(1) != 0 ? engine::Vec2{99.7f, 50} : engine::Vec2{50, 50};
   for (auto _ : state) {
-    scene.touch({engine::Touch::Phase::began, {50, 50}});
-    scene.touch({engine::Touch::Phase::ended, {50, 50}});
+    scene.touch({engine::Touch::Phase::began, at});
+    scene.touch({engine::Touch::Phase::ended, at});
   }
   scene.removeAllChildren();
 }
@@ -437,10 +500,13 @@ BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longest
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
-BENCHMARK_CAPTURE(TapOverNestedNodes, views, true)->Arg(100)->Arg(engine::Node::maxDepth);
-BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false)->Arg(100)->Arg(engine::Node::maxDepth);
+// Depth, on the edge, a button innermost. Below the deepest scroll view the button makes one level more.
+BENCHMARK_CAPTURE(TapOverNestedNodes, views, true)->ArgsProduct({{100, engine::Node::maxDepth - 1}, {0, 1}, {0, 1}});
+BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false)->ArgsProduct({{100, engine::Node::maxDepth}, {0, 1}, {0, 1}});
 
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
@@ -469,13 +535,28 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       print("Measuring and wrapping a label of a 100 kB chat history (ms)", 1e3 * seconds(*run), 16);
     ratio("Drawing a label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/0", "DrawLongLabel/100000/0", 10, 1.5);
     ratio("Drawing a wrapped label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/1", "DrawLongLabel/100000/1", 10, 1.5);
-    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/1000",
-          "TapOverNestedNodes/panels/1000", 1, 10);
+    for (const auto& [scale, name] : {std::pair{"1", "RedrawChat/100000/1"}, std::pair{"2", "RedrawChat/100000/2"}})
+      if (const Run* run = find(name))
+        print(("Redrawing a 100 kB chat after a line is added, at scale " + std::string(scale) + " (ms)").c_str(), 1e3 * seconds(*run), 16);
+    // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
+    counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
+            48e6, 1e-6);
+    counter("Of it, what the text and glyph caches do not count (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
+    ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/999/0/0",
+          "TapOverNestedNodes/panels/1000/0/0", 1, 10);
     for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})
       counter(("Heap kept after 300,000 " + std::string(kind) + " have gone (MB)").c_str(),
               "HeapAfterRowsHaveGone/" + std::string(name) + "/iterations:1", "heap", 1e6, 1e-6);
-    ratio("A tap over 1,000 nested panels against 100", "TapOverNestedNodes/panels/1000", "TapOverNestedNodes/panels/100", 1, 20);
-    ratio("A tap over 1,000 nested scroll views against 100", "TapOverNestedNodes/views/1000", "TapOverNestedNodes/views/100", 1, 20);
+    for (const auto& [kind, deepest] : {std::pair{"panels", "1000"}, std::pair{"scroll views", "999"}}) {
+      const std::string name = std::string("TapOverNestedNodes/") + (deepest == std::string("1000") ? "panels/" : "views/");
+      for (const auto& [where, edge] : {std::pair{"inside", "0"}, std::pair{"on the edge", "1"}}) {
+        for (const auto& [target, button] : {std::pair{"a panel", "0"}, std::pair{"a button", "1"}}) {
+          const std::string what = std::string("A tap ") + where + " on " + target + " under 1,000 nested " + kind + " against 100";
+          const std::string args = std::string("/") + edge + "/" + button;
+          ratio(what.c_str(), name + deepest + args, name + "100" + args, 1, 20);
+        }
+      }
+    }
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);

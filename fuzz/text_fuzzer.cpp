@@ -1,6 +1,9 @@
 // Any bytes can be laid out and typed. The first byte gives the wrap width and the second the field's limit.
 
+#include <unicode/ubrk.h>
+
 #include <cstdint>
+#include <string>
 
 #include "engine/text_field.h"
 #include "platform/sdl/text_layout.h"
@@ -8,23 +11,32 @@
 
 namespace {
 
-/// Whether no line may part the character from the one before it: the two halves of a flag, a skin tone or a mark and what it marks,
-/// the characters on either side of a zero-width joiner.
-bool joined(char32_t before, char32_t character) {
-  const auto indicator = [](char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; };
-  const bool mark = (character >= 0x300 && character <= 0x36F) || (character >= 0xFE00 && character <= 0xFE0F) || character == 0x20E3 ||
-                    (character >= 0xE0020 && character <= 0xE007F) || (character >= 0xE0100 && character <= 0xE01EF);
-  return before == 0x200D || character == 0x200D || (character >= 0x1F3FB && character <= 0x1F3FF) || mark ||
-         (indicator(before) && indicator(character));
+/// How many clusters the line holds: what a reader takes for one character each.
+std::size_t clusters(const sdl::TextLine& line) {
+  std::u16string text;
+  for (const sdl::PlacedGlyph& glyph : line.glyphs) {
+    if (glyph.character < 0x10000) {
+      text += static_cast<char16_t>(glyph.character);
+    } else {
+      text += static_cast<char16_t>(0xD7C0 + (glyph.character >> 10));
+      text += static_cast<char16_t>(0xDC00 | (glyph.character & 0x3FF));
+    }
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  UBreakIterator* iterator = ubrk_open(UBRK_CHARACTER, "", text.data(), static_cast<std::int32_t>(text.size()), &status);
+  require(U_SUCCESS(status), "clusters can be counted");
+  std::size_t count = 0;
+  for (ubrk_first(iterator); ubrk_next(iterator) != UBRK_DONE;) ++count;
+  ubrk_close(iterator);
+  return count;
 }
 
 void layOut(std::string_view text, float wrapWidth) {
   const auto advance = [](char32_t character) { return character < 0x80 ? 7.f : 20.f; };
   for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, advance)) {
     if (wrapWidth != 0 && line.width > wrapWidth + 1) {
-      // Only what no line may part goes past the box: one character, or one cluster on a line of its own.
-      for (std::size_t at = 1; at < line.glyphs.size(); ++at)
-        require(joined(line.glyphs[at - 1].character, line.glyphs[at].character), "a line of several characters fits its box");
+      // Only what no line may part goes past the box: one cluster on a line of its own.
+      require(clusters(line) == 1, "a line of several clusters fits its box");
     }
     for (const sdl::PlacedGlyph& glyph : line.glyphs)
       require(glyph.character >= U' ' && glyph.character <= 0x10FFFF, "glyphs are characters");

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev libunibreak-dev libpugixml-dev fonts-wqy-microhei
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev libicu-dev libpugixml-dev fonts-wqy-microhei
   libcli11-dev nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
 )
@@ -22,8 +22,19 @@ done
 
 echo "Installing ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-# dpkg draws its progress through the database as a line for each step where the output is no terminal; what fails still shows.
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" |
-  { grep -v '^(Reading database \.\.\.' || true; }
+if ((EUID != 0)); then
+  command -v sudo >/dev/null || { echo "$0: installing these takes root: run it as root, or install sudo" >&2; exit 1; }
+  as_root=(sudo)
+fi
+# apt and dpkg say a line or more for each package and each step; only a failure is shown, whole.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+{ "${as_root[@]}" apt-get update -qq &&
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 ||
+  status=$?
+if ((status)); then
+  cat "$log" >&2
+  echo "$0: apt-get failed with $status while installing ${missing[*]}" >&2
+  exit "$status"
+fi

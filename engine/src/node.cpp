@@ -1,13 +1,16 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
-#include "engine/first_failure.h"
 #include "engine/scene.h"
 #include "threads.h"
 #include "ticker.h"
@@ -105,7 +108,7 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   if (!child) throw std::invalid_argument("addChild was given no node");
   const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
   const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size() | (child->engine_ ^ engine_)) == 0 && child != this &&
-                     !watchesChildren_;
+                     !watchesChildren_ && !reachKnown_;
   if (!plain) [[unlikely]]
     return adoptChecked(given);
   if (!children_.pushIntoRoom(child)) [[unlikely]]
@@ -126,6 +129,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   if (child->parent_) (void)given.release();
   if (scene_) checkSceneThread("Node::addChild");
   const std::size_t levels = checkAdoption(*child);
+  tellReachChanging();
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
     try {
@@ -192,6 +196,8 @@ std::unique_ptr<Node> Node::removeFromParent() {
     placedByParent_ = false;
   }
   parent_ = nullptr;
+  // A node out of its tree is measured by none of its views.
+  reachKnown_ = false;
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveTouch();
   leaveScene();
@@ -218,7 +224,7 @@ void Node::joinScene(Scene& scene, std::size_t levels) {
 }
 
 void Node::leaveTouch() noexcept {
-  if (scene_ && !scene_->touched_.empty()) scene_->leaving(*this);
+  if (scene_) scene_->leaving(*this);
 }
 
 void Node::leaveScene() noexcept {
@@ -229,7 +235,64 @@ void Node::leaveScene() noexcept {
   children_.forEach([](Node& child) { child.leaveScene(); });
 }
 
-void Node::shownChanged() noexcept { ++scene_->shownChanges_; }
+void Node::shownChanged() noexcept { scene_->shownChanged(); }
+
+void Node::forgetReach() {
+  for (Node* node = this; node->reachKnown_; node = node->parent_) {
+    node->reachKnown_ = false;
+    Node* const parent = node->parent_;
+    if (!parent) return;
+    if (parent->watchesChildren_ && parent->scrollShift()) return static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
+  }
+}
+
+ChildPlacer::Overhang ChildPlacer::Overhang::farthest(const Overhang& other) const {
+  // What is no number is passed over.
+  return {std::max(left, other.left), std::max(bottom, other.bottom), std::max(right, other.right), std::max(top, other.top)};
+}
+
+ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};
+}
+
+ChildPlacer::Overhang ChildPlacer::measureReach(const Node& child) {
+  // At the origin, so that a row far down a list is measured as closely as the first.
+  const Transform map = child.toParentAt({});
+  const Rect box = map.bounds(Rect::of(child.size()));
+  child.reachKnown_ = true;
+  Rect reach = box;
+  if (!takeReachWithin(child, map, reach, true)) return {};
+  return {std::max(0.f, box.x - reach.x), std::max(0.f, box.y - reach.y), std::max(0.f, reach.maxX() - box.maxX()),
+          std::max(0.f, reach.maxY() - box.maxY())};
+}
+
+Rect ChildPlacer::reachOf(const Node& child) {
+  const Transform map = child.toParent();
+  Rect reach = map.bounds(Rect::of(child.size()));
+  (void)takeReachWithin(child, map, reach, false);
+  return reach;
+}
+
+bool ChildPlacer::takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks) {
+  if (node.children().empty() || node.scrollShift()) return false;
+  bool found = false;
+  for (const auto& inner : node.children()) {
+    if (marks) inner->reachKnown_ = true;
+    const Transform innerMap = map * inner->toParent();
+    const Size size = inner->size();
+    if (!size.isEmpty()) {
+      const Rect box = innerMap.bounds(Rect::of(size));
+      // A box that is nowhere shows nowhere.
+      if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.maxX()) && std::isfinite(box.maxY())) {
+        reach = reach.united(box);
+        found = true;
+      }
+    }
+    found = takeReachWithin(*inner, innerMap, reach, marks) || found;
+  }
+  return found;
+}
 
 void Node::shownChanging() {
   checkSceneThread("Node::setVisible");
@@ -271,11 +334,27 @@ Transform Node::toAncestor(const Node* ancestor) const {
 }
 
 bool Node::isHitAt(Vec2 scenePoint) const {
-  for (const Node* node = this; node; node = node->parent_) {
-    const bool bounds = node == this || node->scrollShift();
-    if (bounds && !node->holds(scenePoint)) return false;
+  // The maps are multiplied from the top down, as the walks that draw and touch multiply them, so that each node and scroll view on
+  // the way is asked with the map that they ask it with. The way down is kept on the stack as deep as the running scene reaches.
+  std::size_t depth = 0;
+  for (const Node* node = this; node; node = node->parent_) ++depth;
+  std::array<const Node*, maxDepth + 1> onStack;  // filled as far as it is read
+  std::vector<const Node*> deeper;
+  if (depth > onStack.size()) deeper.resize(depth);
+  const std::span<const Node*> way = deeper.empty() ? std::span(onStack).first(depth) : std::span(deeper);
+  std::size_t level = depth;
+  for (const Node* node = this; node; node = node->parent_) way[--level] = node;
+
+  Transform map;
+  for (const Node* node : way) {
+    map = map * node->toParent();
+    if (node == this) return node->holds(map, scenePoint);
+    if (const std::optional<Vec2> shift = node->scrollShift()) {
+      if (!node->holds(map, scenePoint)) return false;
+      map = map * Transform::translation(*shift);
+    }
   }
-  return true;
+  return false;
 }
 
 bool Node::isShown() const {
@@ -312,15 +391,9 @@ void Node::onTap(std::function<void()> handler) {
   });
 }
 
-void Node::deliver(const Touch& touch) {
-  const WeakNode self(*this);
-  FirstFailure failure;
-  failure.run([&] { touched(touch); });
+void Node::ownerHears(const Touch& touch) {
   // The copy keeps the handler alive if it replaces itself or destroys the node.
-  if (self.get()) {
-    if (const auto handler = behaviour_->touchHandler) failure.run([&] { (*handler)(touch); });
-  }
-  failure.rethrow();
+  if (const auto handler = behaviour_ ? behaviour_->touchHandler : nullptr) (*handler)(touch);
 }
 
 void Node::draw(Painter&) const {}

@@ -7,6 +7,7 @@
 
 #include "engine/scene.h"
 #include "room.h"
+#include "walk.h"
 
 namespace engine {
 namespace {
@@ -85,14 +86,11 @@ void ScrollView::drag(const Touch& touch) {
   const float held = withinEnds(wanted);
   const float next = bounces_ ? held + (wanted - held) * pullResistance : held;
   if (!std::isfinite(next)) return;
-  Scene* const scene = starts ? this->scene() : nullptr;
-  // A drag that cannot take the touch over does not scroll either, so that the node under the finger may still be tapped.
-  std::vector<Scene::Target> kept = scene ? scene->targetsKeeping(*this) : std::vector<Scene::Target>();
   if (starts) scrolledAtDrag_ = scrolled_;
   dragging_ = true;
   scrolled_ = next;
-  // Last, for the handlers of the cancelled nodes may destroy the view.
-  if (scene) scene->keepTargets(std::move(kept), touch.position);
+  // A drag takes the touch over from the nodes under the finger. Last, for the handlers of the cancelled nodes may destroy the view.
+  if (Scene* const scene = starts ? this->scene() : nullptr) scene->captureTouch(*this, touch.position);
 }
 
 void ScrollView::springBack() {
@@ -137,15 +135,17 @@ ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
 
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
+    for (const auto& child : children()) measure(*child);
     order_ = orderOfAll();
   } else {
+    bool kept = true;
     for (const std::uint32_t sequence : unchecked_) {
       const std::optional<std::size_t> place = placeOfSequence(sequence);
-      if (place && !keepsOrder(*place)) {
-        order_ = orderOfAll();
-        break;
-      }
+      if (!place) continue;
+      measure(*children()[*place]);
+      kept = kept && keepsOrder(*place);
     }
+    if (!kept) order_ = orderOfAll();
   }
   clearUnchecked();
   return order_;
@@ -197,30 +197,36 @@ std::size_t ScrollView::firstPlace(std::size_t begin, const Test& holds) const {
   return begin;
 }
 
-std::pair<std::size_t, std::size_t> ScrollView::childrenWithin(const Transform& content, Rect clip) const {
-  const std::pair all{std::size_t{0}, children().size()};
+ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect clip) const {
+  // The order first, which measures the children that are not.
+  const Order order = this->order();
+  const Showing all{0, children().size(), overhang_};
   // Turned, the children's upright boxes in the scene reach further than the boxes do along the direction; squashed flat, nothing
   // shows.
-  if (content.b != 0 || content.c != 0 || content.a * content.d == 0) return all;
-  const Order order = this->order();
-  if (order == Order::none) return all;
+  if (content.b != 0 || content.c != 0 || content.a * content.d == 0 || order == Order::none) return all;
 
   const Vec2 corner = content.invert({clip.x, clip.y});
   const Vec2 opposite = content.invert({clip.maxX(), clip.maxY()});
   float from = isVertical() ? std::min(corner.y, opposite.y) : std::min(corner.x, opposite.x);
   float to = isVertical() ? std::max(corner.y, opposite.y) : std::max(corner.x, opposite.x);
   if (!(from <= to)) return all;
-  // The painter decides each child of the range in the scene's space, whose rounding this one may not match.
-  const float margin = 1 + 1e-5f * std::max(std::abs(from), std::abs(to));
-  from -= margin;
-  to += margin;
+  // The children's boxes, grown as far as the farthest content reaches past a child's, and as far again as the painter's own test of
+  // each child may round otherwise in the scene's space.
+  const float scale = std::abs(isVertical() ? content.d : content.a);
+  const float margin = roundingAllowance(
+      (std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.maxX()) + std::abs(clip.maxY()) + std::abs(content.tx) + std::abs(content.ty)) /
+          scale +
+      std::abs(from) + std::abs(to));
+  if (!(margin < largest)) return all;
+  from -= margin + (isVertical() ? overhang_.top : overhang_.right);
+  to += margin + (isVertical() ? overhang_.bottom : overhang_.left);
 
   if (order == Order::rising) {
     const std::size_t first = firstPlace(0, [from](Stretch stretch) { return stretch.to >= from; });
-    return {first, firstPlace(first, [to](Stretch stretch) { return stretch.from > to; })};
+    return {first, firstPlace(first, [to](Stretch stretch) { return stretch.from > to; }), overhang_};
   }
   const std::size_t first = firstPlace(0, [to](Stretch stretch) { return stretch.from <= to; });
-  return {first, firstPlace(first, [from](Stretch stretch) { return stretch.to < from; })};
+  return {first, firstPlace(first, [from](Stretch stretch) { return stretch.to < from; }), overhang_};
 }
 
 void ListView::setAlignment(Alignment alignment) {

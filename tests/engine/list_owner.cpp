@@ -522,6 +522,20 @@ int ListOwner::expectedHit(Vec2 scenePoint, const std::vector<std::vector<const 
   return -1;
 }
 
+Rect ListOwner::reachOf(const Row& row) {
+  Rect reach = boxOf(row);
+  const auto takeIn = [&](const auto& self, const engine::Node& node) -> void {
+    for (const auto& inner : node.children()) {
+      if (!inner->size().isEmpty()) {
+        reach = reach.united((toParent(row) * inner->toAncestor(row.node)).bounds(Rect::of(inner->size())));
+      }
+      self(self, *inner);
+    }
+  };
+  takeIn(takeIn, *row.node);
+  return reach;
+}
+
 std::string ListOwner::whereDrawn(const std::vector<int>& drawn, const std::vector<int>& expected) const {
   std::string text;
   for (const List& list : lists_) {
@@ -627,7 +641,8 @@ void ListOwner::lookAtDrawing(Look& look, const std::vector<std::vector<const Ro
     const Transform content = contentToScene(list);
     for (const Row* row : orders[static_cast<std::size_t>(&list - lists_.data())]) {
       if (!row->visible) continue;
-      const Rect box = content.bounds(boxOf(*row));
+      // A row is drawn, and its mark with it, where anything that it holds meets the clip.
+      const Rect box = content.bounds(reachOf(*row));
       const float across = std::min(box.maxX(), clip.maxX()) - std::max(box.x, clip.x);
       const float along = std::min(box.maxY(), clip.maxY()) - std::max(box.y, clip.y);
       const float tolerance = ListOwner::tolerance(list, *row);

@@ -145,6 +145,8 @@ class ListOwner {
   static engine::Transform toParent(engine::Vec2 position, engine::Vec2 anchor, engine::Size size, engine::Vec2 scale, float rotation);
   static engine::Transform toParent(const Row& row) { return toParent(row.position, row.anchor, row.size, row.scale, row.rotation); }
   static engine::Rect boxOf(const Row& row) { return toParent(row).bounds(engine::Rect::of(row.size)); }
+  /// The box around the row's and those of all the nodes that it holds, in the list's content.
+  static engine::Rect reachOf(const Row& row);
   static engine::Transform listToScene(const List& list);
   static engine::Transform contentToScene(const List& list);
   static float tolerance(const List& list);

@@ -315,5 +315,49 @@ TEST_F(ListPlacing, ARowThatRoundingBringsIntoViewIsDrawnWhereverTheViewLies) {
   }
 }
 
+// Rows that the owner moved into the other order, a frame drawn, and one row taken out: the removal puts the rest back in the list's
+// order, which the next frame draws from. A few moved rows are listed one by one; many are all looked at again.
+TEST_F(ListPlacing, AFrameAfterARemovalPutsMovedRowsBackDrawsThem) {
+  for (const std::size_t count : {15U, 100U}) {
+    SCOPED_TRACE(count);
+    for (std::size_t made = 0; made < count; ++made) {
+      auto row = std::make_unique<ColourLayer>();
+      row->setAnchor({0, 0});
+      row->setSize({100, 50});
+      list.addChild(std::move(row));
+    }
+    scene.paint();
+    // From the bottom up, as the list would put them from the top down.
+    for (std::size_t place = 0; place < count; ++place) list.children()[place]->setPosition({0, 50.f * static_cast<float>(place)});
+    scene.paint();
+    (void)list.children()[count - 1]->removeFromParent();
+    EXPECT_EQ(drawn<Quad>().size(), 2U);
+    expectArranged(true);
+    list.removeAllChildren();
+  }
+}
+
+// An emptied list gives back the room in which it listed the rows that waited to move, and a removal from it filled again looks at
+// none of them.
+TEST_F(ListPlacing, AnEmptiedListForgetsTheRowsThatWaitedToMove) {
+  const auto givenBack = [this](bool moved) {
+    for (int made = 0; made < 10; ++made) addRow({100, 10});
+    scene.paint();
+    if (moved) {
+      for (int place = 0; place < 3; ++place) list.children()[place]->setPosition({5, 5});
+    }
+    const std::size_t before = support::heapInUse();
+    list.removeAllChildren();
+    const std::size_t after = support::heapInUse();
+    for (int made = 0; made < 10; ++made) addRow({100, 10});
+    (void)list.children()[4]->removeFromParent();
+    expectArranged(true);
+    list.removeAllChildren();
+    return before - after;
+  };
+  const std::size_t rows = givenBack(false);
+  EXPECT_GT(givenBack(true), rows);
+}
+
 }  // namespace
 }  // namespace engine

@@ -78,13 +78,13 @@ class LongLists : public support::EngineTest, public testing::WithParamInterface
     return taken;
   }
 
-  /// The numbers of the rows drawn, back to front.
+  /// The numbers of the rows drawn where they show, back to front.
   std::vector<int> drawnRows() {
     std::vector<int> numbers;
-    for (const auto& item : scene.paint()) {
+    support::forEachSeen(scene.paint(), [&numbers](const DrawList::value_type& item) {
       if (const auto* quad = std::get_if<Quad>(&item)) numbers.push_back(quad->colour.r + 256 * quad->colour.g);
       if (const auto* run = std::get_if<TextRun>(&item)) numbers.push_back(std::stoi(std::string(run->text)));
-    }
+    });
     return numbers;
   }
   /// The number of the row that a tap reaches, or -1.
@@ -108,8 +108,7 @@ class LongLists : public support::EngineTest, public testing::WithParamInterface
   }
   /// The frontmost of the rows under the point, or -1.
   static int frontmostAt(const std::vector<const Node*>& rows, Vec2 point) {
-    const auto front = std::ranges::find_if(
-        rows.rbegin(), rows.rend(), [point](const Node* row) { return sceneBox(*row).contains(point) && clipAbove(*row).contains(point); });
+    const auto front = std::ranges::find_if(rows.rbegin(), rows.rend(), [point](const Node* row) { return row->isHitAt(point); });
     return front == rows.rend() ? -1 : (*front)->tag();
   }
 
@@ -123,11 +122,10 @@ class LongLists : public support::EngineTest, public testing::WithParamInterface
   ListView* madeList() const { return list_; }
 
  private:
-  /// A child of a scroll view that lies wholly outside the clip is left out with all that it holds, unless it has no size.
+  /// A node shows where its own box meets the clips above it, wherever its parent lies.
   static void collectRows(const Node& node, std::vector<const Node*>& showing) {
     if (!node.isVisible()) return;
     const bool meetsClip = !sceneBox(node).intersection(clipAbove(node)).size().isEmpty();
-    if (!meetsClip && !node.size().isEmpty() && dynamic_cast<const ScrollView*>(node.parent())) return;
     const bool row = dynamic_cast<const ColourLayer*>(&node) || dynamic_cast<const Label*>(&node);
     if (row && meetsClip) showing.push_back(&node);
     std::vector<const Node*> children;
@@ -156,9 +154,9 @@ TEST_P(LongLists, DrawAndTouchTheRowsThatShow) {
   EXPECT_EQ(drawnRows(), numbers(showing));
   EXPECT_FALSE(showing.empty());
 
-  // Off the rows' edges, which are on whole points, so that a point is on one row or the next.
-  for (float y = 90.5; y < 320; y += 7) {
-    for (float x = -6.5; x < 120; x += 7) {
+  // Inside the rows, and on their edges and the list's, which are on whole points.
+  for (float y = 90; y < 320; y += 0.5f) {
+    for (const float x : {-0.5f, 0.f, 0.5f, 25.f, 49.5f, 50.f, 99.5f, 100.f}) {
       const Vec2 point{x, y};
       ASSERT_EQ(tappedRow(point), frontmostAt(showing, point)) << "at " << testing::PrintToString(point);
     }
@@ -298,6 +296,18 @@ INSTANTIATE_TEST_SUITE_P(
                            Node& above = test.rowNumbered(400);
                            above.setZ(1);
                            test.row(above, {0, -1040, 50, 10});
+                         }},
+                    // Drawn where it was, inside its row, then moved into view; and a part added to it in view after another frame.
+                    Case{"APartOfAPartOfARowMovedIntoView",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           Node& above = test.rowNumbered(400);
+                           Node* part = test.put(above, {0, 0, 50, 10});
+                           Node* inner = test.row(*part, {0, 0, 50, 10});
+                           test.scene.paint();
+                           inner->setPosition({0, -1040});
+                           test.scene.paint();
+                           test.row(*part, {50, -1030, 50, 10});
                          }},
                     Case{"ARowWithoutASize",
                          [](LongLists& test) {

@@ -21,6 +21,15 @@ TEST_F(SceneGraph, PlacesTheAnchorPointAndTurnsClockwiseAroundIt) {
   EXPECT_EQ(node->toAncestor()({40, 10}), (Vec2{120, 40}));
   EXPECT_TRUE(node->isHitAt({120, 50}));
   EXPECT_FALSE(node->isHitAt({170, 120}));
+  // Its box takes in its lower and left edges, which turned lie at the top and the left, and not the others.
+  for (const auto& [point, hit] : {std::pair{Vec2{100, 80}, true}, std::pair{Vec2{120, 120}, true}, std::pair{Vec2{140, 80}, false},
+                                   std::pair{Vec2{120, 40}, false}}) {
+    EXPECT_EQ(node->isHitAt(point), hit) << testing::PrintToString(point);
+    int taps = 0;
+    node->onTap([&taps] { ++taps; });
+    tap(point);
+    EXPECT_EQ(taps, hit ? 1 : 0) << testing::PrintToString(point);
+  }
 
   node->setScale({0, 1});
   EXPECT_FALSE(node->isHitAt({120, 120}));
@@ -178,6 +187,17 @@ TEST_F(SceneGraph, ATouchHandlerMayCloseItsOwnWindow) {
   EXPECT_TRUE(scene.children().empty());
   EXPECT_EQ(said.size(), 40U);
   EXPECT_EQ(windowTaps, 0);
+}
+
+// The draw list gives back its room once a tree that it drew has become far smaller, and keeps what it holds.
+TEST_F(SceneGraph, AFrameAfterALargeTreeShrinksDrawsWhatIsLeft) {
+  Node* holder = put(scene);
+  for (int layer = 0; layer < 5000; ++layer) put<ColourLayer>(*holder, {0, 0, 10, 10});
+  EXPECT_EQ(drawn<Quad>().size(), 5000U);
+  holder->removeAllChildren();
+  for (int layer = 0; layer < 3; ++layer) put<ColourLayer>(*holder, {0, 0, 10, 10});
+  EXPECT_EQ(drawn<Quad>().size(), 3U);
+  EXPECT_EQ(drawn<Quad>().size(), 3U);
 }
 
 TEST_F(SceneGraph, ATouchIsCancelledIfItsNodeIsHiddenOrItsEndNeverComes) {

@@ -405,6 +405,16 @@ TEST_F(Touches, AnUpdateRunsOnceAFrameInItsNodesScene) {
          move(node, home);
        },
        "ABA", "BAA"},
+      // Its entry there is dropped at that scene's next frame, and the one here is taken up again.
+      {"ThereForAFrameOutOfBothAndBack",
+       [](Scene& home, Scene& other, Node& node, std::function<void()>&) {
+         move(node, other);
+         other.update(0);
+         std::unique_ptr<Node> taken = node.removeFromParent();
+         other.update(0);
+         home.addChild(std::move(taken));
+       },
+       "AA", "BAA"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -504,10 +514,10 @@ TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
   }
 }
 
-// The nodes that a touch begins on are those that are drawn and hold the point, each within every scroll view around it, as each would
-// find its way to the scene: on random trees of colour layers and scroll views, turned, scaled, anchored, scrolled, some hidden, and
-// at random points and on the edges of the nodes. A view leaves out a child whose box does not show in it, and the child's own children
-// with it.
+// The nodes that a touch begins on are those that are shown and hold the point, each within every scroll view around it, as
+// `isHitAt` finds them, and each of them is drawn: on random trees of colour layers and scroll views, turned, scaled, anchored,
+// scrolled, some hidden, whose children reach past their parents' boxes, at random points and on the edges of the nodes. A child that
+// shows in a view is drawn and touched wherever its parent lies.
 TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
   std::mt19937 random(38);
   const auto number = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
@@ -552,7 +562,10 @@ TEST_F(Touches, ATouchBeginsOnTheNodesThatHoldItWithinTheirViews) {
       scene.touch({Phase::cancelled, at});
       std::map<const Node*, int> expected;
       for (const Node* node : nodes) {
-        if (drawn.contains(node) && node->isTouchEnabled() && node->isHitAt(at)) expected[node] = 1;
+        if (node == &scene || !node->isShown() || !node->isHitAt(at)) continue;
+        const bool isLayer = dynamic_cast<const ColourLayer*>(node) != nullptr;
+        ASSERT_TRUE(!isLayer || drawn.contains(node)) << "tree " << tree << " at (" << at.x << ", " << at.y << ")";
+        if (isLayer && node->isTouchEnabled()) expected[node] = 1;
       }
       std::erase_if(began, [](const auto& heard) { return heard.second == 0; });
       ASSERT_EQ(began, expected) << "tree " << tree << " at (" << at.x << ", " << at.y << ")";
@@ -610,8 +623,8 @@ class CountingView final : public ScrollView {
   }
 };
 
-// A touch over nodes nested as deep as the scene allows reaches the deepest, and no node finds its way up to the scene: the views are
-// asked in proportion to the depth, not its square.
+// A tap over nodes nested as deep as the scene allows reaches the deepest, inside and on the edges, and no node finds its way up to
+// the scene more than once: the views are asked in proportion to the depth, not its square.
 TEST_F(Touches, ATapOverNestedScrollViewsCostsInProportionToTheDepth) {
   struct Case {
     const char* name;
@@ -630,12 +643,20 @@ TEST_F(Touches, ATapOverNestedScrollViewsCostsInProportionToTheDepth) {
       deepest = test.isView(level) ? static_cast<Node*>(put<CountingView>(*deepest, {0, 0, 10, 10})) : put(*deepest, {0, 0, 10, 10});
       deepest->setTouchEnabled(true);
     }
+    // A button innermost, which asks on release whether the finger is still on it.
     int taps = 0;
-    put(*deepest, {0, 0, 10, 10})->onTouch([&](const Touch& touch) { taps += touch.phase == Phase::ended; });
-    CountingView::asked = 0;
-    tap({5, 5});
-    EXPECT_EQ(taps, 1);
-    EXPECT_LE(CountingView::asked, 4 * Node::maxDepth);
+    auto* button = put<Button>(*deepest);
+    button->setButtonSize({10, 10});
+    button->setAnchor({0, 0});
+    button->onClick([&] { ++taps; });
+    // Inside, near the edge that all share, and on it.
+    for (const Vec2 point : {Vec2{5, 5}, Vec2{9.7f, 5}, Vec2{0, 5}}) {
+      taps = 0;
+      CountingView::asked = 0;
+      tap(point);
+      EXPECT_EQ(taps, 1) << testing::PrintToString(point);
+      EXPECT_LE(CountingView::asked, 8 * Node::maxDepth) << testing::PrintToString(point);
+    }
     scene.removeAllChildren();
   }
 }

@@ -121,6 +121,18 @@ TEST_F(Canvas, ANineSliceHasNoSeamsAndNothingOfItsNeighbours) {
   }
 }
 
+// A picture far larger than the canvas is cut to the texels in view, those at its edges too, each a part of which shows: here the
+// canvas lies inside the first texel.
+TEST_F(Canvas, APictureFarLargerThanTheCanvasShowsTheTexelsAtItsEdges) {
+  image->setFrame("plain");
+  image->setAnchor({0, 0});
+  image->setScale({100, 100});
+  image->setPosition({-40, -150});
+  sdl::Canvas canvas(platform, {0, 0, 10, 10});
+  canvas.draw(game.scene().paint());
+  EXPECT_EQ(pixelsOf(canvas), Pixels(10, "rrrrrrrrrr"));
+}
+
 TEST_F(Canvas, OpacityBlendsFramesAndFlatColours) {
   image->setFrame("green");
   image->setOpacity(128);
@@ -164,21 +176,37 @@ TEST_F(Canvas, TextFollowsBothAlignmentsAndIsSnappedToPixels) {
   EXPECT_GE(pixelsOf(canvas).at(topLeft.y + spare / 2 + 5).find_first_not_of('.'), 80);
 }
 
-// Far taller than the canvas, so that only a part of its picture is drawn.
+// Far taller than the canvas, so that only a part of its picture is drawn: at the size asked, however long the text is.
 TEST_F(Canvas, ALongTextShowsTheLinesInViewAsAShortOneDoes) {
-  std::string tall = "国";
-  for (int line = 1; line < 40; ++line) tall += "\n国";
-  const engine::TextStyle style{.size = 20};
-  const float height = platform.ports().text.measure(tall, style).height;
-  const float lineHeight = height / 40;
-  sdl::Canvas canvas(platform, {0, 0, 100, 100});
-  const auto drawn = [&](std::string_view text, float boxHeight, float shift) {
-    canvas.draw({engine::TextRun{text, style, {100, boxHeight}, HAlign::left, VAlign::top, engine::Transform::translation({3, shift})}});
-    return pixelsOf(canvas);
-  };
-  const Pixels part = drawn(tall, height, 100 - height + 20 * lineHeight);
-  EXPECT_EQ(part, drawn("国\n国\n国\n国\n国", 5 * lineHeight, 100 - 5 * lineHeight));
-  EXPECT_NE(part, drawn("", 5 * lineHeight, 0));
+  const struct {
+    std::size_t lines;
+    float scale;
+  } cases[] = {{40, 1}, {30'000, 1}, {30'000, 2}};
+  for (const auto& [lines, scale] : cases) {
+    // About 1 MB for 30,000 lines, each of its own.
+    std::vector<std::string> texts;
+    std::string tall;
+    for (std::size_t line = 0; line < lines; ++line) {
+      texts.push_back("第" + std::to_string(line) + "行：今晚八点行会战 ok " + std::string(line % 7, 'j'));
+      (tall += texts.back()) += '\n';
+    }
+    tall.pop_back();
+    const engine::TextStyle style{.size = 20};
+    const float lineHeight = platform.ports().text.measure("国", style).height;
+    const float height = lineHeight * static_cast<float>(lines);
+    sdl::Canvas canvas(platform, {0, 0, 150, 100}, scale);
+    const auto drawn = [&](std::string_view text, float boxHeight, float shift) {
+      const engine::TextRun run{text, style, {150, boxHeight}, HAlign::left, VAlign::top, engine::Transform::translation({3, shift})};
+      canvas.draw({Clip{Rect{0, 0, 150, 100}}, run});
+      return pixelsOf(canvas);
+    };
+    const std::size_t first = lines - 9;
+    const Pixels part = drawn(tall, height, 100 - height + static_cast<float>(first) * lineHeight);
+    std::string inView = texts[first];
+    for (std::size_t line = first + 1; line < first + 5; ++line) (inView += '\n') += texts[line];
+    EXPECT_EQ(part, drawn(inView, 5 * lineHeight, 100 - 5 * lineHeight)) << lines << " lines at " << scale;
+    EXPECT_NE(part, drawn("", 5 * lineHeight, 0)) << lines << " lines at " << scale;
+  }
 }
 
 /// Margins that the packer trimmed off a picture, in pixels.

@@ -101,34 +101,78 @@ TEST(FrameList, TakesWhatPackersWriteAtTheEdges) {
   }
 }
 
-TEST(FrameList, PutsWhatIsKeptWhereItsColourRectangleSaysIfItAgreesWithTheOffset) {
+TEST(FrameList, PutsWhatIsKeptWhereItsColourRectangleSaysAndNamesADisagreement) {
   // 131x33 kept at (15, 2) of 160x40, whose exact offset {0.5,1.5} a packer wrote as {0,1}: that puts it at (14.5, 2.5).
-  const std::string rounded = plistEntry("offset", "{0,1}") + plistEntry("sourceSize", "{160,40}");
+  const std::string rounded =
+      plistEntry("frame", "{{0,0},{131,33}}") + plistEntry("offset", "{0,1}") + plistEntry("sourceSize", "{160,40}");
   const auto colourRect = [](const std::string& rect) { return plistEntry("sourceColorRect", rect); };
+  const std::string turned = "<key>rotated</key><true/>";
+  const Rect byOffset{14.5f, 2.5f, 131, 33};
   const struct {
     std::string entry;
     Rect kept;
+    std::string line;  ///< What the line on the frame holds; empty if there is none.
   } cases[] = {
-      {colourRect("{{15,2},{131,33}}"), {15, 2, 131, 33}},
-      {colourRect("{{15,2},{131,33}}") + "<key>rotated</key><true/>", {15, 2, 131, 33}},
-      {colourRect("{{15.5,2},{131,33}}"), {14.5f, 2.5f, 131, 33}},  // not in whole pixels
-      {colourRect("{{13,2},{131,33}}"), {14.5f, 2.5f, 131, 33}},    // more than a pixel off
-      {colourRect("{{15,4},{131,33}}"), {14.5f, 2.5f, 131, 33}},
-      {colourRect("{{15,2},{130,33}}"), {14.5f, 2.5f, 131, 33}},  // not the size kept
-      {"", {14.5f, 2.5f, 131, 33}},
+      {rounded + colourRect("{{15,2},{131,33}}"), {15, 2, 131, 33}, ""},
+      {rounded + colourRect("{{15,2},{131,33}}") + turned, {15, 2, 131, 33}, ""},
+      // A turned frame's rectangle as it lies in the texture.
+      {rounded + colourRect("{{15,2},{33,131}}") + turned, {15, 2, 131, 33}, ""},
+      {rounded + "", byOffset, ""},
+      // Within a pixel of the offset, but not a place in whole pixels inside the picture: the offset stands, as it would alone.
+      {rounded + colourRect("{{15.5,2},{131,33}}"), byOffset, ""},
+      {rounded + colourRect("{{15,8},{131,33}}"), byOffset,
+       "frame \"a.png\": its sourceColorRect {{15,8},{131,33}} and its offset {0,1} put the 131x33 that it keeps at {15,8} and at "
+       "{14.5,2.5}; it is drawn where its offset says, as the rectangle is not in whole pixels inside its source size 160x40"},
+      // More than a pixel apart: the rectangle places it.
+      {rounded + colourRect("{{13,2},{131,33}}"),
+       {13, 2, 131, 33},
+       "frame \"a.png\": its sourceColorRect {{13,2},{131,33}} and its offset {0,1} put the 131x33 that it keeps at {13,2} and at "
+       "{14.5,2.5}; it is drawn where sourceColorRect says"},
+      {rounded + colourRect("{{15,4},{131,33}}"), {15, 4, 131, 33}, "at {15,4} and at {14.5,2.5}; it is drawn where sourceColorRect says"},
+      // Not the size kept, even where it is near: the rectangle describes something else.
+      {rounded + colourRect("{{15,2},{130,33}}"), byOffset,
+       "frame \"a.png\": its sourceColorRect {{15,2},{130,33}} is not the size that it keeps, 131x33; it is drawn where its offset "
+       "{0,1} puts it, at {14.5,2.5}"},
+      {rounded + colourRect("{{15,2},{33,131}}"), byOffset, "is not the size that it keeps"},
+      // A wheel's board turned in its sheet, whose offset a packer wrote with y downwards and whose rectangle as it lies in the
+      // texture: the rectangle puts it 62 pixels lower than the offset does.
+      {plistEntry("frame", "{{8,33},{913,448}}") + plistEntry("offset", "{11,31}") + turned + colourRect("{{30,67},{448,913}}") +
+           plistEntry("sourceSize", "{950,520}"),
+       {30, 67, 913, 448},
+       "its sourceColorRect {{30,67},{448,913}} and its offset {11,31} put the 913x448 that it keeps at {30,67} and at {29.5,5}; it "
+       "is drawn where sourceColorRect says"},
+      // The offset puts it outside the picture, and the rectangle inside.
+      {plistEntry("frame", "{{0,0},{4,2}}") + plistEntry("offset", "{0,5}") + plistEntry("sourceSize", "{4,8}") +
+           colourRect("{{0,6},{4,2}}"),
+       {0, 6, 4, 2},
+       "at {0,6} and at {0,-2}; it is drawn where sourceColorRect says"},
+      // Half a pixel past the picture's edge by its offset, and past it by the rectangle.
+      {plistEntry("frame", "{{0,0},{4,2}}") + plistEntry("offset", "{2,0}") + plistEntry("sourceSize", "{7,2}") +
+           colourRect("{{4,0},{4,2}}"),
+       {3.5f, 0, 4, 2},
+       ""},
+      // What keeps nothing draws nothing, wherever the rectangle puts it.
+      {plistEntry("frame", "{{0,0},{0,0}}") + plistEntry("sourceSize", "{10,6}") + colourRect("{{0,0},{0,0}}"), {5, 3, 0, 0}, ""},
   };
-  for (const auto& [entry, kept] : cases) {
+  for (const auto& [entry, kept, line] : cases) {
     SCOPED_TRACE(entry);
-    const SpriteSheet sheet = sdl::parseFrameList(frameList(plistDict("a.png", plistEntry("frame", "{{0,0},{131,33}}") + rounded + entry)));
+    std::vector<std::string> lines;
+    const SpriteSheet sheet =
+        sdl::parseFrameList(frameList(plistDict("a.png", entry)), [&lines](const std::string& said) { lines.push_back(said); });
     ASSERT_EQ(sheet.size(), 1);
-    EXPECT_EQ(sheet[0].frame.size, (Size{160, 40}));
     EXPECT_EQ(sheet[0].frame.kept, kept);
+    if (line.empty()) {
+      EXPECT_THAT(lines, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("frame \"a.png\": "), HasSubstr(line))));
+    }
   }
-  // Half a pixel past the picture's edge by its offset, and past it by the rectangle: the offset stands, as it would alone.
-  const SpriteSheet past = sdl::parseFrameList(
-      frameList(plistDict("a.png", plistEntry("frame", "{{0,0},{4,2}}") + plistEntry("offset", "{2,0}") +
-                                       plistEntry("sourceSize", "{7,2}") + plistEntry("sourceColorRect", "{{4,0},{4,2}}"))));
-  EXPECT_EQ(past.at(0).frame.kept, (Rect{3.5f, 0, 4, 2}));
+  // A list that cannot be read whole says only why, in what it throws.
+  std::vector<std::string> lines;
+  EXPECT_THROW(sdl::parseFrameList(frameList(plistDict("a.png", rounded + colourRect("{{13,2},{131,33}}")) + plistDict("b.png", "")),
+                                   [&lines](const std::string& said) { lines.push_back(said); }),
+               std::runtime_error);
+  EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 struct SheetLoader : testing::Test {
@@ -290,6 +334,25 @@ TEST_F(SheetLoader, ReadsAFrameListAsLargeAsOneMayBe) {
   list.resize(sdl::maxFrameListBytes, '\n');
   art.write("large.plist", list);
   EXPECT_EQ(sdl::readSheet({art / "large.plist", art / "good.png"}).size(), 1);
+}
+
+TEST_F(SheetLoader, DeliversASheetWithALineNamingItsFileForEachFrameInDoubt) {
+  const std::string kept = plistEntry("frame", "{{0,0},{2,2}}") + plistEntry("sourceSize", "{6,2}");
+  art.write("doubtful.plist", frameList(plistDict("left.png", kept + plistEntry("sourceColorRect", "{{0,0},{2,2}}")) +
+                                        plistDict("right.png", kept + plistEntry("sourceColorRect", "{{4,0},{2,2}}")) +
+                                        plistDict("middle.png", kept + plistEntry("sourceColorRect", "{{2,0},{2,2}}"))));
+  std::optional<SpriteSheet> delivered;
+  loader.load({art / "doubtful.plist", art / "good.png"}, [&](std::optional<SpriteSheet> sheet) {
+    EXPECT_EQ(errors.size(), 2);  // said before the sheet comes
+    delivered = std::move(sheet);
+  });
+  loader.finish();
+  ASSERT_TRUE(delivered);
+  EXPECT_EQ(delivered->at(0).frame.kept, (Rect{0, 0, 2, 2}));
+  EXPECT_EQ(delivered->at(1).frame.kept, (Rect{4, 0, 2, 2}));
+  const std::string file = sdl::quote(art / "doubtful.plist");
+  EXPECT_THAT(errors, ElementsAre(StartsWith(file + ": frame \"left.png\": its sourceColorRect {{0,0},{2,2}}"),
+                                  StartsWith(file + ": frame \"right.png\": its sourceColorRect {{4,0},{2,2}}")));
 }
 
 TEST_F(SheetLoader, RunningOutOfMemoryIsOneLineNamingTheFile) {

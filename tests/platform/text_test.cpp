@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <unicode/uversion.h>
 
+#include <algorithm>
 #include <limits>
+#include <random>
 
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
@@ -11,78 +14,7 @@ namespace {
 using engine::Size;
 using Lines = std::vector<std::u32string>;
 
-/// The lines of the text, each character 1 wide if it is ASCII and 2 wide otherwise.
-Lines layOut(std::string_view text, float wrapWidth) {
-  Lines lines;
-  for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, [](char32_t character) { return character < 0x80 ? 1.f : 2.f; })) {
-    lines.emplace_back();
-    for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
-  }
-  return lines;
-}
-
-TEST(TextLayout, BreaksLines) {
-  const struct {
-    const char* what;
-    std::string_view text;
-    float wrapWidth;
-    Lines lines;
-  } cases[] = {
-      {"nothing", "", 4, {}},
-      {"line breaks and blanks stay", "  a  b \r\n\nc\n", 0, {U"  a  b ", U"", U"c", U""}},
-      {"Chinese breaks anywhere, and may fill the line", "行会的名字", 4, {U"行会", U"的名", U"字"}},
-      {"no line begins with a comma", "行会的，名", 6, {U"行会", U"的，名"}},
-      {"no line ends with an opening bracket", "行会（的）", 6, {U"行会", U"（的）"}},
-      {"words stay whole, and blanks at the wrap go", "  ab   cde f", 5, {U"  ab", U"cde f"}},
-      {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
-      {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
-      {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
-      {"U+FFFF does not end the text for the line breaker", "a\uFFFFb", 9, {U"a\uFFFDb"}},
-  };
-  for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
-}
-
-// Every version of the line breaker that the platform is built on breaks these alike.
-TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
-  const struct {
-    const char* what;
-    std::string_view text;
-    float wrapWidth;
-    Lines lines;
-  } cases[] = {
-      {"Chinese, with no line that begins with a comma or a full stop",
-       "行会战今晚八点开始，大家准时上线。",
-       8,
-       {U"行会战今", U"晚八点开", U"始，大家", U"准时上", U"线。"}},
-      {"the ideographic space breaks as an ideograph", "行会战\u3000今", 6, {U"行会战", U"\u3000今"}},
-      {"Latin breaks after blanks and hyphens", "bring 2 potions ok? well-met", 7, {U"bring 2", U"potions", U"ok?", U"well-", U"met"}},
-      {"numbers keep their signs and separators", "1,200,000 (50%) $5 行", 10, {U"1,200,000", U"(50%) $5", U"行"}},
-      {"a letter or digit keeps a wide opening bracket", "ab 5【行会】", 5, {U"ab", U"5【行", U"会】"}},
-      {"blanks that begin a paragraph stay with what follows", "   abcdef", 5, {U"   ab", U"cdef"}},
-      {"emoji break as ideographs, new ones too", "😀😀行 🤣🤣🤣", 5, {U"😀😀", U"行 🤣", U"🤣🤣"}},
-      {"a skin tone stays with its emoji", "👍🏻👍🏻a👍🏻", 5, {U"👍🏻", U"👍🏻a", U"👍🏻"}},
-      {"a flag is never parted", "🇨🇳🇯🇵🇰🇷", 5, {U"🇨🇳", U"🇯🇵", U"🇰🇷"}},
-      {"nor a flag too wide for any line", "🇨🇳🇯🇵", 1, {U"🇨🇳", U"🇯🇵"}},
-      {"a flag among words", "🇨🇳 1-3转 龙腾四海", 8, {U"🇨🇳 1-3", U"转 龙腾", U"四海"}},
-      {"an odd regional indicator stands alone", "🇨🇳🇯行a🇨b", 4, {U"🇨🇳", U"🇯行", U"a🇨b"}},
-      {"a sequence joined by U+200D is never parted", "行👨\u200D👩\u200D👧行", 6, {U"行", U"👨\u200D👩\u200D👧", U"行"}},
-      {"nor a joined sequence of letters", "ab\u200Dcd ef", 2, {U"a", U"b\u200Dc", U"d", U"ef"}},
-      {"keycaps and variation selectors stay with their character", "1\uFE0F\u20E32\uFE0F\u20E3", 1, {U"1\uFE0F\u20E3", U"2\uFE0F\u20E3"}},
-      {"bad bytes break as the character that replaces them",
-       "\xF0\x9F\x87行\x80\x80会\xFF\xF0\x9F\x87\xA8",
-       4,
-       {U"\uFFFD行", U"\uFFFD会", U"\uFFFD🇨"}},
-  };
-  for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
-}
-
-// Each character next to a regional indicator, a joiner, a blank, a letter and an ideograph, in turn.
-TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
-  constexpr char32_t company[] = {0x1F1E8, 0x200D, U' ', U'a', U'行'};
-  std::u32string characters;
-  for (char32_t character = 0; character <= 0x10FFFF; ++character) {
-    if (character < 0xD800 || character > 0xDFFF) (characters += character) += company[character % std::size(company)];
-  }
+std::string utf8(std::u32string_view characters) {
   std::string text;
   for (const char32_t character : characters) {
     const auto bytes = [&](int count, unsigned lead) {
@@ -98,6 +30,268 @@ TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
     else
       bytes(4, 0xF0);
   }
+  return text;
+}
+
+float advance(char32_t character) { return character < 0x80 ? 1.f : 2.f; }
+
+/// The lines of the text, each character 1 wide if it is ASCII and 2 wide otherwise.
+Lines layOut(std::string_view text, float wrapWidth) {
+  Lines lines;
+  for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, advance)) {
+    lines.emplace_back();
+    for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
+  }
+  return lines;
+}
+
+TEST(TextLayout, BreaksLines) {
+  const struct {
+    const char* what;
+    std::string_view text;
+    float wrapWidth;
+    Lines lines;
+  } cases[] = {
+      {"nothing", "", 4, {}},
+      {"line breaks and blanks stay", "  a  b \r\n\nc\n", 0, {U"  a  b ", U"", U"c", U""}},
+      {"every line break that Unicode knows ends a line, a lone carriage return too",
+       "a\rb\r\nc\u2028d\u2029e\u0085f\vg\fh",
+       0,
+       {U"a", U"b", U"c", U"d", U"e", U"f", U"g", U"h"}},
+      {"a line break ends a line wherever it stands", "ab\u2028\u2028cd\r\r\n", 9, {U"ab", U"", U"cd", U"", U""}},
+      {"other controls are dropped and a tab is a blank", "a\x01\tb\x1F", 0, {U"a b"}},
+      {"Chinese breaks anywhere, and may fill the line", "行会的名字", 4, {U"行会", U"的名", U"字"}},
+      {"no line begins with a comma", "行会的，名", 6, {U"行会", U"的，名"}},
+      {"no line ends with an opening bracket", "行会（的）", 6, {U"行会", U"（的）"}},
+      {"words stay whole, and blanks at the wrap go", "  ab   cde f", 5, {U"  ab", U"cde f"}},
+      {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
+      {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
+      {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
+      {"a non-character is a character like any other", "a\uFFFFb", 9, {U"a\uFFFFb"}},
+  };
+  for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
+}
+
+// What a reader takes for one character: each of these twice, in a box too narrow for either, goes on two lines.
+TEST(TextLayout, NeverPartsACluster) {
+  const struct {
+    const char* what;
+    std::string_view cluster;
+  } cases[] = {
+      {"an accent, the first of them", "a\u0300"},
+      {"accents of the supplement, for symbols, and half marks", "a\u1DC0\u20D0\u20DD\uFE20"},
+      {"a skin tone", "👍🏻"},
+      {"a family joined by U+200D", "👨\u200D👩\u200D👧"},
+      {"a flag", "🇨🇳"},
+      {"a subdivision's flag", "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"},
+      {"a keycap", "1\uFE0F\u20E3"},
+      {"a letter and the joiners after it", "a\u200D\u200C"},
+      {"an ideograph and the joiner after it", "行\u200D"},
+      {"a Devanagari conjunct with its vowel", "\u0915\u094D\u0937\u093F"},
+      {"a Tamil consonant with its virama", "\u0B95\u0BCD"},
+      {"Thai vowels above and after", "\u0E01\u0E34\u0E33"},
+      {"a Hangul syllable of jamo", "\u1100\u1161\u11A8"},
+      {"an Arabic letter with its vowel", "\u0628\u064E"},
+      {"a Hebrew letter with its points", "\u05E9\u05C1\u05B8"},
+      {"an Arabic number sign and its digit", "\u0600\u0661"},
+      {"kana with the voicing mark", "\u304B\u3099"},
+      {"half-width kana with the voicing mark", "\uFF76\uFF9E"},
+  };
+  for (const auto& [what, cluster] : cases) {
+    const std::u32string whole = layOut(cluster, 0).front();
+    for (const float wrapWidth : {1.f, static_cast<float>(whole.size())})
+      EXPECT_EQ(layOut(std::string(cluster) + std::string(cluster), wrapWidth), Lines({whole, whole})) << what << " at " << wrapWidth;
+  }
+}
+
+// Unicode joins only what stays together: anything past them may wrap.
+TEST(TextLayout, JoinsNoMoreThanAClusterHolds) {
+  const struct {
+    const char* what;
+    std::string_view text;
+    float wrapWidth;
+    Lines lines;
+  } cases[] = {
+      {"ideographs after joiners", "行\u200D行\u200D行\u200D行\u200D", 8, {U"行\u200D行\u200D", U"行\u200D行\u200D"}},
+      {"letters after joiners", "a\u200Da\u200Da\u200D", 6, {U"a\u200Da\u200D", U"a\u200D"}},
+      {"what follows a flag", "🇨🇳🇯🇵🇰", 4, {U"🇨🇳", U"🇯🇵", U"🇰"}},
+      {"a word after a skin tone", "👍🏻ab", 5, {U"👍🏻", U"ab"}},
+      {"a mark with nothing before it is a cluster of its own", "\u0301a", 1, {U"\u0301", U"a"}},
+      {"one cluster wider than the box goes alone",
+       "a行\U0001F3FB\U0001F3FB\U0001F3FBb",
+       2,
+       {U"a", U"行\U0001F3FB\U0001F3FB\U0001F3FB", U"b"}},
+  };
+  for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
+}
+
+/// A text of whole clusters, blanks and line breaks, and where in it each ends.
+struct ClusteredText {
+  std::u32string text;
+  std::vector<std::size_t> clusterEnds;
+  /// Of the clusters that are not blanks or line breaks.
+  std::vector<std::size_t> printedEnds;
+};
+
+ClusteredText randomClusteredText(std::mt19937& random) {
+  // None joins the one before it, so that these are the clusters of any text made of them.
+  constexpr std::u32string_view pieces =
+      U"a|W|7|行|，|（|-|%|a\u0300|👍🏻|🇨🇳|👨\u200D👩|行\u200D|a\u200D|1\u20E3|\u0E01\u0E33|"
+      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\n|\u2028";
+  std::vector<std::u32string_view> each;
+  for (std::size_t begin = 0, end = 0; begin <= pieces.size(); begin = end + 1) {
+    end = std::min(pieces.find(U'|', begin), pieces.size());
+    each.push_back(pieces.substr(begin, end - begin));
+  }
+  ClusteredText clustered;
+  for (int count = std::uniform_int_distribution(0, 30)(random); count > 0; --count) {
+    const std::u32string_view piece = each[std::uniform_int_distribution<std::size_t>(0, each.size() - 1)(random)];
+    clustered.text += piece;
+    clustered.clusterEnds.push_back(clustered.text.size());
+    if (piece != U" " && piece != U"\n" && piece != U"\u2028") clustered.printedEnds.push_back(clustered.text.size());
+  }
+  return clustered;
+}
+
+// Random texts of whole clusters, blanks and line breaks, in random boxes: each line holds whole clusters and fits its box, or
+// holds one cluster alone, and nothing is lost but blanks where a line wraps.
+TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
+  std::mt19937 random(43);
+  for (int round = 0; round < 2000; ++round) {
+    const ClusteredText clustered = randomClusteredText(random);
+    const std::u32string& text = clustered.text;
+    const float wrapWidth = static_cast<float>(std::uniform_int_distribution(1, 12)(random));
+    const std::string shown = utf8(text) + " at " + std::to_string(wrapWidth);
+
+    std::size_t at = 0;
+    const auto atClusterEnd = [&] { return at == 0 || std::ranges::binary_search(clustered.clusterEnds, at); };
+    for (const sdl::TextLine& line : sdl::layOutText(utf8(text), wrapWidth, advance)) {
+      ASSERT_TRUE(atClusterEnd()) << shown;
+      const std::size_t begin = at;
+      for (const sdl::PlacedGlyph& glyph : line.glyphs) ASSERT_EQ(glyph.character, text[at++]) << shown;
+      ASSERT_TRUE(atClusterEnd()) << shown;
+      const auto clusters = std::ranges::count_if(clustered.printedEnds, [&](std::size_t end) { return end > begin && end <= at; });
+      ASSERT_TRUE(line.width <= wrapWidth || clusters == 1) << shown;
+      while (at < text.size() && text[at] == U' ') ++at;
+      if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
+    }
+    ASSERT_EQ(at, text.size()) << shown;
+  }
+}
+
+// Every version of the line breaker that the platform is built on breaks these alike, but for what the README names.
+TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
+  const struct {
+    const char* what;
+    std::string_view text;
+    float wrapWidth;
+    Lines lines;
+  } cases[] = {
+      {"Chinese, with no line that begins with a comma or a full stop",
+       "行会战今晚八点开始，大家准时上线。",
+       8,
+       {U"行会战今", U"晚八点开", U"始，大家", U"准时上", U"线。"}},
+      {"no line begins with an ellipsis or a question mark", "你说什么？……", 13, {U"你说什", U"么？……"}},
+      {"no line begins with an ideographic space", "行会战\u3000今", 6, {U"行会", U"战\u3000今"}},
+      {"double quotes stay with what they quote", "他说“你好”我们", 6, {U"他说", U"“你", U"好”我", U"们"}},
+      {"Latin breaks after blanks and hyphens", "bring 2 potions ok? well-met", 7, {U"bring 2", U"potions", U"ok?", U"well-", U"met"}},
+      {"numbers keep their signs and separators", "1,200,000 (50%) $5 行", 10, {U"1,200,000", U"(50%) $5", U"行"}},
+      {"a sign stays with its letters", "HP+100", 5, {U"HP+10", U"0"}},
+      {"a price after a tilde", "价格~$5", 5, {U"价格", U"~$5"}},
+      {"a wide opening bracket may begin a line after a letter or digit", "ab 5【行会】", 5, {U"ab 5", U"【行", U"会】"}},
+      {"blanks that begin a paragraph stay with what follows", "   abcdef", 5, {U"   ab", U"cdef"}},
+      {"emoji break as ideographs, new ones too", "😀😀行 🤣🤣🫩", 5, {U"😀😀", U"行 🤣", U"🤣🫩"}},
+      {"an emoji with its variation selector", "\u2764\uFE0Fok", 5, {U"\u2764\uFE0F", U"ok"}},
+      {"an isolate after an emoji", "😀\u2066ok", 5, {U"😀\u2066", U"ok"}},
+      {"an object replacement character among brackets", "【 \uFFFC ，", 5, {U"【 \uFFFC", U"，"}},
+      {"a skin tone stays with its emoji", "👍🏻👍🏻a👍🏻", 5, {U"👍🏻", U"👍🏻a", U"👍🏻"}},
+      {"a flag is never parted", "🇨🇳🇯🇵🇰🇷", 5, {U"🇨🇳", U"🇯🇵", U"🇰🇷"}},
+      {"nor a flag too wide for any line", "🇨🇳🇯🇵", 1, {U"🇨🇳", U"🇯🇵"}},
+      {"a flag among words", "🇨🇳 1-3转 龙腾四海", 8, {U"🇨🇳 1-3", U"转 龙腾", U"四海"}},
+      {"an odd regional indicator stands alone", "🇨🇳🇯行a🇨b", 4, {U"🇨🇳", U"🇯行", U"a🇨b"}},
+      {"a sequence joined by U+200D is never parted", "行👨\u200D👩\u200D👧行", 6, {U"行", U"👨\u200D👩\u200D👧", U"行"}},
+      {"keycaps and variation selectors stay with their character", "1\uFE0F\u20E32\uFE0F\u20E3", 1, {U"1\uFE0F\u20E3", U"2\uFE0F\u20E3"}},
+      {"bad bytes break as the character that replaces them",
+       "\xF0\x9F\x87行\x80\x80会\xFF\xF0\x9F\x87\xA8",
+       4,
+       {U"\uFFFD行", U"\uFFFD会", U"\uFFFD🇨"}},
+  };
+  for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
+}
+
+// What the README names as breaking otherwise on the older version of the line breaker than on the newer, as each does.
+TEST(TextLayout, BreaksOtherwiseOnlyWhereTheReadmeSays) {
+  const bool onNewer = U_ICU_VERSION_MAJOR_NUM >= 74;
+  const struct {
+    const char* what;
+    std::string_view text;
+    float wrapWidth;
+    Lines older;
+    Lines newer;
+  } cases[] = {
+      {"single quotes between wide characters",
+       "他说‘你好’我们",
+       6,
+       {U"他", U"说‘你", U"好’我", U"们"},
+       {U"他说", U"‘你", U"好’我", U"们"}},
+      {"single quotes among letters break alike", "don’t ‘go’", 6, {U"don’t", U"‘go’"}, {U"don’t", U"‘go’"}},
+      {"a vertical form of a comma, colon or semicolon before a letter or digit",
+       "ab\uFE10cd ef ab\uFE13cd ef",
+       5,
+       {U"ab\uFE10c", U"d ef", U"ab\uFE13c", U"d ef"},
+       {U"ab\uFE10", U"cd ef", U"ab\uFE13", U"cd ef"}},
+      {"symbols of the emoji planes that are no emoji",
+       "a b🄍cd a b🢰cd",
+       4,
+       {U"a b", U"🄍cd", U"a b", U"🢰cd"},
+       {U"a", U"b🄍c", U"d a", U"b🢰c", U"d"}},
+      {"CJK strokes and ideographic description characters new to Unicode",
+       "a b\u31E4cd a b\u2FFCcd",
+       4,
+       {U"a", U"b\u31E4c", U"d a", U"b\u2FFCc", U"d"},
+       {U"a b", U"\u31E4cd", U"a b", U"\u2FFCcd"}},
+      {"Balinese letters", "a \u1B13\u1B13", 4, {U"a", U"\u1B13\u1B13"}, {U"a \u1B13", U"\u1B13"}},
+      {"marks new to Unicode", "a\u0897a\u0897", 1, {U"a", U"\u0897", U"a", U"\u0897"}, {U"a\u0897", U"a\u0897"}},
+      {"emoji new to Unicode keep their skin tones alike", "🫩🏻🫩🏻", 5, {U"🫩🏻", U"🫩🏻"}, {U"🫩🏻", U"🫩🏻"}},
+  };
+  for (const auto& [what, text, wrapWidth, older, newer] : cases) EXPECT_EQ(layOut(text, wrapWidth), onNewer ? newer : older) << what;
+}
+
+// Each ordered pair of common characters, after a letter and a blank, and between ideographs, in a box that holds the first of the
+// pair and what comes before it: how the lines fall, as both versions of the line breaker had it when this was written. Where it
+// fails, lay the pairs out on both versions to find what breaks apart, and name it in the README and the test above.
+TEST(TextLayout, BreaksPairsOfCommonCharactersAlikeOnEveryVersion) {
+  std::vector<std::u32string> characters;
+  for (char32_t character = U'!'; character <= U'~'; ++character) characters.emplace_back(1, character);
+  for (
+      const char32_t character : std::u32string_view(
+          U"的一是不了人我在有他这中大来上国个到说们为子和你地出道也时年得就那要下以生会自着去之过家学，。！？、；：“”（）"
+          U"【】《》「」『』〈〉〔〕｛｝…—～·％＋－＝＄￥＆＠＃\u3000©™€£¥°±×÷§•→★♪😀❤👍🤣✨⭐🫩"))
+    characters.emplace_back(1, character);
+  for (const std::u32string_view cluster : {U"❤\uFE0F", U"👍🏻", U"🇨🇳", U"1\uFE0F\u20E3", U"👨\u200D👩\u200D👧"})
+    characters.emplace_back(cluster);
+
+  std::uint64_t fingerprint = 14695981039346656037u;
+  const auto take = [&](const sdl::TextLine& line) { fingerprint = (fingerprint ^ line.glyphs.size()) * 1099511628211u; };
+  for (const std::u32string& first : characters) {
+    float width = 0;
+    for (const char32_t character : first) width += advance(character);
+    for (const std::u32string& second : characters) {
+      for (const sdl::TextLine& line : sdl::layOutText(utf8(U"x " + first + second), 2 + width, advance)) take(line);
+      for (const sdl::TextLine& line : sdl::layOutText(utf8(U"行" + first + second + U"行"), 2 + width, advance)) take(line);
+    }
+  }
+  EXPECT_EQ(fingerprint, 4658894213363280436u);
+}
+
+// Each character next to a regional indicator, a joiner, a blank, a letter and an ideograph, in turn.
+TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
+  constexpr char32_t company[] = {0x1F1E8, 0x200D, U' ', U'a', U'行'};
+  std::u32string characters;
+  for (char32_t character = 0; character <= 0x10FFFF; ++character) {
+    if (character < 0xD800 || character > 0xDFFF) (characters += character) += company[character % std::size(company)];
+  }
+  const std::string text = utf8(characters);
   for (const float wrapWidth : {7.f, 0.f}) {
     std::size_t laidOut = 0;
     for (const std::u32string& line : layOut(text, wrapWidth)) laidOut += line.size();
@@ -117,22 +311,126 @@ TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
   }
 }
 
-TEST(Typesetter, AbsurdNumbersGiveASmallPictureOrNone) {
+TEST(Typesetter, AbsurdNumbersGiveSmallPiecesOrNone) {
   using Limits = std::numeric_limits<float>;
   sdl::Typesetter typesetter;
   for (const float absurd : {0.f, -1.f, Limits::denorm_min(), 9e4f, Limits::max(), Limits::infinity(), Limits::quiet_NaN()}) {
     for (const sdl::TextPicture& picture :
-         {typesetter.rasterise("行 a", {.size = absurd}, {}, 1), typesetter.rasterise("行 a", {.wrapWidth = absurd}, {}, 1),
-          typesetter.rasterise("行 a", {}, {}, absurd)})
-      EXPECT_LE(std::max(picture.frame.size.width, picture.frame.size.height), 4096) << absurd;
+         {typesetter.picture("行 a", {.size = absurd}, {}, 1), typesetter.picture("行 a", {.wrapWidth = absurd}, {}, 1),
+          typesetter.picture("行 a", {}, {}, absurd)}) {
+      if (picture.width == 0) continue;
+      const auto image = typesetter.paint(picture, picture.columns() - 1, picture.rows() - 1);
+      EXPECT_LE(std::max(image->width(), image->height()), sdl::TextPicture::pieceSide) << absurd;
+    }
+  }
+}
+
+/// The alpha of the pixels within the box around all that is inked, a row a string.
+std::vector<std::string> inkOf(const SDL_Surface& surface) {
+  const auto alphaAt = [&](int x, int y) {
+    return static_cast<char>(static_cast<const std::uint32_t*>(surface.pixels)[std::ptrdiff_t{y} * surface.pitch / 4 + x] >> 24);
+  };
+  SDL_Rect ink{surface.w, surface.h, 0, 0};  // Its left, top, right and bottom.
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      if (alphaAt(x, y) != 0) ink = {std::min(ink.x, x), std::min(ink.y, y), std::max(ink.w, x + 1), std::max(ink.h, y + 1)};
+    }
+  }
+  std::vector<std::string> rows;
+  for (int y = ink.y; y < ink.h; ++y) {
+    rows.emplace_back();
+    for (int x = ink.x; x < ink.w; ++x) rows.back() += alphaAt(x, y);
+  }
+  return rows;
+}
+
+// A glyph can reach left of its pen, as a "j" does, or above the font's ascent, as the ring of "Ǻ" does. The library that renders
+// the glyphs places them so in a line of its own.
+TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
+  const struct Library {
+    Library() { EXPECT_EQ(TTF_Init(), 0); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { TTF_Quit(); }
+  } library;
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), 20, file.index));
+  ASSERT_TRUE(font);
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  TTF_SetFontKerning(font.get(), 0);
+  sdl::Typesetter typesetter;
+  for (const char* text : {"Hj", "Hĩ", "HǺ", "H_", "行Ǻjj会"}) {
+    const sdl::SurfaceHandle line(TTF_RenderUTF8_Blended(font.get(), text, {255, 255, 255, 255}));
+    ASSERT_TRUE(line) << text;
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = 20}, {}, 1);
+    ASSERT_EQ(picture.columns() * picture.rows(), 1) << text;
+    const auto image = typesetter.paint(picture, 0, 0);
+    const sdl::SurfaceHandle drawn(SDL_CreateRGBSurfaceWithFormatFrom(image->row(0).data(), image->width(), image->height(), 32,
+                                                                      image->width() * 4, sdl::Image::format));
+    EXPECT_EQ(inkOf(*drawn), inkOf(*line)) << text;
+  }
+}
+
+TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
+  const auto pixelsOf = [](sdl::Typesetter& typesetter, std::string_view text, float size = 20) {
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
+    const auto image = typesetter.paint(picture, 0, 0);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image->height(); ++y) pixels.insert(pixels.end(), image->row(y).begin(), image->row(y).end());
+    return pixels;
+  };
+  sdl::Typesetter keeping;
+  pixelsOf(keeping, "行会战今晚 ok");
+  const std::size_t kept = keeping.glyphBytes();
+  EXPECT_GT(kept, 0);
+  pixelsOf(keeping, "今晚行会战 ko");
+  EXPECT_EQ(keeping.glyphBytes(), kept) << "the same characters are rendered again";
+  // Each size has glyphs of its own.
+  sdl::Typesetter afresh;
+  EXPECT_EQ(pixelsOf(keeping, "行会 ok", 30), pixelsOf(afresh, "行会 ok", 30));
+
+  // Glyphs that were kept, dropped and rendered again draw as those rendered first do.
+  constexpr std::size_t budget = 20'000;
+  sdl::Typesetter small(budget);
+  const std::string text = "行会战今晚八点开始 jÅ";
+  const auto fresh = pixelsOf(small, text);
+  for (char32_t character = 0x4E00; character < 0x4F00; ++character) {
+    std::string other = "行";
+    other += static_cast<char>(0xE0 | character >> 12);
+    other += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+    other += static_cast<char>(0x80 | (character & 0x3F));
+    pixelsOf(small, other);
+    ASSERT_LE(small.glyphBytes(), budget);
+    if (character % 64 == 0) {
+      ASSERT_EQ(pixelsOf(small, text), fresh) << std::hex << static_cast<std::uint32_t>(character);
+    }
+  }
+}
+
+// The advances of characters that fall in the same place of the font's table are told apart: each measures as it does alone.
+TEST(Typesetter, MeasuresCharactersThatShareAPlaceInItsTables) {
+  std::vector<std::string_view> characters{"a", "\u2061", "\u4061", "\u6061", "\u8061", "W"};
+  float alone = 0;
+  for (const std::string_view character : characters) alone += sdl::Typesetter().measure(character, {.size = 20}).width;
+  sdl::Typesetter typesetter;
+  // In several orders, so that each takes the place of the others.
+  for (int order = 0; order < static_cast<int>(characters.size()); ++order) {
+    std::string text;
+    for (const std::string_view character : characters) text += character;
+    EXPECT_FLOAT_EQ(typesetter.measure(text, {.size = 20}).width, alone) << text;
+    std::rotate(characters.begin(), characters.begin() + 1, characters.end());
+    std::swap(characters[0], characters[order % 3 + 1]);
   }
 }
 
 TEST(TextCache, KeepsWhatIsInUseAndStaysWithinItsBudget) {
-  constexpr std::size_t budget = 50'000;
+  constexpr std::size_t budget = 100'000;
   sdl::Typesetter typesetter;
   sdl::TextCache cache(typesetter, budget);
-  const auto texture = [&](const std::string& text, float scale = 1) { return cache.picture({.text = text}, scale).frame.texture; };
+  const auto texture = [&](const std::string& text, float scale = 1) {
+    cache.picture({.text = text}, scale);
+    return cache.piece(0, 0).texture;
+  };
   const std::weak_ptr inUse = texture("行会");
   const std::weak_ptr forgotten = texture("行会", 2);
 
@@ -142,6 +440,26 @@ TEST(TextCache, KeepsWhatIsInUseAndStaysWithinItsBudget) {
     ASSERT_LE(cache.bytes(), budget);
   }
   EXPECT_TRUE(forgotten.expired());
+}
+
+// A text far taller than the budget: the pieces that were drawn last are kept, and the text itself.
+TEST(TextCache, KeepsThePiecesOfALongTextWithinItsBudget) {
+  constexpr std::size_t budget = 5'000'000;
+  sdl::Typesetter typesetter;
+  sdl::TextCache cache(typesetter, budget);
+  std::string tall;
+  for (int line = 0; line < 2'000; ++line) tall += "行会战今晚八点开始\n";
+  const engine::TextRun run{.text = tall};
+  const int rows = cache.picture(run, 1).rows();
+  ASSERT_GT(rows, 50);
+  const std::weak_ptr first = cache.piece(0, 0).texture;
+  for (int row = 0; row < rows; ++row) {
+    ASSERT_EQ(&cache.picture(run, 1), &cache.picture(run, 1));
+    const std::weak_ptr piece = cache.piece(0, row).texture;
+    ASSERT_EQ(cache.piece(0, row).texture, piece.lock());
+    ASSERT_LE(cache.bytes(), budget);
+  }
+  EXPECT_TRUE(first.expired());
 }
 
 }  // namespace

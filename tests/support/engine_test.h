@@ -16,6 +16,23 @@ inline void PrintTo(Rect r, std::ostream* out) { *out << r.width << 'x' << r.hei
 
 namespace support {
 
+/// Calls `seen` with each quad and text run of the list that shows some of itself: whose upright box meets the clip that it is drawn
+/// in, in some area. What is drawn wholly outside its clip shows nothing.
+template <class Seen>
+void forEachSeen(const engine::DrawList& list, const Seen& seen) {
+  std::optional<engine::Rect> clip;
+  const auto shows = [&clip](engine::Rect box) { return !clip || !box.intersection(*clip).size().isEmpty(); };
+  for (const auto& item : list) {
+    if (const auto* change = std::get_if<engine::Clip>(&item)) clip = change->area;
+    if (const auto* quad = std::get_if<engine::Quad>(&item)) {
+      engine::Rect box{quad->corners[0].x, quad->corners[0].y};
+      for (const engine::Vec2 corner : quad->corners) box = box.united({corner.x, corner.y});
+      if (shows(box)) seen(item);
+    }
+    if (const auto* run = std::get_if<engine::TextRun>(&item); run && shows(run->transform.bounds(engine::Rect::of(run->box)))) seen(item);
+  }
+}
+
 /// A current engine on fake ports.
 class EngineTest : public testing::Test {
  protected:

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -172,21 +173,40 @@ TEST_F(CommandLine, ListsDumpsAndRenders) {
   EXPECT_THAT(err.str(), HasSubstr(name + ": not in the art: "));
 }
 
-// Without a display, `show` says so in its own one line, and no library's line comes before it: neither X nor Wayland can be reached.
+// Without a display, or with one named that does not answer, `show` says so in its own one line, naming what it tried, and no
+// library's line comes before it.
 TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
+  const char* const variables[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS"};
   std::map<std::string, std::optional<std::string>> kept;
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+  for (const char* variable : variables) {
     const char* const value = std::getenv(variable);
     kept[variable] = value ? std::optional<std::string>(value) : std::nullopt;
-    unsetenv(variable);
   }
-  // With a Wayland display named too, as a desktop's environment may hold.
-  for (const char* wayland : {"", "wayland-0"}) {
-    if (*wayland) setenv("WAYLAND_DISPLAY", wayland, 1);
+  // No X server listens on so high a display, and the runtime folder holds no Wayland socket.
+  const std::string runtime = art / "runtime";
+  std::filesystem::create_directories(runtime);
+  const struct {
+    std::map<std::string, std::string> environment;
+    std::string said;
+  } cases[] = {
+      {{}, "cannot open a window: there is no display"},
+      // A Wayland display named, as a desktop's environment may hold, with no runtime folder to find it in.
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, "cannot open a window: there is no display"},
+      {{{"DISPLAY", ":9876"}}, "cannot open a window on the X display \":9876\""},
+      {{{"DISPLAY", ":9876"}, {"XDG_RUNTIME_DIR", runtime}},
+       "cannot open a window on the X display \":9876\" or the Wayland display \"wayland-0\""},
+      {{{"WAYLAND_DISPLAY", runtime + "/w"}}, "cannot open a window on the Wayland display " + sdl::quote(runtime + "/w")},
+  };
+  for (const auto& [environment, said] : cases) {
+    SCOPED_TRACE(said);
+    for (const char* variable : variables) unsetenv(variable);
+    // Nor is there a session bus, which the video library asks for: without its address, D-Bus would start one for the X display.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + runtime + "/bus").c_str(), 1);
+    for (const auto& [variable, value] : environment) setenv(variable.c_str(), value.c_str(), 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(run({"show", name, "--art", art.path()}), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(err.str(), "layout-viewer: cannot open a window: there is no display\n");
+    EXPECT_EQ(err.str(), "layout-viewer: " + said + "\n");
   }
   for (const auto& [variable, value] : kept) {
     if (value) {
@@ -195,6 +215,7 @@ TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
       unsetenv(variable.c_str());
     }
   }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
 }
 
 TEST_F(CommandLine, FailsWithAClearMessage) {

@@ -154,6 +154,7 @@ class Node {
       if (sameBits(position, this->position())) return;
       tellBoxChanging();
     }
+    tellReachChanging();
     position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
@@ -163,6 +164,7 @@ class Node {
       if (sameBits(anchor, anchor_)) return;
       tellBoxChanging();
     }
+    tellReachChanging();
     anchor_ = anchor;
   }
   Vec2 scale() const { return scale_; }
@@ -172,6 +174,7 @@ class Node {
       if (sameBits(scale, scale_)) return;
       tellBoxChanging();
     }
+    tellReachChanging();
     scale_ = scale;
   }
   /// Degrees, clockwise.
@@ -181,6 +184,7 @@ class Node {
       if (sameBits(degrees, rotation_)) return;
       tellBoxChanging();
     }
+    tellReachChanging();
     rotation_ = degrees;
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
@@ -237,6 +241,7 @@ class Node {
       if (sameBits(size, size_)) return;
       tellBoxChanging();
     }
+    tellReachChanging();
     size_ = size;
   }
 
@@ -264,6 +269,7 @@ class Node {
   /// A node whose size does not come from `setSize` calls this before its size changes.
   void boxChanging() {
     if (watched()) tellBoxChanging();
+    tellReachChanging();
   }
 
  private:
@@ -272,6 +278,7 @@ class Node {
   friend class Painter;
   friend class Scene;
   friend class SubChildren;
+  friend class TouchLife;
   friend class WeakNode;
   /// What few nodes need, kept apart so that the others stay small.
   struct Behaviour;
@@ -305,15 +312,24 @@ class Node {
   void checkSceneThread(const char* call) const;
   static std::logic_error otherEngine();
   static std::invalid_argument tooDeep();
-  /// Tells the node's own part first, then the owner's handler, which hears it whatever that part throws.
-  void deliver(const Touch& touch);
+  /// Tells the owner's handler, if there is one; the node's own part hears the touch in `touched`.
+  void ownerHears(const Touch& touch);
   /// Whether a point of the scene lies on the node's own box, whatever its ancestors clip.
-  bool holds(Vec2 scenePoint) const { return Rect::of(size()).contains(toAncestor().invert(scenePoint)); }
+  /// Whether a point of the scene lies on the node's own box, drawn by `toScene`. Both the walks and `isHitAt` decide a hit by this
+  /// alone, with maps multiplied alike from the scene down, so that they agree to the bit.
+  bool holds(const Transform& toScene, Vec2 scenePoint) const { return Rect::of(size()).contains(toScene.invert(scenePoint)); }
   Transform toParentAt(Vec2 position) const;
   /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the
   /// value that the node has.
   bool watched() const { return parent_ && parent_->watchesChildren_; }
   inline void tellBoxChanging();
+  /// Before a change to the node's box or its children: if a scroll view around it has measured how far its content reaches, the
+  /// view hears that the measure of the child that holds this node is out of date. Nodes that no view has measured pass at once.
+  void tellReachChanging() {
+    if (reachKnown_) [[unlikely]]
+      forgetReach();
+  }
+  [[gnu::noinline]] void forgetReach();
   inline Vec2 placedPosition() const;
   /// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
   static bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
@@ -349,6 +365,9 @@ class Node {
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
+  /// Set while the node's box is counted in what the nearest scroll view above it knows of its content's reach; from a node whose flag
+  /// is clear up to that view's child, all flags are clear.
+  mutable bool reachKnown_ : 1 = false;
 };
 
 /// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every
@@ -361,11 +380,37 @@ class ChildPlacer : public Node {
   /// Before a child's own box changes: its size, anchor, scale, rotation or position. It may throw, and the change is then not made,
   /// but it must not take the child out or destroy it, for the setter goes on with it.
   virtual void childBoxChanging(Node& /*child*/) {}
-  /// The range of places outside of which no child shows in `clip`, a box of the scene; `content` maps the children's space to the
-  /// scene. Asked of a node that scrolls.
-  virtual std::pair<std::size_t, std::size_t> childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
-    return {0, children().size()};
-  }
+  /// How far the boxes within a child reach past the child's own, in its parent's space, on each side; none is below 0.
+  struct Overhang {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    /// As far on each side as the farther of the two.
+    Overhang farthest(const Overhang& other) const;
+    /// The box grown by the overhang.
+    Rect around(Rect box) const { return {box.x - left, box.y - bottom, box.width + left + right, box.height + bottom + top}; }
+  };
+  /// Which children may show in a clip: none outside the places from `first` to `last`, and none whose box, grown by `overhang`, lies
+  /// clear of it.
+  struct Showing {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    Overhang overhang;
+  };
+  /// Those of `clip`, a box of the scene; `content` maps the children's space to the scene. Asked of a node that scrolls, and by
+  /// default all, reaching everywhere.
+  virtual Showing childrenWithin(const Transform& /*content*/, Rect /*clip*/) const;
+  /// Measures how far the boxes within the child reach past its own, and marks each node measured, so that a change to one of them, or
+  /// a child added to one, is told by `childReachChanging` before it is made. What lies within a node that scrolls, and clips it, is
+  /// not measured: it shows within that node's box alone.
+  static Overhang measureReach(const Node& child);
+  static bool isReachMeasured(const Node& child) { return child.reachKnown_; }
+  /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
+  static Rect reachOf(const Node& child);
+  /// Before a change within a child whose reach was measured, which is no longer marked measured.
+  virtual void childReachChanging(const Node& /*child*/) {}
   /// Before a child leaves by `removeFromParent`, while it is still here: what may throw of the work that the removal makes, so that
   /// a removal that cannot be made leaves everything as it was. It changes neither the tree nor what the owner reads back of it;
   /// `childRemoved` follows at once if it returns.
@@ -393,6 +438,9 @@ class ChildPlacer : public Node {
  private:
   friend class Node;
   friend class Painter;
+
+  /// Takes the boxes below `node`, which `map` draws, into `reach`, says whether one was somewhere, and marks them measured if told.
+  static bool takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks);
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class TextField;
+class TouchLife;
 struct Ticker;
 
 /// The running scene: the root of what is updated, drawn and touched. It belongs to the thread that made it, and to the engine under
@@ -56,7 +58,6 @@ class Scene final : public Node {
  private:
   friend class Engine;
   friend class Node;
-  friend class ScrollView;
   /// An engine's own scene.
   Scene(Size screen, std::uint32_t engine);
   static std::uint64_t threadHere() noexcept;
@@ -67,50 +68,27 @@ class Scene final : public Node {
   bool runsHere(const Ticker& ticker) const;
   /// Ends a pass of `update`; the outermost drops the entries that it does not run.
   void endPass() noexcept;
-  /// One of the nodes of the current touch.
-  struct Target {
-    WeakNode node;
-    /// The number of the last phase that it heard, 0 for none.
-    std::uint64_t heard = 0;
-    bool begun = false;
-    /// It has left the scene since the touch found it, and hears no more than that the touch is cancelled.
-    bool left = false;
-    /// It has heard the last of the touch, or will hear none of it.
-    bool over = false;
-  };
-
-  /// Finds the nodes that a touch begins on and makes them the touch's, cancelling the touch for those of another one that a handler
-  /// began meanwhile.
-  void begin(Vec2 position);
-  /// Delivers the phase to one of the touch's nodes, as what it has heard of the touch and where it is now allow.
-  void send(Target& target, Touch touch, std::uint64_t phase);
-  /// Whether the node, which is in the scene, is shown. The nodes of a touch are mostly nested, the deepest first: one that holds a
-  /// node found shown is shown too, while no node has been hidden or shown, or has left the scene, since.
-  bool isShown(const WeakNode& target);
-  /// The touch's nodes as they would be with only this one left, if it is among them, and with none otherwise. Making them is all
-  /// that taking over the touch may fail at for want of memory.
-  std::vector<Target> targetsKeeping(const Node& node) const;
-  /// Puts `kept` in the place of the touch's nodes, and cancels the touch for each of the others that heard it begin.
-  void keepTargets(std::vector<Target> kept, Vec2 position);
+  /// The nodes that a touch begins on, front to back, until the next call.
+  std::span<Node* const> nodesAt(Vec2 position);
   /// Before a node and those under it leave the scene: those that are the touch's nodes leave the touch.
-  void leaving(const Node& top) noexcept;
+  void leaving(const Node& top) noexcept {
+    if (touchHasNodes_) touchLeaving(top);
+  }
+  void touchLeaving(const Node& top) noexcept;
+  /// Which of the scene's nodes are shown may have changed.
+  void shownChanged() noexcept { ++shownChanges_; }
 
   /// Made with the scene, so that taking a reference to it asks for no memory.
   WeakNode self_;
   std::vector<std::shared_ptr<Ticker>> tickers_;
   /// The passes of `update` under way, one inside another.
   int passes_ = 0;
-  std::vector<Target> touched_;
-  /// The touches begun, the phases told and the changes to `touched_` other than its nodes' own, each counted, so that a phase
-  /// whose touch a handler has ended or replaced goes no further.
-  std::uint64_t touches_ = 0;
-  std::uint64_t phases_ = 0;
-  std::uint64_t changes_ = 0;
-  /// Counts the changes to which nodes are shown, and the last node found shown with the count at the time.
+  /// Counts the changes to which nodes are shown.
   std::uint64_t shownChanges_ = 0;
-  WeakNode shown_;
-  std::uint64_t shownAt_ = 0;
-  /// What `begin` finds, kept so that it asks for no memory once it has had some.
+  std::unique_ptr<TouchLife> touch_;
+  /// Whether the touch has nodes, kept by the touch, so that a node that leaves while there is none asks it nothing.
+  bool touchHasNodes_ = false;
+  /// What `nodesAt` finds, kept so that it asks for no memory once it has had some.
   std::vector<Node*> hits_;
   std::vector<std::pair<const Node*, bool>> views_;
   WeakNode focus_;

@@ -43,9 +43,14 @@ class ScrollView : public ChildPlacer {
   void setFiniteContentSize(Size size);
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  /// The others keep to the order that they followed.
+  /// It is measured again with the order.
+  void childReachChanging(const Node& child) override { orderChanged(child); }
+  /// The others keep to the order that they followed, and the content that is left reaches no farther.
   void childRemoved(const Node& /*child*/) noexcept override {}
-  void childrenRemoved() noexcept override { forgetOrder(); }
+  void childrenRemoved() noexcept override {
+    forgetOrder();
+    overhang_ = {};
+  }
   void childrenRenumbered() noexcept override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child);
@@ -53,7 +58,7 @@ class ScrollView : public ChildPlacer {
     order_ = Order::unknown;
     clearUnchecked();
   }
-  std::pair<std::size_t, std::size_t> childrenWithin(const Transform& content, Rect clip) const override;
+  Showing childrenWithin(const Transform& content, Rect clip) const override;
 
  private:
   /// How the children's boxes follow each other along the scrolling direction, in the order of the children: both ends of each box
@@ -65,8 +70,12 @@ class ScrollView : public ChildPlacer {
     float to;
   };
 
-  /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours.
+  /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
+  /// those children that are not measured.
   Order order() const;
+  void measure(const Node& child) const {
+    if (!isReachMeasured(child)) overhang_ = overhang_.farthest(measureReach(child));
+  }
   Order orderOfAll() const;
   /// How many children may be unchecked before looking at all is as cheap.
   std::size_t mostUnchecked() const { return std::max<std::size_t>(16, children().size() / 16); }
@@ -106,6 +115,9 @@ class ScrollView : public ChildPlacer {
   /// known. A child that leaves stays in it, so that a removal walks none of them; a number that no child has, or that another child
   /// has taken since, is only looked at once more.
   mutable std::vector<std::uint32_t> unchecked_;
+  /// The farthest that the content of any child measured since the view was last emptied reaches past the child's box. It only grows
+  /// until then: content that reaches less far, or has gone, lets the walks look at a few more children than they need.
+  mutable Overhang overhang_;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.

@@ -72,12 +72,13 @@ std::shared_ptr<const Image> readImage(const std::string& path) {
   });
 }
 
-engine::SpriteSheet readSheet(const engine::SheetFiles& files) {
+engine::SpriteSheet readSheet(const engine::SheetFiles& files, const ErrorHandler& onDoubt) {
   engine::SpriteSheet sheet = namingTheFile(files.frameList, [&] {
     std::string contents(sizeOf(files.frameList, maxFrameListBytes, "a frame list"), '\0');
     if (!std::ifstream(files.frameList, std::ios::binary).read(contents.data(), static_cast<std::streamsize>(contents.size())))
       throw std::runtime_error("cannot be read");
-    return parseFrameList(std::move(contents));
+    if (!onDoubt) return parseFrameList(std::move(contents));
+    return parseFrameList(std::move(contents), [&](const std::string& line) { onDoubt(quote(files.frameList) + ": " + line); });
   });
   const std::shared_ptr<const Image> image = readImage(files.texture);
   for (auto& [name, frame] : sheet) {

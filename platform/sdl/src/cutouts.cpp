@@ -69,6 +69,21 @@ void colourInvisible(std::vector<std::uint32_t>& pixels, int width, int height) 
   }
 }
 
+/// Whether all pixels have the same colour, as a text's do: then those that filtering reads beside visible ones have it already.
+bool isOfOneColour(const std::vector<std::uint32_t>& pixels) {
+  return std::ranges::all_of(pixels, [&](std::uint32_t pixel) { return ((pixel ^ pixels[0]) & 0xFFFFFF) == 0; });
+}
+
+/// The same for an area of an image.
+bool isOfOneColour(const Image& image, SDL_Rect area) {
+  const std::uint32_t first = image.row(area.y)[area.x];
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const std::span<const std::uint32_t> row = image.row(y).subspan(area.x, area.w);
+    if (!std::ranges::all_of(row, [&](std::uint32_t pixel) { return ((pixel ^ first) & 0xFFFFFF) == 0; })) return false;
+  }
+  return true;
+}
+
 Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, const SpriteFrame& frame, Orientation orientation) {
   // The picture is at least as large as what the sheet holds of it.
   const auto lengthOf = [](float picture, int kept) { return std::max(static_cast<int>(std::ceil(picture)), kept); };
@@ -79,23 +94,36 @@ Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, const Spri
   cutout.fromSheet = toCutout * sheetToPicture(frame);
   const Transform place = toCutout * sheetToPictureWith(frame, wholePlaceOf(frame, pictureWidth, pictureHeight));
 
+  const auto texture = [&](const void* pixels, int pitch) {
+    cutout.texture.reset(orThrow(SDL_CreateTexture(&renderer, Image::format, SDL_TEXTUREACCESS_STATIC, cutout.width, cutout.height),
+                                 "cannot make a texture"));
+    SDL_UpdateTexture(cutout.texture.get(), nullptr, pixels, pitch);
+    SDL_SetTextureBlendMode(cutout.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(cutout.texture.get(), SDL_ScaleModeLinear);
+    return std::move(cutout);
+  };
+  const bool asItIs = place.a == 1 && place.b == 0 && place.c == 0 && place.d == 1;
+  // A picture that fills its cutout as it lies, in one colour throughout as a text's does, goes to the texture as it is.
+  if (asItIs && cutout.width == area.w && cutout.height == area.h && isOfOneColour(image, area))
+    return texture(image.row(area.y).data() + area.x, image.pitch());
+
   // The trimmed margin stays transparent.
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(cutout.width) * cutout.height);
   for (int y = area.y; y < area.y + area.h; ++y) {
     const std::span<const std::uint32_t> row = image.row(y);
+    if (asItIs) {
+      const Vec2 to = place({area.x + 0.5f, y + 0.5f});
+      std::copy_n(row.begin() + area.x, area.w,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(to.y) * cutout.width + static_cast<std::ptrdiff_t>(to.x));
+      continue;
+    }
     for (int x = area.x; x < area.x + area.w; ++x) {
       const Vec2 to = place({x + 0.5f, y + 0.5f});
       pixels[static_cast<std::size_t>(to.y) * cutout.width + static_cast<std::size_t>(to.x)] = row[x];
     }
   }
-  colourInvisible(pixels, cutout.width, cutout.height);
-
-  cutout.texture.reset(
-      orThrow(SDL_CreateTexture(&renderer, Image::format, SDL_TEXTUREACCESS_STATIC, cutout.width, cutout.height), "cannot make a texture"));
-  SDL_UpdateTexture(cutout.texture.get(), nullptr, pixels.data(), cutout.width * static_cast<int>(sizeof pixels[0]));
-  SDL_SetTextureBlendMode(cutout.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(cutout.texture.get(), SDL_ScaleModeLinear);
-  return cutout;
+  if (!isOfOneColour(pixels)) colourInvisible(pixels, cutout.width, cutout.height);
+  return texture(pixels.data(), cutout.width * static_cast<int>(sizeof pixels[0]));
 }
 
 }  // namespace

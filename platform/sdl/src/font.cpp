@@ -14,30 +14,88 @@ Font::Font(const FontFile& file, int size)
 }
 
 int Font::advance(char32_t character) {
-  const auto [entry, isNew] = advances_.try_emplace(character);
-  if (isNew) TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
-  return entry->second;
+  auto& [latest, earlier] = (*advances_)[character % advances_->size()];
+  if (latest.character == character) return latest.pixels;
+  std::swap(latest, earlier);
+  if (latest.character != character) {
+    latest = {character, 0};
+    TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &latest.pixels);
+  }
+  return latest.pixels;
 }
 
-void Font::stamp(char32_t character, Image& image, int x, int y) {
-  auto [found, isNew] = glyphs_.try_emplace(character);
-  Glyph& rendered = found->second;
-  if (isNew) {
-    rendered.surface.reset(TTF_RenderGlyph32_Blended(font_.get(), character, {255, 255, 255, 255}));
-    if (rendered.surface) TTF_GlyphMetrics32(font_.get(), character, &rendered.left, nullptr, nullptr, &rendered.top, nullptr);
-  }
-  const SDL_Surface* const glyph = rendered.surface.get();
-  if (!glyph) return;  // It has no width.
-
+Glyph Font::render(char32_t character) {
+  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font_.get(), character, {255, 255, 255, 255}));
+  Glyph glyph;
+  if (!surface) return glyph;  // It has no width.
+  int left = 0;
+  int top = 0;
+  TTF_GlyphMetrics32(font_.get(), character, &left, nullptr, nullptr, &top, nullptr);
   // The surface grows to take in a glyph that reaches left of the pen or above the line.
-  x += std::min(0, rendered.left);
-  y += std::min(0, TTF_FontAscent(font_.get()) - rendered.top);
+  glyph.x = std::min(0, left);
+  glyph.y = std::min(0, TTF_FontAscent(font_.get()) - top);
+  glyph.width = surface->w;
+  glyph.height = surface->h;
+  glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
+  for (int row = 0; row < glyph.height; ++row) {
+    const auto* from = static_cast<const std::uint32_t*>(surface->pixels) + std::ptrdiff_t{row} * surface->pitch / 4;
+    std::transform(from, from + glyph.width, glyph.alpha.begin() + std::ptrdiff_t{row} * glyph.width,
+                   [](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 24); });
+  }
+  return glyph;
+}
 
-  for (int row = std::max(0, -y); row < std::min(glyph->h, image.height() - y); ++row) {
-    const auto* from = static_cast<const std::uint32_t*>(glyph->pixels) + std::ptrdiff_t{row} * glyph->pitch / 4;
+std::size_t GlyphCache::Entry::bytes() const {
+  // A node of the list and one of the index, and the pixels.
+  constexpr std::size_t nodes = heapBlock(sizeof(Entry) + 2 * sizeof(void*)) +
+                                heapBlock(sizeof(std::pair<const Key, std::list<Entry>::iterator>) + 2 * sizeof(void*));
+  return nodes + (glyph.alpha.empty() ? 0 : heapBlock(glyph.alpha.size()));
+}
+
+const Glyph& GlyphCache::find(Font& font, char32_t character) {
+  const Key key{&font, character};
+  if (const auto found = index_.find(key); found != index_.end()) {
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return found->second->glyph;
+  }
+
+  entries_.push_front({key, font.render(character)});
+  try {
+    index_.emplace(key, entries_.begin());
+  } catch (...) {
+    entries_.pop_front();
+    throw;
+  }
+  bytes_ += entries_.front().bytes();
+  while (bytes() > budget_ && entries_.size() > 1) drop(std::prev(entries_.end()));
+  return entries_.front().glyph;
+}
+
+void GlyphCache::forget(const Font& font) {
+  for (auto entry = entries_.begin(); entry != entries_.end();) {
+    const auto next = std::next(entry);
+    if (entry->key.font == &font) drop(entry);
+    entry = next;
+  }
+}
+
+void GlyphCache::drop(std::list<Entry>::iterator entry) {
+  bytes_ -= entry->bytes();
+  index_.erase(entry->key);
+  entries_.erase(entry);
+}
+
+void stamp(const Glyph& glyph, Image& image, int x, int y) {
+  x += glyph.x;
+  y += glyph.y;
+  for (int row = std::max(0, -y); row < std::min(glyph.height, image.height() - y); ++row) {
+    const std::uint8_t* from = glyph.alpha.data() + std::ptrdiff_t{row} * glyph.width;
     const std::span<std::uint32_t> to = image.row(y + row);
-    for (int column = std::max(0, -x); column < std::min(glyph->w, image.width() - x); ++column)
-      to[x + column] = std::max(to[x + column], from[column]);
+    for (int column = std::max(0, -x); column < std::min(glyph.width, image.width() - x); ++column) {
+      // The picture is white throughout, so that filtering cannot darken its edges: only the alpha tells.
+      const std::uint32_t inked = std::uint32_t{from[column]} << 24 | 0x00FFFFFF;
+      to[x + column] = std::max(to[x + column], inked);
+    }
   }
 }
 

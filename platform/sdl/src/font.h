@@ -1,12 +1,27 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/image.h"
+#include "platform/sdl/typesetter.h"
 
 namespace sdl {
+
+/// A glyph in white, as the alpha of its pixels.
+struct Glyph {
+  std::vector<std::uint8_t> alpha;
+  int width = 0;
+  int height = 0;
+  /// From the pen, at the top of its line, to the glyph's top-left corner: a glyph can reach left of the pen and above its line.
+  int x = 0;
+  int y = 0;
+};
 
 /// One face at one em size, in whole pixels.
 class Font {
@@ -15,11 +30,10 @@ class Font {
 
   int size() const { return size_; }
   int lineHeight() const { return TTF_FontHeight(font_.get()); }
+  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size.
   int advance(char32_t character);
-  /// Adds a glyph to the image's alpha, with the pen at `x` on a line whose top is at `y`. The glyph is kept until `forgetGlyphs()`,
-  /// so that a text renders each of its characters once.
-  void stamp(char32_t character, Image& image, int x, int y);
-  void forgetGlyphs() { glyphs_.clear(); }
+  /// Without pixels if the glyph has no width.
+  Glyph render(char32_t character);
 
  private:
   /// SDL_ttf counts its users, so every font is one.
@@ -29,18 +43,60 @@ class Font {
     Library& operator=(const Library&) = delete;
     ~Library() { TTF_Quit(); }
   };
-
-  struct Glyph {
-    SurfaceHandle surface;  ///< None if the glyph has no width.
-    int left = 0;
-    int top = 0;
+  struct KnownAdvance {
+    char32_t character = 0xFFFFFFFF;  ///< None yet.
+    int pixels = 0;
   };
+  /// Two places for each character, the one met more lately first.
+  using Advances = std::array<std::array<KnownAdvance, 2>, 8192>;
 
   Library library_;
   FontHandle font_;
   int size_;
-  std::unordered_map<char32_t, int> advances_;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  std::unique_ptr<Advances> advances_ = std::make_unique<Advances>();
 };
+
+/// The glyphs of all fonts that were drawn last, within a budget of memory, so that a text that changes renders only the characters
+/// that were not drawn lately.
+class GlyphCache {
+ public:
+  static constexpr std::size_t defaultBudget = std::size_t{8} << 20;
+
+  explicit GlyphCache(std::size_t budgetInBytes = defaultBudget) : budget_(budgetInBytes) {}
+  GlyphCache(const GlyphCache&) = delete;
+  GlyphCache& operator=(const GlyphCache&) = delete;
+
+  /// Valid until the next call. Finding one again allocates nothing.
+  const Glyph& find(Font& font, char32_t character);
+  /// Before the font closes.
+  void forget(const Font& font);
+  /// Beyond the budget only while a single glyph is.
+  std::size_t bytes() const { return bytes_ + heapBlock(index_.bucket_count() * sizeof(void*)); }
+
+ private:
+  struct Key {
+    const Font* font;
+    char32_t character;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& key) const { return std::hash<const void*>()(key.font) * 31 + key.character; }
+  };
+  struct Entry {
+    Key key;
+    Glyph glyph;
+    std::size_t bytes() const;
+  };
+
+  void drop(std::list<Entry>::iterator entry);
+
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::list<Entry> entries_;  ///< The most recently used first.
+  std::unordered_map<Key, std::list<Entry>::iterator, Hash> index_;
+};
+
+/// Adds the glyph to the image's alpha, with the pen at (x, y) on the top of its line. What falls outside the image is left out.
+void stamp(const Glyph& glyph, Image& image, int x, int y);
 
 }  // namespace sdl

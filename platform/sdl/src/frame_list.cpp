@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "file_forms.h"
 #include "platform/sdl/errors.h"
@@ -28,8 +29,8 @@ constexpr float largestNumber = 1e6f;
 constexpr float largestSide = Image::maxTextureSide;
 /// Packers round a trimmed frame's offset to whole pixels, which can move what was kept half a pixel past the picture's edge.
 constexpr float offsetSlack = 1;
-/// How far a frame's colour rectangle may lie from where its offset puts what it keeps, on either axis, for the rectangle to
-/// be taken: a rounded offset is at most half a pixel out, and a rectangle further away says something else than the offset.
+/// How far a frame's colour rectangle may lie from where its offset puts what it keeps, on either axis, before the two are
+/// said to disagree: a rounded offset is at most half a pixel out.
 constexpr float colourRectSlack = 1;
 
 bool isA(pugi::xml_node node, std::string_view type) { return node.name() == type; }
@@ -130,18 +131,34 @@ class Dictionary {
   pugi::xml_node node_;
 };
 
-/// Whether `colourRect`, a frame's "sourceColorRect", gives the exact place of what it keeps in the picture: in whole pixels,
-/// of the size kept, inside the picture and near where the offset puts it.
-bool placesKept(const Rect& colourRect, const Rect& fromOffset, Size source) {
-  return std::ranges::all_of(std::array{colourRect.x, colourRect.y}, isWhole) && colourRect.size() == fromOffset.size() &&
-         colourRect.x >= 0 && colourRect.y >= 0 && colourRect.maxX() <= source.width && colourRect.maxY() <= source.height &&
-         std::abs(colourRect.x - fromOffset.x) <= colourRectSlack && std::abs(colourRect.y - fromOffset.y) <= colourRectSlack;
+/// Whether `colourRect`, a frame's "sourceColorRect", has the size of what the frame keeps. A rotated frame's may be given as it
+/// lies in the texture.
+bool sizedAsKept(const Rect& colourRect, Size kept, bool rotated) {
+  return colourRect.size() == kept || (rotated && colourRect.size() == Size{kept.height, kept.width});
 }
+
+/// Whether the corner of `colourRect` gives the exact place of what the frame keeps: in whole pixels, and with all of it inside
+/// the picture.
+bool placesKept(const Rect& colourRect, Size kept, Size source) {
+  return std::ranges::all_of(std::array{colourRect.x, colourRect.y}, isWhole) && colourRect.x >= 0 && colourRect.y >= 0 &&
+         colourRect.x + kept.width <= source.width && colourRect.y + kept.height <= source.height;
+}
+
+/// A frame, and a line on what it leaves in doubt if anything.
+struct ReadFrame {
+  SpriteFrame frame;
+  std::string doubt;
+};
 
 /// `packed` has the picture's own width and height even if it is rotated. `offset` leads from the centre of the
 /// untrimmed picture to the centre of what was kept, y upwards; packers that round it to whole pixels may also give
 /// `colourRect`, what was kept in the picture's pixels, y downwards. Refuses what no texture that may be loaded can hold.
-SpriteFrame makeFrame(Rect packed, bool rotated, Vec2 offset, Size source, std::optional<Rect> colourRect) {
+///
+/// Where the two say where the kept part lies, they agree within a pixel in what packers write. Where they do not, the rectangle
+/// places it if it can: it says the place in the picture's own pixels, where an offset is a figure derived from it, which packers
+/// write with their own rounding and some with y downwards. A rectangle that is not the size kept describes something else, and
+/// the offset places it. Either way the frame has a line that names both figures.
+ReadFrame makeFrame(Rect packed, bool rotated, Vec2 offset, Size source, std::optional<Rect> colourRect) {
   if (std::min({packed.width, packed.height, source.width, source.height}) < 0) throw std::runtime_error("its size is negative");
   const Rect area = rotated ? Rect{packed.x, packed.y, packed.height, packed.width} : packed;
   if (!std::ranges::all_of(std::array{area.x, area.y, area.width, area.height}, isWhole))
@@ -163,16 +180,36 @@ SpriteFrame makeFrame(Rect packed, bool rotated, Vec2 offset, Size source, std::
   if (packed.width > source.width || packed.height > source.height)
     throw std::runtime_error("it keeps " + text(packed.size()) + ", more than its source size " + text(source));
   Rect kept{(source.width - packed.width) / 2 + offset.x, (source.height - packed.height) / 2 - offset.y, packed.width, packed.height};
-  if (colourRect && placesKept(*colourRect, kept, source)) kept = *colourRect;
+  std::string doubt;
+  // What keeps nothing draws nothing, wherever it is put.
+  if (colourRect && !kept.size().isEmpty()) {
+    const Vec2 byOffset{kept.x, kept.y};
+    const auto figures = [&] {
+      return "its sourceColorRect " + text(*colourRect) + " and its offset " + text(offset) + " put the " + text(kept.size()) +
+             " that it keeps at " + text(Vec2{colourRect->x, colourRect->y}) + " and at " + text(byOffset);
+    };
+    const bool far = std::abs(colourRect->x - kept.x) > colourRectSlack || std::abs(colourRect->y - kept.y) > colourRectSlack;
+    if (!sizedAsKept(*colourRect, kept.size(), rotated)) {
+      doubt = "its sourceColorRect " + text(*colourRect) + " is not the size that it keeps, " + text(kept.size()) +
+              "; it is drawn where its offset " + text(offset) + " puts it, at " + text(byOffset);
+    } else if (placesKept(*colourRect, kept.size(), source)) {
+      if (far) doubt = figures() + "; it is drawn where sourceColorRect says";
+      kept.x = colourRect->x;
+      kept.y = colourRect->y;
+    } else if (far) {
+      doubt =
+          figures() + "; it is drawn where its offset says, as the rectangle is not in whole pixels inside its source size " + text(source);
+    }
+  }
   if (kept.x < -offsetSlack || kept.y < -offsetSlack || kept.maxX() > source.width + offsetSlack ||
       kept.maxY() > source.height + offsetSlack) {
     throw std::runtime_error("its offset " + text(offset) + " puts the " + text(packed.size()) + " that it keeps outside its source size " +
                              text(source));
   }
-  return {.size = source, .kept = kept, .origin = {packed.x, packed.y}, .rotated = rotated};
+  return {{.size = source, .kept = kept, .origin = {packed.x, packed.y}, .rotated = rotated}, std::move(doubt)};
 }
 
-SpriteFrame readFrame(const Dictionary& entry) {
+ReadFrame readFrame(const Dictionary& entry) {
   if (entry["textureRect"]) {  // format 3
     const Rect packed = entry.rect("textureRect");
     const bool rotated = entry.flag("textureRotated");
@@ -205,9 +242,21 @@ class Names {
   std::unordered_set<std::string_view> names_;
 };
 
+/// Adds the frame under each of the names that its "aliases" give.
+void addAliases(const Dictionary& entry, const SpriteFrame& frame, Names& names, engine::SpriteSheet& sheet) {
+  const pugi::xml_node aliases = entry["aliases"];
+  if (aliases && !isA(aliases, "array")) throw std::runtime_error("\"aliases\" is " + shown(aliases) + ", not an <array>");
+  for (const pugi::xml_node alias : aliases.children()) {
+    if (!isA(alias, "string")) throw std::runtime_error("an alias is " + shown(alias) + ", not a <string>");
+    if (!*alias.child_value()) throw std::runtime_error("an alias needs a name");
+    names.add(alias.child_value(), "its alias");
+    sheet.push_back({alias.child_value(), frame});
+  }
+}
+
 }  // namespace
 
-engine::SpriteSheet parseFrameList(std::string xml) {
+engine::SpriteSheet parseFrameList(std::string xml, const ErrorHandler& onDoubt) {
   if (xml.empty()) throw std::runtime_error("the file is empty, not a frame list");
   if (const std::optional<FileForm> form = foreignFormOf(xml))
     throw std::runtime_error(std::string(form->name) + ": the frame list must be an XML property list");
@@ -226,27 +275,24 @@ engine::SpriteSheet parseFrameList(std::string xml) {
 
   engine::SpriteSheet sheet;
   Names names;
+  std::vector<std::string> doubts;
   for (const pugi::xml_node key : frames.children("key")) {
     names.add(key.child_value(), "frame");
     try {
       if (!isA(key.next_sibling(), "dict")) throw std::runtime_error("not a dictionary");
       if (!*key.child_value()) throw std::runtime_error("a frame needs a name");
       const Dictionary entry(key.next_sibling());
-      const SpriteFrame frame = readFrame(entry);
+      auto [frame, doubt] = readFrame(entry);
       sheet.push_back({key.child_value(), frame});
-      const pugi::xml_node aliases = entry["aliases"];
-      if (aliases && !isA(aliases, "array")) throw std::runtime_error("\"aliases\" is " + shown(aliases) + ", not an <array>");
-      for (const pugi::xml_node alias : aliases.children()) {
-        if (!isA(alias, "string")) throw std::runtime_error("an alias is " + shown(alias) + ", not a <string>");
-        if (!*alias.child_value()) throw std::runtime_error("an alias needs a name");
-        names.add(alias.child_value(), "its alias");
-        sheet.push_back({alias.child_value(), frame});
-      }
+      if (!doubt.empty()) doubts.push_back("frame " + quote(key.child_value()) + ": " + doubt);
+      addAliases(entry, frame, names, sheet);
     } catch (const std::runtime_error& error) {
       throw std::runtime_error("frame " + quote(key.child_value()) + ": " + error.what());
     }
   }
   static_cast<void>(Dictionary(frames));  // the values that follow no key
+  // Only of a list that is read whole.
+  if (onDoubt) std::ranges::for_each(doubts, onDoubt);
   return sheet;
 }
 

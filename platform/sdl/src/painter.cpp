@@ -109,7 +109,7 @@ void Painter::paint(const engine::TextRun& run) {
   // In steps, so that a text that turns keeps its picture.
   const float scale = std::max(std::hypot(boxToPixels.a, boxToPixels.b), std::hypot(boxToPixels.c, boxToPixels.d));
   const TextPicture& picture = texts_.picture(run, std::round(scale * 65536) / 65536);
-  if (!picture.frame.texture) return;
+  if (picture.width == 0 || SDL_RectEmpty(&clip_)) return;
 
   const Vec2 topLeft{(run.box.width - picture.size.width) * shareBefore(run.hAlign),
                      run.box.height - (run.box.height - picture.size.height) * shareBefore(run.vAlign)};
@@ -118,13 +118,35 @@ void Painter::paint(const engine::TextRun& run) {
   toPixels.tx = snapped(toPixels.tx);
   toPixels.ty = snapped(toPixels.ty);
 
-  const auto [width, height] = picture.frame.size;
-  Quad quad{.frame = &picture.frame,
-            .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}},
-            .colour = run.colour,
-            .opacity = run.opacity};
-  std::ranges::transform(quad.texels, quad.corners.begin(), toPixels);
-  fill(quad);
+  // Only the pieces that the clip can show are drawn, or made.
+  const auto clipCorner = [&](int x, int y) { return toPixels.invert({static_cast<float>(x), static_cast<float>(y)}); };
+  const std::array seen{clipCorner(clip_.x, clip_.y), clipCorner(clip_.x + clip_.w, clip_.y), clipCorner(clip_.x, clip_.y + clip_.h),
+                        clipCorner(clip_.x + clip_.w, clip_.y + clip_.h)};
+  const auto pieces = [&](float Vec2::*axis, int count) {
+    float least = seen[0].*axis;
+    float most = least;
+    for (const Vec2 corner : seen) least = std::min(least, corner.*axis), most = std::max(most, corner.*axis);
+    const auto piece = [&](float pixel) {
+      const float at = std::floor(pixel / TextPicture::pieceSide);
+      return at >= static_cast<float>(count) ? count : at >= 0 ? static_cast<int>(at) : 0;
+    };
+    // A pixel on the line between two pieces may be drawn from either.
+    return std::pair{piece(least - 1), std::min(count, piece(most + 1) + 1)};
+  };
+  const auto [firstColumn, lastColumn] = pieces(&Vec2::x, picture.columns());
+  const auto [firstRow, lastRow] = pieces(&Vec2::y, picture.rows());
+  for (int row = firstRow; row < lastRow; ++row) {
+    for (int column = firstColumn; column < lastColumn; ++column) {
+      const SDL_Rect area = picture.piece(column, row);
+      const engine::SpriteFrame& frame = texts_.piece(column, row);
+      const auto [width, height] = frame.size;
+      Quad quad{
+          .frame = &frame, .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}}, .colour = run.colour, .opacity = run.opacity};
+      const Transform pieceToPixels = toPixels * Transform::translation({static_cast<float>(area.x), static_cast<float>(area.y)});
+      std::ranges::transform(quad.texels, quad.corners.begin(), pieceToPixels);
+      fill(quad);
+    }
+  }
 }
 
 void Painter::paint(const engine::Clip& clip) {

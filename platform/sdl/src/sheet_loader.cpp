@@ -15,7 +15,9 @@ SheetLoader::SheetLoader(ErrorHandler onError)
 void SheetLoader::load(const engine::SheetFiles& files, Delivery deliver) {
   Job job([files]() -> Outcome {
     try {
-      return {.sheet = readSheet(files)};
+      Outcome outcome;
+      outcome.sheet = readSheet(files, [&outcome](const std::string& line) { outcome.doubts.push_back(line); });
+      return outcome;
     } catch (const std::exception& error) {
       return {.error = error.what()};
     }
@@ -49,6 +51,7 @@ void SheetLoader::deliverOldest() {
   failure.run([&] {
     Outcome outcome = request.outcome.get();
     sheet = std::move(outcome.sheet);
+    for (const std::string& line : outcome.doubts) onError_(line);
     if (!sheet) onError_(outcome.error);
   });
   failure.run([&] { request.deliver(std::move(sheet)); });

@@ -3,10 +3,30 @@
 #include <bit>
 
 namespace sdl {
+namespace {
+
+/// A map's node, with its links and colour.
+template <class Map>
+constexpr std::size_t mapNode = sizeof(typename Map::value_type) + 4 * sizeof(void*);
+
+/// A list's node, with its links.
+template <class List>
+constexpr std::size_t listNode = sizeof(typename List::value_type) + 2 * sizeof(void*);
+
+}  // namespace
+
+std::size_t TextCache::Piece::bytes() const {
+  using Pieces = decltype(Entry::pieces);
+  const auto pixels = static_cast<std::size_t>(frame.size.width * frame.size.height) * sizeof(std::uint32_t);
+  // The image, its surface and the painter's texture of it, with what each holds besides its pixels.
+  constexpr std::size_t images = heapBlock(sizeof(Image) + 2 * sizeof(long)) + 2 * heapBlock(sizeof(SDL_Surface)) + 1024;
+  return heapBlock(listNode<std::list<Piece>>) + heapBlock(mapNode<Pieces>) + images + 2 * heapBlock(pixels);
+}
 
 std::size_t TextCache::Entry::bytes() const {
-  return sizeof(Entry) + text.size() +
-         sizeof(std::uint32_t) * static_cast<std::size_t>(picture.frame.size.width * picture.frame.size.height);
+  const auto string = [](const std::string& held) { return held.capacity() < sizeof(std::string) ? 0 : heapBlock(held.capacity() + 1); };
+  return heapBlock(listNode<std::list<Entry>>) + heapBlock(mapNode<decltype(index_)>) + string(text) + string(font) + picture.bytes() -
+         sizeof(TextPicture);
 }
 
 const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
@@ -16,21 +36,72 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
   };
   if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
+    found->second->used = ++uses_;
     return found->second->picture;
   }
 
-  entries_.push_front({std::string(run.text), std::string(run.style.font), typesetter_.rasterise(run.text, run.style, run.hAlign, scale)});
+  entries_.push_front({std::string(run.text), std::string(run.style.font), typesetter_.picture(run.text, run.style, run.hAlign, scale)});
   Entry& entry = entries_.front();
   entry.key = keyOver(entry.text, entry.font);
-  index_.emplace(entry.key, entries_.begin());
-  bytes_ += entry.bytes();
-
-  while (bytes_ > budget_ && entries_.size() > 1) {
-    bytes_ -= entries_.back().bytes();
-    index_.erase(entries_.back().key);
-    entries_.pop_back();
+  entry.used = ++uses_;
+  try {
+    index_.emplace(entry.key, entries_.begin());
+  } catch (...) {
+    entries_.pop_front();
+    throw;
   }
+  bytes_ += entry.bytes();
+  keepWithinBudget(nullptr);
   return entry.picture;
+}
+
+const engine::SpriteFrame& TextCache::piece(int column, int row) {
+  Entry& entry = entries_.front();
+  const std::pair place(column, row);
+  if (const auto found = entry.pieces.find(place); found != entry.pieces.end()) {
+    pieces_.splice(pieces_.begin(), pieces_, found->second);
+    found->second->used = ++uses_;
+    return found->second->frame;
+  }
+
+  pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), ++uses_});
+  try {
+    entry.pieces.emplace(place, pieces_.begin());
+  } catch (...) {
+    pieces_.pop_front();
+    throw;
+  }
+  bytes_ += pieces_.front().bytes();
+  keepWithinBudget(&pieces_.front());
+  return pieces_.front().frame;
+}
+
+void TextCache::keepWithinBudget(const Piece* inUse) {
+  // The text in use is the first, and its pieces in use are too.
+  while (bytes_ > budget_) {
+    const bool pieceToGo = !pieces_.empty() && &pieces_.back() != inUse;
+    const bool textToGo = entries_.size() > 1;
+    if (pieceToGo && (!textToGo || pieces_.back().used < entries_.back().used)) {
+      drop(std::prev(pieces_.end()));
+    } else if (textToGo) {
+      drop(std::prev(entries_.end()));
+    } else {
+      break;
+    }
+  }
+}
+
+void TextCache::drop(std::list<Piece>::iterator piece) {
+  bytes_ -= piece->bytes();
+  piece->text->pieces.erase(piece->place);
+  pieces_.erase(piece);
+}
+
+void TextCache::drop(std::list<Entry>::iterator entry) {
+  while (!entry->pieces.empty()) drop(entry->pieces.begin()->second);
+  bytes_ -= entry->bytes();
+  index_.erase(entry->key);
+  entries_.erase(entry);
 }
 
 }  // namespace sdl

@@ -1,9 +1,15 @@
 #include "platform/sdl/text_layout.h"
 
-#include <linebreak.h>
+#include <unicode/ubrk.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/text.h"
 
@@ -26,96 +32,135 @@ char32_t takeCharacter(std::string_view& text) {
 
   char32_t character = bytes[0] & (length == 1 ? 0x7F : 0x7F >> length);
   for (const char byte : bytes.substr(1)) character = character << 6 | (byte & 0x3F);
-  // The line breaker takes this non-character for the end of its text, and aborts.
-  return character == 0xFFFF ? replacementCharacter : character;
-}
-
-/// The printable characters of a text without line breaks.
-std::vector<utf32_t> decode(std::string_view text) {
-  std::vector<utf32_t> characters;
-  characters.reserve(text.size());
-  while (!text.empty()) {
-    const char32_t character = takeCharacter(text);
-    if (character >= U' ' || character == U'\t') characters.push_back(std::max(character, U' '));
-  }
-  return characters;
-}
-
-constexpr char32_t zeroWidthJoiner = 0x200D;
-
-constexpr bool isRegionalIndicator(char32_t character) { return character >= 0x1F1E6 && character <= 0x1F1FF; }
-constexpr bool isSkinTone(char32_t character) { return character >= 0x1F3FB && character <= 0x1F3FF; }
-/// Marks that belong to the character before them: accents, variation selectors, the keycap and the tags of a subdivision's flag.
-constexpr bool isMark(char32_t character) {
-  return (character >= 0x300 && character <= 0x36F) || (character >= 0xFE00 && character <= 0xFE0F) || character == 0x20E3 ||
-         (character >= 0xE0020 && character <= 0xE007F) || (character >= 0xE0100 && character <= 0xE01EF);
-}
-
-/// The wide opening brackets, after which the line breaker's later versions allow a break between a letter or digit and them.
-constexpr char32_t wideOpeningBrackets[] = {0x2329, 0x3008, 0x300A, 0x300C, 0x300E, 0x3010, 0x3014, 0x3016, 0x3018, 0x301A,
-                                            0x301D, 0xFE17, 0xFE35, 0xFE37, 0xFE39, 0xFE3B, 0xFE3D, 0xFE3F, 0xFE41, 0xFE43,
-                                            0xFE47, 0xFE59, 0xFE5B, 0xFE5D, 0xFF08, 0xFF3B, 0xFF5B, 0xFF5F, 0xFF62};
-
-/// What the line breaker is given in place of a character. Its versions class some characters apart, and the oldest that is still
-/// shipped aborts on regional indicators: these go as a character that every version breaks alike, and as the oldest did.
-utf32_t standIn(char32_t character) {
-  // The emoji planes, flags and skin tones among them, the heart and the ideographic space break like ideographs.
-  if ((character >= 0x1F000 && character <= 0x1FFFD) || character == 0x2764 || character == 0x3000) return U'一';
-  if (std::ranges::binary_search(wideOpeningBrackets, character)) return U'(';
   return character;
 }
 
-/// Whether each character belongs with the one before it, so that no line parts them: a flag's two regional indicators, a skin tone
-/// or mark and what it marks, the characters on either side of a zero-width joiner.
-std::vector<bool> clusterJoins(std::span<const utf32_t> characters) {
-  std::vector<bool> joins(characters.size());
-  bool secondIndicator = false;
-  for (std::size_t at = 1; at < characters.size(); ++at) {
-    const char32_t before = characters[at - 1];
-    const char32_t character = characters[at];
-    secondIndicator = isRegionalIndicator(character) && isRegionalIndicator(before) && !secondIndicator;
-    joins[at] = secondIndicator || before == zeroWidthJoiner || character == zeroWidthJoiner || isSkinTone(character) || isMark(character);
-  }
-  return joins;
+/// Whether a line ends after the character wherever it stands, as Unicode has it: line feed, carriage return, vertical tab, form
+/// feed, next line, and the line and paragraph separators.
+constexpr bool endsLine(char32_t character) {
+  return (character >= U'\n' && character <= U'\r') || character == 0x85 || character == 0x2028 || character == 0x2029;
 }
 
-/// Where Unicode allows a line to end after each character, alike on every version of the line breaker. Blanks that begin a
-/// paragraph stay with what follows them.
-std::vector<char> breaksAfter(std::span<const utf32_t> characters, const std::vector<bool>& joins) {
-  [[maybe_unused]] static const bool initialised = (init_linebreak(), true);
-  std::vector<utf32_t> standIns(characters.size());
-  std::ranges::transform(characters, standIns.begin(), standIn);
-  std::vector<char> breakAfter(characters.size());
-  set_linebreaks_utf32(standIns.data(), standIns.size(), "zh", breakAfter.data());
+struct CloseIterator {
+  void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+using Iterator = std::unique_ptr<UBreakIterator, CloseIterator>;
 
-  const std::size_t blanks = std::ranges::find_if(characters, [](char32_t character) { return character != U' '; }) - characters.begin();
-  for (std::size_t at = 0; at + 1 < characters.size(); ++at) {
-    if ((at < blanks || joins[at + 1]) && breakAfter[at] == LINEBREAK_ALLOWBREAK) breakAfter[at] = LINEBREAK_NOBREAK;
-  }
-  return breakAfter;
+[[noreturn]] void fail(UErrorCode status) { throw std::runtime_error(std::string("cannot break text into lines: ") + u_errorName(status)); }
+
+Iterator open(UBreakIteratorType type) {
+  UErrorCode status = U_ZERO_ERROR;
+  Iterator iterator(ubrk_open(type, "zh", nullptr, 0, &status));
+  if (U_FAILURE(status)) fail(status);
+  return iterator;
 }
 
-/// Where the line that begins at `begin` ends. Blanks may hang over the edge. A cluster that no line holds goes on a line of its own.
-std::size_t endOfLine(std::span<const utf32_t> characters, std::span<const char> breakAfter, const std::vector<bool>& joins,
-                      std::size_t begin, float wrapWidth, const Advance& advance) {
+/// Where, in a paragraph, a cluster begins (a character with its marks, a syllable, a flag, an emoji with its skin tone or joined
+/// to others: what a reader takes for one character), and where a line may begin, as Unicode says for Chinese text. Nothing is
+/// looked for until it is first asked for, as most paragraphs fit on one line, and clusters only where a line would end.
+/// One paragraph is looked into at a time on each thread.
+class Boundaries {
+ public:
+  explicit Boundaries(std::span<const char32_t> characters) : characters_(characters) {}
+
+  /// Where the cluster that holds the character at `at` begins and ends.
+  std::pair<std::size_t, std::size_t> clusterAround(std::size_t at) {
+    prepare();
+    const std::int32_t unit = unitOf_[at];
+    const std::int32_t first = beginsCluster(at) ? unit : ubrk_preceding(clusters(), unit);
+    return {characterAt(first), characterAt(ubrk_following(clusters(), unit))};
+  }
+
+  /// Whether a line may begin with the character at `at`. No line parts a cluster, and blanks that begin a paragraph stay with what
+  /// follows them.
+  bool beginsLine(std::size_t at) {
+    prepare();
+    return lineBegins_[at] && at > blanks_ && beginsCluster(at);
+  }
+
+ private:
+  bool beginsCluster(std::size_t at) const { return ubrk_isBoundary(clusters(), unitOf_[at]) != 0; }
+
+  /// The character whose first code unit is at `unit`, or the end.
+  std::size_t characterAt(std::int32_t unit) const {
+    return static_cast<std::size_t>(std::ranges::lower_bound(unitOf_, unit) - unitOf_.begin());
+  }
+
+  static UBreakIterator* clusters() {
+    // Iterators are costly to open and may not be shared between threads.
+    thread_local const Iterator iterator = open(UBRK_CHARACTER);
+    return iterator.get();
+  }
+
+  static UBreakIterator* lines() {
+    thread_local const Iterator iterator = open(UBRK_LINE);
+    return iterator.get();
+  }
+
+  static void setText(UBreakIterator* iterator, std::u16string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    ubrk_setText(iterator, text.data(), static_cast<std::int32_t>(text.size()), &status);
+    if (U_FAILURE(status)) fail(status);
+  }
+
+  void prepare() {
+    if (!unitOf_.empty()) return;
+    if (characters_.size() >= std::numeric_limits<std::int32_t>::max() / 2) throw std::length_error("a paragraph too long to lay out");
+    text_.assign(characters_.size() * 2, u'\0');
+    unitOf_.resize(characters_.size() + 1);
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < characters_.size(); ++at) {
+      const char32_t character = characters_[at];
+      unitOf_[at] = static_cast<std::int32_t>(units);
+      if (character < 0x10000) {
+        text_[units++] = static_cast<char16_t>(character);
+      } else {
+        text_[units++] = static_cast<char16_t>(0xD7C0 + (character >> 10));
+        text_[units++] = static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+      }
+    }
+    unitOf_.back() = static_cast<std::int32_t>(units);
+    text_.resize(units);
+    blanks_ = static_cast<std::size_t>(std::ranges::find_if(characters_, [](char32_t character) { return character != U' '; }) -
+                                       characters_.begin());
+
+    setText(clusters(), text_);
+    setText(lines(), text_);
+    lineBegins_.assign(unitOf_.size(), false);
+    std::size_t at = 0;
+    for (std::int32_t unit = ubrk_first(lines()); unit != UBRK_DONE; unit = ubrk_next(lines())) {
+      while (unitOf_[at] < unit) ++at;
+      lineBegins_[at] = true;
+    }
+  }
+
+  std::span<const char32_t> characters_;
+  std::u16string text_;
+  /// The first code unit of each character in `text_`, and its end.
+  std::vector<std::int32_t> unitOf_;
+  std::vector<bool> lineBegins_;
+  std::size_t blanks_ = 0;
+};
+
+/// Where the line that begins at `begin` ends. Blanks may hang over the edge. Where no line may break, the line is cut between two
+/// clusters; a cluster that no line holds goes on a line of its own.
+std::size_t endOfLine(std::span<const char32_t> characters, Boundaries& boundaries, std::size_t begin, float wrapWidth,
+                      const Advance& advance) {
   float width = 0;
-  std::size_t lastBreak = begin;
   for (std::size_t at = begin; at < characters.size(); ++at) {
     width += advance(characters[at]);
     if (width > wrapWidth + tolerance && at > begin && characters[at] != U' ') {
-      if (lastBreak > begin) return lastBreak;
-      std::size_t cut = at;
-      while (cut > begin && joins[cut]) --cut;
-      if (cut > begin) return cut;
-      for (cut = at + 1; cut < characters.size() && joins[cut];) ++cut;
-      return cut;
+      for (std::size_t lastBreak = at; lastBreak > begin; --lastBreak) {
+        if (boundaries.beginsLine(lastBreak)) return lastBreak;
+      }
+      const auto [first, last] = boundaries.clusterAround(at);
+      return first > begin ? first : last;
     }
-    if (breakAfter[at] == LINEBREAK_ALLOWBREAK || breakAfter[at] == LINEBREAK_MUSTBREAK) lastBreak = at + 1;
   }
   return characters.size();
 }
 
-TextLine place(std::span<const utf32_t> characters, const Advance& advance) {
+TextLine place(std::span<const char32_t> characters, const Advance& advance) {
   TextLine line;
   line.glyphs.reserve(characters.size());
   for (const char32_t character : characters) {
@@ -125,16 +170,16 @@ TextLine place(std::span<const utf32_t> characters, const Advance& advance) {
   return line;
 }
 
-void addParagraph(std::vector<TextLine>& lines, std::span<const utf32_t> characters, float wrapWidth, const Advance& advance) {
+void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> characters, float wrapWidth, const Advance& advance) {
   if (characters.empty() || !(wrapWidth > 0)) {
     lines.push_back(place(characters, advance));
     return;
   }
-  const std::vector<bool> joins = clusterJoins(characters);
-  const std::vector<char> breakAfter = breaksAfter(characters, joins);
-
+  Boundaries boundaries(characters);
   for (std::size_t begin = 0; begin < characters.size();) {
-    const std::size_t end = endOfLine(characters, breakAfter, joins, begin, wrapWidth, advance);
+    std::size_t end = endOfLine(characters, boundaries, begin, wrapWidth, advance);
+    // Blanks at a cut hang over the edge, as they do at a break.
+    while (end < characters.size() && characters[end] == U' ') ++end;
     TextLine& line = lines.emplace_back(place(characters.subspan(begin, end - begin), advance));
     const bool wrapped = end < characters.size();
     while (!line.glyphs.empty() && line.glyphs.back().character == U' ' && (wrapped || line.width > wrapWidth + tolerance)) {
@@ -150,11 +195,20 @@ void addParagraph(std::vector<TextLine>& lines, std::span<const utf32_t> charact
 std::vector<TextLine> layOutText(std::string_view text, float wrapWidth, const Advance& advance) {
   std::vector<TextLine> lines;
   if (text.empty()) return lines;
-  for (std::size_t begin = 0; begin <= text.size();) {
-    const std::size_t end = std::min(text.find('\n', begin), text.size());
-    addParagraph(lines, decode(text.substr(begin, end - begin)), wrapWidth, advance);
-    begin = end + 1;
+  // The printable characters of each paragraph; a tab is a blank.
+  std::vector<char32_t> paragraph;
+  paragraph.reserve(text.size());
+  while (!text.empty()) {
+    const char32_t character = takeCharacter(text);
+    if (endsLine(character)) {
+      if (character == U'\r' && text.starts_with('\n')) text.remove_prefix(1);
+      addParagraph(lines, paragraph, wrapWidth, advance);
+      paragraph.clear();
+    } else if (character >= U' ' || character == U'\t') {
+      paragraph.push_back(std::max(character, U' '));
+    }
   }
+  addParagraph(lines, paragraph, wrapWidth, advance);
   return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/typesetter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "font.h"
@@ -11,39 +12,111 @@ namespace {
 constexpr std::string_view defaultFamily = "微软雅黑";
 constexpr std::size_t maxOpenFonts = 64;
 constexpr float maxGlyphPixels = 512;
-constexpr float maxPicturePixels = 3800;  // With its margins, a picture fits a texture of 4096.
 constexpr float maxFontSize = 1e5f;
+/// The longest side a picture has, which no text that a screen can hold comes near: past it, a text is cut off.
+constexpr double maxPictureSide = 1 << 30;
 
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
 
+/// Whole pixels, within what a picture can be.
+int wholePixels(double pixels) { return static_cast<int>(std::lround(std::min(pixels, maxPictureSide))); }
+
 }  // namespace
 
-Typesetter::Typesetter() = default;
+SDL_Rect TextPicture::piece(int column, int row) const {
+  const int left = column * pieceSide;
+  const int top = row * pieceSide;
+  return {left, top, std::min(pieceSide, width - left), std::min(pieceSide, height - top)};
+}
+
+std::size_t TextPicture::bytes() const {
+  std::size_t bytes = sizeof(TextPicture) + heapBlock(lines.capacity() * sizeof(TextLine));
+  for (const TextLine& line : lines) bytes += line.glyphs.capacity() == 0 ? 0 : heapBlock(line.glyphs.capacity() * sizeof(PlacedGlyph));
+  return bytes + heapBlock(tops.capacity() * sizeof(float));
+}
+
+Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<GlyphCache>(glyphBudget)) {}
 Typesetter::~Typesetter() = default;
 
-engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) { return layOut(text, style).size; }
+bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style) const {
+  const auto same = [](float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); };
+  return isKept && same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font && text == otherText;
+}
 
-TextPicture Typesetter::rasterise(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {
-  const Block block = layOut(text, style);
-  if (block.size.isEmpty() || !(scale > 0)) return {.size = block.size};
-  scale = std::min({scale, maxGlyphPixels / style.size, maxPicturePixels / std::max(block.size.width, block.size.height)});
+engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) {
+  if (measured_.isOf(text, style)) return measured_.block.size;
+  measured_.isKept = false;
+  measured_.block = layOut(text, style);
+  // Into the room of the last, so that measuring texts of about the same length allocates nothing for them, but for a long one that
+  // was measured only once.
+  if (measured_.text.capacity() > 2 * text.size() + 4096) std::string().swap(measured_.text);
+  measured_.text.assign(text);
+  measured_.font.assign(style.font);
+  measured_.size = style.size;
+  measured_.wrapWidth = style.wrapWidth;
+  measured_.isKept = true;
+  return measured_.block.size;
+}
 
-  Font& face = font(style.font, style.size * scale);
-  // The glyphs of one picture are kept while it is made, and no longer.
-  const std::unique_ptr<Font, decltype([](Font* kept) { kept->forgetGlyphs(); })> forgetting(&face);
+TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {
+  Block block;
+  if (measured_.isOf(text, style)) {
+    block = std::move(measured_.block);
+    measured_.isKept = false;
+  } else {
+    block = layOut(text, style);
+  }
+  TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};
+  if (block.size.isEmpty() || !(scale > 0)) return picture;
+  picture.scale = std::min(scale, maxGlyphPixels / style.size);
+
+  const Font& face = font(style.font, style.size * picture.scale);
+  picture.pixelSize = face.size();
+  picture.file = &files_.find(style.font.empty() ? defaultFamily : style.font)->second;
   const int margin = face.size() / 8 + 1;
-  auto image = std::make_shared<Image>(rounded(block.size.width * scale) + 2 * margin, rounded(block.size.height * scale) + 2 * margin);
+  picture.margin = static_cast<float>(margin);
+  picture.width = wholePixels(double{block.size.width} * picture.scale) + 2 * margin;
+  picture.height = wholePixels(double{block.size.height} * picture.scale) + 2 * margin;
+  picture.lines = std::move(block.lines);
+  picture.tops.reserve(picture.lines.size());
+  // Added up line by line, as the lines are laid out.
+  for (float top = 0; picture.tops.size() < picture.lines.size(); top += block.lineHeight) picture.tops.push_back(top);
+  return picture;
+}
+
+std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column, int row) {
+  const SDL_Rect area = picture.piece(column, row);
+  auto image = std::make_shared<Image>(area.w, area.h);
   // White even where it is transparent, or filtering would darken the edges.
   for (int y = 0; y < image->height(); ++y) std::ranges::fill(image->row(y), 0x00FFFFFF);
 
-  float top = 0;
-  for (const TextLine& line : block.lines) {
-    const int left = margin + rounded((block.size.width - line.width) * shareBefore(align) * scale);
-    for (const auto [character, x] : line.glyphs) face.stamp(character, *image, left + rounded(x * scale), margin + rounded(top * scale));
-    top += block.lineHeight;
+  Font& face = font(*picture.file, picture.pixelSize);
+  const float scale = picture.scale;
+  const int margin = rounded(picture.margin);
+  // How far a glyph may reach out of its place and still be drawn whole where the picture is cut into pieces.
+  const int reach = 2 * face.size() + margin;
+  const double lineHeight = double{picture.lineHeight} * scale;
+  const auto lineAt = [&](int y) {
+    return static_cast<std::size_t>(std::clamp(std::floor((y - margin) / lineHeight), 0., static_cast<double>(picture.lines.size())));
+  };
+  const std::size_t last = std::min(picture.lines.size(), lineAt(area.y + area.h + reach) + 1);
+  for (std::size_t index = lineAt(area.y - reach - face.lineHeight()); index < last; ++index) {
+    const TextLine& line = picture.lines[index];
+    const int top = margin + rounded(picture.tops[index] * scale) - area.y;
+    const int left = margin + rounded((picture.size.width - line.width) * shareBefore(picture.align) * scale) - area.x;
+    // The glyphs of a line go from left to right.
+    const auto from =
+        std::ranges::partition_point(line.glyphs, [&](const PlacedGlyph& glyph) { return left + rounded(glyph.x * scale) < -reach; });
+    for (auto glyph = from; glyph != line.glyphs.end(); ++glyph) {
+      const int x = left + rounded(glyph->x * scale);
+      if (x > area.w + reach) break;
+      stamp(glyphs_->find(face, glyph->character), *image, x, top);
+    }
   }
-  return {wholeFrame(std::move(image)), block.size, scale, static_cast<float>(margin)};
+  return image;
 }
+
+std::size_t Typesetter::glyphBytes() const { return glyphs_->bytes(); }
 
 Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextStyle& style) {
   const bool sizeIsSane = style.size > 0 && style.size <= maxFontSize;
@@ -62,11 +135,17 @@ Font& Typesetter::font(std::string_view family, float size) {
   if (family.empty()) family = defaultFamily;
   auto file = files_.find(family);
   if (file == files_.end()) file = files_.emplace(family, findFont(family)).first;
+  return font(file->second, rounded(std::clamp(size, 1.f, maxGlyphPixels)));
+}
 
-  const std::pair key(&std::as_const(file->second), rounded(std::clamp(size, 1.f, maxGlyphPixels)));
+Font& Typesetter::font(const FontFile& file, int pixels) {
+  const std::pair key(&file, pixels);
   if (const auto open = fonts_.find(key); open != fonts_.end()) return *open->second;
-  if (fonts_.size() == maxOpenFonts) fonts_.clear();
-  return *fonts_.emplace(key, std::make_unique<Font>(file->second, key.second)).first->second;
+  if (fonts_.size() == maxOpenFonts) {
+    for (const auto& [_, closing] : fonts_) glyphs_->forget(*closing);
+    fonts_.clear();
+  }
+  return *fonts_.emplace(key, std::make_unique<Font>(file, key.second)).first->second;
 }
 
 }  // namespace sdl

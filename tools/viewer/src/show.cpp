@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "platform/sdl/errors.h"
 #include "platform/sdl/window.h"
 #include "viewer/picture.h"
 
@@ -108,22 +110,41 @@ class Gallery {
   bool open_ = true;
 };
 
-/// Whether no window can be opened, as far as the viewer can tell before the video libraries are asked: no driver is named, there is
-/// no X display, and Wayland cannot be reached without a runtime folder (or a socket's full path). Asked, Wayland's library would
-/// print a line of its own on standard error before the viewer's.
-bool noDisplay() {
-  const auto given = [](const char* name) {
+/// Names to SDL the displays that the environment names, and tries them, so that a failure names them in one line. Asked for a
+/// display that the environment does not name, Wayland's library would print a line of its own on standard error, and SDL would
+/// fall back on a driver whose windows nobody sees. A video driver that the user names is left to SDL.
+void chooseDisplay() {
+  const auto given = [](const char* name) -> std::string_view {
     const char* const value = std::getenv(name);
-    return value && *value;
+    return value ? value : "";
   };
-  const char* const wayland = std::getenv("WAYLAND_DISPLAY");
-  return !given("SDL_VIDEODRIVER") && !given("DISPLAY") && !given("XDG_RUNTIME_DIR") && !(wayland && *wayland == '/');
+  if (!given("SDL_VIDEODRIVER").empty()) return;
+  const std::string_view x = given("DISPLAY");
+  const std::string_view wayland = given("WAYLAND_DISPLAY");
+  // Without a runtime folder, Wayland is reached only by a socket's full path.
+  const bool waylandReached = !given("XDG_RUNTIME_DIR").empty() || wayland.starts_with('/');
+  if (x.empty() && !waylandReached) throw std::runtime_error("cannot open a window: there is no display");
+
+  std::string drivers;
+  std::string named;
+  if (!x.empty()) {
+    drivers = "x11";
+    named = "the X display " + sdl::quote(x);
+  }
+  if (waylandReached) {
+    drivers += drivers.empty() ? "wayland" : ",wayland";
+    named += (named.empty() ? "the Wayland display " : " or the Wayland display ") + sdl::quote(wayland.empty() ? "wayland-0" : wayland);
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("cannot open a window on " + named);
+  // The window starts it again, with hints of its own.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
 
 void show(Owner& owner, const Selection& layouts, Timing timing, Failures& failures, std::ostream& out) {
-  if (noDisplay()) throw std::runtime_error("cannot open a window: there is no display");
+  chooseDisplay();
   Gallery gallery(owner, layouts, timing, failures);
   // Only once there is a window: without a display, the failure is all there is to say.
   out << showKeys << std::endl;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/sprite_frame.h"
+#include "platform/sdl/errors.h"
 #include "platform/sdl/image.h"
 
 // Both may be called on any thread, and throw std::runtime_error with "\"<file>\": <cause>". A file that is not a regular
@@ -22,7 +23,8 @@ constexpr std::uintmax_t maxFrameListBytes = std::uintmax_t{8} << 20;
 
 std::shared_ptr<const Image> readImage(const std::string& path);
 
-/// All of a sheet's frames, each known to lie inside the texture.
-engine::SpriteSheet readSheet(const engine::SheetFiles& files);
+/// All of a sheet's frames, each known to lie inside the texture. `onDoubt` is given a line, "\"<file>\": frame ...", for each
+/// frame whose offset and "sourceColorRect" disagree.
+engine::SpriteSheet readSheet(const engine::SheetFiles& files, const ErrorHandler& onDoubt = {});
 
 }  // namespace sdl

@@ -31,6 +31,8 @@ class Image final : public engine::Texture {
   int height() const { return surface_->h; }
   std::span<std::uint32_t> row(int y);
   std::span<const std::uint32_t> row(int y) const;
+  /// Bytes from a row to the next.
+  int pitch() const { return surface_->pitch; }
 
  private:
   SurfaceHandle surface_;

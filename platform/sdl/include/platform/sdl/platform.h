@@ -18,6 +18,7 @@ class Platform final : private engine::ImageLoader, private engine::FileResolver
   engine::Ports ports() { return {sheets_, *this, *this, *this, typesetter_}; }
   SheetLoader& sheets() { return sheets_; }
   TextCache& texts() { return texts_; }
+  Typesetter& typesetter() { return typesetter_; }
 
  private:
   std::optional<engine::SpriteFrame> loadImage(const std::string& path) override;

@@ -4,7 +4,10 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/ports.h"
 #include "platform/sdl/errors.h"
@@ -14,6 +17,8 @@ namespace sdl {
 /// Reads and decodes sheets on a thread of its own, and delivers them in the order of request.
 /// What is still on its way when the loader is destroyed is never delivered, and neither is a request that throws. Every other request
 /// is delivered once, as a sheet that could not be read if anything fails on the way, which then goes on from `poll` or `finish`.
+/// Before a sheet is delivered, the error handler is given a line for each file that could not be read, and for each frame whose
+/// place in its picture is in doubt.
 class SheetLoader final : public engine::SheetLoader {
  public:
   explicit SheetLoader(ErrorHandler onError = printToStderr);
@@ -27,6 +32,8 @@ class SheetLoader final : public engine::SheetLoader {
   struct Outcome {
     std::optional<engine::SpriteSheet> sheet;
     std::string error;
+    /// Lines on frames of a sheet that was read, said as it is delivered.
+    std::vector<std::string> doubts;
   };
   using Job = std::packaged_task<Outcome()>;
   struct Request {

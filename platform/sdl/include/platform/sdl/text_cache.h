@@ -10,7 +10,9 @@
 
 namespace sdl {
 
-/// Keeps the pictures of the texts that were drawn last, within a budget of memory.
+/// Keeps the texts that were drawn last, laid out, and the pieces of their pictures that were drawn last, within a budget of memory.
+/// What it counts is what the process holds for them: a piece's pixels twice, as the painter that draws it holds them again in a
+/// texture.
 class TextCache {
  public:
   static constexpr std::size_t defaultBudget = std::size_t{32} << 20;
@@ -19,28 +21,48 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  /// The run's text at `scale` pixels to a point. Valid until the next call. Finding one again allocates nothing.
+  /// The run's text laid out at `scale` pixels to a point. Valid until the next call. Finding one again allocates nothing.
   const TextPicture& picture(const engine::TextRun& run, float scale);
-  /// Beyond the budget only while a single picture is.
+  /// A piece of the picture last returned, which must have it. Valid until the next call. Finding one again allocates nothing.
+  const engine::SpriteFrame& piece(int column, int row);
+  /// Beyond the budget only while a single text and a single piece are.
   std::size_t bytes() const { return bytes_; }
 
  private:
   /// Text, font, size, wrap width, alignment and scale. The numbers are bit patterns, which are ordered even if not finite.
   using Key = std::tuple<std::string_view, std::string_view, std::uint32_t, std::uint32_t, engine::HAlign, std::uint32_t>;
+  struct Entry;
+  struct Piece {
+    Entry* text;
+    std::pair<int, int> place;
+    engine::SpriteFrame frame;
+    std::uint64_t used;  ///< When it was last asked for.
+
+    std::size_t bytes() const;
+  };
   struct Entry {
     std::string text;
     std::string font;
     TextPicture picture;
     Key key;  ///< Views the strings above.
+    std::map<std::pair<int, int>, std::list<Piece>::iterator> pieces;
+    std::uint64_t used = 0;
 
     std::size_t bytes() const;
   };
 
+  /// Drops what was used longest ago until the budget holds, but for the text and the piece in use.
+  void keepWithinBudget(const Piece* inUse);
+  void drop(std::list<Piece>::iterator piece);
+  void drop(std::list<Entry>::iterator entry);
+
   Typesetter& typesetter_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  std::uint64_t uses_ = 0;
   std::list<Entry> entries_;  ///< The most recently used first.
   std::map<Key, std::list<Entry>::iterator> index_;
+  std::list<Piece> pieces_;  ///< Of all entries, the most recently used first.
 };
 
 }  // namespace sdl

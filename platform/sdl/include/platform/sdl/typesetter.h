@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,33 +8,63 @@
 
 #include "engine/ports.h"
 #include "platform/sdl/font_finder.h"
+#include "platform/sdl/image.h"
 #include "platform/sdl/text_layout.h"
 
 namespace sdl {
 
 class Font;
+class GlyphCache;
 
-/// A text in white, for tinting.
+/// What the heap takes for a block of so many bytes, its header and rounding included.
+constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) / 16 * 16); }
+
+/// A text laid out to be drawn at one scale, in white for tinting. Its pixels are painted a piece at a time, so that a text of any
+/// length is drawn at its size and only what is seen of it costs pixels.
 struct TextPicture {
-  /// Without a texture if there is nothing to see.
-  engine::SpriteFrame frame;
+  /// The side of a piece in pixels, but for the last ones of a row or a column, which are what is left.
+  static constexpr int pieceSide = 512;
+
   /// What the text measures, in points.
   engine::Size size;
-  /// Pixels to a point; fewer than were asked for if the picture would have been huge.
+  /// Pixels to a point: as asked, unless a glyph would be larger than a font is ever rendered.
   float scale = 1;
   /// Pixels on each side, for glyphs that reach out of their lines.
   float margin = 0;
+  /// All of it in pixels, its margins included; 0 by 0 if there is nothing to see.
+  int width = 0;
+  int height = 0;
+
+  std::vector<TextLine> lines;
+  std::vector<float> tops;  ///< Of each line, in points.
+  float lineHeight = 0;
+  engine::HAlign align{};
+  const FontFile* file = nullptr;
+  int pixelSize = 0;  ///< The em size of its glyphs.
+
+  int columns() const { return (width + pieceSide - 1) / pieceSide; }
+  int rows() const { return (height + pieceSide - 1) / pieceSide; }
+  /// The pixels that a piece covers.
+  SDL_Rect piece(int column, int row) const;
+  /// What it holds on the heap, itself included.
+  std::size_t bytes() const;
 };
 
 /// Measures and rasterises text. Lines are always laid out at the style's own size, so a text breaks
 /// alike at every scale. Throws std::runtime_error if there is no usable font.
 class Typesetter final : public engine::TextMeasurer {
  public:
-  Typesetter();
+  /// The glyphs of all fonts are kept within a budget of this many bytes.
+  explicit Typesetter(std::size_t glyphBudget = std::size_t{8} << 20);
   ~Typesetter() override;
 
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
-  TextPicture rasterise(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale);
+  /// The text laid out for drawing at `scale` pixels to a point.
+  TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale);
+  /// The pixels of one piece of the picture, which this typesetter made.
+  std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
+  /// What the glyphs that are kept hold.
+  std::size_t glyphBytes() const;
 
  private:
   struct Block {
@@ -42,12 +73,27 @@ class Typesetter final : public engine::TextMeasurer {
     engine::Size size;
   };
 
+  /// The text that was measured last, laid out: a label is measured before it is drawn, and is then laid out once.
+  struct Measured {
+    std::string text;
+    std::string font;
+    float size = 0;
+    float wrapWidth = 0;
+    Block block;
+    bool isKept = false;
+
+    bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
+  };
+
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
+  Font& font(const FontFile& file, int pixels);
 
   std::map<std::string, FontFile, std::less<>> files_;
   std::map<std::pair<const FontFile*, int>, std::unique_ptr<Font>> fonts_;
+  std::unique_ptr<GlyphCache> glyphs_;
+  Measured measured_;
 };
 
 /// The share of the spare room that an alignment leaves to the left of a text, or above it.

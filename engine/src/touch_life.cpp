@@ -1,0 +1,142 @@
+#include "touch_life.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+bool ends(Touch::Phase phase) { return phase == Touch::Phase::ended || phase == Touch::Phase::cancelled; }
+
+}  // namespace
+
+TouchLife::TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes)
+    : scene_(std::move(scene)), shownChanges_(shownChanges), hasNodes_(hasNodes) {}
+
+std::optional<Touch::Phase> TouchLife::Listener::hear(Touch::Phase phase, bool gone) noexcept {
+  switch (heard) {
+    case Heard::nothing:
+      if (phase == Touch::Phase::began && !gone) {
+        heard = Heard::begun;
+        return phase;
+      }
+      // It waits for the touch to begin, which a node in front of it may still be hearing, and hears nothing of a touch that ended
+      // first or that it left first.
+      if (gone || phase != Touch::Phase::moved) heard = Heard::over;
+      return std::nullopt;
+    case Heard::begun:
+      if (gone) {
+        heard = Heard::over;
+        return Touch::Phase::cancelled;
+      }
+      if (ends(phase)) heard = Heard::over;
+      return phase;
+    case Heard::over:
+      // Nothing after the end.
+      break;
+  }
+  return std::nullopt;
+}
+
+std::vector<TouchLife::Target> TouchLife::targetsOf(std::span<Node* const> nodes) {
+  std::vector<Target> targets;
+  targets.reserve(nodes.size());
+  for (Node* node : nodes) targets.push_back({WeakNode(*node)});
+  return targets;
+}
+
+void TouchLife::replace(std::vector<Target> targets, Vec2 position) {
+  std::vector<Target> former = std::exchange(targets_, std::move(targets));
+  hasNodes_ = !targets_.empty();
+  ++touches_;
+  // The former nodes that have yet to hear the last of theirs are those of a touch that a handler began meanwhile.
+  const WeakNode scene = scene_;
+  const std::uint64_t phase = ++phases_;
+  FirstFailure failure;
+  for (std::size_t index = 0; index < former.size() && scene.get(); ++index) {
+    tellOne([&] { return scene.get() ? &former[index] : nullptr; }, {Touch::Phase::cancelled, position}, phase, failure);
+  }
+  failure.rethrow();
+}
+
+void TouchLife::capture(const Node& node, Vec2 position) {
+  const auto found = std::ranges::find_if(targets_, [&node](const Target& target) { return target.node.get() == &node; });
+  const bool keeps = found != targets_.end() && mayKeep(*found);
+  tellEach({Touch::Phase::cancelled, position}, touches_, keeps ? static_cast<std::size_t>(found - targets_.begin()) : none);
+}
+
+void TouchLife::tellEach(const Touch& touch, std::uint64_t number, std::size_t keeper) {
+  const WeakNode scene = scene_;
+  const std::uint64_t phase = ++phases_;
+  // The targets stay in their places while the touch is the current one: a capture or an end only changes what they have heard.
+  const auto at = [&](std::size_t index) -> Target* {
+    return scene.get() && touches_ == number && index < targets_.size() ? &targets_[index] : nullptr;
+  };
+  FirstFailure failure;
+  for (std::size_t index = 0; at(index); ++index) {
+    if (index != keeper) tellOne([&] { return at(index); }, touch, phase, failure);
+  }
+  // Each of the nodes has heard the last of it.
+  if (ends(touch.phase) && keeper == none && scene.get() && touches_ == number) {
+    targets_.clear();
+    hasNodes_ = false;
+  }
+  failure.rethrow();
+}
+
+template <class At>
+void TouchLife::tellOne(const At& at, Touch touch, std::uint64_t phase, FirstFailure& failure) {
+  Target* target = at();
+  if (target->isOver()) return;
+  // A move told from inside this phase stands for this one.
+  if (touch.phase == Touch::Phase::moved && target->told > phase) return;
+  target->told = phase;
+  bool gone = hasLeft(*target);
+  if (touch.phase == Touch::Phase::ended && !gone && target->isBegun() && !actsOnRelease(target->node)) {
+    touch.phase = Touch::Phase::cancelled;
+  }
+  // The listeners hear in turn, and what one does may change what the other hears: each is told what it has heard first, for the
+  // handlers may tell it more.
+  Node* const node = target->node.get();
+  if (const std::optional<Touch::Phase> own = target->own.hear(touch.phase, gone); own && node) {
+    failure.run([&] { node->touched({*own, touch.position}); });
+    target = at();
+    if (!target) return;
+    gone = hasLeft(*target);
+  }
+  if (const std::optional<Touch::Phase> owner = target->owner.hear(touch.phase, gone)) {
+    if (Node* const still = target->node.get()) failure.run([&] { still->ownerHears({*owner, touch.position}); });
+  }
+}
+
+bool TouchLife::hasLeft(const Target& target) const {
+  const Node* const node = target.node.get();
+  return !node || target.left || node->scene_ != scene_.get();
+}
+
+void TouchLife::leaving(const Node& top) noexcept {
+  for (Target& target : targets_) {
+    for (const Node* node = target.node.get(); node && !target.left; node = node->parent_) target.left = node == &top;
+  }
+}
+
+bool TouchLife::actsOnRelease(const WeakNode& target) { return isShown(target) && target.get()->takesTouches(); }
+
+bool TouchLife::isShown(const WeakNode& target) {
+  const Node& node = *target.get();
+  if (shownChanges_ == shownAt_) {
+    for (const Node* above = shown_.get(); above; above = above->parent_) {
+      if (above == &node) {
+        shown_ = target;
+        return true;
+      }
+    }
+  }
+  if (!node.isShown()) return false;
+  shown_ = target;
+  shownAt_ = shownChanges_;
+  return true;
+}
+
+}  // namespace engine

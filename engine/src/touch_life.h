@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/first_failure.h"
+#include "engine/node.h"
+
+namespace engine {
+
+/// The life of a scene's current touch, told one phase at a time by the scene.
+///
+/// Each node of the touch is heard by two listeners in turn, its own part (what the widget does with a touch) and its owner's
+/// handler, and each of them hears `began`, then any `moved`, then `ended` or `cancelled` once, and nothing after, whatever the
+/// handlers do meanwhile: tell other phases, begin or capture touches, take out, move or destroy nodes, throw. What a listener hears
+/// of a phase is decided by the rules below, each in one place:
+///
+/// - it waits for the touch to begin, and hears nothing of a touch that it never heard begin (`Listener::hear`);
+/// - once its node has left the scene, even for a moment, it hears no more than that the touch is cancelled (`hasLeft`);
+/// - a node hidden or disabled under the finger does not act on its release: it hears the release as a cancel (`actsOnRelease`);
+/// - a move told from inside another phase stands for the earlier move, which it does not hear after it (`tellOne`);
+/// - a phase goes no further once a handler has begun another touch, which cancelled this one, so that a touch begins once for
+///   each node (`tellEach`);
+/// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`).
+class TouchLife {
+ public:
+  /// For the scene that `scene` refers to, whose count of the changes to which of its nodes are shown is `shownChanges`; `hasNodes`
+  /// is kept saying whether the touch has nodes.
+  TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes);
+
+  /// Tells the phase to the touch's nodes, front to back. A `began` first cancels the touch whose end never came, then asks
+  /// `find(position)` for the nodes that the new touch begins on, front to back, as a span that stays valid until `found(nodes)`
+  /// has been told them. Once the touch has room for them, `found` hears them, and then the touch is theirs; if either throws, the
+  /// touch has no nodes. Each node hears each phase whatever another one throws; the first exception goes on once all have heard.
+  template <class Find, class Found>
+  void tell(const Touch& touch, const Find& find, const Found& found);
+  /// Cancels the touch for every node of it but `node`, which keeps it if it may.
+  void capture(const Node& node, Vec2 position);
+  /// Before a node and those under it leave the scene: those that are the touch's nodes have left it.
+  void leaving(const Node& top) noexcept;
+
+ private:
+  /// What one listener has heard of the touch.
+  enum class Heard : std::uint8_t { nothing, begun, over };
+  struct Listener {
+    Heard heard = Heard::nothing;
+    /// What the listener hears of a phase told to its node, which has left the scene if `gone`, and what it has heard after.
+    std::optional<Touch::Phase> hear(Touch::Phase phase, bool gone) noexcept;
+  };
+  /// One of the nodes of the touch.
+  struct Target {
+    WeakNode node;
+    Listener own;
+    Listener owner;
+    /// The number of the last phase told to it, 0 for none.
+    std::uint64_t told = 0;
+    /// It has left the scene since the touch found it.
+    bool left = false;
+
+    bool isOver() const { return own.heard == Heard::over && owner.heard == Heard::over; }
+    bool isBegun() const { return own.heard == Heard::begun || owner.heard == Heard::begun; }
+  };
+  static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+
+  /// Targets for the nodes, made whole before any change.
+  static std::vector<Target> targetsOf(std::span<Node* const> nodes);
+  /// Makes the targets the touch's, and cancels the touch for those of the former one that have not heard the last of it.
+  void replace(std::vector<Target> targets, Vec2 position);
+  /// Tells the phase to each node of touch number `number` but the one at `keeper`, as long as that touch is the current one. A
+  /// touch that ends so has no more nodes.
+  void tellEach(const Touch& touch, std::uint64_t number, std::size_t keeper);
+  /// Tells the phase, numbered `phase`, to the target that `at()` answers; `at` answers null once it is no longer to be told.
+  template <class At>
+  void tellOne(const At& at, Touch touch, std::uint64_t phase, FirstFailure& failure);
+  /// Whether the target's node has left the scene since the touch found it: destroyed, taken out, put in another scene or taken out
+  /// and put back.
+  bool hasLeft(const Target& target) const;
+  bool mayKeep(const Target& target) const { return !target.isOver() && !hasLeft(target); }
+  /// Whether the node, which is in the scene, may act on the release of its touch: it is shown and takes touches.
+  bool actsOnRelease(const WeakNode& target);
+  /// Whether the node, which is in the scene, is shown. The nodes of a touch are mostly nested, the deepest first: one that holds a
+  /// node found shown is shown too, while no node has been hidden or shown, or has left the scene, since.
+  bool isShown(const WeakNode& target);
+
+  WeakNode scene_;
+  const std::uint64_t& shownChanges_;
+  bool& hasNodes_;
+  std::vector<Target> targets_;
+  /// The touches begun and the phases told, each counted.
+  std::uint64_t touches_ = 0;
+  std::uint64_t phases_ = 0;
+  /// The last node found shown, and the count of changes at the time.
+  WeakNode shown_;
+  std::uint64_t shownAt_ = 0;
+};
+
+template <class Find, class Found>
+void TouchLife::tell(const Touch& touch, const Find& find, const Found& found) {
+  if (touch.phase != Touch::Phase::began) return tellEach(touch, touches_, none);
+  // A handler may end the game, which destroys the scene and this with it.
+  const WeakNode scene = scene_;
+  FirstFailure failure;
+  // A touch whose end never came.
+  failure.run([&] { tellEach({Touch::Phase::cancelled, touch.position}, touches_, none); });
+  if (!scene.get()) return failure.rethrow();
+  // Numbered after the cancel, whose handlers may have begun touches of their own: this one cancels them in turn.
+  const std::uint64_t number = touches_ + 1;
+  failure.run([&] {
+    const std::span<Node* const> nodes = find(touch.position);
+    std::vector<Target> targets = targetsOf(nodes);
+    found(nodes);
+    replace(std::move(targets), touch.position);
+  });
+  if (scene.get()) failure.run([&] { tellEach(touch, number, none); });
+  failure.rethrow();
+}
+
+}  // namespace engine

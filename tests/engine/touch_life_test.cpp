@@ -1,0 +1,609 @@
+// The life of a touch against a model of it: each node hears `began`, then any `moved`, then `ended` or `cancelled` once, and nothing
+// after, whatever its handlers and the others' do meanwhile.
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+#include "support/allocations.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using Phase = Touch::Phase;
+
+char letter(Phase phase) { return "bmec"[static_cast<int>(phase)]; }
+
+/// What a handler may do to the scene, the touch and the nodes.
+enum class Act : std::uint8_t {
+  destroySelf,
+  destroyParent,
+  destroyOther,
+  reparent,
+  disable,
+  enable,
+  hide,
+  show,
+  begin,
+  move,
+  end,
+  cancel,
+  capture,
+  scroll,
+  throwIt,
+  awayAndBack,
+  goAway,
+  frame,
+};
+constexpr int acts = static_cast<int>(Act::frame) + 1;
+
+/// Where an act is done: in the node's own part or its owner's handler as it hears a phase, in a button's click or in an update.
+enum class Hook : std::uint8_t { own, owner, click, update };
+
+/// Done once, by the first of its hooks to run in its step.
+struct Trigger {
+  int node;
+  Hook hook;
+  Phase phase;
+  Act act;
+  /// What the act needs: another node, a point, a distance.
+  int other;
+  Vec2 point;
+};
+
+class Playground;
+
+/// A node whose own part tells the playground what it hears.
+class Probe final : public Node {
+ public:
+  Probe(Playground& world, int index) : world_(world), index_(index) {}
+
+ private:
+  void touched(const Touch& touch) override;
+
+  Playground& world_;
+  int index_;
+};
+
+/// What one listener of a node has heard, as the model of the touch holds it.
+struct Heard {
+  std::string log;
+  bool begun = false;
+  /// The model's clock when it heard the touch begin.
+  std::uint64_t since = 0;
+};
+
+/// Two scenes; the home scene holds, over the point (50, 50): a front probe, a button in a probe, a bouncing scroll view with a probe
+/// row and a button row, and a back probe. None swallows the touch unless a sequence says so. Every node logs what it hears, and the
+/// model checks each hearing as it comes.
+class Playground {
+ public:
+  static constexpr int count = 7;
+  enum : int { front, button, holder, view, row, rowButton, back };
+
+  explicit Playground(support::FakePorts& fake, std::mt19937& random, bool swallows) : home_(fake.ports()), away_(home_.screenSize()) {
+    Scene& scene = home_.scene();
+    made(front, scene, std::make_unique<Probe>(*this, front), {0, 0, 100, 100}, 4);
+    Node& box = made(holder, scene, std::make_unique<Probe>(*this, holder), {0, 0, 100, 100}, 3);
+    made(button, box, std::make_unique<Button>(), {0, 0, 100, 100}, 0);
+    auto scroller = std::make_unique<ScrollView>();
+    scroller->setContentSize({100, 300});
+    scroller->setBounces(true);
+    Node& list = made(view, scene, std::move(scroller), {0, 0, 100, 100}, 2);
+    made(row, list, std::make_unique<Probe>(*this, row), {0, 200, 100, 100}, 0);
+    made(rowButton, list, std::make_unique<Button>(), {0, 100, 100, 100}, 0);
+    made(back, scene, std::make_unique<Probe>(*this, back), {0, 0, 100, 100}, 1);
+    for (int index = 0; index < count; ++index) nodes_[index].get()->setSwallowsTouches(swallows && random() % 3 == 0);
+  }
+
+  Scene& home() { return home_.scene(); }
+  /// The acts of the step to come, and how many allocations of the engine and the acts succeed in it before one fails, if one does.
+  void arm(std::vector<Trigger> triggers, std::optional<std::size_t> succeeding = std::nullopt) {
+    triggers_ = std::move(triggers);
+    failsAt_ = succeeding ? std::optional(support::allocationCount() + *succeeding) : std::nullopt;
+  }
+  const std::string& failure() const { return failure_; }
+  /// What each owner's handler has heard, and the clicks.
+  std::string heard() const {
+    std::string text;
+    for (int index = 0; index < count; ++index) text += std::to_string(index) + ' ' + owner_[index].log + ", ";
+    return text + "clicks " + std::to_string(clicks_);
+  }
+
+  /// Tells a phase to the home scene, or runs a frame of both, as the sequence's step.
+  void step(std::optional<Touch> touch, float seconds = 1.f / 60) {
+    if (failsAt_) support::failAllocationAfter(*failsAt_ - support::allocationCount());
+    try {
+      if (touch) {
+        tell(*touch);
+      } else {
+        home_.update(seconds);
+        away_.update(seconds);
+      }
+    } catch (const std::runtime_error& thrown) {
+      if (std::string(thrown.what()) != "thrown") fail(std::string("unexpected exception ") + thrown.what());
+    } catch (const std::bad_alloc&) {
+      if (!failsAt_) fail("out of memory");
+    }
+    allocationsFailed_ = allocationsFailed_ || (failsAt_ && !support::allocationFailurePending());
+    support::failAllocationAfter(std::nullopt);
+    failsAt_.reset();
+  }
+
+  /// With the handlers quiet, ends the touch and lets the views spring back: no listener that is left may be waiting for an end, no
+  /// button stays pressed and no view stays dragged.
+  void finish() {
+    triggers_.clear();
+    step(Touch{Phase::cancelled, {50, 50}});
+    // A second is long enough for any spring.
+    for (int frame = 0; frame < 2; ++frame) step(std::nullopt, 1);
+    for (int index = 0; index < count; ++index) {
+      Node* const node = nodes_[index].get();
+      if (!node) continue;
+      for (const Heard* heard : {&own_[index], &owner_[index]}) {
+        if (heard->begun) fail("node " + std::to_string(index) + " heard no end: " + heard->log);
+      }
+      if (const auto* control = dynamic_cast<const Button*>(node); control && control->state() == Control::State::pressed) {
+        fail("button " + std::to_string(index) + " stays pressed");
+      }
+      // A view that could not add its spring for want of memory springs back at the end of its next drag.
+      if (const auto* scroller = dynamic_cast<const ScrollView*>(node);
+          scroller && !allocationsFailed_ && !(scroller->scrolled() >= 0 && scroller->scrolled() <= scroller->scrollLimit())) {
+        fail("the view stays pulled to " + std::to_string(scroller->scrolled()));
+      }
+    }
+  }
+
+  /// Tells the home scene a phase, which the model follows.
+  void tell(const Touch& touch) {
+    {
+      const Unfailing model(*this);
+      calls_.push_back({touch.phase, ++clock_});
+    }
+    try {
+      home().touch(touch);
+    } catch (...) {
+      calls_.pop_back();
+      throw;
+    }
+    calls_.pop_back();
+  }
+
+  /// Checks what a listener hears against the model, and does what is armed for it.
+  void hear(int index, Hook hook, const Touch& touch) {
+    check(index, hook, touch);
+    fire(index, hook, touch.phase);
+  }
+  void check(int index, Hook hook, const Touch& touch) {
+    const Unfailing model(*this);
+    Heard& heard = (hook == Hook::own ? own_ : owner_)[index];
+    heard.log += letter(touch.phase);
+    const Node* const node = nodes_[index].get();
+    const std::string who = "node " + std::to_string(index) + (hook == Hook::own ? " own " : " owner ") + heard.log;
+    if (touch.phase == Phase::began) {
+      if (heard.begun) fail(who + ": began twice");
+      heard.begun = true;
+      heard.since = ++clock_;
+    } else {
+      if (!heard.begun) fail(who + ": heard a touch that it never heard begin");
+      if (touch.phase != Phase::cancelled && (left_[index] > heard.since || !inHome(*node)))
+        fail(who + ": heard more than a cancel after it left");
+      // A move or release comes from the phase being told, which must have been told once the touch had begun for it.
+      if (touch.phase != Phase::cancelled && (calls_.back().phase != touch.phase || calls_.back().made < heard.since)) {
+        fail(who + ": heard a phase of another touch");
+      }
+      if (touch.phase == Phase::ended && hook == Hook::own && !(node->isShown() && node->isTouchEnabled())) {
+        fail(who + ": a hidden or disabled node acts on its release");
+      }
+      heard.begun = touch.phase == Phase::moved;
+    }
+  }
+  void clicked(int index) {
+    const Unfailing model(*this);
+    const auto& control = dynamic_cast<const Button&>(*nodes_[index].get());
+    if (!(control.isShown() && control.isEnabled() && inHome(control)))
+      fail("button " + std::to_string(index) + " clicks where it may not");
+    ++clicks_;
+  }
+
+ private:
+  /// While the model checks what is heard, no allocation fails; the one set to fail is the same one after it.
+  class Unfailing {
+   public:
+    explicit Unfailing(Playground& world) : world_(world), pending_(world.failsAt_ && support::allocationFailurePending()) {
+      if (pending_) support::failAllocationAfter(std::nullopt);
+      start_ = support::allocationCount();
+    }
+    Unfailing(const Unfailing&) = delete;
+    Unfailing& operator=(const Unfailing&) = delete;
+    ~Unfailing() {
+      // The model's own allocations do not count.
+      if (!pending_) return;
+      *world_.failsAt_ += support::allocationCount() - start_;
+      support::failAllocationAfter(*world_.failsAt_ - support::allocationCount());
+    }
+
+   private:
+    Playground& world_;
+    bool pending_;
+    std::size_t start_ = 0;
+  };
+
+  Node& made(int index, Node& parent, std::unique_ptr<Node> node, Rect box, int z) {
+    node->setAnchor({0, 0});
+    node->setPosition({box.x, box.y});
+    if (auto* control = dynamic_cast<Button*>(node.get())) {
+      control->setButtonSize(box.size());
+      control->setAnchor({0, 0});
+      control->onClick([this, index] {
+        clicked(index);
+        fire(index, Hook::click, Phase::ended);
+      });
+    } else {
+      node->setSize(box.size());
+    }
+    node->setZ(z);
+    node->onTouch([this, index](const Touch& touch) { hear(index, Hook::owner, touch); });
+    node->addUpdate([this, index](float) {
+      fire(index, Hook::update, Phase::moved);
+      return Update::again;
+    });
+    nodes_[index] = WeakNode(*node);
+    return *parent.addChild(std::move(node));
+  }
+
+  bool inHome(const Node& node) {
+    const Node* top = &node;
+    while (top->parent()) top = top->parent();
+    return top == &home_.scene();
+  }
+  bool holds(const Node& above, const Node& node) const {
+    for (const Node* at = &node; at; at = at->parent()) {
+      if (at == &above) return true;
+    }
+    return false;
+  }
+  /// Before a node leaves its scene: it and those under it have left, for the model.
+  void leaves(const Node& top) {
+    ++clock_;
+    for (int index = 0; index < count; ++index) {
+      if (const Node* node = nodes_[index].get(); node && holds(top, *node)) left_[index] = clock_;
+    }
+  }
+  void fail(const std::string& what) {
+    if (failure_.empty()) failure_ = what;
+  }
+
+  void fire(int index, Hook hook, Phase phase) {
+    // By index, for an act may tell more phases, which fire the others.
+    for (std::size_t at = 0; at < triggers_.size(); ++at) {
+      Trigger& trigger = triggers_[at];
+      if (trigger.node == index && trigger.hook == hook && (hook == Hook::click || hook == Hook::update || trigger.phase == phase)) {
+        const Trigger fired = trigger;
+        trigger.node = -1;
+        act(fired);
+      }
+    }
+  }
+
+  void act(const Trigger& trigger) {
+    Node* const self = nodes_[trigger.node].get();
+    Node* const other = nodes_[trigger.other].get();
+    Scene& scene = home();
+    // The nodes that leave still hang under the one taken out, which the model follows once it is out.
+    const auto moveTo = [this](Node& node, Node& parent) {
+      std::unique_ptr<Node> taken = node.removeFromParent();
+      leaves(node);
+      parent.addChild(std::move(taken));
+    };
+    const auto destroy = [this](Node* node) {
+      if (!node || !node->parent()) return;
+      std::unique_ptr<Node> taken = node->removeFromParent();
+      leaves(*node);
+    };
+    switch (trigger.act) {
+      case Act::destroySelf:
+        return destroy(self);
+      case Act::destroyParent:
+        return destroy(self && self->parent() != &scene ? self->parent() : nullptr);
+      case Act::destroyOther:
+        return destroy(other != self ? other : nullptr);
+      case Act::reparent:
+        if (self && self->parent() && (!other || !holds(*self, *other))) moveTo(*self, other ? *other : scene);
+        return;
+      case Act::disable:
+      case Act::enable:
+        if (auto* control = dynamic_cast<Button*>(self)) {
+          control->setEnabled(trigger.act == Act::enable);
+        } else if (self) {
+          self->setTouchEnabled(trigger.act == Act::enable);
+        }
+        return;
+      case Act::hide:
+      case Act::show:
+        if (self) self->setVisible(trigger.act == Act::show);
+        return;
+      case Act::begin:
+        return tell({Phase::began, trigger.point});
+      case Act::move:
+        return tell({Phase::moved, trigger.point});
+      case Act::end:
+        return tell({Phase::ended, trigger.point});
+      case Act::cancel:
+        return tell({Phase::cancelled, trigger.point});
+      case Act::capture:
+        if (other) scene.captureTouch(*other, trigger.point);
+        return;
+      case Act::scroll:
+        if (auto* scroller = dynamic_cast<ScrollView*>(nodes_[view].get())) scroller->scrollTo(trigger.point.y);
+        return;
+      case Act::throwIt:
+        throw std::runtime_error("thrown");
+      case Act::awayAndBack:
+      case Act::goAway:
+        if (other && other->parent()) {
+          Node& parent = *other->parent();
+          moveTo(*other, away_);
+          if (trigger.act == Act::awayAndBack) moveTo(*other, parent);
+        }
+        return;
+      case Act::frame:
+        return home_.update(1.f / 60);
+    }
+  }
+
+  Engine home_;
+  /// Another scene of the same engine.
+  Scene away_;
+  std::array<WeakNode, count> nodes_;
+  std::array<Heard, count> own_;
+  std::array<Heard, count> owner_;
+  /// The model's clock when each node last left its scene.
+  std::array<std::uint64_t, count> left_{};
+  std::uint64_t clock_ = 0;
+  int clicks_ = 0;
+  std::vector<Trigger> triggers_;
+  /// The phases being told, one inside another, each with the model's clock when it was.
+  struct Call {
+    Phase phase;
+    std::uint64_t made;
+  };
+  std::vector<Call> calls_;
+  /// The count of allocations at which one fails in this step, if one does.
+  std::optional<std::size_t> failsAt_;
+  bool allocationsFailed_ = false;
+  std::string failure_;
+};
+
+void Probe::touched(const Touch& touch) { world_.hear(index_, Hook::own, touch); }
+
+class TouchLifeTest : public support::EngineTest {};
+
+/// A step of a sequence: a phase at a point, or a frame, with what the handlers do in it.
+struct Step {
+  std::optional<Touch> touch;
+  std::vector<Trigger> triggers;
+};
+
+Vec2 pointFrom(std::mt19937& random) {
+  // Mostly over the nodes, now and then a drag's way along the view, and now and then beside them all.
+  const int kind = static_cast<int>(random() % 8);
+  if (kind == 0) return {500, 50};
+  return {50, static_cast<float>(kind < 5 ? 50 : 10 + random() % 90)};
+}
+
+std::vector<Step> sequenceFrom(std::mt19937& random) {
+  std::vector<Step> steps(4 + random() % 20);
+  for (Step& step : steps) {
+    const int kind = static_cast<int>(random() % 20);
+    const Vec2 point = pointFrom(random);
+    if (kind < 6)
+      step.touch = Touch{Phase::began, point};
+    else if (kind < 13)
+      step.touch = Touch{Phase::moved, point};
+    else if (kind < 16)
+      step.touch = Touch{Phase::ended, point};
+    else if (kind < 17)
+      step.touch = Touch{Phase::cancelled, point};
+    for (int made = static_cast<int>(random() % 4); made > 0; --made) {
+      step.triggers.push_back({static_cast<int>(random() % Playground::count), static_cast<Hook>(random() % 4),
+                               static_cast<Phase>(random() % 4), static_cast<Act>(random() % acts),
+                               static_cast<int>(random() % Playground::count), pointFrom(random)});
+    }
+  }
+  return steps;
+}
+
+constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable", "enable",
+                                    "hide",        "show",          "begin",        "move",        "end",     "cancel",
+                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame"};
+constexpr const char* hookNames[] = {"own", "owner", "click", "update"};
+
+std::string describe(const std::vector<Step>& steps) {
+  std::string text;
+  for (const Step& step : steps) {
+    text += step.touch ? letter(step.touch->phase) + std::to_string(static_cast<int>(step.touch->position.y)) : "frame";
+    for (const Trigger& trigger : step.triggers) {
+      text += std::string(" [") + std::to_string(trigger.node) + ' ' + hookNames[static_cast<int>(trigger.hook)] + ' ' +
+              letter(trigger.phase) + ' ' + actNames[static_cast<int>(trigger.act)] + ' ' + std::to_string(trigger.other) + ' ' +
+              std::to_string(static_cast<int>(trigger.point.y)) + ']';
+    }
+    text += "; ";
+  }
+  return text;
+}
+
+/// The steps that `describe` writes, a point's y standing for (50, y) and 500 for a point beside the nodes.
+std::vector<Step> parse(std::string_view text) {
+  const auto at = [](int y) { return y == 500 ? Vec2{500, 50} : Vec2{50, static_cast<float>(y)}; };
+  const auto indexOf = [](const auto& names, std::string_view name) {
+    return static_cast<int>(std::ranges::find(names, name) - std::begin(names));
+  };
+  std::vector<Step> steps;
+  std::istringstream in{std::string(text)};
+  for (std::string word; in >> word;) {
+    if (word == ";") continue;
+    if (word.front() != '[') {
+      steps.emplace_back();
+      if (word.starts_with("frame")) continue;
+      steps.back().touch = Touch{static_cast<Phase>(std::string_view("bmec").find(word[0])), at(std::stoi(word.substr(1)))};
+      continue;
+    }
+    Trigger trigger{};
+    std::string hook, phase, act;
+    int y = 50;
+    trigger.node = std::stoi(word.substr(1));
+    in >> hook >> phase >> act >> trigger.other;
+    if (in.peek() == ' ') in >> y;
+    in.ignore(1);
+    trigger.hook = static_cast<Hook>(indexOf(hookNames, hook));
+    trigger.phase = static_cast<Phase>(std::string_view("bmec").find(phase[0]));
+    trigger.act = static_cast<Act>(indexOf(actNames, act));
+    trigger.point = at(y);
+    steps.back().triggers.push_back(trigger);
+  }
+  return steps;
+}
+
+// Thousands of random sequences of touches, each step with up to three acts from inside the handlers, against the model: each
+// listener hears a well-formed sequence of its own touch, nothing but a cancel after its node left the scene, a release only where
+// its node is shown and enabled; once the touch is over, each has heard its end, and no button stays pressed nor view pulled. In a
+// third of the sequences an allocation fails in each step.
+TEST_F(TouchLifeTest, HoldsItsGrammarWhateverTheHandlersDo) {
+  for (std::uint32_t seed = 1; seed <= 10000; ++seed) {
+    std::mt19937 random(seed);
+    const std::vector<Step> steps = sequenceFrom(random);
+    Playground playground(fake, random, seed % 2 == 0);
+    // The allocations of each step that succeed before one fails, as a letter each: "-" for none failing.
+    std::string failing;
+    for (const Step& step : steps) {
+      const std::optional<std::size_t> succeeding = seed % 3 == 0 ? std::optional<std::size_t>(random() % 8) : std::nullopt;
+      failing += succeeding ? static_cast<char>('0' + *succeeding) : '-';
+      playground.arm(step.triggers, succeeding);
+      playground.step(step.touch);
+    }
+    playground.finish();
+    ASSERT_EQ(playground.failure(), "") << "seed " << seed << ": " << describe(steps) << " allocations failing " << failing;
+  }
+}
+
+// Sequences that broke the grammar, each as short as it would go. Nodes: 0 the front, 1 the button in 2, 3 the view with the row 4
+// and the button 5 (out of sight), 6 the back; a trigger is [node hook phase act other y].
+TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    /// What each owner's handler heard, before the touch is ended at last.
+    const char* heard;
+  };
+  const Case cases[] = {
+      // The nodes behind hear the end after the move, and the button is released and clicks.
+      {"AMoveToldFromInsideAnEnd", "b50; e50 [0 owner e move 0]", "0 be, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      // A move told from inside another stands for it for the nodes behind.
+      {"AMoveToldFromInsideAMove", "b50; m50 [0 owner m move 0]", "0 bmm, 1 bm, 2 bm, 3 bm, 4 bm, 5 , 6 bm, clicks 0"},
+      {"AMoveToldFromInsideTheCancelThatANewTouchSends", "b50; b50 [0 owner c move 0]; e50",
+       "0 bcbe, 1 bmcbe, 2 bmcbe, 3 bmcbe, 4 bmcbe, 5 , 6 bmcbe, clicks 1"},
+      // The touch that the cancel began is cancelled in turn for all, the front too, as the one that was fed begins.
+      {"ATouchBegunFromACancelAsANewTouchBegins", "b50; b50 [6 owner c begin 0]; e50",
+       "0 bcbcbe, 1 bcbcbe, 2 bcbcbe, 3 bcbcbe, 4 bcbcbe, 5 , 6 bcbcbe, clicks 1"},
+      {"ThenACaptureByANodeOutsideTheTouch", "b50; b50 [6 owner c begin 0]; m50 [6 owner m capture 5]",
+       "0 bcbcbmc, 1 bcbcbmc, 2 bcbcbmc, 3 bcbcbmc, 4 bcbcbmc, 5 , 6 bcbcbmc, clicks 0"},
+      {"CancelsBeginningTouchesInsideEachOther", "b50; b50 [6 owner c begin 0] [0 owner c begin 0]; e50",
+       "0 bcbcbcbe, 1 bcbcbcbe, 2 bcbcbcbe, 3 bcbcbcbe, 4 bcbcbcbe, 5 , 6 bcbcbcbe, clicks 1"},
+      // The view's drag takes the touch over; the row, cancelled, moves the view to another scene and back, and the view's owner
+      // hears the cancel in place of the move.
+      {"AViewMovedAwayAndBackAsItsDragCancelsARow", "b50; m90 [4 own c awayAndBack 3]",
+       "0 bmc, 1 bmc, 2 bmc, 3 bc, 4 bmc, 5 , 6 bc, clicks 0"},
+      // Its owner hears the touch begin after its own part has heard the move; those behind, which have yet to hear it begin, wait.
+      {"AnOwnPartTellsAMoveAsItHearsTheTouchBegin", "b50 [4 own b move 0]", "0 bm, 1 bm, 2 bm, 3 b, 4 b, 5 , 6 b, clicks 0"},
+      // A capture by a node that has left and come back cancels it there and then.
+      {"ACaptureByANodeThatLeftAndCameBack", "b50; m50 [6 owner m awayAndBack 6] [6 owner m capture 6]",
+       "0 bmc, 1 bmc, 2 bmc, 3 bmc, 4 bmc, 5 , 6 bmc, clicks 0"},
+      // A node that the front's release moves into the button, which was hidden as the touch moved, tells nothing of the button.
+      {"AReleaseMovesANodeIntoAHiddenButton", "b50; m50 [1 owner m hide 0]; e50 [0 owner e reparent 1]",
+       "0 bme, 1 bmc, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 0"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::mt19937 random(1);
+    Playground playground(fake, random, false);
+    for (const Step& step : parse(test.steps)) {
+      playground.arm(step.triggers);
+      playground.step(step.touch);
+    }
+    EXPECT_EQ(playground.heard(), test.heard);
+    playground.finish();
+    EXPECT_EQ(playground.failure(), "");
+  }
+}
+
+// What a drag, a swallowing node and a control do with a touch, each where one slip would show: a scroll view follows the finger in
+// its direction, a node that swallows the touch keeps it from any view but those around it, and a control that the touch began on
+// while it was disabled does not click on the release, even if it was enabled meanwhile.
+TEST_F(TouchLifeTest, DragsSwallowsAndClicksWhereTheTouchSays) {
+  struct Case {
+    const char* name;
+    ScrollView::Direction direction;
+    /// Whether a button, which swallows the touch, lies in front of the view, beside it in the scene or as its content.
+    enum class Button : std::uint8_t { none, beside, within } button;
+    /// Whether a node in front disables the button as the touch begins and enables it as it moves.
+    bool disabledAsItBegins;
+    /// The finger's way from (50, 50), and how far the view has scrolled and the button clicked at the end.
+    Vec2 to;
+    int scrolled;
+    int clicks;
+  };
+  using enum ScrollView::Direction;
+  const Case cases[] = {
+      {"AVerticalViewFollowsTheFinger", vertical, Case::Button::none, false, {50, 80}, 30, 0},
+      {"AHorizontalViewFollowsTheFinger", horizontal, Case::Button::none, false, {20, 50}, 30, 0},
+      {"AHorizontalViewFollowsNoFingerThatPullsItPastItsStart", horizontal, Case::Button::none, false, {80, 50}, 0, 0},
+      {"AButtonBesideTheViewKeepsItsDrag", vertical, Case::Button::beside, false, {50, 80}, 0, 1},
+      {"AButtonWithinTheViewLetsItDrag", vertical, Case::Button::within, false, {50, 80}, 30, 0},
+      {"AButtonDisabledAsTheTouchBeginsDoesNotClick", vertical, Case::Button::beside, true, {50, 52}, 0, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto* view = put<ScrollView>(scene, {0, 0, 100, 100});
+    view->setDirection(test.direction);
+    view->setContentSize({300, 300});
+    int clicks = 0;
+    Button* button = nullptr;
+    if (test.button != Case::Button::none) {
+      auto made = std::make_unique<Button>();
+      made->setButtonSize({100, 100});
+      made->setAnchor({0, 0});
+      made->setPosition({0, test.button == Case::Button::within ? 200.f : 0.f});
+      made->onClick([&clicks] { ++clicks; });
+      button = (test.button == Case::Button::within ? static_cast<Node&>(*view) : scene).addChild(std::move(made));
+      button->setZ(1);
+    }
+    if (test.disabledAsItBegins) {
+      Node* front = put(scene, {0, 0, 100, 100});
+      front->setZ(2);
+      front->setSwallowsTouches(false);
+      front->onTouch([button](const Touch& touch) {
+        if (touch.phase != Phase::ended) button->setEnabled(touch.phase == Phase::moved);
+      });
+    }
+    scene.touch({Phase::began, {50, 50}});
+    scene.touch({Phase::moved, test.to});
+    scene.touch({Phase::ended, test.to});
+    EXPECT_EQ(static_cast<int>(view->scrolled()), test.scrolled);
+    EXPECT_EQ(clicks, test.clicks);
+    scene.removeAllChildren();
+  }
+}
+
+}  // namespace
+}  // namespace engine
