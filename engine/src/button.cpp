@@ -44,7 +44,7 @@ void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
 }
 
 void Button::setImages(const ButtonImages& images) {
-  FrameCache& frames = Engine::current().frames();
+  FrameCache& frames = ownEngine().frames();
   pressedImage_ = frames.ref(images.pressed);
   disabledImage_ = frames.ref(images.disabled);
   setKeyFrame(frames.ref(images.normal));
@@ -71,7 +71,7 @@ void Button::draw(Painter& painter) const {
 }
 
 void CheckBox::setImages(const CheckBoxImages& images) {
-  FrameCache& frames = Engine::current().frames();
+  FrameCache& frames = ownEngine().frames();
   mark_ = frames.ref(images.mark);
   disabledMark_ = frames.ref(images.disabledMark);
   setKeyFrame(frames.ref(images.box));

@@ -1,29 +1,29 @@
 #include "engine/engine.h"
 
+#include <atomic>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/first_failure.h"
+#include "threads.h"
 
 namespace engine {
 namespace {
 
 /// The innermost engine of this thread: each thread has its own.
-thread_local Engine* currentEngine = nullptr;
+constinit thread_local Engine* currentEngine = nullptr;
+
+std::atomic<std::uint32_t> enginesMade{0};
 
 }  // namespace
 
 /// Which sheets are loaded, and who waits for those on their way.
 class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
  public:
-  Sheets(SheetLoader& loader, FrameCache& frames) : loader_(loader), frames_(frames) {}
-
-  /// The thread that made the engine.
-  std::thread::id thread() const { return thread_; }
+  Sheets(SheetLoader& loader, FrameCache& frames, std::uint64_t thread) : loader_(loader), frames_(frames), thread_(thread) {}
 
   void engineGone() { engineGone_ = true; }
 
@@ -64,6 +64,7 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
   };
 
   void arrived(Record& record, std::uint64_t ticket, std::optional<SpriteSheet> sheet) {
+    threads::check(thread_, "a sheet loader's delivery", "engine");
     // What a loader delivers for a request that failed, or a second time, answers no one.
     if (!record.onItsWay || record.ticket != ticket) return;
     record.onItsWay = false;
@@ -93,20 +94,32 @@ class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
   std::unordered_map<std::string, Record> records_;
   std::uint64_t tickets_ = 0;
   bool engineGone_ = false;
-  std::thread::id thread_ = std::this_thread::get_id();
+  std::uint64_t thread_;
 };
 
 Engine::Engine(const Ports& ports, Size screen)
-    : ports_(ports), sheets_(std::make_shared<Sheets>(ports.sheets, frames_)), scene_(screen), outer_(std::exchange(currentEngine, this)) {}
+    : thread_(threads::here()),
+      // 0 is no engine's.
+      number_(enginesMade.fetch_add(1, std::memory_order_relaxed) + 1),
+      ports_(ports),
+      sheets_(std::make_shared<Sheets>(ports.sheets, frames_, thread_)),
+      scene_(screen, number_),
+      outer_(std::exchange(currentEngine, this)) {
+  threads::currentEngine = number_;
+}
 
 Engine::~Engine() {
+  // Another thread's engines are not among this one's current engines, and their nodes may be in use there.
+  if (threads::here() != thread_) [[unlikely]]
+    threads::abandon("engine::Engine");
   // While the engine is still current, for whatever the nodes' handlers hold.
   scene_.removeAllChildren();
   sheets_->engineGone();
-  // Only on the thread that made it is it among the current engines.
+  // On its own thread it is always among the current engines.
   Engine** link = &currentEngine;
-  while (*link && *link != this) link = &(*link)->outer_;
-  if (*link) *link = outer_;
+  while (*link != this) link = &(*link)->outer_;
+  *link = outer_;
+  threads::currentEngine = currentEngine ? currentEngine->number_ : 0;
 }
 
 Engine& Engine::current() {
@@ -116,7 +129,21 @@ Engine& Engine::current() {
   return *currentEngine;
 }
 
+Engine& Node::ownEngine() const {
+  // Mostly the current one.
+  Engine* const current = currentEngine;
+  if (current && current->number_ == engine_) [[likely]]
+    return *current;
+  if (engine_ == 0) return Engine::current();
+  for (Engine* engine = current; engine; engine = engine->outer_) {
+    if (engine->number_ == engine_) return *engine;
+  }
+  throw std::logic_error(
+      "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone");
+}
+
 SheetFiles Engine::sheetFiles(std::string_view baseName) const {
+  checkThread("sheetFiles");
   std::string name(baseName);
   std::string frameList = ports_.files.fullPath(name.append(".plist"));
   name.resize(baseName.size());
@@ -128,7 +155,13 @@ void Engine::loadSheet(const SheetFiles& files, SheetReport report, bool reload)
   sheets_->request(files, std::move(report), reload);
 }
 
+void Engine::loadSheet(std::string_view baseName, SheetReport report) {
+  checkThread("loadSheet");
+  loadSheet(sheetFiles(baseName), std::move(report));
+}
+
 FrameRef Engine::looseImage(std::string_view path) {
+  checkThread("looseImage");
   if (!path.empty() && !frames_.find(path)) {
     if (auto frame = ports_.images.loadImage(ports_.files.fullPath(path))) frames_.add(path, std::move(*frame));
   }
@@ -144,9 +177,8 @@ void Engine::update(float seconds) {
 }
 
 void Engine::checkThread(const char* call) const {
-  if (std::this_thread::get_id() != sheets_->thread()) {
-    throw std::logic_error(std::string("Engine::").append(call).append(" was called on a thread other than the one that made the engine"));
-  }
+  if (threads::number != thread_) [[unlikely]]
+    threads::refuse(std::string("Engine::").append(call).c_str(), "engine");
 }
 
 }  // namespace engine

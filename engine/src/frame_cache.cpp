@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "threads.h"
+
 namespace engine {
 namespace {
 
@@ -18,12 +20,18 @@ void checkFinite(std::string_view name, const SpriteFrame& frame) {
 
 }  // namespace
 
+FrameCache::FrameCache() : thread_(threads::here()) {}
+
+void FrameCache::checkThread(const char* call) const { threads::check(thread_, call, "frame cache"); }
+
 void FrameCache::add(std::string_view name, SpriteFrame frame) {
+  checkThread("FrameCache::add");
   checkFinite(name, frame);
   entry(name).frame = std::move(frame);
 }
 
 void FrameCache::add(SpriteSheet sheet) {
+  checkThread("FrameCache::add");
   for (const auto& [name, frame] : sheet) checkFinite(name, frame);
   // The entries first, which is all that can run out of memory: an entry without its frame is one that a reference was taken for.
   std::vector<Entry*> entries;
@@ -32,9 +40,13 @@ void FrameCache::add(SpriteSheet sheet) {
   for (std::size_t at = 0; at < sheet.size(); ++at) entries[at]->frame = std::move(sheet[at].frame);
 }
 
-const SpriteFrame* FrameCache::find(std::string_view name) const { return FrameRef(slots_[slotOf(name)]).get(); }
+const SpriteFrame* FrameCache::find(std::string_view name) const {
+  checkThread("FrameCache::find");
+  return FrameRef(slots_[slotOf(name)]).get();
+}
 
 FrameRef FrameCache::ref(std::string_view name) {
+  checkThread("FrameCache::ref");
   if (name.starts_with('#')) name.remove_prefix(1);
   return name.empty() ? FrameRef() : FrameRef(&entry(name));
 }

@@ -10,7 +10,7 @@ namespace engine {
 Size Label::size() const {
   const Size box = wrapBox();
   if (!box.isEmpty()) return box;
-  if (!measured_) measured_ = text().empty() ? Size() : Engine::current().ports().text.measure(text(), style());
+  if (!measured_) measured_ = text().empty() ? Size() : ownEngine().ports().text.measure(text(), style());
   return {box.width > 0 ? box.width : measured_->width, measured_->height};
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "threads.h"
 #include "ticker.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ Node* SubChildren::operator[](std::string_view name) const {
   return last;
 }
 
-Node::Node() = default;
+Node::Node() : engine_(threads::currentEngine) {}
 
 Node::~Node() {
   if (children_.empty()) return;
@@ -106,8 +107,8 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
   const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-  const bool plain =
-      (bits(child->parent_) | bits(scene_) | child->children_.size()) == 0 && child != this && !watchesChildren_ && !reachKnown_;
+  const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size() | (child->engine_ ^ engine_)) == 0 && child != this &&
+                     !watchesChildren_ && !reachKnown_;
   if (!plain) [[unlikely]]
     return adoptChecked(given);
   if (!children_.pushIntoRoom(child)) [[unlikely]]
@@ -126,6 +127,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   // A second owner of a node that has a parent is never the right one.
   if (child->parent_) (void)given.release();
+  if (scene_) checkSceneThread("Node::addChild");
   const std::size_t levels = checkAdoption(*child);
   tellReachChanging();
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
@@ -164,6 +166,9 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
 std::size_t Node::checkAdoption(const Node& child) const {
   if (child.parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
   if (&child == this) throw std::invalid_argument("addChild was given the node itself");
+  // Its pictures are in its own engine's frame cache, and its handlers may hold that engine's widgets. As every node's children are
+  // of its own engine, so is each node of a scene.
+  if (child.engine_ != engine_) throw otherEngine();
   // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
   if (child.children_.empty() && !scene_) return 0;
   std::size_t levels = 1;
@@ -179,6 +184,7 @@ std::size_t Node::checkAdoption(const Node& child) const {
 std::unique_ptr<Node> Node::removeFromParent() {
   Node* const former = parent_;
   if (!former) return nullptr;
+  if (scene_) checkSceneThread("Node::removeFromParent");
   const std::optional<std::size_t> place = former->children_.find(*this);
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
   // Only a placing parent places its children. All that may throw comes first, so that a removal that cannot be made leaves
@@ -200,6 +206,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
 }
 
 void Node::removeAllChildren() {
+  if (scene_) checkSceneThread("Node::removeAllChildren");
   const auto removed = std::exchange(children_, {});
   childrenRemoved();
 }
@@ -287,6 +294,20 @@ bool ChildPlacer::takeReachWithin(const Node& node, const Transform& map, Rect& 
   return found;
 }
 
+void Node::shownChanging() {
+  checkSceneThread("Node::setVisible");
+  shownChanged();
+}
+
+void Node::checkSceneThread(const char* call) const {
+  if (threads::number != scene_->thread_) [[unlikely]]
+    scene_->checkThread(call);
+}
+
+std::logic_error Node::otherEngine() {
+  return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");
+}
+
 std::invalid_argument Node::tooDeep() {
   return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
 }
@@ -345,6 +366,7 @@ bool Node::isShown() const {
 
 void Node::addUpdate(UpdateHandler handler) {
   if (!handler) return;
+  if (scene_) checkSceneThread("Node::addUpdate");
   auto& tickers = behaviour().tickers;
   std::erase_if(tickers, [](const auto& ticker) { return !ticker->node; });
   tickers.push_back(std::make_shared<Ticker>(Ticker{this, std::move(handler)}));

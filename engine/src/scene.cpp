@@ -6,6 +6,7 @@
 
 #include "engine/scroll_view.h"
 #include "engine/text_field.h"
+#include "threads.h"
 #include "ticker.h"
 #include "touch_life.h"
 #include "walk.h"
@@ -26,7 +27,11 @@ Scene::Scene(Size screen) {
   touch_ = std::make_unique<TouchLife>(self_, shownChanges_, touchHasNodes_);
 }
 
+Scene::Scene(Size screen, std::uint32_t engine) : Scene(screen) { engine_ = engine; }
+
 Scene::~Scene() {
+  if (threadHere() != thread_) [[unlikely]]
+    threads::abandon("engine::Scene");
   removeAllChildren();
   for (const std::shared_ptr<Ticker>& ticker : tickers_) {
     --ticker->listings;
@@ -50,6 +55,7 @@ void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
 bool Scene::runsHere(const Ticker& ticker) const { return ticker.listedIn == this && ticker.node && ticker.node->scene_ == this; }
 
 void Scene::update(float seconds) {
+  checkThread("Scene::update");
   if (!(seconds >= 0 && seconds <= std::numeric_limits<float>::max())) seconds = 0;
   // A handler may destroy the scene, run a pass of its own, add handlers and take out nodes. No ticker leaves the list until the
   // outermost pass is over, so that the places of those that the passes have yet to run stay where they are.
@@ -97,10 +103,12 @@ void Scene::endPass() noexcept {
 }
 
 std::size_t Scene::updateCount() const {
+  checkThread("Scene::updateCount");
   return std::ranges::count_if(tickers_, [this](const std::shared_ptr<Ticker>& ticker) { return runsHere(*ticker); });
 }
 
 void Scene::touch(const Touch& touch) {
+  checkThread("Scene::touch");
   touch_->tell(
       touch, [this](Vec2 position) { return nodesAt(position); },
       [this](std::span<Node* const> nodes) {
@@ -109,7 +117,10 @@ void Scene::touch(const Touch& touch) {
       });
 }
 
-void Scene::captureTouch(Node& node, Vec2 position) { touch_->capture(node, position); }
+void Scene::captureTouch(Node& node, Vec2 position) {
+  checkThread("Scene::captureTouch");
+  touch_->capture(node, position);
+}
 
 void Scene::touchLeaving(const Node& top) noexcept { touch_->leaving(top); }
 
@@ -158,11 +169,13 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
 }
 
 TextField* Scene::focusedField() const {
+  checkThread("Scene::focusedField");
   Node* const node = focus_.get();
   return node && node->scene_ == this && node->isShown() ? static_cast<TextField*>(node) : nullptr;
 }
 
 void Scene::focus(TextField* field) {
+  checkThread("Scene::focus");
   // What may fail for want of memory comes before any change.
   WeakNode next = field ? WeakNode(*field) : WeakNode();
   if (Node* const former = focus_.get()) static_cast<TextField*>(former)->setComposition({});

@@ -1,13 +1,19 @@
 // Each thread has its own current engine: widgets made on one thread bind to the frames of that thread's engine, whatever engines other
-// threads make meanwhile, and an engine refuses to run a frame or take a sheet on a thread other than its own.
+// threads make meanwhile. An engine, its frame cache and its scene are used on the thread that made them alone: what reaches them from
+// another thread is refused, and so is a node that would join the nodes of an engine other than the one that it was made under.
 
+#include <functional>
 #include <latch>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "engine/button.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
+#include "engine/loading_bar.h"
+#include "engine/scroll_view.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -15,9 +21,32 @@ namespace {
 
 using testing::HasSubstr;
 
+/// What the call threw as a `std::logic_error`.
+std::string refusal(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::logic_error& error) {
+    return error.what();
+  }
+  return "nothing thrown";
+}
+
+template <class Widget>
+std::unique_ptr<Node> made() {
+  return std::make_unique<Widget>();
+}
+
+std::string refusalOnAnotherThread(const std::function<void()>& call) {
+  std::string said;
+  std::thread([&] { said = refusal(call); }).join();
+  return said;
+}
+
+class Threads : public support::EngineTest {};
+
 // Two engines on two threads, each made before the other's widgets are: each thread's widgets bind to its own engine's frames, measure
 // with its own ports and run in its own scene.
-TEST(Threads, EachHasItsOwnCurrentEngine) {
+TEST_F(Threads, EachHasItsOwnCurrentEngine) {
   constexpr int threads = 2;
   std::latch made(threads);
   std::latch built(threads);
@@ -25,8 +54,8 @@ TEST(Threads, EachHasItsOwnCurrentEngine) {
   int measured[threads] = {};
   int updates[threads] = {};
   const auto run = [&](int index) {
-    support::FakePorts fake;
-    Engine own(fake.ports());
+    support::FakePorts threadPorts;
+    Engine own(threadPorts.ports());
     const auto side = static_cast<float>(10 * (index + 1));
     own.frames().add("slot.png", support::frameOf({side, side}));
     made.arrive_and_wait();
@@ -41,7 +70,7 @@ TEST(Threads, EachHasItsOwnCurrentEngine) {
     (void)label->size();
     own.update(0);
     bound[index] = image->size().width;
-    measured[index] = fake.textsMeasured;
+    measured[index] = threadPorts.textsMeasured;
     // Neither engine goes while the other's thread still builds under it.
     built.arrive_and_wait();
   };
@@ -56,33 +85,377 @@ TEST(Threads, EachHasItsOwnCurrentEngine) {
   EXPECT_EQ(updates[1], 1);
 }
 
-// A thread without an engine of its own finds none, and one that reaches another thread's engine may not run its frames or ask it
-// for sheets.
-TEST(Threads, AnotherThreadsEngineIsRefused) {
-  support::FakePorts fake;
-  Engine own(fake.ports());
-  std::string noEngine;
-  std::string update;
-  std::string sheet;
-  std::thread other([&] {
-    const auto message = [](const auto& call) {
-      try {
-        call();
-      } catch (const std::logic_error& error) {
-        return std::string(error.what());
-      }
-      return std::string("nothing thrown");
-    };
-    noEngine = message([] { (void)Engine::current(); });
-    update = message([&] { own.update(0); });
-    sheet = message([&] { own.loadSheet("bag"); });
+// Every call that reaches an engine's state, its own, its frame cache's, its scene's or that of a node in its scene, is refused on a
+// thread other than the engine's, and changes nothing: the touch under way, the update handlers, the sheets, the frames and what the
+// scene draws stay as they were.
+TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
+  addFrame("slot.png", {100, 100});
+  fake.sheets["bag"] = {{"bag.png", support::frameOf({10, 10})}};
+  auto* holder = put(scene, {0, 0, 960, 640});
+  auto* button = holder->addChild(std::make_unique<Button>());
+  button->setImages({"slot.png", "", ""});
+  button->setPosition({50, 50});
+  int clicks = 0;
+  button->onClick([&] { ++clicks; });
+  int updates = 0;
+  button->addUpdate([&](float) {
+    ++updates;
+    return Update::again;
   });
+  world.loadSheet("bag");
+  const SheetFiles files = world.sheetFiles("bag");
+  scene.touch({Phase::began, {50, 50}});
+  const std::size_t drawnBefore = scene.paint().size();
+  const auto handler = [](float) { return Update::again; };
+
+  struct Case {
+    std::function<void()> call;
+    std::string said;
+  };
+  const auto of = [](const char* owner) {
+    return [owner](const char* call) { return std::string(call) + " was called on a thread other than the one that made the " + owner; };
+  };
+  const auto engine = of("engine");
+  const auto cache = of("frame cache");
+  const auto ownScene = of("scene");
+  const Case cases[] = {
+      {[] { (void)Engine::current(); }, "there is no engine on this thread: construct an engine::Engine on it before any layout or widget"},
+      {[&] { world.update(0); }, engine("Engine::update")},
+      {[&] { world.loadSheet("bag"); }, engine("Engine::loadSheet")},
+      {[&] { world.loadSheet(files, {}, /*reload=*/true); }, engine("Engine::loadSheet")},
+      {[&] { (void)world.sheetFiles("bag"); }, engine("Engine::sheetFiles")},
+      {[&] { (void)world.looseImage("loose.png"); }, engine("Engine::looseImage")},
+      {[&] { fake.deliver("bag"); }, engine("a sheet loader's delivery")},
+      {[&] {
+         world.frames().add("slot.png", support::frameOf({1, 1}));
+       },
+       cache("FrameCache::add")},
+      {[&] {
+         world.frames().add(SpriteSheet{{"slot.png", support::frameOf({1, 1})}});
+       },
+       cache("FrameCache::add")},
+      {[&] { (void)world.frames().find("slot.png"); }, cache("FrameCache::find")},
+      {[&] { (void)world.frames().ref("new.png"); }, cache("FrameCache::ref")},
+      {[&] {
+         scene.touch({Phase::ended, {50, 50}});
+       },
+       ownScene("Scene::touch")},
+      {[&] { scene.update(0); }, ownScene("Scene::update")},
+      {[&] { (void)scene.paint(); }, ownScene("Scene::paint")},
+      {[&] {
+         scene.captureTouch(*holder, {50, 50});
+       },
+       ownScene("Scene::captureTouch")},
+      {[&] { scene.focus(nullptr); }, ownScene("Scene::focus")},
+      {[&] { (void)scene.focusedField(); }, ownScene("Scene::focusedField")},
+      {[&] { (void)scene.updateCount(); }, ownScene("Scene::updateCount")},
+      {[&] { holder->addChild(std::make_unique<Panel>()); }, ownScene("Node::addChild")},
+      {[&] { (void)button->removeFromParent(); }, ownScene("Node::removeFromParent")},
+      {[&] { holder->removeAllChildren(); }, ownScene("Node::removeAllChildren")},
+      {[&] { button->addUpdate(handler); }, ownScene("Node::addUpdate")},
+      {[&] { button->setVisible(false); }, ownScene("Node::setVisible")},
+  };
+  for (const Case& test : cases) EXPECT_EQ(refusalOnAnotherThread(test.call), test.said);
+  EXPECT_EQ(&Engine::current(), &world);
+  EXPECT_THAT(fake.sheetsRead, testing::ElementsAre("bag"));
+  EXPECT_EQ(world.frames().find("slot.png")->size.width, 100);
+  EXPECT_FALSE(world.frames().find("new.png"));
+  EXPECT_EQ(button->parent(), holder);
+  EXPECT_EQ(holder->children().size(), 1U);
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(scene.updateCount(), 1U);
+  EXPECT_EQ(scene.paint().size(), drawnBefore);
+  EXPECT_EQ(button->state(), Control::State::pressed);
+  scene.touch({Phase::ended, {50, 50}});
+  runFrame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(updates, 1);
+}
+
+// A button made under one thread's engine, handed to another thread, does not join that thread's scene: were it drawn there, it would
+// read its frames while its own engine reloads its sheet.
+TEST_F(Threads, AWidgetOfAnotherThreadsEngineIsRefusedWhileItsSheetReloads) {
+  fake.sheets["bag"] = {{"normal.png", support::frameOf({40, 40})}, {"pressed.png", support::frameOf({40, 40})}};
+  fake.immediate = {"bag"};
+  world.loadSheet("bag");
+  auto made = std::make_unique<Button>();
+  made->setImages({"normal.png", "pressed.png", ""});
+  const SheetFiles files = world.sheetFiles("bag");
+  std::latch started(2);
+  std::string said;
+  std::thread other([&] {
+    support::FakePorts otherFake;
+    Engine own(otherFake.ports());
+    started.arrive_and_wait();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      said = refusal([&] { own.scene().addChild(std::move(made)); });
+      (void)own.scene().paint();
+    }
+  });
+  started.arrive_and_wait();
+  for (int reload = 0; reload < 100; ++reload) world.loadSheet(files, {}, /*reload=*/true);
   other.join();
-  EXPECT_THAT(noEngine, HasSubstr("there is no engine on this thread"));
-  EXPECT_THAT(update, HasSubstr("Engine::update was called on a thread other than the one that made the engine"));
-  EXPECT_THAT(sheet, HasSubstr("Engine::loadSheet was called on a thread other than the one that made the engine"));
-  EXPECT_TRUE(fake.sheetsRead.empty());
-  EXPECT_EQ(&Engine::current(), &own);
+  EXPECT_EQ(said, "addChild was given a node made under another engine: a node joins only nodes made under its own engine");
+  ASSERT_TRUE(made);
+  Button* const button = scene.addChild(std::move(made));
+  EXPECT_EQ(drawnFrames(), std::vector<const SpriteFrame*>{frameNamed("normal.png")});
+  EXPECT_EQ(button->images().pressed, "pressed.png");
+}
+
+// A node made under one engine joins the nodes made under it, in its scene, in another scene made under it or in no scene, and no
+// others: not those of an outer or inner engine, nor those of an engine made after its own has gone. A node made while its thread had
+// no engine belongs to none. Refused, the node, its tree and the parent are as they were, and the caller keeps the node.
+TEST_F(Threads, ANodeJoinsOnlyNodesOfItsOwnEngine) {
+  addFrame("slot.png", {30, 30});
+  struct Setting {
+    Scene& scene;
+    support::FakePorts& fake;
+    /// An engine made after the fixture's.
+    std::optional<Engine> inner;
+    std::optional<Scene> spare;
+    /// A parent out of any scene.
+    std::unique_ptr<Node> holder;
+    std::unique_ptr<Node> node;
+
+    Engine& makeInner() {
+      inner.emplace(fake.ports());
+      inner->frames().add("slot.png", support::frameOf({30, 30}));
+      return *inner;
+    }
+  };
+  struct Case {
+    const char* name;
+    /// Makes the node to add, and answers the parent that it is added to.
+    Node& (*prepare)(Setting& setting);
+    bool joins;
+  };
+  // An image with a frame of the engine current as it is made, an update handler and a child.
+  static constexpr auto widget = [] {
+    auto image = std::make_unique<ImageView>();
+    image->setFrame("slot.png");
+    image->addUpdate([](float) { return Update::again; });
+    image->addChild(std::make_unique<Panel>());
+    return image;
+  };
+  const Case cases[] = {
+      {"OfTheSameEngine",
+       [](Setting& s) -> Node& {
+         s.node = widget();
+         return s.scene;
+       },
+       true},
+      {"IntoASceneMadeUnderTheSameEngine",
+       [](Setting& s) -> Node& {
+         s.node = widget();
+         return s.spare.emplace(s.scene.size());
+       },
+       true},
+      {"MadeWhereThereWasNoEngine",
+       [](Setting& s) -> Node& {
+         std::thread([&s] {
+           s.node = std::make_unique<Panel>();
+           s.node->addChild(std::make_unique<Panel>());
+         }).join();
+         return s.scene;
+       },
+       false},
+      {"MadeUnderAnInnerEngine",
+       [](Setting& s) -> Node& {
+         s.makeInner();
+         s.node = widget();
+         return s.scene;
+       },
+       false},
+      {"IntoAnInnerEnginesScene",
+       [](Setting& s) -> Node& {
+         s.node = widget();
+         return s.makeInner().scene();
+       },
+       false},
+      {"IntoAListOfAnInnerEngine",
+       [](Setting& s) -> Node& {
+         s.node = widget();
+         auto* list = s.makeInner().scene().addChild(std::make_unique<ListView>());
+         list->setSize({100, 100});
+         list->addChild(std::make_unique<Panel>())->setSize({100, 40});
+         return *list;
+       },
+       false},
+      {"TakenOutOfAnInnerEnginesScene",
+       [](Setting& s) -> Node& {
+         Scene& other = s.makeInner().scene();
+         Node* image = other.addChild(widget());
+         other.touch({Touch::Phase::began, {0, 0}});
+         s.node = image->removeFromParent();
+         s.inner.reset();
+         return s.scene;
+       },
+       false},
+      {"MadeUnderAnEngineThatIsGone",
+       [](Setting& s) -> Node& {
+         s.makeInner();
+         s.node = widget();
+         s.inner.reset();
+         return s.scene;
+       },
+       false},
+      {"UnderANodeOfTheSameEngineOutOfTheScene",
+       [](Setting& s) -> Node& {
+         s.node = widget();
+         return *(s.holder = std::make_unique<Panel>());
+       },
+       true},
+      {"UnderANodeOfAnInnerEngineOutOfTheScene",
+       [](Setting& s) -> Node& {
+         s.node = widget();
+         s.makeInner();
+         s.holder = std::make_unique<Panel>();
+         return *s.holder;
+       },
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Setting setting{scene, fake};
+    Node& parent = test.prepare(setting);
+    std::unique_ptr<Node>& node = setting.node;
+    Node* const given = node.get();
+    const std::size_t children = parent.children().size();
+    const std::size_t updates = scene.updateCount();
+    const std::size_t drawn = scene.paint().size();
+    const std::string said = refusal([&] { parent.addChild(std::move(node)); });
+    if (test.joins) {
+      EXPECT_EQ(said, "nothing thrown");
+      EXPECT_EQ(given->parent(), &parent);
+      EXPECT_EQ(given->children().front()->isRunning(), parent.isRunning());
+    } else {
+      EXPECT_EQ(said, "addChild was given a node made under another engine: a node joins only nodes made under its own engine");
+      ASSERT_EQ(node.get(), given);
+      EXPECT_EQ(parent.children().size(), children);
+      EXPECT_FALSE(node->isRunning() || node->children().front()->isRunning());
+      EXPECT_EQ(scene.updateCount(), updates);
+      EXPECT_EQ(scene.paint().size(), drawn);
+      node.reset();
+    }
+    scene.removeAllChildren();
+  }
+}
+
+// A widget takes its frames, pictures and measures from the engine under which it was made: while another engine of its thread is
+// current, from its own all the same, and not at all on another thread, where a third engine is current, or once its engine is gone.
+TEST_F(Threads, AWidgetTakesFramesAndMeasuresFromItsOwnEngine) {
+  addFrame("slot.png", {10, 10});
+  fake.looseFiles["/art/loose.png"] = {10, 10};
+  struct Case {
+    const char* name;
+    std::unique_ptr<Node> (*make)();
+    /// Answers whether the widget found its picture, or measured its text.
+    bool (*use)(Node& widget);
+  };
+  static constexpr auto picture = [](Node& widget) { return static_cast<PictureWidget&>(widget).hasPicture(); };
+  const Case cases[] = {
+      {"ImageView::setFrame", made<ImageView>,
+       [](Node& widget) { return static_cast<ImageView&>(widget).setFrame("slot.png"), picture(widget); }},
+      {"ImageView::setFile", made<ImageView>,
+       [](Node& widget) { return static_cast<ImageView&>(widget).setFile("loose.png"), picture(widget); }},
+      {"Button::setImages", made<Button>,
+       [](Node& widget) {
+         return static_cast<Button&>(widget).setImages({"slot.png", "", ""}), picture(widget);
+       }},
+      {"CheckBox::setImages", made<CheckBox>,
+       [](Node& widget) {
+         return static_cast<CheckBox&>(widget).setImages({"slot.png", "", ""}), picture(widget);
+       }},
+      {"LoadingBar::setFrame", made<LoadingBar>,
+       [](Node& widget) { return static_cast<LoadingBar&>(widget).setFrame("slot.png"), picture(widget); }},
+      {"Label::size",
+       []() -> std::unique_ptr<Node> {
+         auto label = std::make_unique<Label>();
+         label->setText("龙腾四海");
+         return label;
+       },
+       [](Node& widget) { return widget.size().width > 0; }},
+  };
+  const std::string refused =
+      "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone";
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    {
+      const std::unique_ptr<Node> widget = test.make();
+      support::FakePorts innerFake;
+      const Engine inner(innerFake.ports());
+      const int measured = fake.textsMeasured;
+      EXPECT_TRUE(test.use(*widget));
+      EXPECT_EQ(innerFake.textsMeasured + innerFake.imagesRead, 0);
+      EXPECT_EQ(fake.textsMeasured, measured + (std::string_view(test.name) == "Label::size" ? 1 : 0));
+    }
+    {
+      const std::unique_ptr<Node> widget = test.make();
+      std::string said;
+      std::thread([&] {
+        support::FakePorts otherFake;
+        Engine other(otherFake.ports());
+        other.frames().add("slot.png", support::frameOf({20, 20}));
+        said = refusal([&] { (void)test.use(*widget); });
+      }).join();
+      EXPECT_EQ(said, refused);
+    }
+    {
+      std::optional<Engine> gone(std::in_place, fake.ports());
+      const std::unique_ptr<Node> widget = test.make();
+      gone.reset();
+      EXPECT_EQ(refusal([&] { (void)test.use(*widget); }), refused);
+    }
+  }
+}
+
+// Engines nested on a thread may go in any order: the innermost of those left is current, and widgets made after bind to its frames.
+TEST(Engines, MayGoInAnyOrder) {
+  support::FakePorts fake;
+  for (const bool outerFirst : {false, true}) {
+    SCOPED_TRACE(outerFirst ? "outer first" : "inner first");
+    std::optional<Engine> outer(std::in_place, fake.ports());
+    outer->frames().add("slot.png", support::frameOf({10, 10}));
+    std::optional<Engine> inner(std::in_place, fake.ports());
+    inner->frames().add("slot.png", support::frameOf({20, 20}));
+    (outerFirst ? outer : inner).reset();
+    Engine& left = outerFirst ? *inner : *outer;
+    EXPECT_EQ(&Engine::current(), &left);
+    auto* image = left.scene().addChild(std::make_unique<ImageView>());
+    image->setFrame("slot.png");
+    EXPECT_EQ(image->size().width, outerFirst ? 20 : 10);
+    (outerFirst ? inner : outer).reset();
+    EXPECT_THAT(refusal([] { (void)Engine::current(); }), HasSubstr("there is no engine on this thread"));
+  }
+}
+
+// An engine or a scene destroyed on a thread other than the one that made it ends the process with one line that says so, whether
+// the thread that made it is still there or has ended: its nodes may be in use on their own thread, and it is not among this one's
+// current engines.
+TEST(ThreadsDeathTest, AnEngineOrSceneDestroyedOnAnotherThreadEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  support::FakePorts fake;
+  const auto onAnotherThread = [](auto& made) { std::thread([&made] { made.reset(); }).join(); };
+  EXPECT_DEATH(
+      {
+        auto engine = std::make_unique<Engine>(fake.ports());
+        onAnotherThread(engine);
+      },
+      "engine::Engine was destroyed on a thread other than the one that made it");
+  EXPECT_DEATH(
+      {
+        std::unique_ptr<Engine> engine;
+        std::thread([&] { engine = std::make_unique<Engine>(fake.ports()); }).join();
+        engine.reset();
+      },
+      "engine::Engine was destroyed on a thread other than the one that made it");
+  EXPECT_DEATH(
+      {
+        const Engine own(fake.ports());
+        auto scene = std::make_unique<Scene>(Size{960, 640});
+        onAnotherThread(scene);
+      },
+      "engine::Scene was destroyed on a thread other than the one that made it");
 }
 
 }  // namespace

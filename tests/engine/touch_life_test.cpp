@@ -91,7 +91,7 @@ class Playground {
   static constexpr int count = 7;
   enum : int { front, button, holder, view, row, rowButton, back };
 
-  explicit Playground(support::FakePorts& fake, std::mt19937& random, bool swallows) : home_(fake.ports()), away_(fake.ports()) {
+  explicit Playground(support::FakePorts& fake, std::mt19937& random, bool swallows) : home_(fake.ports()), away_(home_.screenSize()) {
     Scene& scene = home_.scene();
     made(front, scene, std::make_unique<Probe>(*this, front), {0, 0, 100, 100}, 4);
     Node& box = made(holder, scene, std::make_unique<Probe>(*this, holder), {0, 0, 100, 100}, 3);
@@ -353,7 +353,7 @@ class Playground {
       case Act::goAway:
         if (other && other->parent()) {
           Node& parent = *other->parent();
-          moveTo(*other, away_.scene());
+          moveTo(*other, away_);
           if (trigger.act == Act::awayAndBack) moveTo(*other, parent);
         }
         return;
@@ -363,7 +363,8 @@ class Playground {
   }
 
   Engine home_;
-  Engine away_;
+  /// Another scene of the same engine.
+  Scene away_;
   std::array<WeakNode, count> nodes_;
   std::array<Heard, count> own_;
   std::array<Heard, count> owner_;

@@ -372,7 +372,7 @@ TEST_F(Touches, TheFirstExceptionOfAPhaseGoesOn) {
   }
 }
 
-// An update handler runs once a frame in the scene that its node is in, whoever moved it between two engines' scenes and however often.
+// An update handler runs once a frame in the scene that its node is in, whoever moved it between two scenes and however often.
 TEST_F(Touches, AnUpdateRunsOnceAFrameInItsNodesScene) {
   struct Case {
     const char* name;
@@ -418,8 +418,7 @@ TEST_F(Touches, AnUpdateRunsOnceAFrameInItsNodesScene) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Engine second(fake.ports());
-    Scene& other = second.scene();
+    Scene other(scene.size());
     std::string ran;
     char frame = 'B';
     std::function<void()> firstRun;
@@ -432,7 +431,7 @@ TEST_F(Touches, AnUpdateRunsOnceAFrameInItsNodesScene) {
     test.prepare(scene, other, *node, firstRun);
     for (const char* next = test.frames; *next; ++next) {
       frame = *next;
-      (frame == 'A' ? world : second).update(0);
+      (frame == 'A' ? scene : other).update(0);
     }
     EXPECT_EQ(ran, test.ran);
     EXPECT_EQ(scene.updateCount() + other.updateCount(), 1U);
@@ -441,8 +440,8 @@ TEST_F(Touches, AnUpdateRunsOnceAFrameInItsNodesScene) {
   }
 }
 
-// A touch acts only on the nodes that are still in its scene: those that have left it, for another engine's scene, hear that it is
-// cancelled and nothing more.
+// A touch acts only on the nodes that are still in its scene: those that have left it, for another scene, hear that it is cancelled and
+// nothing more.
 TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
   struct Case {
     const char* name;
@@ -497,8 +496,7 @@ TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
     };
     Button* const inList = button(*list);
     for (int row = 1; row < 10; ++row) put(*list, {0, 0, 100, 40});
-    Engine second(fake.ports());
-    Scene& away = second.scene();
+    Scene away(scene.size());
     Button* const other = button(away);
     away.touch({Touch::Phase::began, {50, 20}});
     const int before = clicks;

@@ -67,13 +67,13 @@ TEST_F(Updates, RunOnceAFrameWhateverTheOtherHandlersDoToTheirNode) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Engine second(fake.ports());
+    Scene other(scene.size());
     // The other parent is not an ancestor of the node, and is in the scene.
     Node* otherParent = put(scene);
     Node* node = put(scene);
     std::string runs;
     int frame = 0;
-    const World moved{scene, second.scene(), *node, *otherParent};
+    const World moved{scene, other, *node, *otherParent};
     const auto acting = [&](float) {
       if (frame == 1) test.act(moved);
       return Update::again;
@@ -93,15 +93,14 @@ TEST_F(Updates, RunOnceAFrameWhateverTheOtherHandlersDoToTheirNode) {
     EXPECT_EQ(runs, test.runs);
     EXPECT_EQ(scene.updateCount(), test.runs[2] == '1' ? 2U : 1U);
     scene.removeAllChildren();
-    second.scene().removeAllChildren();
+    other.removeAllChildren();
   }
 }
 
 // One that comes back from another scene in a frame of its first joins the list, as any that joins meanwhile does, and first runs in
 // the next frame; one that went there and back between two frames runs once in the next.
 TEST_F(Updates, OneBackFromAnotherSceneRunsOnceInTheNextFrame) {
-  Engine second(fake.ports());
-  Scene& other = second.scene();
+  Scene other(scene.size());
   Node* node = put(scene);
   int runs = 0;
   node->addUpdate([&](float) {
@@ -170,17 +169,17 @@ TEST_F(Updates, AFrameThatThrowsStillLetsGoOfWhatCanRunNoMore) {
 
 // A handler runs in the scene that its node joins, even one made where a destroyed scene, whose list it was in, used to be.
 TEST_F(Updates, OneOutlivesTheSceneThatListedIt) {
-  std::optional<Engine> host(std::in_place, fake.ports());
+  std::optional<Scene> host(std::in_place, scene.size());
   int runs = 0;
-  Node* node = put(host->scene());
+  Node* node = put(*host);
   node->addUpdate([&](float) {
     ++runs;
     return Update::again;
   });
   std::unique_ptr<Node> kept = node->removeFromParent();
   host.reset();
-  host.emplace(fake.ports());
-  host->scene().addChild(std::move(kept));
+  host.emplace(scene.size());
+  host->addChild(std::move(kept));
   host->update(0);
   EXPECT_EQ(runs, 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -11,9 +12,13 @@
 namespace engine {
 
 /// The frame cache and the running scene, on a set of ports. It is the current engine of the thread that made it while it lives, which
-/// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine and the nodes
-/// made under it belong to that thread: they are used and destroyed there alone, and `update` and `loadSheet` called on another
-/// thread throw `std::logic_error`. Widgets must not be used once the engine that they were made under is gone.
+/// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine, its frame
+/// cache, its scene and the nodes made under it belong to that thread: they are used and destroyed there alone. What reaches the
+/// engine's state from another thread throws `std::logic_error`: the engine's own calls, those of its frame cache and scene, and
+/// those of a node in the scene that reach the scene (`addChild`, `removeFromParent`, `removeAllChildren`, `addUpdate`, `setVisible`).
+/// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
+/// engine, and so only that engine's scene (see `Node::addChild`). Widgets must not be used once the engine that they were made under is
+/// gone.
 class Engine {
  public:
   /// Told once whether every frame of the sheet is now in the cache.
@@ -43,7 +48,7 @@ class Engine {
   /// whoever delivered the sheet, once every owner has been told. A sheet that arrives unread, or cannot be taken in whole, is asked
   /// for again by the next request, a reload's too; the frames that a failed reload was to replace stay in the cache.
   void loadSheet(const SheetFiles& files, SheetReport report = {}, bool reload = false);
-  void loadSheet(std::string_view baseName, SheetReport report = {}) { loadSheet(sheetFiles(baseName), std::move(report)); }
+  void loadSheet(std::string_view baseName, SheetReport report = {});
 
   /// The picture of a loose image file, which is read when it is first asked for. The reference holds no frame if it cannot be read.
   /// A picture that the cache refuses (see `FrameCache::add`) throws as it does.
@@ -54,11 +59,16 @@ class Engine {
   void update(float seconds);
 
  private:
+  friend class Node;
   class Sheets;
 
   /// Throws if called on a thread other than the engine's.
   void checkThread(const char* call) const;
 
+  /// The thread that made the engine.
+  std::uint64_t thread_;
+  /// The engine's own, which no other engine of the process has: the nodes made under it carry it.
+  std::uint32_t number_;
   Ports ports_;
   FrameCache frames_;
   /// Shared with the loader's deliveries, which may outlive the engine.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -32,10 +33,11 @@ class FrameRef {
   const Entry* entry_ = nullptr;
 };
 
-/// The sprite frames by name. Names are matched exactly, and no frame is ever removed.
+/// The sprite frames by name. Names are matched exactly, and no frame is ever removed. The cache belongs to the thread that made it:
+/// called on another, it throws `std::logic_error`.
 class FrameCache {
  public:
-  FrameCache() = default;
+  FrameCache();
   FrameCache(const FrameCache&) = delete;
   FrameCache& operator=(const FrameCache&) = delete;
 
@@ -53,9 +55,13 @@ class FrameCache {
   std::size_t slotOf(std::string_view name) const;
   Entry& entry(std::string_view name);
 
+  /// Throws if called on a thread other than the cache's.
+  void checkThread(const char* call) const;
+
   std::deque<Entry> entries_;
   /// Open addressing over a power of two of slots, at most a quarter of them taken: every picture of every layout is looked up here.
   std::vector<Entry*> slots_ = std::vector<Entry*>(64);
+  std::uint64_t thread_;
 };
 
 }  // namespace engine

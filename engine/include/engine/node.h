@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Engine;
 class Node;
 class Painter;
 class Scene;
@@ -94,7 +95,10 @@ class Node {
   static constexpr std::size_t maxDepth = 1000;
 
   /// Takes the child over and returns it. It throws `std::invalid_argument` for no node, a node that already has a parent, the node
-  /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. Whatever
+  /// itself or one of its ancestors, and for a child that would bring nodes deeper than `maxDepth` into the running scene. It throws
+  /// `std::logic_error` for a child made under another engine than this node (one made while its thread had no engine belongs to none,
+  /// and joins only nodes that belong to none), so that the nodes of a scene are all of the scene's engine, and for a call on a thread
+  /// other than the scene's. Whatever
   /// it throws, the tree is as it was and the child stays the caller's, except that one which already has a parent stays with that
   /// parent, and one that a throwing `childAdded` has handed on stays where that put it: the pointer given for it is let go.
   template <std::derived_from<Node> Child>
@@ -191,7 +195,7 @@ class Node {
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
     if (scene_ && visible != visible_) [[unlikely]]
-      shownChanged();
+      shownChanging();
     visible_ = visible;
   }
   Opacity opacity() const { return opacity_; }
@@ -228,6 +232,9 @@ class Node {
 
  protected:
   Scene* scene() const { return scene_; }
+  /// The engine under which the node was made, whose frames and ports a widget takes, whichever engine is current; for a node made
+  /// while its thread had no engine, the current one. Throws `std::logic_error` if that engine is gone, or is another thread's.
+  Engine& ownEngine() const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
     if (watched()) {
@@ -299,6 +306,11 @@ class Node {
   void leaveScene() noexcept;
   /// Tells the scene that which of its nodes are shown may have changed.
   void shownChanged() noexcept;
+  /// The same as the owner changes whether a node of the scene is visible, on the scene's thread alone.
+  [[gnu::noinline]] void shownChanging();
+  /// Throws if called on a thread other than that of the node's scene, which it is in.
+  void checkSceneThread(const char* call) const;
+  static std::logic_error otherEngine();
   static std::invalid_argument tooDeep();
   /// Tells the owner's handler, if there is one; the node's own part hears the touch in `touched`.
   void ownerHears(const Touch& touch);
@@ -326,7 +338,10 @@ class Node {
 
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  ChildList children_;
+  // The number lies in what the list leaves of its last word, so that a node stays 128 bytes.
+  [[no_unique_address]] ChildList children_;
+  /// The number of the engine under which the node was made, 0 for none.
+  std::uint32_t engine_;
   std::unique_ptr<Behaviour> behaviour_;
   Literal name_;
   Size size_;

@@ -16,7 +16,10 @@ class TextField;
 class TouchLife;
 struct Ticker;
 
-/// The running scene: the root of what is updated, drawn and touched.
+/// The running scene: the root of what is updated, drawn and touched. It belongs to the thread that made it, and to the engine under
+/// which it was made, if any: a node joins it only if it was made under that engine (see `Node::addChild`). Its calls, and those of
+/// its nodes that reach it, throw `std::logic_error` on another thread; destroyed on another thread, it ends the process with a line
+/// that says so.
 class Scene final : public Node {
  public:
   explicit Scene(Size screen);
@@ -33,7 +36,10 @@ class Scene final : public Node {
   std::size_t updateCount() const;
 
   /// Valid until the next call, or until the scene changes.
-  const DrawList& paint() { return painter_.paint(*this); }
+  const DrawList& paint() {
+    checkThread("Scene::paint");
+    return painter_.paint(*this);
+  }
 
   /// Takes the phases of one touch at a time. A touch goes to the nodes on which it begins, front to back, until one swallows it, and
   /// only to those that are still in the scene. Each of them hears a well-formed sequence, whatever the handlers do: `began` first,
@@ -50,7 +56,13 @@ class Scene final : public Node {
   void focus(TextField* field);
 
  private:
+  friend class Engine;
   friend class Node;
+  /// An engine's own scene.
+  Scene(Size screen, std::uint32_t engine);
+  static std::uint64_t threadHere() noexcept;
+  /// Throws if called on a thread other than the scene's.
+  void checkThread(const char* call) const;
   void enlist(const std::shared_ptr<Ticker>& ticker);
   /// Whether the ticker's entry in this scene's list stands for it, and its node is in the scene.
   bool runsHere(const Ticker& ticker) const;
@@ -82,6 +94,8 @@ class Scene final : public Node {
   WeakNode focus_;
   /// Also walks the nodes for a touch, as they are drawn.
   Painter painter_;
+  /// The thread that made the scene.
+  std::uint64_t thread_ = threadHere();
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+// An engine, its frame cache and its scene belong to the thread that made them, as does each node made under an engine. These are
+// the checks that hold them to it.
+
+namespace engine::threads {
+
+/// The calling thread's number, 0 until it is first asked for.
+extern constinit thread_local std::uint64_t number;
+/// Gives the calling thread its number.
+[[gnu::cold]] std::uint64_t numberThisThread() noexcept;
+
+/// The calling thread's number: never 0, and never given to another thread of the process, even once this one has ended.
+inline std::uint64_t here() noexcept {
+  const std::uint64_t known = number;
+  return known != 0 ? known : numberThisThread();
+}
+
+/// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
+extern constinit thread_local std::uint32_t currentEngine;
+
+/// Throws `std::logic_error`, saying that the call was made on a thread other than the one that made the object named.
+[[noreturn, gnu::cold]] void refuse(const char* call, const char* owner);
+
+/// Refuses the call unless it is made on the thread with that number: one that has no number yet has made nothing.
+inline void check(std::uint64_t thread, const char* call, const char* owner) {
+  if (number != thread) [[unlikely]]
+    refuse(call, owner);
+}
+
+/// Ends the process with one line on the standard error, for a destructor, which cannot throw, called on the wrong thread.
+[[noreturn, gnu::cold]] void abandon(const char* destroyed) noexcept;
+
+}  // namespace engine::threads
