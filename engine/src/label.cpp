@@ -14,6 +14,15 @@ Size Label::size() const {
   return {box.width > 0 ? box.width : measured_->width, measured_->height};
 }
 
+float Label::height() const {
+  const Size box = wrapBox();
+  if (!box.isEmpty()) return box.height;
+  if (measured_) return measured_->height;
+  if (text().empty()) return 0;
+  if (box.width > 0) return size().height;
+  return Engine::current().ports().text.height(text(), style());
+}
+
 void Label::setText(std::string_view text) {
   if (text == text_.view()) return;
   boxChanging();

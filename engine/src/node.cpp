@@ -267,6 +267,54 @@ ChildPlacer::Overhang ChildPlacer::measureReach(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
+ChildPlacer::Overhang ChildPlacer::measureReachUpAndDown(const Node& child) {
+  const std::optional<Node::Upward> map = child.upwardAt({});
+  if (!map) return measureReach(child);
+  child.reachKnown_ = true;
+  // Heights alone, found to the bit as the whole map finds them: the first corner's height and the height, as `Transform::bounds` has
+  // them for a node that is not turned.
+  const auto boxOf = [](const Node::Upward& to) {
+    const float extent = to.scale * to.height;
+    return Rect{0, to.offset + std::min(0.f, extent), 0, std::abs(extent)};
+  };
+  const Rect box = boxOf(*map);
+  Rect reach = box;
+  switch (takeHeightsWithin(child, *map, reach)) {
+    case Heights::none:
+      return {};
+    case Heights::turned:
+      return measureReach(child);
+    case Heights::found:
+      break;
+  }
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  return {everywhere, std::max(0.f, box.y - reach.y), everywhere, std::max(0.f, reach.maxY() - box.maxY())};
+}
+
+ChildPlacer::Heights ChildPlacer::takeHeightsWithin(const Node& node, Node::Upward map, Rect& reach) {
+  if (node.children().empty() || node.scrollShift()) return Heights::none;
+  Heights found = Heights::none;
+  for (const auto& inner : node.children()) {
+    inner->reachKnown_ = true;
+    const std::optional<Node::Upward> own = inner->upwardAt(inner->position());
+    if (!own) return Heights::turned;
+    // As the maps multiply, with nothing across.
+    const Node::Upward innerMap{map.scale * own->scale, map.scale * own->offset + map.offset, own->height};
+    if (own->height > 0) {
+      const float extent = innerMap.scale * own->height;
+      const Rect box{0, innerMap.offset + std::min(0.f, extent), 0, std::abs(extent)};
+      if (std::isfinite(box.y) && std::isfinite(box.maxY())) {
+        reach = reach.united(box);
+        found = Heights::found;
+      }
+    }
+    const Heights within = takeHeightsWithin(*inner, innerMap, reach);
+    if (within == Heights::turned) return within;
+    if (within == Heights::found) found = within;
+  }
+  return found;
+}
+
 Rect ChildPlacer::reachOf(const Node& child) {
   const Transform map = child.toParent();
   Rect reach = map.bounds(Rect::of(child.size()));
@@ -322,6 +370,14 @@ Transform Node::toParentAt(Vec2 position) const {
   map.tx = origin.x;
   map.ty = origin.y;
   return map;
+}
+
+std::optional<Node::Upward> Node::upwardAt(Vec2 position) const {
+  const auto [cosine, sine] = direction(rotation_);
+  if (sine * scale_.x != 0) return std::nullopt;
+  const float scale = cosine * scale_.y;
+  const float extent = height();
+  return Upward{scale, position.y - scale * (anchor_.y * extent), extent};
 }
 
 Transform Node::toAncestor(const Node* ancestor) const {

@@ -309,6 +309,28 @@ INSTANTIATE_TEST_SUITE_P(
                            test.scene.paint();
                            test.row(*part, {50, -1030, 50, 10});
                          }},
+                    // Parts that stand far from their rows and show 2 points of themselves at the view's edges, before the first
+                    // frame, each the farthest above or below: anchored and scaled, and turned half round.
+                    Case{"PartsOfFarRowsThatJustReachIntoView",
+                         [](LongLists& test) {
+                           test.list()->scrollTo(5000);
+                           Node* scaled = test.put(test.rowNumbered(600), {0, 400, 50, 10});
+                           scaled->setAnchor({0.5f, 0.25f});
+                           scaled->setScale({1, 2});
+                           test.row(*scaled, {0, 248.5f, 50, 10});
+                           Node* turned = test.put(test.rowNumbered(400), {60, -500, 50, 10});
+                           turned->setRotation(180);
+                           test.row(*turned, {0, 482, 50, 10});
+                         }},
+                    // The same of a label, and of a part turned a quarter.
+                    Case{"ALabelAndATurnedPartOfFarRowsThatJustReachIntoView",
+                         [](LongLists& test) {
+                           test.list()->scrollTo(5000);
+                           test.labelRow(test.rowNumbered(390))->setPosition({25, -1087});
+                           Node* quarter = test.put(test.rowNumbered(620), {50, 1112, 50, 10});
+                           quarter->setRotation(90);
+                           test.row(*quarter, {0, 0, 10, 10});
+                         }},
                     Case{"ARowWithoutASize",
                          [](LongLists& test) {
                            test.shownList(5000);

@@ -2,6 +2,8 @@
 #include <unicode/uversion.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -308,6 +310,33 @@ TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
     const Size wrapped = typesetter.measure("行会名字", {"no such family", size, 3 * size});
     EXPECT_FLOAT_EQ(wrapped.width, 3 * size);
     EXPECT_GE(wrapped.height, 2 * size);
+  }
+}
+
+// The height found from the line breaks alone is the height that laying the text out gives, to the bit, whatever the text holds and
+// whichever style was asked for before.
+TEST(Typesetter, GivesTheHeightThatItMeasuresWithoutLayingTheTextOut) {
+  const std::string_view texts[] = {"",           "a",        "行会名字", "a\n",          "\n",           "a\nb\n\nc",
+                                    "a\r\nb",     "a\r\rb",   "\r\n\n",   "a\vb\fc",      "a\u0085b",     "a\u2028b\u2029c",
+                                    "\xC2",       "a\xC2\nb", "\xE2\x80", "a\xE2\x80\nb", "\xE2\x80\xAA", "\xC2\xC2\x85",
+                                    "\xC0\x85\n", "\x85\xA8", "a\tb  c"};
+  const engine::TextStyle styles[] = {{"", 20},
+                                      {"微软雅黑", 13},
+                                      {"no such family", 22.5f},
+                                      {"", 20, 30},
+                                      {"", 0},
+                                      {"", -1},
+                                      {"", 1e6f},
+                                      {"", 20, std::numeric_limits<float>::quiet_NaN()},
+                                      {"", 20, -5}};
+  sdl::Typesetter measuring;
+  sdl::Typesetter counting;
+  for (const engine::TextStyle& style : styles) {
+    for (const std::string_view text : texts) {
+      const float height = counting.height(text, style);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(height), std::bit_cast<std::uint32_t>(measuring.measure(text, style).height))
+          << testing::PrintToString(std::string(text)) << " at " << style.size << " in '" << style.font << "' " << style.wrapWidth;
+    }
   }
 }
 

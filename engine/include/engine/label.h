@@ -17,6 +17,8 @@ class Label final : public Node {
   }
 
   Size size() const override;
+  /// Without a wrap box, without measuring the lines' widths.
+  float height() const override;
 
   std::string_view text() const { return text_.view(); }
   void setText(std::string_view text);

@@ -146,6 +146,8 @@ class Node {
 
   /// Before scaling. An override whose answer can change calls `boxChanging` before it does.
   virtual Size size() const { return size_; }
+  /// The height that `size` gives, to the bit. An override may find it at less cost than the whole size.
+  virtual float height() const { return size().height; }
   void setSize(Size size) { setFiniteSize(checkedFinite(size, "a node's size")); }
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
@@ -319,6 +321,15 @@ class Node {
   /// alone, with maps multiplied alike from the scene down, so that they agree to the bit.
   bool holds(const Transform& toScene, Vec2 scenePoint) const { return Rect::of(size()).contains(toScene.invert(scenePoint)); }
   Transform toParentAt(Vec2 position) const;
+  /// How `toParentAt` maps heights, where the height that a point of the node's own space has in the parent's is its own height
+  /// scaled and moved: `scale` and `offset`, and the node's own height, found without its width.
+  struct Upward {
+    float scale;
+    float offset;
+    float height;
+  };
+  /// None where the node is turned so that a point's height in the parent's space depends on how far across it lies.
+  std::optional<Upward> upwardAt(Vec2 position) const;
   /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the
   /// value that the node has.
   bool watched() const { return parent_ && parent_->watchesChildren_; }
@@ -406,6 +417,9 @@ class ChildPlacer : public Node {
   /// a child added to one, is told by `childReachChanging` before it is made. What lies within a node that scrolls, and clips it, is
   /// not measured: it shows within that node's box alone.
   static Overhang measureReach(const Node& child);
+  /// As `measureReach` below and above the child's box, without the widths of what it holds where none of it is turned: across, it
+  /// then reaches everywhere, and the walks measure across only the children that the heights may bring into view.
+  static Overhang measureReachUpAndDown(const Node& child);
   static bool isReachMeasured(const Node& child) { return child.reachKnown_; }
   /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
   static Rect reachOf(const Node& child);
@@ -441,6 +455,10 @@ class ChildPlacer : public Node {
 
   /// Takes the boxes below `node`, which `map` draws, into `reach`, says whether one was somewhere, and marks them measured if told.
   static bool takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks);
+  enum class Heights : std::uint8_t { none, found, turned };
+  /// As `takeReachWithin`, marking them, for the heights of the boxes alone, which `map` takes to the child's parent: `none` where no
+  /// box was somewhere, and `turned` where one was turned so that its heights need its width, which leaves the rest unmeasured.
+  static Heights takeHeightsWithin(const Node& node, Node::Upward map, Rect& reach);
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }

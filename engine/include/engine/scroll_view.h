@@ -74,7 +74,7 @@ class ScrollView : public ChildPlacer {
   /// those children that are not measured.
   Order order() const;
   void measure(const Node& child) const {
-    if (!isReachMeasured(child)) overhang_ = overhang_.farthest(measureReach(child));
+    if (!isReachMeasured(child)) overhang_ = overhang_.farthest(isVertical() ? measureReachUpAndDown(child) : measureReach(child));
   }
   Order orderOfAll() const;
   /// How many children may be unchecked before looking at all is as cheap.

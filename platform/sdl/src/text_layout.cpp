@@ -212,4 +212,22 @@ std::vector<TextLine> layOutText(std::string_view text, float wrapWidth, const A
   return lines;
 }
 
+std::size_t lineCount(std::string_view text) {
+  if (text.empty()) return 0;
+  // Byte by byte: no byte of a line break is a continuation byte, and a character of several bytes is one only if it is whole.
+  std::size_t count = 1;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= '\n' && byte <= '\r') {
+      if (byte == '\r' && text.substr(at + 1).starts_with('\n')) ++at;
+      ++count;
+    } else if (byte == 0xC2) {
+      count += text.substr(at + 1).starts_with('\x85');
+    } else if (byte == 0xE2) {
+      count += text.substr(at + 1).starts_with("\x80\xA8") || text.substr(at + 1).starts_with("\x80\xA9");
+    }
+  }
+  return count;
+}
+
 }  // namespace sdl

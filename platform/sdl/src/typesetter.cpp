@@ -58,6 +58,22 @@ engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle&
   return measured_.block.size;
 }
 
+float Typesetter::height(std::string_view text, const engine::TextStyle& style) {
+  if (style.wrapWidth > 0) return measure(text, style).height;
+  const bool sizeIsSane = style.size > 0 && style.size <= maxFontSize;
+  if (text.empty() || !sizeIsSane) return 0;
+  if (!lineHeight_.isOf(style)) {
+    Font& face = font(style.font, style.size);
+    const float pointsPerPixel = style.size / face.size();
+    // As `layOut` reckons it.
+    const float height = face.lineHeight() * pointsPerPixel;
+    lineHeight_.font.assign(style.font);
+    lineHeight_.size = style.size;
+    lineHeight_.height = height;
+  }
+  return lineHeight_.height * lineCount(text);
+}
+
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {
   Block block;
   if (measured_.isOf(text, style)) {

@@ -25,5 +25,7 @@ using Advance = std::function<float(char32_t)>;
 /// than the line stands on a line of its own. Blanks are kept, but for those at which a line is wrapped.
 /// Invalid bytes become U+FFFD. An empty text has no lines.
 std::vector<TextLine> layOutText(std::string_view text, float wrapWidth, const Advance& advance);
+/// As many as `layOutText` makes of the text without wrapping.
+std::size_t lineCount(std::string_view text);
 
 }  // namespace sdl

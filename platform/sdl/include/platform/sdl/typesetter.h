@@ -59,6 +59,8 @@ class Typesetter final : public engine::TextMeasurer {
   ~Typesetter() override;
 
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
+  /// Without wrapping, from the lines that the text's line breaks make, and without laying them out.
+  float height(std::string_view text, const engine::TextStyle& style) override;
   /// The text laid out for drawing at `scale` pixels to a point.
   TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale);
   /// The pixels of one piece of the picture, which this typesetter made.
@@ -85,6 +87,15 @@ class Typesetter final : public engine::TextMeasurer {
     bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
   };
 
+  /// The height of a line of the font and size last asked for, which texts of one style ask for again and again.
+  struct LineHeight {
+    std::string font;
+    float size = 0;
+    float height = 0;
+
+    bool isOf(const engine::TextStyle& style) const { return size > 0 && size == style.size && font == style.font; }
+  };
+
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
@@ -94,6 +105,7 @@ class Typesetter final : public engine::TextMeasurer {
   std::map<std::pair<const FontFile*, int>, std::unique_ptr<Font>> fonts_;
   std::unique_ptr<GlyphCache> glyphs_;
   Measured measured_;
+  LineHeight lineHeight_;
 };
 
 /// The share of the spare room that an alignment leaves to the left of a text, or above it.
