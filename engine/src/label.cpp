@@ -20,7 +20,7 @@ float Label::height() const {
   if (measured_) return measured_->height;
   if (text().empty()) return 0;
   if (box.width > 0) return size().height;
-  return Engine::current().ports().text.height(text(), style());
+  return ownEngine().ports().text.height(text(), style());
 }
 
 void Label::setText(std::string_view text) {
