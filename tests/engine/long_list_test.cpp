@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                            test.scene.paint();
                            dynamic_cast<Label&>(test.rowNumbered(10)).setFontSize(9900);
                          }},
-                    // Not drawn, a part of a row that lies in view does not take touches either while the row itself is out of view.
+                    // A part of a row that lies in view is drawn and takes touches, while the row itself is out of view.
                     Case{"APartOfARowOutOfView",
                          [](LongLists& test) {
                            test.shownList(5000);
