@@ -160,6 +160,8 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.leaveScene();
   back.placedByParent_ = false;
   back.parent_ = nullptr;
+  // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
+  back.reachKnown_ = false;
   return children_.take(children_.size() - 1);
 }
 

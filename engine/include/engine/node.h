@@ -152,41 +152,37 @@ class Node {
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
-    if (watched()) {
-      if (sameBits(position, this->position())) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(position, this->position())) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
-    if (watched()) {
-      if (sameBits(anchor, anchor_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(anchor, anchor_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     anchor_ = anchor;
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
     (void)checkedFinite(scale, "a node's scale");
-    if (watched()) {
-      if (sameBits(scale, scale_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(scale, scale_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     scale_ = scale;
   }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
-    if (watched()) {
-      if (sameBits(degrees, rotation_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(degrees, rotation_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     rotation_ = degrees;
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
@@ -239,11 +235,10 @@ class Node {
   Engine& ownEngine() const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
-    if (watched()) {
-      if (sameBits(size, size_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(size, size_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     size_ = size;
   }
 
@@ -270,8 +265,7 @@ class Node {
   virtual void childrenRemoved() noexcept {}
   /// A node whose size does not come from `setSize` calls this before its size changes.
   void boxChanging() {
-    if (watched()) tellBoxChanging();
-    tellReachChanging();
+    if (parent_) tellBoxChangingAbove();
   }
 
  private:
@@ -334,6 +328,13 @@ class Node {
   /// value that the node has.
   bool watched() const { return parent_ && parent_->watchesChildren_; }
   inline void tellBoxChanging();
+  /// Before a change to the box of a node that has a parent: a placing parent hears of it, and so does a scroll view that has
+  /// measured the reach of the content that holds the node. A node without a parent needs neither, as no view measures a node out of
+  /// its tree, so that a widget that a layout is still building is set at the cost of one test.
+  void tellBoxChangingAbove() {
+    if (parent_->watchesChildren_) tellBoxChanging();
+    tellReachChanging();
+  }
   /// Before a change to the node's box or its children: if a scroll view around it has measured how far its content reaches, the
   /// view hears that the measure of the child that holds this node is out of date. Nodes that no view has measured pass at once.
   void tellReachChanging() {
@@ -377,7 +378,8 @@ class Node {
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
   /// Set while the node's box is counted in what the nearest scroll view above it knows of its content's reach; from a node whose flag
-  /// is clear up to that view's child, all flags are clear.
+  /// is clear up to that view's child, all flags are clear. Only a node with a parent has it: one that leaves its parent, however it
+  /// leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
 };
 
