@@ -213,9 +213,8 @@ void Node::removeAllChildren() {
   childrenRemoved();
 }
 
-void Node::joinScene(Scene& scene, std::size_t levels) {
-  scene_ = &scene;
-  if (behaviour_) [[unlikely]] {
+void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
+  if (behaviour_) {
     for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
   }
   if (children_.empty()) return;

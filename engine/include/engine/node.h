@@ -294,8 +294,15 @@ class Node {
   [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
   [[gnu::noinline]] void destroyDeepChildren() noexcept;
   /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
-  /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again.
-  void joinScene(Scene& scene, std::size_t levels);
+  /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
+  /// that do nothing of their own, which join here and now, without a call for each.
+  void joinScene(Scene& scene, std::size_t levels) {
+    scene_ = &scene;
+    if (behaviour_ || !children_.empty()) [[unlikely]]
+      joinSceneFurther(scene, levels);
+  }
+  /// What `joinScene` does for a node with update handlers or children.
+  [[gnu::noinline]] void joinSceneFurther(Scene& scene, std::size_t levels);
   /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
   void leaveTouch() noexcept;
   /// Takes the node and those of its descendants that are in a scene out of it.
