@@ -67,7 +67,7 @@ Node* SubChildren::operator[](std::string_view name) const {
   return last;
 }
 
-Node::Node() : engine_(threads::currentEngine) {}
+constinit thread_local std::uint32_t Node::engineHere_ = 0;
 
 Node::~Node() {
   if (children_.empty()) return;
@@ -97,8 +97,10 @@ void Node::destroyDeepChildren() noexcept {
   }
 }
 
+void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
+
 Node::Behaviour& Node::behaviour() {
-  if (!behaviour_) behaviour_ = std::make_unique<Behaviour>();
+  if (!behaviour_) behaviour_.reset(new Behaviour());
   return *behaviour_;
 }
 

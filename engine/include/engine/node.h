@@ -80,7 +80,8 @@ struct Member {
 /// A node of the scene graph. It draws nothing itself, owns its children and does not clip them.
 class Node {
  public:
-  Node();
+  /// Inline, so that where a widget is made and set at once, as a layout makes it, the fields are not written twice.
+  Node() : engine_(engineHere_) {}
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   /// Takes apart what the node does, so that a `WeakNode` to it answers null, and then destroys its children in their order, as
@@ -271,6 +272,7 @@ class Node {
  private:
   friend class ChildList;
   friend class ChildPlacer;
+  friend class Engine;
   friend class Painter;
   friend class Scene;
   friend class SubChildren;
@@ -355,13 +357,20 @@ class Node {
   static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
   static bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
 
+  /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
+  static constinit thread_local std::uint32_t engineHere_;
+
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
   // The number lies in what the list leaves of its last word, so that a node stays 128 bytes.
   [[no_unique_address]] ChildList children_;
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engine_;
-  std::unique_ptr<Behaviour> behaviour_;
+  /// Deletes the behaviour where it is known, so that the constructor can be inline.
+  struct DropBehaviour {
+    void operator()(Behaviour* behaviour) const noexcept;
+  };
+  std::unique_ptr<Behaviour, DropBehaviour> behaviour_;
   Literal name_;
   Size size_;
   Vec2 position_;
