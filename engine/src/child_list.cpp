@@ -170,9 +170,10 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
   // Room first, for nothing after it can fail.
   if (!isBlocked() && size_ == capacity_) {
     if (size_ < longestArray) {
-      // Room for 3, 7, 15 and so on: with the heap's header of 8 bytes each array fills a block of a power of two, and most nodes
-      // have no more than three children.
-      const auto capacity = static_cast<std::uint32_t>(std::min(std::max<std::size_t>(3, 2 * std::size_t{size_} + 1), longestArray));
+      // Room for 3, 15, 63 and 255: with the heap's header of 8 bytes each array fills a block of a power of two, and most nodes
+      // have no more than three children. Growing fourfold, a layout's panel of a dozen widgets is given room twice, not thrice; the
+      // room left over is small beside the children that it is for, which are 128 bytes or more each.
+      const auto capacity = static_cast<std::uint32_t>(std::min(4 * std::size_t{size_} + 3, longestArray));
       Slot* const array = allocateArray(capacity);
       std::uninitialized_move(array_, array_ + size_, array);
       if (array_) freeArray(array_, size_, capacity_);

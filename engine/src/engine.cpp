@@ -105,7 +105,7 @@ Engine::Engine(const Ports& ports, Size screen)
       sheets_(std::make_shared<Sheets>(ports.sheets, frames_, thread_)),
       scene_(screen, number_),
       outer_(std::exchange(currentEngine, this)) {
-  threads::currentEngine = number_;
+  Node::engineHere_ = number_;
 }
 
 Engine::~Engine() {
@@ -119,7 +119,7 @@ Engine::~Engine() {
   Engine** link = &currentEngine;
   while (*link != this) link = &(*link)->outer_;
   *link = outer_;
-  threads::currentEngine = currentEngine ? currentEngine->number_ : 0;
+  Node::engineHere_ = currentEngine ? currentEngine->number_ : 0;
 }
 
 Engine& Engine::current() {

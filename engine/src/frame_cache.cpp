@@ -61,8 +61,10 @@ std::size_t FrameCache::slotOf(std::string_view name) const {
 
 FrameCache::Entry& FrameCache::entry(std::string_view name) {
   Entry*& slot = slots_[slotOf(name)];
-  if (slot) return *slot;
+  return slot ? *slot : added(slot, name);
+}
 
+FrameCache::Entry& FrameCache::added(Entry*& slot, std::string_view name) {
   slot = &entries_.emplace_back(Entry{.name = std::string(name)});
   if (entries_.size() * 4 > slots_.size()) {
     slots_.assign(slots_.size() * 2, nullptr);

@@ -67,7 +67,7 @@ Node* SubChildren::operator[](std::string_view name) const {
   return last;
 }
 
-Node::Node() : engine_(threads::currentEngine) {}
+constinit thread_local std::uint32_t Node::engineHere_ = 0;
 
 Node::~Node() {
   if (children_.empty()) return;
@@ -97,8 +97,10 @@ void Node::destroyDeepChildren() noexcept {
   }
 }
 
+void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
+
 Node::Behaviour& Node::behaviour() {
-  if (!behaviour_) behaviour_ = std::make_unique<Behaviour>();
+  if (!behaviour_) behaviour_.reset(new Behaviour());
   return *behaviour_;
 }
 
@@ -160,6 +162,8 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.leaveScene();
   back.placedByParent_ = false;
   back.parent_ = nullptr;
+  // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
+  back.reachKnown_ = false;
   return children_.take(children_.size() - 1);
 }
 
@@ -211,9 +215,8 @@ void Node::removeAllChildren() {
   childrenRemoved();
 }
 
-void Node::joinScene(Scene& scene, std::size_t levels) {
-  scene_ = &scene;
-  if (behaviour_) [[unlikely]] {
+void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
+  if (behaviour_) {
     for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
   }
   if (children_.empty()) return;

@@ -17,7 +17,6 @@ std::atomic<std::uint64_t> numbered{0};
 }  // namespace
 
 constinit thread_local std::uint64_t number = 0;
-constinit thread_local std::uint32_t currentEngine = 0;
 
 std::uint64_t numberThisThread() noexcept { return number = numbered.fetch_add(1, std::memory_order_relaxed) + 1; }
 

@@ -18,9 +18,6 @@ inline std::uint64_t here() noexcept {
   return known != 0 ? known : numberThisThread();
 }
 
-/// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
-extern constinit thread_local std::uint32_t currentEngine;
-
 /// Throws `std::logic_error`, saying that the call was made on a thread other than the one that made the object named.
 [[noreturn, gnu::cold]] void refuse(const char* call, const char* owner);
 

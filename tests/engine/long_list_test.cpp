@@ -2,6 +2,7 @@
 // every row's own box.
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "engine/label.h"
@@ -14,6 +15,15 @@ namespace {
 constexpr int rowCount = 1000;
 
 class LongLists;
+
+/// A node whose `childAdded` draws the scene, which measures the row that holds it, and then refuses the child.
+struct DrawsAndRefuses final : Node {
+  Scene* drawn = nullptr;
+  void childAdded(Node& /*child*/) override {
+    drawn->paint();
+    throw std::runtime_error("refused");
+  }
+};
 
 struct Case {
   const char* name;
@@ -330,6 +340,19 @@ INSTANTIATE_TEST_SUITE_P(
                            Node* quarter = test.put(test.rowNumbered(620), {50, 1112, 50, 10});
                            quarter->setRotation(90);
                            test.row(*quarter, {0, 0, 10, 10});
+                         }},
+                    // A part that a row's hook refused after the row was measured, and its part in view, which the list measures as
+                    // a row of its own.
+                    Case{"APartRefusedWithinAMeasuredRowThenARow",
+                         [](LongLists& test) {
+                           test.shownList(5000);
+                           auto* refusing = test.put<DrawsAndRefuses>(test.rowNumbered(502), {0, -4900, 50, 10});
+                           refusing->drawn = &test.scene;
+                           auto part = std::make_unique<Panel>();
+                           part->setSize({100, 10});
+                           test.row(*part, {0, 4950, 50, 10});
+                           EXPECT_THROW(refusing->addChild(std::move(part)), std::runtime_error);
+                           test.madeList()->addChild(std::move(part));
                          }},
                     Case{"ARowWithoutASize",
                          [](LongLists& test) {

@@ -54,6 +54,8 @@ class FrameCache {
   using Entry = FrameRef::Entry;
   std::size_t slotOf(std::string_view name) const;
   Entry& entry(std::string_view name);
+  /// The entry for a name that is not in the cache, in its free slot: out of the way of the lookups, which mostly find theirs.
+  [[gnu::noinline]] Entry& added(Entry*& slot, std::string_view name);
 
   /// Throws if called on a thread other than the cache's.
   void checkThread(const char* call) const;

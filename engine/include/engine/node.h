@@ -80,7 +80,8 @@ struct Member {
 /// A node of the scene graph. It draws nothing itself, owns its children and does not clip them.
 class Node {
  public:
-  Node();
+  /// Inline, so that where a widget is made and set at once, as a layout makes it, the fields are not written twice.
+  Node() : engine_(engineHere_) {}
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   /// Takes apart what the node does, so that a `WeakNode` to it answers null, and then destroys its children in their order, as
@@ -152,41 +153,37 @@ class Node {
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
-    if (watched()) {
-      if (sameBits(position, this->position())) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(position, this->position())) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
-    if (watched()) {
-      if (sameBits(anchor, anchor_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(anchor, anchor_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     anchor_ = anchor;
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
     (void)checkedFinite(scale, "a node's scale");
-    if (watched()) {
-      if (sameBits(scale, scale_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(scale, scale_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     scale_ = scale;
   }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
-    if (watched()) {
-      if (sameBits(degrees, rotation_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(degrees, rotation_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     rotation_ = degrees;
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
@@ -239,11 +236,10 @@ class Node {
   Engine& ownEngine() const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
-    if (watched()) {
-      if (sameBits(size, size_)) return;
-      tellBoxChanging();
+    if (parent_) {
+      if (watched() && sameBits(size, size_)) return;
+      tellBoxChangingAbove();
     }
-    tellReachChanging();
     size_ = size;
   }
 
@@ -270,13 +266,13 @@ class Node {
   virtual void childrenRemoved() noexcept {}
   /// A node whose size does not come from `setSize` calls this before its size changes.
   void boxChanging() {
-    if (watched()) tellBoxChanging();
-    tellReachChanging();
+    if (parent_) tellBoxChangingAbove();
   }
 
  private:
   friend class ChildList;
   friend class ChildPlacer;
+  friend class Engine;
   friend class Painter;
   friend class Scene;
   friend class SubChildren;
@@ -300,8 +296,15 @@ class Node {
   [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
   [[gnu::noinline]] void destroyDeepChildren() noexcept;
   /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
-  /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again.
-  void joinScene(Scene& scene, std::size_t levels);
+  /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
+  /// that do nothing of their own, which join here and now, without a call for each.
+  void joinScene(Scene& scene, std::size_t levels) {
+    scene_ = &scene;
+    if (behaviour_ || !children_.empty()) [[unlikely]]
+      joinSceneFurther(scene, levels);
+  }
+  /// What `joinScene` does for a node with update handlers or children.
+  [[gnu::noinline]] void joinSceneFurther(Scene& scene, std::size_t levels);
   /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
   void leaveTouch() noexcept;
   /// Takes the node and those of its descendants that are in a scene out of it.
@@ -334,6 +337,13 @@ class Node {
   /// value that the node has.
   bool watched() const { return parent_ && parent_->watchesChildren_; }
   inline void tellBoxChanging();
+  /// Before a change to the box of a node that has a parent: a placing parent hears of it, and so does a scroll view that has
+  /// measured the reach of the content that holds the node. A node without a parent needs neither, as no view measures a node out of
+  /// its tree, so that a widget that a layout is still building is set at the cost of one test.
+  void tellBoxChangingAbove() {
+    if (parent_->watchesChildren_) tellBoxChanging();
+    tellReachChanging();
+  }
   /// Before a change to the node's box or its children: if a scroll view around it has measured how far its content reaches, the
   /// view hears that the measure of the child that holds this node is out of date. Nodes that no view has measured pass at once.
   void tellReachChanging() {
@@ -347,13 +357,20 @@ class Node {
   static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
   static bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
 
+  /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
+  static constinit thread_local std::uint32_t engineHere_;
+
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
   // The number lies in what the list leaves of its last word, so that a node stays 128 bytes.
   [[no_unique_address]] ChildList children_;
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engine_;
-  std::unique_ptr<Behaviour> behaviour_;
+  /// Deletes the behaviour where it is known, so that the constructor can be inline.
+  struct DropBehaviour {
+    void operator()(Behaviour* behaviour) const noexcept;
+  };
+  std::unique_ptr<Behaviour, DropBehaviour> behaviour_;
   Literal name_;
   Size size_;
   Vec2 position_;
@@ -377,7 +394,8 @@ class Node {
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
   /// Set while the node's box is counted in what the nearest scroll view above it knows of its content's reach; from a node whose flag
-  /// is clear up to that view's child, all flags are clear.
+  /// is clear up to that view's child, all flags are clear. Only a node with a parent has it: one that leaves its parent, however it
+  /// leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
 };
 
