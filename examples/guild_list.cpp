@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ccs_ui/bag/bagWin_tip_ExportJson.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
@@ -20,21 +21,27 @@ int main(int argc, char** argv) try {
     std::cerr << "usage: guild-list-example ART_FOLDER PICTURE.png\n";
     return 1;
   }
-  // A file of the art that cannot be read is a line; the first ends the example once the sheets that it waits for are in.
-  std::string failure;
-  sdl::Platform platform(argv[1], [&failure](const std::string& line) {
-    if (failure.empty()) failure = line;
-  });
-  const auto sheetsFailed = [&] {
-    if (!failure.empty()) std::cerr << "guild-list-example: cannot load the sheets from " << argv[1] << ": " << failure << '\n';
-    return !failure.empty();
+  // A file of the art that cannot be read is a line, as is a frame whose two placements disagree, which is drawn all the same. A
+  // sheet that does not load ends the example once the sheets that it waits for are in, with its line, which comes after those of its
+  // frames; otherwise the lines are warnings.
+  std::vector<std::string> lines;
+  sdl::Platform platform(argv[1], [&lines](const std::string& line) { lines.push_back(line); });
+  const auto sheetsFailed = [&](bool loaded) {
+    if (!loaded) {
+      std::cerr << "guild-list-example: cannot load the sheets from " << argv[1] << ": " << (lines.empty() ? "" : lines.back()) << '\n';
+      return true;
+    }
+    for (const std::string& line : lines) std::cerr << "guild-list-example: " << line << '\n';
+    lines.clear();
+    return false;
   };
   engine::Engine game(platform.ports(), {960, 640});
 
   // An eager layout needs its frames first. A game would go on running, and `game.update` would take the sheets in.
-  game.loadSheet("commonUI0");
+  bool common = false;
+  game.loadSheet("commonUI0", [&common](bool loaded) { common = loaded; });
   platform.sheets().finish();
-  if (sheetsFailed()) return 1;
+  if (sheetsFailed(common)) return 1;
 
   // A window, a page in it and rows in the page. Members are typed: a wrong name or kind does not compile.
   auto* window = game.scene().addChild(std::make_unique<guildWin_main_ExportJson>());
@@ -58,10 +65,14 @@ int main(int argc, char** argv) try {
   game.scene().touch({engine::Touch::Phase::began, {844, 472}});
   game.scene().touch({engine::Touch::Phase::ended, {844, 472}});
 
-  // A streamed layout asks for its own sheets, and reports when they have come.
-  const bagWin_tip_ExportJson hint([](double seconds) { std::cout << "the hint was ready after " << seconds << " s\n"; });
+  // A streamed layout asks for its own sheets, and reports when they have all come.
+  bool ready = false;
+  const bagWin_tip_ExportJson hint([&ready](double seconds) {
+    ready = true;
+    std::cout << "the hint was ready after " << seconds << " s\n";
+  });
   platform.sheets().finish();
-  if (sheetsFailed()) return 1;
+  if (sheetsFailed(ready)) return 1;
 
   game.update(1.f / 60);
   sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));

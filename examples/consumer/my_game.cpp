@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ccs_ui/social/frendaddWin_ExportJson.h"
 #include "engine/engine.h"
@@ -19,23 +20,28 @@ int main(int argc, char** argv) try {
     std::cerr << "usage: my-game ART_FOLDER PICTURE.png\n";
     return 1;
   }
-  // A file of the art that cannot be read is a line; the first ends the game once the sheets that it waits for are in.
-  std::string failure;
-  sdl::Platform platform(argv[1], [&failure](const std::string& line) {
-    if (failure.empty()) failure = line;
-  });
+  // A file of the art that cannot be read is a line, as is a frame whose two placements disagree, which is drawn all the same. A
+  // sheet that does not load ends the game once the sheets that it waits for are in, with its line, which comes after those of its
+  // frames; otherwise the lines are warnings.
+  std::vector<std::string> lines;
+  sdl::Platform platform(argv[1], [&lines](const std::string& line) { lines.push_back(line); });
   engine::Engine game(platform.ports(), {960, 640});
 
   // The window requests its own sheet; its buttons take frames of the common sheet, which is the game's to load.
-  game.loadSheet("commonUI0");
-  auto* window = game.scene().addChild(
-      std::make_unique<frendaddWin_ExportJson>([](double seconds) { std::cout << "the window was ready after " << seconds << " s\n"; }));
+  bool common = false;
+  game.loadSheet("commonUI0", [&common](bool loaded) { common = loaded; });
+  bool ready = false;
+  auto* window = game.scene().addChild(std::make_unique<frendaddWin_ExportJson>([&ready](double seconds) {
+    ready = true;
+    std::cout << "the window was ready after " << seconds << " s\n";
+  }));
   window->ccui_win2->setVisible(false);  // the search, not the player found
   platform.sheets().finish();
-  if (!failure.empty()) {
-    std::cerr << "my-game: cannot load the sheets from " << argv[1] << ": " << failure << '\n';
+  if (!common || !ready) {
+    std::cerr << "my-game: cannot load the sheets from " << argv[1] << ": " << (lines.empty() ? "" : lines.back()) << '\n';
     return 1;
   }
+  for (const std::string& line : lines) std::cerr << "my-game: " << line << '\n';
   game.update(1.f / 60);
 
   // A tap gives the field the keyboard, and what is typed goes to the focused field.

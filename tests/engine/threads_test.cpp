@@ -13,6 +13,7 @@
 #include "engine/image_view.h"
 #include "engine/label.h"
 #include "engine/loading_bar.h"
+#include "engine/painter.h"
 #include "engine/scroll_view.h"
 #include "support/engine_test.h"
 
@@ -106,6 +107,9 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
   const SheetFiles files = world.sheetFiles("bag");
   scene.touch({Phase::began, {50, 50}});
   const std::size_t drawnBefore = scene.paint().size();
+  // A tree out of the scene, drawn by a painter of its own.
+  auto detached = std::make_unique<Panel>();
+  detached->addChild(std::make_unique<Button>())->setImages({"slot.png", "", ""});
   const auto handler = [](float) { return Update::again; };
 
   struct Case {
@@ -154,6 +158,8 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { holder->removeAllChildren(); }, ownScene("Node::removeAllChildren")},
       {[&] { button->addUpdate(handler); }, ownScene("Node::addUpdate")},
       {[&] { button->setVisible(false); }, ownScene("Node::setVisible")},
+      {[&] { (void)Painter().paint(*detached); },
+       "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone"},
   };
   for (const Case& test : cases) EXPECT_EQ(refusalOnAnotherThread(test.call), test.said);
   EXPECT_EQ(&Engine::current(), &world);

@@ -15,7 +15,8 @@ namespace engine {
 /// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine, its frame
 /// cache, its scene and the nodes made under it belong to that thread: they are used and destroyed there alone. What reaches the
 /// engine's state from another thread throws `std::logic_error`: the engine's own calls, those of its frame cache and scene, and
-/// those of a node in the scene that reach the scene (`addChild`, `removeFromParent`, `removeAllChildren`, `addUpdate`, `setVisible`).
+/// those of a node in the scene that reach the scene (`addChild`, `removeFromParent`, `removeAllChildren`, `addUpdate`, `setVisible`),
+/// and a painter's drawing of a tree of its nodes.
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Widgets must not be used once the engine that they were made under is
 /// gone.

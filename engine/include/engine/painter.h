@@ -20,7 +20,8 @@ struct Flip {
 /// Turns a tree of nodes into a draw list. It keeps its memory, so that painting an unchanged tree again allocates nothing.
 class Painter {
  public:
-  /// The list is valid until the next call.
+  /// The list is valid until the next call. A tree of nodes made under an engine is drawn on that engine's thread alone: elsewhere, or
+  /// once that engine is gone, it throws `std::logic_error`.
   const DrawList& paint(const Node& root);
 
   // What a node calls while it is drawn. A box begins at the node's lower-left corner.
