@@ -23,7 +23,10 @@ class Control : public PictureWidget {
   void setButtonSize(Size size);
   bool isNineSlice() const { return nineSlice_; }
   /// Whether only the middle third of the pictures stretches to the button size.
-  void setNineSlice(bool nineSlice) { nineSlice_ = nineSlice; }
+  void setNineSlice(bool nineSlice) {
+    checkThread("Control::setNineSlice");
+    nineSlice_ = nineSlice;
+  }
 
  protected:
   Control();
@@ -61,11 +64,17 @@ class Button : public Control {
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
   /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept.
-  void setCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, checkedFinite(fontSize, "a font size"), colour); }
+  void setCaption(Literal text, float fontSize, Colour colour) {
+    checkThread("Button::setCaption");
+    caption_.emplace(text, checkedFinite(fontSize, "a font size"), colour);
+  }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
   void setCaptionText(std::string_view text);
 
-  void onClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void onClick(std::function<void()> handler) {
+    checkThread("Button::onClick");
+    onClick_ = std::move(handler);
+  }
 
  private:
   void activated() override;
@@ -96,9 +105,15 @@ class CheckBox final : public Control {
 
   bool isSelected() const { return selected_; }
   /// Does not call the handler.
-  void setSelected(bool selected) { selected_ = selected; }
+  void setSelected(bool selected) {
+    checkThread("CheckBox::setSelected");
+    selected_ = selected;
+  }
   /// Called with the new state when the player toggles the box.
-  void onToggle(std::function<void(bool selected)> handler) { onToggle_ = std::move(handler); }
+  void onToggle(std::function<void(bool selected)> handler) {
+    checkThread("CheckBox::onToggle");
+    onToggle_ = std::move(handler);
+  }
 
  private:
   void activated() override;

@@ -152,44 +152,38 @@ class Node {
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
-    if (parent_) {
-      if (watched() && sameBits(position, this->position())) return;
-      tellBoxChangingAbove();
-    }
+    if (parent_ && keepsBox("Node::setPosition", sameBits(position, this->position()))) return;
     position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
-    if (parent_) {
-      if (watched() && sameBits(anchor, anchor_)) return;
-      tellBoxChangingAbove();
-    }
+    if (parent_ && keepsBox("Node::setAnchor", sameBits(anchor, anchor_))) return;
     anchor_ = anchor;
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
     (void)checkedFinite(scale, "a node's scale");
-    if (parent_) {
-      if (watched() && sameBits(scale, scale_)) return;
-      tellBoxChangingAbove();
-    }
+    if (parent_ && keepsBox("Node::setScale", sameBits(scale, scale_))) return;
     scale_ = scale;
   }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
-    if (parent_) {
-      if (watched() && sameBits(degrees, rotation_)) return;
-      tellBoxChangingAbove();
-    }
+    if (parent_ && keepsBox("Node::setRotation", sameBits(degrees, rotation_))) return;
     rotation_ = degrees;
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
   int z() const { return z_; }
-  void setZ(int z) { z_ = z; }
+  void setZ(int z) {
+    checkThread("Node::setZ");
+    z_ = z;
+  }
   int tag() const { return tag_; }
-  void setTag(int tag) { tag_ = tag; }
+  void setTag(int tag) {
+    checkThread("Node::setTag");
+    tag_ = tag;
+  }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
     if (scene_ && visible != visible_) [[unlikely]]
@@ -197,10 +191,16 @@ class Node {
     visible_ = visible;
   }
   Opacity opacity() const { return opacity_; }
-  void setOpacity(Opacity opacity) { opacity_ = opacity; }
+  void setOpacity(Opacity opacity) {
+    checkThread("Node::setOpacity");
+    opacity_ = opacity;
+  }
   /// Whether the node's opacity also reaches its children.
   bool cascadesOpacity() const { return cascadesOpacity_; }
-  void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+  void setCascadesOpacity(bool cascades) {
+    checkThread("Node::setCascadesOpacity");
+    cascadesOpacity_ = cascades;
+  }
 
   /// From the node's own space, whose origin is its lower-left corner, to its parent's.
   Transform toParent() const;
@@ -223,10 +223,16 @@ class Node {
   /// Turns touch on and calls the handler when a touch begins and ends on the node. It replaces an `onTouch` handler.
   void onTap(std::function<void()> handler);
   bool isTouchEnabled() const { return touchEnabled_; }
-  void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+  void setTouchEnabled(bool enabled) {
+    checkThread("Node::setTouchEnabled");
+    touchEnabled_ = enabled;
+  }
   /// Whether a touch that the node takes is kept from the nodes under it.
   bool swallowsTouches() const { return swallowsTouches_; }
-  void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
+  void setSwallowsTouches(bool swallows) {
+    checkThread("Node::setSwallowsTouches");
+    swallowsTouches_ = swallows;
+  }
 
  protected:
   Scene* scene() const { return scene_; }
@@ -235,10 +241,7 @@ class Node {
   Engine& ownEngine() const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
-    if (parent_) {
-      if (watched() && sameBits(size, size_)) return;
-      tellBoxChangingAbove();
-    }
+    if (parent_ && keepsBox("Node::setSize", sameBits(size, size_))) return;
     size_ = size;
   }
 
@@ -263,9 +266,19 @@ class Node {
   virtual void childRemoved(const Node& /*child*/) noexcept { childrenRemoved(); }
   /// After all children have left at once, or, by default, one.
   virtual void childrenRemoved() noexcept {}
-  /// A node whose size does not come from `setSize` calls this before its size changes.
-  void boxChanging() {
-    if (parent_) tellBoxChangingAbove();
+  /// A node whose size does not come from `setSize` calls this before its size changes, naming the call that changes it for the
+  /// refusal that `checkThread` makes.
+  void boxChanging(const char* call = "a widget's setter") {
+    if (parent_) {
+      checkThread(call);
+      tellBoxChangingAbove();
+    }
+  }
+  /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
+  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself, which has no parent, is not
+  /// held to it.
+  void checkThread(const char* call) const {
+    if (parent_ && scene_) checkSceneThread(call);
   }
 
  private:
@@ -338,6 +351,15 @@ class Node {
   /// Before a change to the box of a node that has a parent: a placing parent hears of it, and so does a scroll view that has
   /// measured the reach of the content that holds the node. A node without a parent needs neither, as no view measures a node out of
   /// its tree, so that a widget that a layout is still building is set at the cost of one test.
+  /// What a setter of the box does first for a node with a parent: refuses a call on another thread, as `checkThread` says, and
+  /// answers whether the change can be passed over, as its placing parent heeds only changes and `same` says there is none;
+  /// otherwise those above the node hear of it.
+  bool keepsBox(const char* call, bool same) {
+    checkThread(call);
+    if (same && parent_->watchesChildren_) return true;
+    tellBoxChangingAbove();
+    return false;
+  }
   void tellBoxChangingAbove() {
     if (parent_->watchesChildren_) tellBoxChanging();
     tellReachChanging();

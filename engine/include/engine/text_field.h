@@ -21,18 +21,27 @@ class TextField final : public Node {
   void setText(std::string_view text);
   /// Shown while the field is empty.
   std::string_view placeholder() const { return placeholder_; }
-  void setPlaceholder(std::string_view placeholder) { placeholder_ = placeholder; }
+  void setPlaceholder(std::string_view placeholder) {
+    checkThread("TextField::setPlaceholder");
+    placeholder_ = placeholder;
+  }
   /// In characters; 0 for no limit.
   std::size_t maxLength() const { return maxLength_; }
   void setMaxLength(std::size_t characters);
   std::string_view font() const { return font_; }
   float fontSize() const { return fontSize_; }
   Colour colour() const { return colour_; }
-  void setColour(Colour colour) { colour_ = colour; }
+  void setColour(Colour colour) {
+    checkThread("TextField::setColour");
+    colour_ = colour;
+  }
 
   bool isFocused() const;
   /// Called when the player has changed the text.
-  void onChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+  void onChange(std::function<void()> handler) {
+    checkThread("TextField::onChange");
+    onChange_ = std::move(handler);
+  }
 
   // What the keyboard does to the focused field.
 
