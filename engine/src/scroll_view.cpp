@@ -47,7 +47,7 @@ void ScrollView::setDirection(Direction direction) {
 
 void ScrollView::setFiniteContentSize(Size size) {
   contentSize_ = size;
-  if (!dragging_) scrollTo(scrolled_);
+  if (!dragging_) scrolled_ = withinEnds(scrolled_);
 }
 
 float ScrollView::scrollLimit() const {

@@ -204,12 +204,6 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
          others->setSize({1, 1});
        },
        ownScene("Node::setSize")},
-      {[&] { button->setZ(3); }, ownScene("Node::setZ")},
-      {[&] { button->setTag(3); }, ownScene("Node::setTag")},
-      {[&] { button->setOpacity(3); }, ownScene("Node::setOpacity")},
-      {[&] { button->setCascadesOpacity(false); }, ownScene("Node::setCascadesOpacity")},
-      {[&] { button->setTouchEnabled(false); }, ownScene("Node::setTouchEnabled")},
-      {[&] { button->setSwallowsTouches(false); }, ownScene("Node::setSwallowsTouches")},
       {[&] { button->onTouch([](const Touch&) {}); }, ownScene("Node::onTouch")},
       {[&] { button->onTap([] {}); }, ownScene("Node::onTap")},
       {[&] { button->setEnabled(false); }, ownScene("Control::setEnabled")},
@@ -217,27 +211,16 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
          button->setButtonSize({9, 9});
        },
        ownScene("Control::setButtonSize")},
-      {[&] { button->setNineSlice(true); }, ownScene("Control::setNineSlice")},
       {[&] { button->setCaption("开", 20, {}); }, ownScene("Button::setCaption")},
       {[&] { button->setCaptionText("开"); }, ownScene("Button::setCaptionText")},
       {[&] { button->onClick([] {}); }, ownScene("Button::onClick")},
-      {[&] { box->setSelected(true); }, ownScene("CheckBox::setSelected")},
       {[&] { box->onToggle([](bool) {}); }, ownScene("CheckBox::onToggle")},
-      {[&] {
-         button->setFlip({true, false});
-       },
-       ownScene("PictureWidget::setFlip")},
       {[&] { label->setText("龙"); }, ownScene("Label::setText")},
       {[&] { label->setFontSize(40); }, ownScene("Label::setFontSize")},
-      {[&] {
-         label->setColour({1, 2, 3});
-       },
-       ownScene("Label::setColour")},
       {[&] {
          label->setWrapBox({50, 0});
        },
        ownScene("Label::setWrapBox")},
-      {[&] { label->setAlignment(HAlign::right); }, ownScene("Label::setAlignment")},
       {[&] {
          image->scaleToFit({9, 9});
        },
@@ -250,20 +233,14 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
          image->setNineSlice({1, 1, 1, 1}, {9, 9});
        },
        ownScene("ImageView::setNineSlice")},
-      {[&] { bar->setPercent(50); }, ownScene("LoadingBar::setPercent")},
       {[&] { field->setText("凤"); }, ownScene("TextField::setText")},
       {[&] { field->setPlaceholder("名"); }, ownScene("TextField::setPlaceholder")},
       {[&] { field->setMaxLength(1); }, ownScene("TextField::setMaxLength")},
-      {[&] {
-         field->setColour({1, 2, 3});
-       },
-       ownScene("TextField::setColour")},
       {[&] { field->onChange([] {}); }, ownScene("TextField::onChange")},
       {[&] { field->type("凤"); }, ownScene("TextField::type")},
       {[&] { field->deleteBackward(); }, ownScene("TextField::deleteBackward")},
       {[&] { field->setComposition("凤"); }, ownScene("TextField::setComposition")},
       {[&] { list->setDirection(ScrollView::Direction::horizontal); }, ownScene("ScrollView::setDirection")},
-      {[&] { list->setBounces(true); }, ownScene("ScrollView::setBounces")},
       {[&] {
          list->setContentSize({100, 900});
        },

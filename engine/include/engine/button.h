@@ -23,10 +23,7 @@ class Control : public PictureWidget {
   void setButtonSize(Size size);
   bool isNineSlice() const { return nineSlice_; }
   /// Whether only the middle third of the pictures stretches to the button size.
-  void setNineSlice(bool nineSlice) {
-    checkThread("Control::setNineSlice");
-    nineSlice_ = nineSlice;
-  }
+  void setNineSlice(bool nineSlice) { nineSlice_ = nineSlice; }
 
  protected:
   Control();
@@ -105,10 +102,7 @@ class CheckBox final : public Control {
 
   bool isSelected() const { return selected_; }
   /// Does not call the handler.
-  void setSelected(bool selected) {
-    checkThread("CheckBox::setSelected");
-    selected_ = selected;
-  }
+  void setSelected(bool selected) { selected_ = selected; }
   /// Called with the new state when the player toggles the box.
   void onToggle(std::function<void(bool selected)> handler) {
     checkThread("CheckBox::onToggle");

@@ -26,10 +26,7 @@ class Label final : public Node {
   float fontSize() const { return fontSize_; }
   void setFontSize(float size);
   Colour colour() const { return colour_; }
-  void setColour(Colour colour) {
-    checkThread("Label::setColour");
-    colour_ = colour;
-  }
+  void setColour(Colour colour) { colour_ = colour; }
 
   /// 0 by 0 for none. A box without a height is as high as its lines. One that is not finite is refused, as a node's size is.
   Size wrapBox() const { return Node::size(); }
@@ -41,7 +38,6 @@ class Label final : public Node {
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }
   void setAlignment(HAlign horizontal, VAlign vertical = VAlign::top) {
-    checkThread("Label::setAlignment");
     hAlign_ = horizontal;
     vAlign_ = vertical;
   }

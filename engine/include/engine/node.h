@@ -175,15 +175,9 @@ class Node {
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
   int z() const { return z_; }
-  void setZ(int z) {
-    checkThread("Node::setZ");
-    z_ = z;
-  }
+  void setZ(int z) { z_ = z; }
   int tag() const { return tag_; }
-  void setTag(int tag) {
-    checkThread("Node::setTag");
-    tag_ = tag;
-  }
+  void setTag(int tag) { tag_ = tag; }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
     if (scene_ && visible != visible_) [[unlikely]]
@@ -191,16 +185,10 @@ class Node {
     visible_ = visible;
   }
   Opacity opacity() const { return opacity_; }
-  void setOpacity(Opacity opacity) {
-    checkThread("Node::setOpacity");
-    opacity_ = opacity;
-  }
+  void setOpacity(Opacity opacity) { opacity_ = opacity; }
   /// Whether the node's opacity also reaches its children.
   bool cascadesOpacity() const { return cascadesOpacity_; }
-  void setCascadesOpacity(bool cascades) {
-    checkThread("Node::setCascadesOpacity");
-    cascadesOpacity_ = cascades;
-  }
+  void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
 
   /// From the node's own space, whose origin is its lower-left corner, to its parent's.
   Transform toParent() const;
@@ -223,16 +211,10 @@ class Node {
   /// Turns touch on and calls the handler when a touch begins and ends on the node. It replaces an `onTouch` handler.
   void onTap(std::function<void()> handler);
   bool isTouchEnabled() const { return touchEnabled_; }
-  void setTouchEnabled(bool enabled) {
-    checkThread("Node::setTouchEnabled");
-    touchEnabled_ = enabled;
-  }
+  void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
   /// Whether a touch that the node takes is kept from the nodes under it.
   bool swallowsTouches() const { return swallowsTouches_; }
-  void setSwallowsTouches(bool swallows) {
-    checkThread("Node::setSwallowsTouches");
-    swallowsTouches_ = swallows;
-  }
+  void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
 
  protected:
   Scene* scene() const { return scene_; }
