@@ -152,25 +152,41 @@ class Node {
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
-    if (parent_ && keepsBox("Node::setPosition", sameBits(position, this->position()))) return;
+    if (parent_) {
+      checkThread("Node::setPosition");
+      if (watched() && sameBits(position, this->position())) return;
+      tellBoxChangingAbove();
+    }
     position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
-    if (parent_ && keepsBox("Node::setAnchor", sameBits(anchor, anchor_))) return;
+    if (parent_) {
+      checkThread("Node::setAnchor");
+      if (watched() && sameBits(anchor, anchor_)) return;
+      tellBoxChangingAbove();
+    }
     anchor_ = anchor;
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
     (void)checkedFinite(scale, "a node's scale");
-    if (parent_ && keepsBox("Node::setScale", sameBits(scale, scale_))) return;
+    if (parent_) {
+      checkThread("Node::setScale");
+      if (watched() && sameBits(scale, scale_)) return;
+      tellBoxChangingAbove();
+    }
     scale_ = scale;
   }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
-    if (parent_ && keepsBox("Node::setRotation", sameBits(degrees, rotation_))) return;
+    if (parent_) {
+      checkThread("Node::setRotation");
+      if (watched() && sameBits(degrees, rotation_)) return;
+      tellBoxChangingAbove();
+    }
     rotation_ = degrees;
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
@@ -223,7 +239,11 @@ class Node {
   Engine& ownEngine() const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
-    if (parent_ && keepsBox("Node::setSize", sameBits(size, size_))) return;
+    if (parent_) {
+      checkThread("Node::setSize");
+      if (watched() && sameBits(size, size_)) return;
+      tellBoxChangingAbove();
+    }
     size_ = size;
   }
 
@@ -333,15 +353,6 @@ class Node {
   /// Before a change to the box of a node that has a parent: a placing parent hears of it, and so does a scroll view that has
   /// measured the reach of the content that holds the node. A node without a parent needs neither, as no view measures a node out of
   /// its tree, so that a widget that a layout is still building is set at the cost of one test.
-  /// What a setter of the box does first for a node with a parent: refuses a call on another thread, as `checkThread` says, and
-  /// answers whether the change can be passed over, as its placing parent heeds only changes and `same` says there is none;
-  /// otherwise those above the node hear of it.
-  bool keepsBox(const char* call, bool same) {
-    checkThread(call);
-    if (same && parent_->watchesChildren_) return true;
-    tellBoxChangingAbove();
-    return false;
-  }
   void tellBoxChangingAbove() {
     if (parent_->watchesChildren_) tellBoxChanging();
     tellReachChanging();
