@@ -15,12 +15,14 @@ Control::State Control::state() const {
 }
 
 void Control::setEnabled(bool enabled) {
+  checkThread("Control::setEnabled");
   enabled_ = enabled;
   pressed_ = pressed_ && enabled;
   holding_ = holding_ && enabled;
 }
 
 void Control::setButtonSize(Size size) {
+  checkThread("Control::setButtonSize");
   setSize(size);
   hasButtonSize_ = true;
   setSizedByFrame(false);
@@ -51,6 +53,7 @@ void Button::setImages(const ButtonImages& images) {
 }
 
 void Button::setCaptionText(std::string_view text) {
+  checkThread("Button::setCaptionText");
   if (!caption_) caption_.emplace();
   caption_->setText(text);
 }

@@ -30,6 +30,7 @@ void ImageView::showFitted(FrameRef picture, bool isFile) {
 }
 
 void ImageView::scaleToFit(Size box) {
+  checkThread("ImageView::scaleToFit");
   (void)checkedFinite(box, "an image's box");
   const bool fits = frame() && !frame()->size.isEmpty();
   const Size size = fits ? frame()->size : box;
@@ -42,12 +43,14 @@ void ImageView::scaleToFit(Size box) {
 }
 
 void ImageView::setLayoutSize(Size size) {
+  checkThread("ImageView::setLayoutSize");
   setSize(size);
   sizing_ = Sizing::stretched;
   setSizedByFrame(false);
 }
 
 void ImageView::setNineSlice(Rect capInsets, Size size) {
+  checkThread("ImageView::setNineSlice");
   (void)checkedFinite(capInsets, "a nine-slice's cap insets");
   setLayoutSize(size);
   sizing_ = Sizing::nineSlice;

@@ -25,7 +25,7 @@ float Label::height() const {
 
 void Label::setText(std::string_view text) {
   if (text == text_.view()) return;
-  boxChanging();
+  boxChanging("Label::setText");
   text_.assign(text);
   measured_.reset();
 }
@@ -33,7 +33,7 @@ void Label::setText(std::string_view text) {
 void Label::setFontSize(float size) {
   (void)checkedFinite(size, "a font size");
   if (std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(fontSize_)) return;
-  boxChanging();
+  boxChanging("Label::setFontSize");
   fontSize_ = size;
   measured_.reset();
 }

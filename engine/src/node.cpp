@@ -438,12 +438,14 @@ void Node::addUpdate(UpdateHandler handler) {
 }
 
 void Node::onTouch(TouchHandler handler) {
+  checkThread("Node::onTouch");
   std::shared_ptr<const TouchHandler> kept = handler ? std::make_shared<const TouchHandler>(std::move(handler)) : nullptr;
   behaviour().touchHandler = std::move(kept);
   if (behaviour_->touchHandler) touchEnabled_ = true;
 }
 
 void Node::onTap(std::function<void()> handler) {
+  checkThread("Node::onTap");
   if (!handler) return onTouch(nullptr);
   onTouch([this, tapped = std::move(handler)](const Touch& touch) {
     if (touch.phase == Touch::Phase::ended && isHitAt(touch.position)) tapped();

@@ -38,6 +38,7 @@ double summed(float length) { return length > 0 ? std::min(length, largest) : 0.
 }  // namespace
 
 void ScrollView::setDirection(Direction direction) {
+  checkThread("ScrollView::setDirection");
   direction_ = direction;
   scrolled_ = 0;
   forgetOrder();
@@ -46,7 +47,7 @@ void ScrollView::setDirection(Direction direction) {
 
 void ScrollView::setFiniteContentSize(Size size) {
   contentSize_ = size;
-  if (!dragging_) scrollTo(scrolled_);
+  if (!dragging_) scrolled_ = withinEnds(scrolled_);
 }
 
 float ScrollView::scrollLimit() const {
@@ -56,6 +57,7 @@ float ScrollView::scrollLimit() const {
 float ScrollView::withinEnds(float distance) const { return std::clamp(distance, 0.f, scrollLimit()); }
 
 void ScrollView::scrollTo(float distance) {
+  checkThread("ScrollView::scrollTo");
   if (std::isfinite(distance)) scrolled_ = withinEnds(distance);
 }
 
@@ -230,6 +232,7 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
 }
 
 void ListView::setAlignment(Alignment alignment) {
+  checkThread("ListView::setAlignment");
   alignment_ = alignment;
   arrange();
 }
@@ -238,6 +241,7 @@ void ListView::setAlignment(Alignment alignment) {
 std::optional<Vec2> ListView::scrollShift() const { return scrollOffset(); }
 
 void ListView::arrange() {
+  checkThread("ListView::arrange");
   const ChildView rows = children();
   // Numbers spread far beyond the rows, as many rows have left, are renewed, and a list that has shrunk gives back the pages of its
   // lengths and their sums that its rows no longer take, so that what a list keeps and what placing it costs follow the rows that it

@@ -38,12 +38,14 @@ TextField::TextField(float fontSize, Literal font) : font_(font), fontSize_(chec
 }
 
 void TextField::setText(std::string_view text) {
+  checkThread("TextField::setText");
   std::string accepted;
   appendPrintable(accepted, text, maxLength_);
   replaceText(std::move(accepted));
 }
 
 void TextField::setMaxLength(std::size_t characters) {
+  checkThread("TextField::setMaxLength");
   std::string kept;
   appendPrintable(kept, text_, characters);
   replaceText(std::move(kept));
@@ -53,12 +55,16 @@ void TextField::setMaxLength(std::size_t characters) {
 bool TextField::isFocused() const { return scene() && scene()->focusedField() == this; }
 
 void TextField::type(std::string_view input) {
+  checkThread("TextField::type");
   std::string longer = text_;
   appendPrintable(longer, input, maxLength_);
   edit(std::move(longer));
 }
 
-void TextField::deleteBackward() { edit(std::string(utf8::withoutLastCharacter(text_))); }
+void TextField::deleteBackward() {
+  checkThread("TextField::deleteBackward");
+  edit(std::string(utf8::withoutLastCharacter(text_)));
+}
 
 void TextField::edit(std::string text) {
   // The copy keeps the handler alive if it destroys the field. Made first, as it may fail for want of memory.
@@ -74,6 +80,7 @@ void TextField::replaceText(std::string text) {
 }
 
 void TextField::setComposition(std::string_view input) {
+  checkThread("TextField::setComposition");
   std::string shown = text_;
   appendPrintable(shown, input, 0);
   show(std::move(shown));

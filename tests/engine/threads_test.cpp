@@ -15,6 +15,7 @@
 #include "engine/loading_bar.h"
 #include "engine/painter.h"
 #include "engine/scroll_view.h"
+#include "engine/text_field.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -106,6 +107,34 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
   world.loadSheet("bag");
   const SheetFiles files = world.sheetFiles("bag");
   scene.touch({Phase::began, {50, 50}});
+  // Widgets of each kind in the scene, whose setters are refused as its tree's changes are.
+  auto* others = put(scene, {500, 0, 400, 400});
+  auto* label = others->addChild(std::make_unique<Label>(Literal("字")));
+  auto* image = others->addChild(std::make_unique<ImageView>());
+  auto* bar = others->addChild(std::make_unique<LoadingBar>());
+  auto* field = others->addChild(std::make_unique<TextField>());
+  field->setText("龙");
+  auto* box = others->addChild(std::make_unique<CheckBox>());
+  auto* list = others->addChild(std::make_unique<ListView>());
+  list->setSize({100, 100});
+  list->setContentSize({100, 300});
+  const auto values = [&] {
+    const Node* const nodes[] = {button, label, image, bar, field, box, list};
+    std::string said;
+    for (const Node* node : nodes) {
+      const Rect bounds = node->boundingBox();
+      said += std::to_string(bounds.x) + ' ' + std::to_string(bounds.y) + ' ' + std::to_string(bounds.width) + ' ' +
+              std::to_string(bounds.height) + ' ' + std::to_string(node->z()) + ' ' + std::to_string(node->tag()) + ' ' +
+              std::to_string(node->opacity()) + ' ' + std::to_string(int{node->cascadesOpacity()}) +
+              std::to_string(int{node->isTouchEnabled()}) + std::to_string(int{node->swallowsTouches()}) + '\n';
+    }
+    return said + std::string(label->text()) + ' ' + std::to_string(label->fontSize()) + ' ' + std::string(field->text()) + ' ' +
+           std::string(field->placeholder()) + ' ' + std::to_string(field->maxLength()) + ' ' + std::to_string(list->scrolled()) + ' ' +
+           std::to_string(list->contentSize().height) + ' ' + std::to_string(int{box->isSelected()}) +
+           std::to_string(int{button->isEnabled()}) + std::to_string(int{button->isNineSlice()}) + std::to_string(int{list->bounces()}) +
+           (button->caption() ? std::string(button->caption()->text()) : "none");
+  };
+  const std::string valuesBefore = values();
   const std::size_t drawnBefore = scene.paint().size();
   // A tree out of the scene, drawn by a painter of its own.
   auto detached = std::make_unique<Panel>();
@@ -158,11 +187,73 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { holder->removeAllChildren(); }, ownScene("Node::removeAllChildren")},
       {[&] { button->addUpdate(handler); }, ownScene("Node::addUpdate")},
       {[&] { button->setVisible(false); }, ownScene("Node::setVisible")},
+      {[&] {
+         button->setPosition({1, 1});
+       },
+       ownScene("Node::setPosition")},
+      {[&] {
+         button->setAnchor({0, 0});
+       },
+       ownScene("Node::setAnchor")},
+      {[&] {
+         button->setScale({2, 2});
+       },
+       ownScene("Node::setScale")},
+      {[&] { button->setRotation(90); }, ownScene("Node::setRotation")},
+      {[&] {
+         others->setSize({1, 1});
+       },
+       ownScene("Node::setSize")},
+      {[&] { button->onTouch([](const Touch&) {}); }, ownScene("Node::onTouch")},
+      {[&] { button->onTap([] {}); }, ownScene("Node::onTap")},
+      {[&] { button->setEnabled(false); }, ownScene("Control::setEnabled")},
+      {[&] {
+         button->setButtonSize({9, 9});
+       },
+       ownScene("Control::setButtonSize")},
+      {[&] { button->setCaption("开", 20, {}); }, ownScene("Button::setCaption")},
+      {[&] { button->setCaptionText("开"); }, ownScene("Button::setCaptionText")},
+      {[&] { button->onClick([] {}); }, ownScene("Button::onClick")},
+      {[&] { box->onToggle([](bool) {}); }, ownScene("CheckBox::onToggle")},
+      {[&] { label->setText("龙"); }, ownScene("Label::setText")},
+      {[&] { label->setFontSize(40); }, ownScene("Label::setFontSize")},
+      {[&] {
+         label->setWrapBox({50, 0});
+       },
+       ownScene("Label::setWrapBox")},
+      {[&] {
+         image->scaleToFit({9, 9});
+       },
+       ownScene("ImageView::scaleToFit")},
+      {[&] {
+         image->setLayoutSize({9, 9});
+       },
+       ownScene("ImageView::setLayoutSize")},
+      {[&] {
+         image->setNineSlice({1, 1, 1, 1}, {9, 9});
+       },
+       ownScene("ImageView::setNineSlice")},
+      {[&] { field->setText("凤"); }, ownScene("TextField::setText")},
+      {[&] { field->setPlaceholder("名"); }, ownScene("TextField::setPlaceholder")},
+      {[&] { field->setMaxLength(1); }, ownScene("TextField::setMaxLength")},
+      {[&] { field->onChange([] {}); }, ownScene("TextField::onChange")},
+      {[&] { field->type("凤"); }, ownScene("TextField::type")},
+      {[&] { field->deleteBackward(); }, ownScene("TextField::deleteBackward")},
+      {[&] { field->setComposition("凤"); }, ownScene("TextField::setComposition")},
+      {[&] { list->setDirection(ScrollView::Direction::horizontal); }, ownScene("ScrollView::setDirection")},
+      {[&] {
+         list->setContentSize({100, 900});
+       },
+       ownScene("ScrollView::setContentSize")},
+      {[&] { list->scrollTo(50); }, ownScene("ScrollView::scrollTo")},
+      {[&] { list->setAlignment(ListView::Alignment::centre); }, ownScene("ListView::setAlignment")},
+      {[&] { list->arrange(); }, ownScene("ListView::arrange")},
       {[&] { (void)Painter().paint(*detached); },
        "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone"},
   };
   for (const Case& test : cases) EXPECT_EQ(refusalOnAnotherThread(test.call), test.said);
   EXPECT_EQ(&Engine::current(), &world);
+  EXPECT_EQ(values(), valuesBefore);
   EXPECT_THAT(fake.sheetsRead, testing::ElementsAre("bag"));
   EXPECT_EQ(world.frames().find("slot.png")->size.width, 100);
   EXPECT_FALSE(world.frames().find("new.png"));

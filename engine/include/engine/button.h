@@ -61,11 +61,17 @@ class Button : public Control {
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
   /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept.
-  void setCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, checkedFinite(fontSize, "a font size"), colour); }
+  void setCaption(Literal text, float fontSize, Colour colour) {
+    checkThread("Button::setCaption");
+    caption_.emplace(text, checkedFinite(fontSize, "a font size"), colour);
+  }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
   void setCaptionText(std::string_view text);
 
-  void onClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void onClick(std::function<void()> handler) {
+    checkThread("Button::onClick");
+    onClick_ = std::move(handler);
+  }
 
  private:
   void activated() override;
@@ -98,7 +104,10 @@ class CheckBox final : public Control {
   /// Does not call the handler.
   void setSelected(bool selected) { selected_ = selected; }
   /// Called with the new state when the player toggles the box.
-  void onToggle(std::function<void(bool selected)> handler) { onToggle_ = std::move(handler); }
+  void onToggle(std::function<void(bool selected)> handler) {
+    checkThread("CheckBox::onToggle");
+    onToggle_ = std::move(handler);
+  }
 
  private:
   void activated() override;

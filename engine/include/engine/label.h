@@ -31,6 +31,7 @@ class Label final : public Node {
   /// 0 by 0 for none. A box without a height is as high as its lines. One that is not finite is refused, as a node's size is.
   Size wrapBox() const { return Node::size(); }
   void setWrapBox(Size box) {
+    checkThread("Label::setWrapBox");
     setSize(box);
     measured_.reset();
   }

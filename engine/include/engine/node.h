@@ -154,6 +154,7 @@ class Node {
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
     if (parent_) {
+      checkThread("Node::setPosition");
       if (watched() && sameBits(position, this->position())) return;
       tellBoxChangingAbove();
     }
@@ -163,6 +164,7 @@ class Node {
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
     if (parent_) {
+      checkThread("Node::setAnchor");
       if (watched() && sameBits(anchor, anchor_)) return;
       tellBoxChangingAbove();
     }
@@ -172,6 +174,7 @@ class Node {
   void setScale(Vec2 scale) {
     (void)checkedFinite(scale, "a node's scale");
     if (parent_) {
+      checkThread("Node::setScale");
       if (watched() && sameBits(scale, scale_)) return;
       tellBoxChangingAbove();
     }
@@ -181,6 +184,7 @@ class Node {
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
     if (parent_) {
+      checkThread("Node::setRotation");
       if (watched() && sameBits(degrees, rotation_)) return;
       tellBoxChangingAbove();
     }
@@ -237,6 +241,7 @@ class Node {
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
     if (parent_) {
+      checkThread("Node::setSize");
       if (watched() && sameBits(size, size_)) return;
       tellBoxChangingAbove();
     }
@@ -264,9 +269,19 @@ class Node {
   virtual void childRemoved(const Node& /*child*/) noexcept { childrenRemoved(); }
   /// After all children have left at once, or, by default, one.
   virtual void childrenRemoved() noexcept {}
-  /// A node whose size does not come from `setSize` calls this before its size changes.
-  void boxChanging() {
-    if (parent_) tellBoxChangingAbove();
+  /// A node whose size does not come from `setSize` calls this before its size changes, naming the call that changes it for the
+  /// refusal that `checkThread` makes.
+  void boxChanging(const char* call = "a widget's setter") {
+    if (parent_) {
+      checkThread(call);
+      tellBoxChangingAbove();
+    }
+  }
+  /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
+  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself, which has no parent, is not
+  /// held to it.
+  void checkThread(const char* call) const {
+    if (parent_ && scene_) checkSceneThread(call);
   }
 
  private:

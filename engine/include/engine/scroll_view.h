@@ -25,7 +25,10 @@ class ScrollView : public ChildPlacer {
   void setBounces(bool bounces) { bounces_ = bounces; }
   Size contentSize() const { return contentSize_; }
   /// One that is not finite is refused with `std::invalid_argument`, the view as it was.
-  void setContentSize(Size size) { setFiniteContentSize(checkedFinite(size, "a scroll view's content size")); }
+  void setContentSize(Size size) {
+    checkThread("ScrollView::setContentSize");
+    setFiniteContentSize(checkedFinite(size, "a scroll view's content size"));
+  }
 
   /// How far the content has been scrolled from its top or left end. Always a finite number.
   float scrolled() const { return scrolled_; }

@@ -21,7 +21,10 @@ class TextField final : public Node {
   void setText(std::string_view text);
   /// Shown while the field is empty.
   std::string_view placeholder() const { return placeholder_; }
-  void setPlaceholder(std::string_view placeholder) { placeholder_ = placeholder; }
+  void setPlaceholder(std::string_view placeholder) {
+    checkThread("TextField::setPlaceholder");
+    placeholder_ = placeholder;
+  }
   /// In characters; 0 for no limit.
   std::size_t maxLength() const { return maxLength_; }
   void setMaxLength(std::size_t characters);
@@ -32,7 +35,10 @@ class TextField final : public Node {
 
   bool isFocused() const;
   /// Called when the player has changed the text.
-  void onChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+  void onChange(std::function<void()> handler) {
+    checkThread("TextField::onChange");
+    onChange_ = std::move(handler);
+  }
 
   // What the keyboard does to the focused field.
 
