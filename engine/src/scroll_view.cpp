@@ -135,7 +135,7 @@ ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
 
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
-    for (const auto& child : children()) measure(*child);
+    forEachChild([this](const Node& child) { measure(child); });
     order_ = orderOfAll();
   } else {
     bool kept = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -40,7 +41,11 @@ struct Rect {
   /// The common part; it has an empty size where there is none.
   Rect intersection(Rect other) const;
   /// The smallest rectangle that holds both.
-  Rect united(Rect other) const;
+  constexpr Rect united(Rect other) const {
+    const float left = std::min(x, other.x);
+    const float bottom = std::min(y, other.y);
+    return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+  }
   friend constexpr bool operator==(Rect, Rect) = default;
 };
 
