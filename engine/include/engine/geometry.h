@@ -26,6 +26,19 @@ struct Size {
   friend constexpr bool operator==(Size, Size) = default;
 };
 
+/// A stretch along one axis: where it begins, and how long it is.
+struct Extent {
+  float from = 0;
+  float length = 0;
+
+  constexpr float to() const { return from + length; }
+  /// The shortest stretch that holds both.
+  constexpr Extent united(Extent other) const {
+    const float start = std::min(from, other.from);
+    return {start, std::max(to(), other.to()) - start};
+  }
+};
+
 struct Rect {
   float x = 0;
   float y = 0;
@@ -42,9 +55,9 @@ struct Rect {
   Rect intersection(Rect other) const;
   /// The smallest rectangle that holds both.
   constexpr Rect united(Rect other) const {
-    const float left = std::min(x, other.x);
-    const float bottom = std::min(y, other.y);
-    return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+    const Extent across = Extent{x, width}.united({other.x, other.width});
+    const Extent up = Extent{y, height}.united({other.y, other.height});
+    return {across.from, up.from, across.length, up.length};
   }
   friend constexpr bool operator==(Rect, Rect) = default;
 };

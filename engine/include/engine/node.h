@@ -327,6 +327,12 @@ class Node {
     float scale;
     float offset;
     float height;
+
+    /// The stretch of the node's box, as `Transform::bounds` finds it for a node that is not turned, to the bit.
+    Extent box() const {
+      const float extent = scale * height;
+      return {offset + std::min(0.f, extent), std::abs(extent)};
+    }
   };
   /// None where the node is turned so that a point's height in the parent's space depends on how far across it lies.
   std::optional<Upward> upwardAt(Vec2 position) const {
@@ -471,7 +477,7 @@ class ChildPlacer : public Node {
   enum class Heights : std::uint8_t { none, found, turned };
   /// As `takeReachWithin`, marking them, for the heights of the boxes alone, which `map` takes to the child's parent: `none` where no
   /// box was somewhere, and `turned` where one was turned so that its heights need its width, which leaves the rest unmeasured.
-  static Heights takeHeightsWithin(const Node& node, Node::Upward map, Rect& reach);
+  static Heights takeHeightsWithin(const Node& node, Node::Upward map, Extent& reach);
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }
