@@ -14,12 +14,6 @@ Rect Rect::intersection(Rect other) const {
   return {left, bottom, std::max(0.f, std::min(maxX(), other.maxX()) - left), std::max(0.f, std::min(maxY(), other.maxY()) - bottom)};
 }
 
-Rect Rect::united(Rect other) const {
-  const float left = std::min(x, other.x);
-  const float bottom = std::min(y, other.y);
-  return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
-}
-
 Rect Transform::bounds(Rect rect) const {
   const Vec2 corner = (*this)({rect.x, rect.y});
   const Vec2 across{a * rect.width, b * rect.width};

@@ -274,14 +274,9 @@ ChildPlacer::Overhang ChildPlacer::measureReachUpAndDown(const Node& child) {
   const std::optional<Node::Upward> map = child.upwardAt({});
   if (!map) return measureReach(child);
   child.reachKnown_ = true;
-  // Heights alone, found to the bit as the whole map finds them: the first corner's height and the height, as `Transform::bounds` has
-  // them for a node that is not turned.
-  const auto boxOf = [](const Node::Upward& to) {
-    const float extent = to.scale * to.height;
-    return Rect{0, to.offset + std::min(0.f, extent), 0, std::abs(extent)};
-  };
-  const Rect box = boxOf(*map);
-  Rect reach = box;
+  // Heights alone, found to the bit as the whole map finds them.
+  const Extent box = map->box();
+  Extent reach = box;
   switch (takeHeightsWithin(child, *map, reach)) {
     case Heights::none:
       return {};
@@ -291,30 +286,39 @@ ChildPlacer::Overhang ChildPlacer::measureReachUpAndDown(const Node& child) {
       break;
   }
   constexpr float everywhere = std::numeric_limits<float>::infinity();
-  return {everywhere, std::max(0.f, box.y - reach.y), everywhere, std::max(0.f, reach.maxY() - box.maxY())};
+  return {everywhere, std::max(0.f, box.from - reach.from), everywhere, std::max(0.f, reach.to() - box.to())};
 }
 
-ChildPlacer::Heights ChildPlacer::takeHeightsWithin(const Node& node, Node::Upward map, Rect& reach) {
-  if (node.children().empty() || node.scrollShift()) return Heights::none;
+ChildPlacer::Heights ChildPlacer::takeHeightsWithin(const Node& node, Node::Upward map, Extent& reach) {
+  if (node.children_.empty() || node.scrollShift()) return Heights::none;
+  // Every node of every row that a list is given passes here, so that the walk keeps what it has found in its own frame and asks each
+  // node for its place and height alone.
   Heights found = Heights::none;
-  for (const auto& inner : node.children()) {
-    inner->reachKnown_ = true;
-    const std::optional<Node::Upward> own = inner->upwardAt(inner->position());
+  Extent taken = reach;
+  const ChildView children = node.children();
+  for (std::size_t place = 0; place < children.size(); ++place) {
+    const Node& inner = *children[place];
+    inner.reachKnown_ = true;
+    const std::optional<Node::Upward> own = inner.upwardAt(inner.position());
     if (!own) return Heights::turned;
     // As the maps multiply, with nothing across.
     const Node::Upward innerMap{map.scale * own->scale, map.scale * own->offset + map.offset, own->height};
     if (own->height > 0) {
-      const float extent = innerMap.scale * own->height;
-      const Rect box{0, innerMap.offset + std::min(0.f, extent), 0, std::abs(extent)};
-      if (std::isfinite(box.y) && std::isfinite(box.maxY())) {
-        reach = reach.united(box);
+      const Extent box = innerMap.box();
+      if (std::isfinite(box.from) && std::isfinite(box.to())) {
+        taken = taken.united(box);
         found = Heights::found;
       }
     }
-    const Heights within = takeHeightsWithin(*inner, innerMap, reach);
+    // Most nodes hold none.
+    if (inner.children_.empty()) continue;
+    reach = taken;
+    const Heights within = takeHeightsWithin(inner, innerMap, reach);
     if (within == Heights::turned) return within;
     if (within == Heights::found) found = within;
+    taken = reach;
   }
+  reach = taken;
   return found;
 }
 
@@ -375,12 +379,10 @@ Transform Node::toParentAt(Vec2 position) const {
   return map;
 }
 
-std::optional<Node::Upward> Node::upwardAt(Vec2 position) const {
+std::optional<float> Node::turnedUpwardScale() const {
   const auto [cosine, sine] = direction(rotation_);
   if (sine * scale_.x != 0) return std::nullopt;
-  const float scale = cosine * scale_.y;
-  const float extent = height();
-  return Upward{scale, position.y - scale * (anchor_.y * extent), extent};
+  return cosine * scale_.y;
 }
 
 Transform Node::toAncestor(const Node* ancestor) const {

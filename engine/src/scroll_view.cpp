@@ -137,7 +137,7 @@ ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
 
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
-    for (const auto& child : children()) measure(*child);
+    forEachChild([this](const Node& child) { measure(child); });
     order_ = orderOfAll();
   } else {
     bool kept = true;
@@ -170,18 +170,23 @@ bool ScrollView::keepsOrder(std::size_t place) const {
 ScrollView::Order ScrollView::orderOfAll() const {
   bool rising = true;
   bool falling = true;
+  bool sized = true;
   std::optional<Stretch> before;
-  for (const auto& child : children()) {
-    if (child->size().isEmpty()) return Order::none;
-    const Stretch stretch = stretchOf(*child);
+  // The children in their order, each at the least cost, looking at no more once the order is known.
+  forEachChild([&](const Node& child) {
+    if (!sized || (!rising && !falling)) return;
+    if (child.size().isEmpty()) {
+      sized = false;
+      return;
+    }
+    const Stretch stretch = stretchOf(child);
     if (before) {
       rising = rising && stretch.from >= before->from && stretch.to >= before->to;
       falling = falling && stretch.from <= before->from && stretch.to <= before->to;
-      if (!rising && !falling) break;
     }
     before = stretch;
-  }
-  return rising ? Order::rising : falling ? Order::falling : Order::none;
+  });
+  return !sized ? Order::none : rising ? Order::rising : falling ? Order::falling : Order::none;
 }
 
 template <class Test>

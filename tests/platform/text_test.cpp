@@ -340,6 +340,28 @@ TEST(Typesetter, GivesTheHeightThatItMeasuresWithoutLayingTheTextOut) {
   }
 }
 
+// Texts of one line are passed over eight bytes at a time, and shorter ones at once: a break, or a byte that only looks like the start
+// of one, is found at any place of a text of any length around those eight, between letters, blanks or Chinese characters.
+TEST(Typesetter, FindsTheLineBreaksOfATextWhereverTheyStand) {
+  const std::string_view breaks[] = {"\n", "\r\n", "\r", "\f", "\u0085", "\u2029", "\t", "\xE2\x80\xAA", "\xC2", "\u00A0", ""};
+  const std::string_view fillers[] = {"a", " ", "行"};
+  sdl::Typesetter measuring;
+  sdl::Typesetter counting;
+  const engine::TextStyle style{"", 20};
+  for (const std::string_view filler : fillers) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        for (const std::string_view lineBreak : breaks) {
+          std::string text;
+          for (std::size_t place = 0; place < length; ++place) text.append(place == at ? lineBreak : filler);
+          if (at == length) text.append(lineBreak);
+          EXPECT_EQ(counting.height(text, style), measuring.measure(text, style).height) << testing::PrintToString(text);
+        }
+      }
+    }
+  }
+}
+
 TEST(Typesetter, AbsurdNumbersGiveSmallPiecesOrNone) {
   using Limits = std::numeric_limits<float>;
   sdl::Typesetter typesetter;

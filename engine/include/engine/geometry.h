@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -25,6 +26,19 @@ struct Size {
   friend constexpr bool operator==(Size, Size) = default;
 };
 
+/// A stretch along one axis: where it begins, and how long it is.
+struct Extent {
+  float from = 0;
+  float length = 0;
+
+  constexpr float to() const { return from + length; }
+  /// The shortest stretch that holds both.
+  constexpr Extent united(Extent other) const {
+    const float start = std::min(from, other.from);
+    return {start, std::max(to(), other.to()) - start};
+  }
+};
+
 struct Rect {
   float x = 0;
   float y = 0;
@@ -40,7 +54,11 @@ struct Rect {
   /// The common part; it has an empty size where there is none.
   Rect intersection(Rect other) const;
   /// The smallest rectangle that holds both.
-  Rect united(Rect other) const;
+  constexpr Rect united(Rect other) const {
+    const Extent across = Extent{x, width}.united({other.x, other.width});
+    const Extent up = Extent{y, height}.united({other.y, other.height});
+    return {across.from, up.from, across.length, up.length};
+  }
   friend constexpr bool operator==(Rect, Rect) = default;
 };
 

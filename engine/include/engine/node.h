@@ -345,9 +345,23 @@ class Node {
     float scale;
     float offset;
     float height;
+
+    /// The stretch of the node's box, as `Transform::bounds` finds it for a node that is not turned, to the bit.
+    Extent box() const {
+      const float extent = scale * height;
+      return {offset + std::min(0.f, extent), std::abs(extent)};
+    }
   };
   /// None where the node is turned so that a point's height in the parent's space depends on how far across it lies.
-  std::optional<Upward> upwardAt(Vec2 position) const;
+  std::optional<Upward> upwardAt(Vec2 position) const {
+    // Most nodes are not turned, and scale heights as they are scaled upwards.
+    const std::optional<float> scale = rotation_ == 0 ? std::optional(scale_.y) : turnedUpwardScale();
+    if (!scale) return std::nullopt;
+    const float extent = height();
+    return Upward{*scale, position.y - *scale * (anchor_.y * extent), extent};
+  }
+  /// How the node scales heights where it is turned, as `upwardAt` says.
+  std::optional<float> turnedUpwardScale() const;
   /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the
   /// value that the node has.
   bool watched() const { return parent_ && parent_->watchesChildren_; }
@@ -467,6 +481,11 @@ class ChildPlacer : public Node {
   virtual void childrenRenumbered() noexcept {}
   /// Numbers the children anew, from 0 in their order, without telling `childrenRenumbered`.
   void renumberChildren() noexcept { children_.renumber(); }
+  /// Calls `visit` with each child in order, at less cost than a walk of `children()` would. The children must not change meanwhile.
+  template <class Visit>
+  void forEachChild(const Visit& visit) const {
+    children_.forEach(visit);
+  }
   /// The place of the child with that sequence number, if one has it.
   std::optional<std::size_t> placeOfSequence(std::uint32_t sequence) const { return children_.findSequence(sequence); }
 
@@ -491,7 +510,7 @@ class ChildPlacer : public Node {
   enum class Heights : std::uint8_t { none, found, turned };
   /// As `takeReachWithin`, marking them, for the heights of the boxes alone, which `map` takes to the child's parent: `none` where no
   /// box was somewhere, and `turned` where one was turned so that its heights need its width, which leaves the rest unmeasured.
-  static Heights takeHeightsWithin(const Node& node, Node::Upward map, Rect& reach);
+  static Heights takeHeightsWithin(const Node& node, Node::Upward map, Extent& reach);
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }

@@ -60,9 +60,10 @@ engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle&
 
 float Typesetter::height(std::string_view text, const engine::TextStyle& style) {
   if (style.wrapWidth > 0) return measure(text, style).height;
-  const bool sizeIsSane = style.size > 0 && style.size <= maxFontSize;
-  if (text.empty() || !sizeIsSane) return 0;
+  // The line height kept is of a sane size, and an empty text has no lines.
   if (!lineHeight_.isOf(style)) {
+    const bool sizeIsSane = style.size > 0 && style.size <= maxFontSize;
+    if (text.empty() || !sizeIsSane) return 0;
     Font& face = font(style.font, style.size);
     const float pointsPerPixel = style.size / face.size();
     // As `layOut` reckons it.
