@@ -1,6 +1,7 @@
 #include "engine/frame_cache.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "threads.h"
@@ -16,6 +17,35 @@ void checkFinite(std::string_view name, const SpriteFrame& frame) {
       throw std::invalid_argument("the size, kept part and origin of the frame \"" + std::string(name) + "\" must be finite");
     }
   }
+}
+
+std::uint64_t wordAt(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+/// The name's hash, taken eight bytes at a time and inline, as every picture of every layout is looked up by it. The names of one
+/// game share long beginnings and endings, so each word is mixed in by a multiplication and the high bits folded into the low ones
+/// that the table's mask keeps. A name of eight bytes or more ends with its last eight, which may overlap the word before.
+std::size_t hashOf(std::string_view name) {
+  const std::size_t size = name.size();
+  std::uint64_t hash = size * 0x9e3779b97f4a7c15U;
+  const auto mix = [&hash](std::uint64_t word) {
+    hash = (hash ^ word) * 0xbf58476d1ce4e5b9U;
+    hash ^= hash >> 32;
+  };
+  if (size >= sizeof(std::uint64_t)) {
+    const char* const last = name.data() + size - sizeof(std::uint64_t);
+    for (const char* at = name.data(); at < last; at += sizeof(std::uint64_t)) mix(wordAt(at));
+    mix(wordAt(last));
+  } else {
+    std::uint64_t word = 0;
+    for (std::size_t place = 0; place < size; ++place) word |= std::uint64_t{static_cast<unsigned char>(name[place])} << (8 * place);
+    mix(word);
+  }
+  hash *= 0x94d049bb133111ebU;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 }  // namespace
@@ -54,7 +84,7 @@ FrameRef FrameCache::ref(std::string_view name) {
 /// The slot that holds the name, or the free one where it belongs.
 std::size_t FrameCache::slotOf(std::string_view name) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = std::hash<std::string_view>()(name) & mask;
+  std::size_t slot = hashOf(name) & mask;
   while (slots_[slot] && slots_[slot]->name != name) slot = (slot + 1) & mask;
   return slot;
 }
