@@ -29,12 +29,15 @@ void ChildList::takeFrom(ChildList& other) noexcept {
   // Only the member of the union that the other list uses may be read.
   if (other.isBlocked()) {
     blocks_ = std::exchange(other.blocks_, nullptr);
-  } else {
+  } else if (!other.isAlone()) {
     array_ = std::exchange(other.array_, nullptr);
+  } else if (other.size_ != 0) {
+    std::construct_at(&lone_, std::move(other.lone_));
+    std::destroy_at(&other.lone_);
   }
   other.array_ = nullptr;
   size_ = std::exchange(other.size_, 0);
-  capacity_ = std::exchange(other.capacity_, 0);
+  capacity_ = std::exchange(other.capacity_, alone);
   next_ = std::exchange(other.next_, 0);
 }
 
@@ -58,7 +61,7 @@ void ChildList::releaseBlocks() noexcept {
 std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_; }
 
 std::uint32_t ChildList::lastSequence() const {
-  if (!isBlocked()) return array_[size_ - 1]->sequence_;
+  if (!isBlocked()) return slots()[size_ - 1]->sequence_;
   const Group& last = *blocks_->groups.back();
   const Block& lying = *last.blocks[last.count - 1];
   return lying.sequences[lying.start + countOf(blocks_->groups.size() - 1, last.count - 1) - 1];
@@ -153,16 +156,18 @@ std::optional<std::size_t> ChildList::find(const Node& child) const {
   const std::uint32_t sequence = child.sequence_;
   if (isBlocked()) return placeInBlocks(sequence, &child);
   const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
-  const auto place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
-  if (place < size_ && array_[place].get() == &child) return place;
+  const Slot* const array = slots();
+  const auto place = static_cast<std::size_t>(std::partition_point(array, array + size_, below) - array);
+  if (place < size_ && array[place].get() == &child) return place;
   return std::nullopt;
 }
 
 std::optional<std::size_t> ChildList::findSequence(std::uint32_t sequence) const {
   if (isBlocked()) return placeInBlocks(sequence, nullptr);
   const auto below = [sequence](const Slot& other) { return other->sequence_ < sequence; };
-  const auto place = static_cast<std::size_t>(std::partition_point(array_, array_ + size_, below) - array_);
-  if (place < size_ && array_[place]->sequence_ == sequence) return place;
+  const Slot* const array = slots();
+  const auto place = static_cast<std::size_t>(std::partition_point(array, array + size_, below) - array);
+  if (place < size_ && array[place]->sequence_ == sequence) return place;
   return std::nullopt;
 }
 
@@ -170,13 +175,17 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
   // Room first, for nothing after it can fail.
   if (!isBlocked() && size_ == capacity_) {
     if (size_ < longestArray) {
-      // Room for 3, 15, 63 and 255: with the heap's header of 8 bytes each array fills a block of a power of two, and most nodes
-      // have no more than three children. Growing fourfold, a layout's panel of a dozen widgets is given room twice, not thrice; the
-      // room left over is small beside the children that it is for, which are 128 bytes or more each.
-      const auto capacity = static_cast<std::uint32_t>(std::min(4 * std::size_t{size_} + 3, longestArray));
+      // Room for 3, 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two,
+      // and most nodes have no more than three children. Growing fourfold, a layout's panel of a dozen widgets is given room twice,
+      // not thrice; the room left over is small beside the children that it is for, which are 128 bytes or more each.
+      const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 3 : 4 * std::size_t{size_} + 3, longestArray));
       Slot* const array = allocateArray(capacity);
-      std::uninitialized_move(array_, array_ + size_, array);
-      if (array_) freeArray(array_, size_, capacity_);
+      std::uninitialized_move(slots(), slots() + size_, array);
+      if (isAlone()) {
+        std::destroy_at(&lone_);
+      } else {
+        freeArray(array_, size_, capacity_);
+      }
       array_ = array;
       capacity_ = capacity;
     } else {
@@ -206,7 +215,7 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
   const std::uint32_t sequence = next_++;
   child->sequence_ = sequence;
   if (!isBlocked()) {
-    std::construct_at(array_ + size_, std::move(child));
+    std::construct_at(slots() + size_, std::move(child));
     ++size_;
     return renumbered;
   }
@@ -235,7 +244,7 @@ void ChildList::renumber() noexcept {
   next_ = size_;
   std::uint32_t next = 0;
   if (!isBlocked()) {
-    for (std::size_t place = 0; place < size_; ++place) array_[place]->sequence_ = next++;
+    for (std::size_t place = 0; place < size_; ++place) slots()[place]->sequence_ = next++;
     return;
   }
   for (std::size_t group = 0; group < blocks_->groups.size(); ++group) {
@@ -254,9 +263,10 @@ void ChildList::renumber() noexcept {
 
 std::unique_ptr<Node> ChildList::take(std::size_t place) {
   if (!isBlocked()) {
-    Slot taken = std::move(array_[place]);
-    std::move(array_ + place + 1, array_ + size_, array_ + place);
-    std::destroy_at(array_ + --size_);
+    Slot* const array = slots();
+    Slot taken = std::move(array[place]);
+    std::move(array + place + 1, array + size_, array + place);
+    std::destroy_at(array + --size_);
     if (place == size_) next_ = size_ == 0 ? 0 : lastSequence() + 1;
     return taken;
   }

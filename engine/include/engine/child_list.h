@@ -25,9 +25,10 @@ class ChildView;
 ///   all the children anew, from 0 in their order, and `push_back` says so; `renumber` does the same at a parent's asking;
 /// - nothing else changes a child's number. So after an addition the numbers are below twice the count and 64 more.
 ///
-/// Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in groups of up
-/// to `groupSize` blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers. The
-/// blocks keep to this:
+/// A lone child lies in the list itself, in the place of the array's pointer, as the panel around a list's row and a button's caption
+/// have no other. Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in
+/// groups of up to `groupSize` blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers.
+/// The blocks keep to this:
 /// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
 ///   up the block from its nearer end. No block and no group is empty;
 /// - each group keeps its first place, and each block its first as an offset from its group's, so that a removal lowers those of
@@ -42,7 +43,8 @@ class ChildView;
 /// blocks and the list of groups; numbering the children anew walks them all.
 class ChildList {
  public:
-  ChildList() = default;
+  // Written out, as the union's lone child has a constructor of its own.
+  ChildList() noexcept {}  // NOLINT(modernize-use-equals-default)
   ChildList(const ChildList&) = delete;
   ChildList& operator=(const ChildList&) = delete;
   ChildList(ChildList&& other) noexcept;
@@ -52,7 +54,7 @@ class ChildList {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? slot(slotOf(place)) : array_[place]; }
+  const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? slot(slotOf(place)) : slots()[place]; }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
@@ -79,7 +81,7 @@ class ChildList {
   template <class Visit>
   void forEach(const Visit& visit) const {
     if (isBlocked()) return forEachInBlocks(visit);
-    for (const std::unique_ptr<Node>*at = array_, *end = array_ + size_; at != end; ++at) visit(**at);
+    for (const std::unique_ptr<Node>*at = slots(), *end = at + size_; at != end; ++at) visit(**at);
   }
 
  private:
@@ -87,8 +89,9 @@ class ChildList {
 
   /// Up to this many children are one array.
   static constexpr std::size_t longestArray = 256;
-  /// `capacity_` of a list in blocks.
+  /// `capacity_` of a list in blocks, and of one whose child, if it has one, lies in the list itself.
   static constexpr std::uint32_t inBlocks = UINT32_MAX;
+  static constexpr std::uint32_t alone = 1;
 
   /// Slots in a block, and blocks in a group. A slot's index is its group's, its block's in the group and its own, in bits.
   static constexpr unsigned blockShift = 6;
@@ -129,7 +132,11 @@ class ChildList {
   };
 
   bool isBlocked() const { return capacity_ == inBlocks; }
-  const std::unique_ptr<Node>& slot(std::size_t index) const { return isBlocked() ? blocks_->slot(index) : array_[index]; }
+  bool isAlone() const { return capacity_ == alone; }
+  /// The children of a list that is not in blocks, in the array or the list itself.
+  std::unique_ptr<Node>* slots() { return isAlone() ? &lone_ : array_; }
+  const std::unique_ptr<Node>* slots() const { return isAlone() ? &lone_ : array_; }
+  const std::unique_ptr<Node>& slot(std::size_t index) const { return isBlocked() ? blocks_->slot(index) : slots()[index]; }
   /// The slot that holds the child at a place; `block` is where to look first, a group's index and its block's in bits, and becomes
   /// the block in which it lies.
   std::size_t slotOf(std::size_t place, std::size_t& block) const;
@@ -174,13 +181,15 @@ class ChildList {
   /// Takes over the other list's children, which must be empty here, and leaves it empty.
   void takeFrom(ChildList& other) noexcept;
 
+  /// Which member holds the children `capacity_` says. A lone child's place is made and unmade with it, as an array's slots are.
   union {
     /// Exactly the children, with room for `capacity_`.
     std::unique_ptr<Node>* array_ = nullptr;
     Blocks* blocks_;
+    std::unique_ptr<Node> lone_;
   };
   std::uint32_t size_ = 0;
-  std::uint32_t capacity_ = 0;
+  std::uint32_t capacity_ = alone;
   /// One above the last child's number, or 0 without children: the number that the next child added takes.
   std::uint32_t next_ = 0;
 };
@@ -224,7 +233,7 @@ class ChildView {
    private:
     friend class ChildView;
     Iterator(const ChildList* list, std::size_t place)
-        : list_(list), array_(list && !list->isBlocked() ? list->array_ : nullptr), place_(place) {}
+        : list_(list), array_(list && !list->isBlocked() ? list->slots() : nullptr), place_(place) {}
 
     const ChildList* list_ = nullptr;
     /// The list's array, if it is one.

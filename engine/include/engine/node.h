@@ -539,28 +539,30 @@ inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size,
 inline ChildList::~ChildList() {
   if (isBlocked()) {
     releaseBlocks();
-  } else if (array_) {
+  } else if (isAlone()) {
+    std::destroy_n(&lone_, size_);
+  } else {
     freeArray(array_, size_, capacity_);
   }
 }
 
 inline void ChildList::clear() noexcept {
-  if (isBlocked()) {
+  if (isBlocked() || isAlone()) {
     const ChildList gone = std::move(*this);
     return;
   }
   // Empty before the children go, as a list moved from would be.
   std::unique_ptr<Node>* const array = std::exchange(array_, nullptr);
   const std::size_t size = std::exchange(size_, 0);
-  const std::size_t capacity = std::exchange(capacity_, 0);
+  const std::size_t capacity = std::exchange(capacity_, alone);
   next_ = 0;
-  if (array) freeArray(array, size, capacity);
+  freeArray(array, size, capacity);
 }
 
 inline bool ChildList::pushIntoRoom(Node* child) noexcept {
   if (size_ < capacity_ && !isBlocked() && !numbersRunOut(next_, size_)) {
     child->sequence_ = next_++;
-    std::construct_at(array_ + size_, child);
+    std::construct_at(slots() + size_, child);
     ++size_;
     return true;
   }
