@@ -175,10 +175,11 @@ bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
   // Room first, for nothing after it can fail.
   if (!isBlocked() && size_ == capacity_) {
     if (size_ < longestArray) {
-      // Room for 3, 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two,
-      // and most nodes have no more than three children. Growing fourfold, a layout's panel of a dozen widgets is given room twice,
-      // not thrice; the room left over is small beside the children that it is for, which are 128 bytes or more each.
-      const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 3 : 4 * std::size_t{size_} + 3, longestArray));
+      // Room for 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two. Most
+      // nodes have no child or one, and of those with more, three in four have four or more, as a layout's panel of a few widgets
+      // does: so a dozen widgets are given room once, not twice. The room left over is small beside the children that it is for,
+      // which are 128 bytes or more each.
+      const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 15 : 4 * std::size_t{size_} + 3, longestArray));
       Slot* const array = allocateArray(capacity);
       std::uninitialized_move(slots(), slots() + size_, array);
       if (isAlone()) {
