@@ -171,24 +171,28 @@ std::optional<std::size_t> ChildList::findSequence(std::uint32_t sequence) const
   return std::nullopt;
 }
 
+void ChildList::growArray() {
+  // Room for 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two. Most
+  // nodes have no child or one, and of those with more, three in four have four or more, as a layout's panel of a few widgets does:
+  // so a dozen widgets are given room once, not twice. The room left over is small beside the children that it is for, which are
+  // 128 bytes or more each.
+  const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 15 : 4 * std::size_t{size_} + 3, longestArray));
+  Slot* const array = allocateArray(capacity);
+  std::uninitialized_move(slots(), slots() + size_, array);
+  if (isAlone()) {
+    std::destroy_at(&lone_);
+  } else {
+    freeArray(array_, size_, capacity_);
+  }
+  array_ = array;
+  capacity_ = capacity;
+}
+
 bool ChildList::pushFurther(std::unique_ptr<Node>& child) {
   // Room first, for nothing after it can fail.
   if (!isBlocked() && size_ == capacity_) {
     if (size_ < longestArray) {
-      // Room for 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two. Most
-      // nodes have no child or one, and of those with more, three in four have four or more, as a layout's panel of a few widgets
-      // does: so a dozen widgets are given room once, not twice. The room left over is small beside the children that it is for,
-      // which are 128 bytes or more each.
-      const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 15 : 4 * std::size_t{size_} + 3, longestArray));
-      Slot* const array = allocateArray(capacity);
-      std::uninitialized_move(slots(), slots() + size_, array);
-      if (isAlone()) {
-        std::destroy_at(&lone_);
-      } else {
-        freeArray(array_, size_, capacity_);
-      }
-      array_ = array;
-      capacity_ = capacity;
+      growArray();
     } else {
       toBlocks();
     }

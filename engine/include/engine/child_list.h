@@ -159,6 +159,8 @@ class ChildList {
   void dropBlock(std::size_t group, std::size_t block) noexcept;
   /// Lays the children out in one array, or in full blocks; all or nothing.
   void toArray();
+  /// Moves a full array's children, or the lone child, into a larger array; all or nothing.
+  void growArray();
   void toBlocks();
   /// Calls `visit` with each child's slot in order.
   template <class Visit>
