@@ -291,35 +291,40 @@ ChildPlacer::Overhang ChildPlacer::measureReachUpAndDown(const Node& child) {
 
 ChildPlacer::Heights ChildPlacer::takeHeightsWithin(const Node& node, Node::Upward map, Extent& reach) {
   if (node.children_.empty() || node.scrollShift()) return Heights::none;
-  // Every node of every row that a list is given passes here, so that the walk keeps what it has found in its own frame and asks each
-  // node for its place and height alone.
-  Heights found = Heights::none;
-  Extent taken = reach;
+  // Every node of every row that a list is given passes here, so that the walk keeps what it has found in its own frame, its ends
+  // apart, and asks each node for its place and height alone.
+  bool found = false;
+  float from = reach.from;
+  float length = reach.length;
   const ChildView children = node.children();
   for (std::size_t place = 0; place < children.size(); ++place) {
     const Node& inner = *children[place];
     inner.reachKnown_ = true;
     const std::optional<Node::Upward> own = inner.upwardAt(inner.position());
-    if (!own) return Heights::turned;
+    if (!own) [[unlikely]]
+      return Heights::turned;
     // As the maps multiply, with nothing across.
     const Node::Upward innerMap{map.scale * own->scale, map.scale * own->offset + map.offset, own->height};
-    if (own->height > 0) {
-      const Extent box = innerMap.box();
-      if (std::isfinite(box.from) && std::isfinite(box.to())) {
-        taken = taken.united(box);
-        found = Heights::found;
-      }
+    const Extent box = innerMap.box();
+    // A box of no height, or one that is nowhere, which a sum with none of its ends times 0 finds, adds nothing.
+    if (own->height > 0 && box.from * 0 + box.to() * 0 == 0) {
+      const Extent taken = Extent{from, length}.united(box);
+      from = taken.from;
+      length = taken.length;
+      found = true;
     }
     // Most nodes hold none.
     if (inner.children_.empty()) continue;
-    reach = taken;
+    reach = {from, length};
     const Heights within = takeHeightsWithin(inner, innerMap, reach);
-    if (within == Heights::turned) return within;
-    if (within == Heights::found) found = within;
-    taken = reach;
+    if (within == Heights::turned) [[unlikely]]
+      return within;
+    found = found || within == Heights::found;
+    from = reach.from;
+    length = reach.length;
   }
-  reach = taken;
-  return found;
+  reach = {from, length};
+  return found ? Heights::found : Heights::none;
 }
 
 Rect ChildPlacer::reachOf(const Node& child) {

@@ -52,13 +52,22 @@ constexpr bool mayBreakLine(std::uint64_t word) {
   return ((((word - 0x0E * ones) & ~word) | ((lead - ones) & ~lead)) & highs) != 0;
 }
 
-/// Whether the text may hold a line break, looked at eight bytes at a time, for most texts are of one line: the last eight overlap
-/// those before, and a shorter text is filled up with blanks.
+/// Whether the text, which is not empty, may hold a line break, looked at eight bytes at a time, for most texts are of one line: the last
+/// eight overlap those before. A shorter one is read as one word at once, some of its bytes twice and the rest of the word blanks, as the
+/// test looks at each byte alone.
 bool mayBreakLine(std::string_view text) {
   std::uint64_t word = 0;
   if (text.size() < sizeof word) {
-    word = 0x2020202020202020;
-    for (const char byte : text) word = word << 8 | static_cast<unsigned char>(byte);
+    const auto byte = [&text](std::size_t at) -> std::uint64_t { return static_cast<unsigned char>(text[at]); };
+    if (text.size() >= sizeof(std::uint32_t)) {
+      std::uint32_t first = 0;
+      std::uint32_t last = 0;
+      std::memcpy(&first, text.data(), sizeof first);
+      std::memcpy(&last, text.data() + text.size() - sizeof last, sizeof last);
+      word = std::uint64_t{last} << 32 | first;
+    } else {
+      word = 0x2020202020000000 | byte(text.size() - 1) << 16 | byte(text.size() / 2) << 8 | byte(0);
+    }
     return mayBreakLine(word);
   }
   for (std::size_t at = 0;; at += sizeof word) {

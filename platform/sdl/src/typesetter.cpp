@@ -60,19 +60,23 @@ engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle&
 
 float Typesetter::height(std::string_view text, const engine::TextStyle& style) {
   if (style.wrapWidth > 0) return measure(text, style).height;
-  // The line height kept is of a sane size, and an empty text has no lines.
-  if (!lineHeight_.isOf(style)) {
-    const bool sizeIsSane = style.size > 0 && style.size <= maxFontSize;
-    if (text.empty() || !sizeIsSane) return 0;
-    Font& face = font(style.font, style.size);
-    const float pointsPerPixel = style.size / face.size();
-    // As `layOut` reckons it.
-    const float height = face.lineHeight() * pointsPerPixel;
-    lineHeight_.font.assign(style.font);
-    lineHeight_.size = style.size;
-    lineHeight_.height = height;
-  }
-  return lineHeight_.height * lineCount(text);
+  // An empty text has no lines. Most texts are of the font and size asked for before.
+  const std::size_t lines = lineCount(text);
+  if (lines == 0) return 0;
+  return (lineHeight_.isOf(style) ? lineHeight_.height : keepLineHeight(style)) * lines;
+}
+
+float Typesetter::keepLineHeight(const engine::TextStyle& style) {
+  // The line height kept is of a sane size.
+  if (!(style.size > 0 && style.size <= maxFontSize)) return 0;
+  Font& face = font(style.font, style.size);
+  const float pointsPerPixel = style.size / face.size();
+  // As `layOut` reckons it.
+  const float height = face.lineHeight() * pointsPerPixel;
+  lineHeight_.font.assign(style.font);
+  lineHeight_.size = style.size;
+  lineHeight_.height = height;
+  return height;
 }
 
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {

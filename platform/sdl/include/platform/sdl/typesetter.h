@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/ports.h"
@@ -50,6 +53,21 @@ struct TextPicture {
   std::size_t bytes() const;
 };
 
+/// Whether the two hold the same bytes. A font's name is mostly of 8 to 16 bytes, which two words of each compare at once, overlapping
+/// where it is shorter than 16.
+inline bool sameBytes(std::string_view one, std::string_view other) {
+  if (one.size() != other.size()) return false;
+  const std::size_t size = one.size();
+  if (size < sizeof(std::uint64_t) || size > 2 * sizeof(std::uint64_t)) return one == other;
+  const auto word = [](const char* bytes) {
+    std::uint64_t read = 0;
+    std::memcpy(&read, bytes, sizeof read);
+    return read;
+  };
+  const std::size_t last = size - sizeof(std::uint64_t);
+  return ((word(one.data()) ^ word(other.data())) | (word(one.data() + last) ^ word(other.data() + last))) == 0;
+}
+
 /// Measures and rasterises text. Lines are always laid out at the style's own size, so a text breaks
 /// alike at every scale. Throws std::runtime_error if there is no usable font.
 class Typesetter final : public engine::TextMeasurer {
@@ -93,9 +111,11 @@ class Typesetter final : public engine::TextMeasurer {
     float size = 0;
     float height = 0;
 
-    bool isOf(const engine::TextStyle& style) const { return size > 0 && size == style.size && font == style.font; }
+    bool isOf(const engine::TextStyle& style) const { return size > 0 && size == style.size && sameBytes(font, style.font); }
   };
 
+  /// The height of a line of the style's font and size, kept for the next texts: 0 for a size that is not sane.
+  [[gnu::noinline]] float keepLineHeight(const engine::TextStyle& style);
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
