@@ -296,9 +296,8 @@ ChildPlacer::Heights ChildPlacer::takeHeightsWithin(const Node& node, Node::Upwa
   bool found = false;
   float from = reach.from;
   float length = reach.length;
-  const ChildView children = node.children();
-  for (std::size_t place = 0; place < children.size(); ++place) {
-    const Node& inner = *children[place];
+  for (const auto& child : node.children()) {
+    const Node& inner = *child;
     inner.reachKnown_ = true;
     const std::optional<Node::Upward> own = inner.upwardAt(inner.position());
     if (!own) [[unlikely]]
