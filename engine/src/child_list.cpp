@@ -172,11 +172,11 @@ std::optional<std::size_t> ChildList::findSequence(std::uint32_t sequence) const
 }
 
 void ChildList::growArray() {
-  // Room for 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two. Most
-  // nodes have no child or one, and of those with more, three in four have four or more, as a layout's panel of a few widgets does:
-  // so a dozen widgets are given room once, not twice. The room left over is small beside the children that it is for, which are
-  // 128 bytes or more each.
-  const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 15 : 4 * std::size_t{size_} + 3, longestArray));
+  // Room for 3, 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two, and
+  // most nodes have no more than three children. Growing fourfold, a layout's panel of a dozen widgets is given room twice, not
+  // thrice. Room for 15 at once saves an allocation, but blocks of 128 bytes come slower from the heap than those of 32 and 64, so
+  // that filling a list took longer for it.
+  const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 3 : 4 * std::size_t{size_} + 3, longestArray));
   Slot* const array = allocateArray(capacity);
   std::uninitialized_move(slots(), slots() + size_, array);
   if (isAlone()) {
