@@ -249,11 +249,6 @@ void Node::forgetReach() {
   }
 }
 
-ChildPlacer::Overhang ChildPlacer::Overhang::farthest(const Overhang& other) const {
-  // What is no number is passed over.
-  return {std::max(left, other.left), std::max(bottom, other.bottom), std::max(right, other.right), std::max(top, other.top)};
-}
-
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
   constexpr float everywhere = std::numeric_limits<float>::infinity();
   return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};
@@ -276,8 +271,9 @@ ChildPlacer::Overhang ChildPlacer::measureReachUpAndDown(const Node& child) {
   child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
-  Extent reach = box;
-  switch (takeHeightsWithin(child, *map, reach)) {
+  if (child.children_.empty() || child.scrollShift()) return {};
+  const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
+  switch (taken.heights) {
     case Heights::none:
       return {};
     case Heights::turned:
@@ -286,45 +282,60 @@ ChildPlacer::Overhang ChildPlacer::measureReachUpAndDown(const Node& child) {
       break;
   }
   constexpr float everywhere = std::numeric_limits<float>::infinity();
-  return {everywhere, std::max(0.f, box.from - reach.from), everywhere, std::max(0.f, reach.to() - box.to())};
+  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
 }
 
-ChildPlacer::Heights ChildPlacer::takeHeightsWithin(const Node& node, Node::Upward map, Extent& reach) {
-  if (node.children_.empty() || node.scrollShift()) return Heights::none;
-  // Every node of every row that a list is given passes here, so that the walk keeps what it has found in its own frame, its ends
-  // apart, and asks each node for its place and height alone.
+ChildPlacer::HeightsTaken ChildPlacer::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {
+  // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
+  // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
+  const std::unique_ptr<Node>* const run = node.children_.inOneRun();
+  if (!run) [[unlikely]]
+    return takeHeightsOfMany(node, scale, offset, from, length);
   bool found = false;
-  float from = reach.from;
-  float length = reach.length;
-  for (const auto& child : node.children()) {
-    const Node& inner = *child;
-    inner.reachKnown_ = true;
-    const std::optional<Node::Upward> own = inner.upwardAt(inner.position());
-    if (!own) [[unlikely]]
-      return Heights::turned;
-    // As the maps multiply, with nothing across.
-    const Node::Upward innerMap{map.scale * own->scale, map.scale * own->offset + map.offset, own->height};
-    const Extent box = innerMap.box();
-    // A box of no height, or one that is nowhere, which a sum with none of its ends times 0 finds, adds nothing.
-    if (own->height > 0 && box.from * 0 + box.to() * 0 == 0) {
-      const Extent taken = Extent{from, length}.united(box);
-      from = taken.from;
-      length = taken.length;
-      found = true;
-    }
-    // Most nodes hold none.
-    if (inner.children_.empty()) continue;
-    reach = {from, length};
-    const Heights within = takeHeightsWithin(inner, innerMap, reach);
-    if (within == Heights::turned) [[unlikely]]
-      return within;
-    found = found || within == Heights::found;
-    from = reach.from;
-    length = reach.length;
-  }
-  reach = {from, length};
-  return found ? Heights::found : Heights::none;
+  for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
+    if (!takeHeightsOf(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
+  return {{from, length}, found ? Heights::found : Heights::none};
 }
+
+ChildPlacer::HeightsTaken ChildPlacer::takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length) {
+  bool found = false;
+  for (const auto& child : node.children())
+    if (!takeHeightsOf(*child, scale, offset, from, length, found)) return {{}, Heights::turned};
+  return {{from, length}, found ? Heights::found : Heights::none};
+}
+
+bool ChildPlacer::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
+  inner.reachKnown_ = true;
+  Node::Upward own{};
+  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
+    own = inner.upwardScaled(inner.scale_.y, inner.position_.y);
+  } else {
+    const std::optional<Node::Upward> placed = upwardOfPlaced(inner);
+    if (!placed) return false;
+    own = *placed;
+  }
+  // As the maps multiply, with nothing across.
+  const Node::Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
+  const Extent box = innerMap.box();
+  // A box of no height, or one that is nowhere, which a sum with none of its ends times 0 finds, adds nothing.
+  if (own.height > 0 && box.from * 0 + box.to() * 0 == 0) {
+    const Extent taken = Extent{from, length}.united(box);
+    from = taken.from;
+    length = taken.length;
+    found = true;
+  }
+  // Most nodes hold none.
+  if (inner.children_.empty() || inner.scrollShift()) return true;
+  const HeightsTaken within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
+  if (within.heights == Heights::turned) [[unlikely]]
+    return false;
+  from = within.reach.from;
+  length = within.reach.length;
+  found = found || within.heights == Heights::found;
+  return true;
+}
+
+std::optional<Node::Upward> ChildPlacer::upwardOfPlaced(const Node& node) { return node.upwardAt(node.position()); }
 
 Rect ChildPlacer::reachOf(const Node& child) {
   const Transform map = child.toParent();

@@ -55,6 +55,8 @@ class ChildList {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? slot(slotOf(place)) : slots()[place]; }
+  /// The children in their order where they lie in one run, as they do unless the list is in blocks; null for a list in blocks.
+  const std::unique_ptr<Node>* inOneRun() const { return isBlocked() ? nullptr : slots(); }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;

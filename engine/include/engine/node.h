@@ -357,8 +357,12 @@ class Node {
     // Most nodes are not turned, and scale heights as they are scaled upwards.
     const std::optional<float> scale = rotation_ == 0 ? std::optional(scale_.y) : turnedUpwardScale();
     if (!scale) return std::nullopt;
+    return upwardScaled(*scale, position.y);
+  }
+  /// As `upwardAt` for a node at that height that scales heights by `scale`.
+  Upward upwardScaled(float scale, float y) const {
     const float extent = height();
-    return Upward{*scale, position.y - *scale * (anchor_.y * extent), extent};
+    return {scale, y - scale * (anchor_.y * extent), extent};
   }
   /// How the node scales heights where it is turned, as `upwardAt` says.
   std::optional<float> turnedUpwardScale() const;
@@ -445,8 +449,10 @@ class ChildPlacer : public Node {
     float right = 0;
     float top = 0;
 
-    /// As far on each side as the farther of the two.
-    Overhang farthest(const Overhang& other) const;
+    /// As far on each side as the farther of the two. What is no number is passed over.
+    Overhang farthest(const Overhang& other) const {
+      return {std::max(left, other.left), std::max(bottom, other.bottom), std::max(right, other.right), std::max(top, other.top)};
+    }
     /// The box grown by the overhang.
     Rect around(Rect box) const { return {box.x - left, box.y - bottom, box.width + left + right, box.height + bottom + top}; }
   };
@@ -508,9 +514,23 @@ class ChildPlacer : public Node {
   /// Takes the boxes below `node`, which `map` draws, into `reach`, says whether one was somewhere, and marks them measured if told.
   static bool takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks);
   enum class Heights : std::uint8_t { none, found, turned };
-  /// As `takeReachWithin`, marking them, for the heights of the boxes alone, which `map` takes to the child's parent: `none` where no
-  /// box was somewhere, and `turned` where one was turned so that its heights need its width, which leaves the rest unmeasured.
-  static Heights takeHeightsWithin(const Node& node, Node::Upward map, Extent& reach);
+  /// The stretch that holds the boxes that the heights walk has taken, and whether one of them was somewhere.
+  struct HeightsTaken {
+    Extent reach;
+    Heights heights;
+  };
+  /// As `takeReachWithin`, marking them, for the heights of the boxes alone, which `scale` and `offset` take to the child's parent,
+  /// into the stretch that starts at `from` and is `length` long: `none` where no box was somewhere, and `turned` where one was
+  /// turned so that its heights need its width, which leaves the rest unmeasured. The node holds children and does not scroll.
+  static HeightsTaken takeHeightsWithin(const Node& node, float scale, float offset, float from, float length);
+  /// The same for a node whose children lie in blocks.
+  [[gnu::noinline]] static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
+  /// Marks one node and takes its box and those within it into the stretch, noting in `found` whether one was somewhere; false where
+  /// one is turned.
+  [[gnu::always_inline]] static inline bool takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length,
+                                                          bool& found);
+  /// `upwardAt` for a node that a parent places or that is turned, which few are.
+  [[gnu::noinline]] static std::optional<Node::Upward> upwardOfPlaced(const Node& node);
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }
