@@ -341,6 +341,14 @@ INSTANTIATE_TEST_SUITE_P(
                            quarter->setRotation(90);
                            test.row(*quarter, {0, 0, 10, 10});
                          }},
+                    // A part that holds more children than lie in one array, the last of which shows in view.
+                    Case{"APartWithManyChildrenOfAFarRow",
+                         [](LongLists& test) {
+                           test.list()->scrollTo(5000);
+                           Node* part = test.put(test.rowNumbered(400), {0, 0, 50, 10});
+                           for (int child = 0; child < 300; ++child) test.put(*part, {0, 0, 5, 5});
+                           test.row(*part, {0, -1040, 50, 10});
+                         }},
                     // A part that a row's hook refused after the row was measured, and its part in view, which the list measures as
                     // a row of its own.
                     Case{"APartRefusedWithinAMeasuredRowThenARow",
