@@ -317,8 +317,9 @@ bool ChildPlacer::takeHeightsOf(const Node& inner, float scale, float offset, fl
   // As the maps multiply, with nothing across.
   const Node::Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
   const Extent box = innerMap.box();
-  // A box of no height, or one that is nowhere, which a sum with none of its ends times 0 finds, adds nothing.
-  if (own.height > 0 && box.from * 0 + box.to() * 0 == 0) {
+  // A box of no height, or one that is nowhere, adds nothing. Where its lower end is no number, nor is its upper one, which is the
+  // lower moved up by a length of 0 or more, so that the upper end times 0 finds both.
+  if (own.height > 0 && box.to() * 0 == 0) {
     const Extent taken = Extent{from, length}.united(box);
     from = taken.from;
     length = taken.length;
