@@ -15,11 +15,11 @@ Size Label::size() const {
 }
 
 float Label::height() const {
+  // A wrap box with a width either is the height or breaks the lines, whose widths are then measured anyway.
   const Size box = wrapBox();
-  if (!box.isEmpty()) return box.height;
+  if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
   if (text().empty()) return 0;
-  if (box.width > 0) return size().height;
   return ownEngine().ports().text.height(text(), style());
 }
 
