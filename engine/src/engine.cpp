@@ -13,12 +13,11 @@
 namespace engine {
 namespace {
 
-/// The innermost engine of this thread: each thread has its own.
-constinit thread_local Engine* currentEngine = nullptr;
-
 std::atomic<std::uint32_t> enginesMade{0};
 
 }  // namespace
+
+constinit thread_local Engine* Engine::current_ = nullptr;
 
 /// Which sheets are loaded, and who waits for those on their way.
 class Engine::Sheets : public std::enable_shared_from_this<Sheets> {
@@ -104,7 +103,7 @@ Engine::Engine(const Ports& ports, Size screen)
       ports_(ports),
       sheets_(std::make_shared<Sheets>(ports.sheets, frames_, thread_)),
       scene_(screen, number_),
-      outer_(std::exchange(currentEngine, this)) {
+      outer_(std::exchange(current_, this)) {
   Node::engineHere_ = number_;
 }
 
@@ -116,26 +115,22 @@ Engine::~Engine() {
   scene_.removeAllChildren();
   sheets_->engineGone();
   // On its own thread it is always among the current engines.
-  Engine** link = &currentEngine;
+  Engine** link = &current_;
   while (*link != this) link = &(*link)->outer_;
   *link = outer_;
-  Node::engineHere_ = currentEngine ? currentEngine->number_ : 0;
+  Node::engineHere_ = current_ ? current_->number_ : 0;
 }
 
 Engine& Engine::current() {
-  if (!currentEngine) {
+  if (!current_) {
     throw std::logic_error("there is no engine on this thread: construct an engine::Engine on it before any layout or widget");
   }
-  return *currentEngine;
+  return *current_;
 }
 
-Engine& Node::ownEngine() const {
-  // Mostly the current one.
-  Engine* const current = currentEngine;
-  if (current && current->number_ == engine_) [[likely]]
-    return *current;
+Engine& Node::ownOuterEngine() const {
   if (engine_ == 0) return Engine::current();
-  for (Engine* engine = current; engine; engine = engine->outer_) {
+  for (Engine* engine = Engine::current_; engine; engine = engine->outer_) {
     if (engine->number_ == engine_) return *engine;
   }
   throw std::logic_error(

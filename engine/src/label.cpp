@@ -15,12 +15,14 @@ Size Label::size() const {
 }
 
 float Label::height() const {
+  // A wrap box with a width either is the height or breaks the lines, whose widths are then measured anyway.
   const Size box = wrapBox();
-  if (!box.isEmpty()) return box.height;
+  if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
   if (text().empty()) return 0;
-  if (box.width > 0) return size().height;
-  return ownEngine().ports().text.height(text(), style());
+  TextMeasurer& measurer = ownEngine().ports().text;
+  // Most labels have no wrap box, and are measured in the style kept for them.
+  return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
 }
 
 void Label::setText(std::string_view text) {
@@ -32,9 +34,9 @@ void Label::setText(std::string_view text) {
 
 void Label::setFontSize(float size) {
   (void)checkedFinite(size, "a font size");
-  if (std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(fontSize_)) return;
+  if (std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(unwrapped_.size)) return;
   boxChanging("Label::setFontSize");
-  fontSize_ = size;
+  unwrapped_.size = size;
   measured_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/engine.h"
 #include "room.h"
 #include "walk.h"
 

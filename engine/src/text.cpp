@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/ports.h"
+
 namespace engine {
+
+// Out of line, so that a caller does not take it for the one that a measurer most likely has.
+float TextMeasurer::height(std::string_view text, const TextStyle& style) { return measure(text, style).height; }
 
 void Text::assign(std::string_view text) {
   // The old copy goes last: `text` may be a part of it.

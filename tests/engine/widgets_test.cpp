@@ -1,6 +1,9 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/loading_bar.h"
@@ -51,6 +54,39 @@ TEST_F(Widgets, ALabelIsMeasuredWhenFirstAskedAndAgainAfterAChange) {
   EXPECT_EQ(run.text, "身商店");
   EXPECT_EQ(run.style.wrapWidth, 50);
   EXPECT_EQ(run.transform.bounds(Rect::of(run.box)), (Rect{-25, -45, 50, 90}));
+}
+
+/// Keeps the style of each height that it is asked for.
+class StyleKeeper final : public TextMeasurer {
+ public:
+  std::vector<TextStyle> asked;
+
+  Size measure(std::string_view /*text*/, const TextStyle& style) override { return {1, style.size}; }
+  float height(std::string_view /*text*/, const TextStyle& style) override {
+    asked.push_back(style);
+    return style.size;
+  }
+};
+
+// A label's height is asked of the measurer in the label's style, whose wrap width is that of the wrap box to the bit, whatever box
+// the label has that breaks no lines.
+TEST(LabelStyle, IsTheLabelsOwnWhateverTheWrapBox) {
+  support::FakePorts fake;
+  StyleKeeper keeper;
+  const Ports ports = fake.ports();
+  const Engine engine({ports.sheets, ports.images, ports.files, ports.clock, keeper});
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  for (const Size box : {Size{}, Size{-0.f, 0}, Size{0, 30}, Size{-5, 0}, Size{-5, 30}}) {
+    Label label(Literal("背包"), 13, {}, Literal("a font"));
+    label.setWrapBox(box);
+    EXPECT_EQ(label.height(), 13);
+    ASSERT_EQ(keeper.asked.size(), 1U);
+    const TextStyle style = keeper.asked.back();
+    keeper.asked.clear();
+    EXPECT_EQ(style.font, "a font");
+    EXPECT_EQ(bits(style.size), bits(13));
+    EXPECT_EQ(bits(style.wrapWidth), bits(box.width)) << box.width;
+  }
 }
 
 TEST_F(Widgets, AButtonShowsItsStateAndClicksOnAReleaseInside) {

@@ -314,7 +314,8 @@ TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
 }
 
 // The height found from the line breaks alone is the height that laying the text out gives, to the bit, whatever the text holds and
-// whichever style was asked for before.
+// whichever style was asked for before: among them fonts of another line height whose names are as long, and differ in their first or
+// last byte.
 TEST(Typesetter, GivesTheHeightThatItMeasuresWithoutLayingTheTextOut) {
   const std::string_view texts[] = {"",           "a",        "行会名字", "a\n",          "\n",           "a\nb\n\nc",
                                     "a\r\nb",     "a\r\rb",   "\r\n\n",   "a\vb\fc",      "a\u0085b",     "a\u2028b\u2029c",
@@ -323,6 +324,19 @@ TEST(Typesetter, GivesTheHeightThatItMeasuresWithoutLayingTheTextOut) {
   const engine::TextStyle styles[] = {{"", 20},
                                       {"微软雅黑", 13},
                                       {"no such family", 22.5f},
+                                      {"DejaVu Sans", 36},
+                                      {"EejaVu Sans", 36},
+                                      {"DejaVu Sans", 36},
+                                      {"DejaVu Sanz", 36},
+                                      {"DejaVu Sans Mono", 36},
+                                      {"EejaVu Sans Mono", 36},
+                                      {"DejaVu Sans Mono", 36},
+                                      {"DejaVu Sans Monk", 36},
+                                      {"DejaVu Serif Condensed", 36},
+                                      {"DejaVu Serif Condenses", 36},
+                                      {"DejaVu Serif Condensed", 36},
+                                      {"", -0.f},
+                                      {"", std::numeric_limits<float>::quiet_NaN()},
                                       {"", 20, 30},
                                       {"", 0},
                                       {"", -1},
@@ -340,8 +354,8 @@ TEST(Typesetter, GivesTheHeightThatItMeasuresWithoutLayingTheTextOut) {
   }
 }
 
-// Texts of one line are passed over eight bytes at a time, and shorter ones at once: a break, or a byte that only looks like the start
-// of one, is found at any place of a text of any length around those eight, between letters, blanks or Chinese characters.
+// Texts of one line are passed over sixteen bytes at a time, and shorter ones at once: a break, or a byte that only looks like the
+// start of one, is found at any place of a text of any length around those sixteen, between letters, blanks or Chinese characters.
 TEST(Typesetter, FindsTheLineBreaksOfATextWhereverTheyStand) {
   const std::string_view breaks[] = {"\n", "\r\n", "\r", "\f", "\u0085", "\u2029", "\t", "\xE2\x80\xAA", "\xC2", "\u00A0", ""};
   const std::string_view fillers[] = {"a", " ", "行"};

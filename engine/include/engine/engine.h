@@ -78,6 +78,17 @@ class Engine {
   Scene scene_;
   /// The engine that was current on the thread before this one.
   Engine* outer_;
+
+  /// The innermost engine of the calling thread, if it has one.
+  static constinit thread_local Engine* current_;
 };
+
+inline Engine& Node::ownEngine() const {
+  // Mostly the current one.
+  Engine* const current = Engine::current_;
+  if (current && current->number_ == engine_) [[likely]]
+    return *current;
+  return ownOuterEngine();
+}
 
 }  // namespace engine

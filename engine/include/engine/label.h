@@ -12,7 +12,7 @@ class Label final : public Node {
   /// An empty font is the backend's default one. A font size that is not finite is refused with `std::invalid_argument`, here and in
   /// `setFontSize`.
   explicit Label(Literal text = {}, float fontSize = 20, Colour colour = {}, Literal font = {})
-      : colour_(colour), fontSize_(checkedFinite(fontSize, "a font size")), text_(text), font_(font) {
+      : colour_(colour), text_(text), unwrapped_{font, checkedFinite(fontSize, "a font size")} {
     setAnchor({0.5, 0.5});
   }
 
@@ -22,8 +22,8 @@ class Label final : public Node {
 
   std::string_view text() const { return text_.view(); }
   void setText(std::string_view text);
-  std::string_view font() const { return font_; }
-  float fontSize() const { return fontSize_; }
+  std::string_view font() const { return unwrapped_.font; }
+  float fontSize() const { return unwrapped_.size; }
   void setFontSize(float size);
   Colour colour() const { return colour_; }
   void setColour(Colour colour) { colour_ = colour; }
@@ -44,16 +44,16 @@ class Label final : public Node {
 
  private:
   using Node::setSize;
-  TextStyle style() const { return {font_, fontSize_, wrapBox().width}; }
+  TextStyle style() const { return {unwrapped_.font, unwrapped_.size, wrapBox().width}; }
   void draw(Painter& painter) const override;
 
   Colour colour_;
   HAlign hAlign_ = HAlign::left;
   VAlign vAlign_ = VAlign::top;
-  float fontSize_;
   mutable std::optional<Size> measured_;
   Text text_;
-  Literal font_;
+  /// The style of a label without a wrap box, whose wrap width is 0: most labels have none, and are measured in it as it is.
+  TextStyle unwrapped_;
 };
 
 }  // namespace engine

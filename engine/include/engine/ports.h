@@ -53,7 +53,7 @@ class TextMeasurer {
   virtual Size measure(std::string_view text, const TextStyle& style) = 0;
   /// The height that `measure` gives, to the bit. A measurer that knows it without the lines' widths, as one that does not wrap may,
   /// can answer it at less cost.
-  virtual float height(std::string_view text, const TextStyle& style) { return measure(text, style).height; }
+  virtual float height(std::string_view text, const TextStyle& style);
 };
 
 /// The ports must outlive the engine that is given them.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <span>
@@ -40,59 +39,6 @@ char32_t takeCharacter(std::string_view& text) {
 /// feed, next line, and the line and paragraph separators.
 constexpr bool endsLine(char32_t character) {
   return (character >= U'\n' && character <= U'\r') || character == 0x85 || character == 0x2028 || character == 0x2029;
-}
-
-/// Whether one of the word's bytes may begin a line break: one below 14, as the breaks from line feed to carriage return are, or the
-/// first byte of next line (C2) or of the separators (E2), which differ in one bit. Exact for the word as a whole, if not for which
-/// byte it is.
-constexpr bool mayBreakLine(std::uint64_t word) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  constexpr std::uint64_t highs = 0x8080808080808080;
-  const std::uint64_t lead = (word & ~(0x20 * ones)) ^ (0xC2 * ones);
-  return ((((word - 0x0E * ones) & ~word) | ((lead - ones) & ~lead)) & highs) != 0;
-}
-
-/// Whether the text, which is not empty, may hold a line break, looked at eight bytes at a time, for most texts are of one line: the last
-/// eight overlap those before. A shorter one is read as one word at once, some of its bytes twice and the rest of the word blanks, as the
-/// test looks at each byte alone.
-bool mayBreakLine(std::string_view text) {
-  std::uint64_t word = 0;
-  if (text.size() < sizeof word) {
-    const auto byte = [&text](std::size_t at) -> std::uint64_t { return static_cast<unsigned char>(text[at]); };
-    if (text.size() >= sizeof(std::uint32_t)) {
-      std::uint32_t first = 0;
-      std::uint32_t last = 0;
-      std::memcpy(&first, text.data(), sizeof first);
-      std::memcpy(&last, text.data() + text.size() - sizeof last, sizeof last);
-      word = std::uint64_t{last} << 32 | first;
-    } else {
-      word = 0x2020202020000000 | byte(text.size() - 1) << 16 | byte(text.size() / 2) << 8 | byte(0);
-    }
-    return mayBreakLine(word);
-  }
-  for (std::size_t at = 0;; at += sizeof word) {
-    std::memcpy(&word, text.data() + std::min(at, text.size() - sizeof word), sizeof word);
-    if (mayBreakLine(word)) return true;
-    if (at + sizeof word >= text.size()) return false;
-  }
-}
-
-/// The lines of a text that is not empty, byte by byte: no byte of a line break is a continuation byte, and a character of several
-/// bytes is one only if it is whole.
-[[gnu::noinline]] std::size_t countLines(std::string_view text) {
-  std::size_t count = 1;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte >= '\n' && byte <= '\r') {
-      if (byte == '\r' && text.substr(at + 1).starts_with('\n')) ++at;
-      ++count;
-    } else if (byte == 0xC2) {
-      count += text.substr(at + 1).starts_with('\x85');
-    } else if (byte == 0xE2) {
-      count += text.substr(at + 1).starts_with("\x80\xA8") || text.substr(at + 1).starts_with("\x80\xA9");
-    }
-  }
-  return count;
 }
 
 struct CloseIterator {
@@ -267,8 +213,20 @@ std::vector<TextLine> layOutText(std::string_view text, float wrapWidth, const A
 }
 
 std::size_t lineCount(std::string_view text) {
-  if (text.empty()) return 0;
-  return mayBreakLine(text) ? countLines(text) : 1;
+  // Byte by byte: no byte of a line break is a continuation byte, and a character of several bytes is one only if it is whole.
+  std::size_t count = text.empty() ? 0 : 1;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= '\n' && byte <= '\r') {
+      if (byte == '\r' && text.substr(at + 1).starts_with('\n')) ++at;
+      ++count;
+    } else if (byte == 0xC2) {
+      count += text.substr(at + 1).starts_with('\x85');
+    } else if (byte == 0xE2) {
+      count += text.substr(at + 1).starts_with("\x80\xA8") || text.substr(at + 1).starts_with("\x80\xA9");
+    }
+  }
+  return count;
 }
 
 }  // namespace sdl

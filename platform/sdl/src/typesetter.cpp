@@ -59,11 +59,16 @@ engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle&
 }
 
 float Typesetter::height(std::string_view text, const engine::TextStyle& style) {
+  // Most texts are of one line, and of the font and size asked for before.
+  if (!(style.wrapWidth > 0) && !text.empty() && lineHeight_.isOfShortName(style) && !mayBreakLine(text)) return lineHeight_.height;
+  return heightOfAny(text, style);
+}
+
+float Typesetter::heightOfAny(std::string_view text, const engine::TextStyle& style) {
   if (style.wrapWidth > 0) return measure(text, style).height;
-  // An empty text has no lines. Most texts are of the font and size asked for before.
   const std::size_t lines = lineCount(text);
   if (lines == 0) return 0;
-  return (lineHeight_.isOf(style) ? lineHeight_.height : keepLineHeight(style)) * lines;
+  return (lineHeight_.isOf(style) ? lineHeight_.height : keepLineHeight(style)) * static_cast<float>(lines);
 }
 
 float Typesetter::keepLineHeight(const engine::TextStyle& style) {
@@ -74,6 +79,7 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
   // As `layOut` reckons it.
   const float height = face.lineHeight() * pointsPerPixel;
   lineHeight_.font.assign(style.font);
+  lineHeight_.fontWords = style.font.empty() || style.font.size() > sizeof(WordPair) ? WordPair{} : wordsOf(style.font);
   lineHeight_.size = style.size;
   lineHeight_.height = height;
   return height;

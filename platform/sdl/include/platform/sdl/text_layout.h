@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -27,5 +32,70 @@ using Advance = std::function<float(char32_t)>;
 std::vector<TextLine> layOutText(std::string_view text, float wrapWidth, const Advance& advance);
 /// As many as `layOutText` makes of the text without wrapping.
 std::size_t lineCount(std::string_view text);
+
+/// Sixteen bytes, looked at together.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+
+/// The sixteen bytes from `bytes`.
+inline WordPair wordsAt(const char* bytes) {
+  WordPair words;
+  std::memcpy(&words, bytes, sizeof words);
+  return words;
+}
+
+/// The bytes of a text of 1 to 16, read at once: some of them twice and, if it is shorter than four, blanks after them.
+inline WordPair wordsOf(std::string_view text) {
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  if (size >= sizeof first) {
+    std::memcpy(&first, bytes, sizeof first);
+    std::memcpy(&last, bytes + size - sizeof last, sizeof last);
+    return WordPair{first, last};
+  }
+  if (size >= sizeof(std::uint32_t)) {
+    std::memcpy(&first, bytes, sizeof(std::uint32_t));
+    std::memcpy(&last, bytes + size - sizeof(std::uint32_t), sizeof(std::uint32_t));
+    first |= last << 32;
+  } else {
+    const auto byte = [bytes](std::size_t at) -> std::uint64_t { return static_cast<unsigned char>(bytes[at]); };
+    first = 0x2020202020000000 | byte(size - 1) << 16 | byte(size / 2) << 8 | byte(0);
+  }
+  return WordPair{first, first};
+}
+
+/// Whether a byte may begin a line break: one below 14, as the breaks from line feed to carriage return are, or the first byte of
+/// next line (C2) or of the separators (E2), which differ in one bit.
+constexpr bool mayBeginLineBreak(unsigned char byte) { return byte < 14 || (byte & 0xDF) == 0xC2; }
+
+/// `mayBeginLineBreak` for each of sixteen bytes at once: whether one of them may.
+inline bool mayBreakLine(WordPair words) {
+  using Bytes = std::uint8_t __attribute__((vector_size(16)));
+  const auto bytes = std::bit_cast<Bytes>(words);
+  const auto found = std::bit_cast<WordPair>((bytes < 14) | ((bytes & 0xDF) == 0xC2));
+  return (found[0] | found[1]) != 0;
+}
+
+/// Whether the text, which is not empty, may hold a line break; if not, it is of one line, as most texts are. One of fewer than four
+/// bytes, such as a number, is looked up byte by byte, and a long one sixteen bytes at a time, the last sixteen overlapping those
+/// before.
+inline bool mayBreakLine(std::string_view text) {
+  const std::size_t size = text.size();
+  if (size < sizeof(std::uint32_t)) {
+    static constexpr auto breaks = [] {
+      std::array<bool, 256> table{};
+      for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = mayBeginLineBreak(static_cast<unsigned char>(byte));
+      return table;
+    }();
+    const auto at = [text](std::size_t place) { return breaks[static_cast<unsigned char>(text[place])]; };
+    return at(0) || at(size / 2) || at(size - 1);
+  }
+  if (size <= sizeof(WordPair)) return mayBreakLine(wordsOf(text));
+  for (std::size_t at = 0;; at += sizeof(WordPair)) {
+    if (mayBreakLine(wordsAt(text.data() + std::min(at, size - sizeof(WordPair))))) return true;
+    if (at + sizeof(WordPair) >= size) return false;
+  }
+}
 
 }  // namespace sdl

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,21 +53,6 @@ struct TextPicture {
   std::size_t bytes() const;
 };
 
-/// Whether the two hold the same bytes. A font's name is mostly of 8 to 16 bytes, which two words of each compare at once, overlapping
-/// where it is shorter than 16.
-inline bool sameBytes(std::string_view one, std::string_view other) {
-  if (one.size() != other.size()) return false;
-  const std::size_t size = one.size();
-  if (size < sizeof(std::uint64_t) || size > 2 * sizeof(std::uint64_t)) return one == other;
-  const auto word = [](const char* bytes) {
-    std::uint64_t read = 0;
-    std::memcpy(&read, bytes, sizeof read);
-    return read;
-  };
-  const std::size_t last = size - sizeof(std::uint64_t);
-  return ((word(one.data()) ^ word(other.data())) | (word(one.data() + last) ^ word(other.data() + last))) == 0;
-}
-
 /// Measures and rasterises text. Lines are always laid out at the style's own size, so a text breaks
 /// alike at every scale. Throws std::runtime_error if there is no usable font.
 class Typesetter final : public engine::TextMeasurer {
@@ -105,17 +90,32 @@ class Typesetter final : public engine::TextMeasurer {
     bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
   };
 
-  /// The height of a line of the font and size last asked for, which texts of one style ask for again and again.
+  /// The height of a line of the font and size last asked for, which texts of one style ask for again and again. It starts as that of
+  /// size 0, which is none, and keeps only sane sizes.
   struct LineHeight {
     std::string font;
+    /// The bytes of the font's name as `wordsOf` reads them, if it has 1 to 16, as most names have.
+    WordPair fontWords{};
     float size = 0;
     float height = 0;
 
-    bool isOf(const engine::TextStyle& style) const { return size > 0 && size == style.size && sameBytes(font, style.font); }
+    bool isOf(const engine::TextStyle& style) const {
+      return std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(style.size) && font == style.font;
+    }
+    /// `isOf` for a name of no more than sixteen bytes, compared at once; false for a longer one.
+    bool isOfShortName(const engine::TextStyle& style) const {
+      if (std::bit_cast<std::uint32_t>(size) != std::bit_cast<std::uint32_t>(style.size) || style.font.size() != font.size()) return false;
+      if (font.empty()) return true;
+      if (font.size() > sizeof(WordPair)) return false;
+      const WordPair differ = wordsOf(style.font) ^ fontWords;
+      return (differ[0] | differ[1]) == 0;
+    }
   };
 
+  /// `height` for any text and style.
+  [[gnu::noinline]] float heightOfAny(std::string_view text, const engine::TextStyle& style);
   /// The height of a line of the style's font and size, kept for the next texts: 0 for a size that is not sane.
-  [[gnu::noinline]] float keepLineHeight(const engine::TextStyle& style);
+  float keepLineHeight(const engine::TextStyle& style);
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
