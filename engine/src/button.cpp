@@ -46,7 +46,7 @@ void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
 }
 
 void Button::setImages(const ButtonImages& images) {
-  FrameCache& frames = ownEngine().frames();
+  FrameCache& frames = foundOwnEngine().frames();
   pressedImage_ = frames.ref(images.pressed);
   disabledImage_ = frames.ref(images.disabled);
   setKeyFrame(frames.ref(images.normal));
@@ -74,7 +74,7 @@ void Button::draw(Painter& painter) const {
 }
 
 void CheckBox::setImages(const CheckBoxImages& images) {
-  FrameCache& frames = ownEngine().frames();
+  FrameCache& frames = foundOwnEngine().frames();
   mark_ = frames.ref(images.mark);
   disabledMark_ = frames.ref(images.disabledMark);
   setKeyFrame(frames.ref(images.box));

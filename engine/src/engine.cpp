@@ -128,6 +128,8 @@ Engine& Engine::current() {
   return *current_;
 }
 
+Engine& Node::ownEngine() const { return foundOwnEngine(); }
+
 Engine& Node::ownOuterEngine() const {
   if (engine_ == 0) return Engine::current();
   for (Engine* engine = Engine::current_; engine; engine = engine->outer_) {

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void ImageView::setFrame(std::string_view name) { show(ownEngine().frames().ref(name), false); }
+void ImageView::setFrame(std::string_view name) { show(foundOwnEngine().frames().ref(name), false); }
 
-void ImageView::setFile(std::string_view path) { show(ownEngine().looseImage(path), true); }
+void ImageView::setFile(std::string_view path) { show(foundOwnEngine().looseImage(path), true); }
 
 void ImageView::show(FrameRef picture, bool isFile) {
   if (sizing_ == Sizing::fitted) return showFitted(picture, isFile);

@@ -10,7 +10,7 @@ namespace engine {
 Size Label::size() const {
   const Size box = wrapBox();
   if (!box.isEmpty()) return box;
-  if (!measured_) measured_ = text().empty() ? Size() : ownEngine().ports().text.measure(text(), style());
+  if (!measured_) measured_ = text().empty() ? Size() : foundOwnEngine().ports().text.measure(text(), style());
   return {box.width > 0 ? box.width : measured_->width, measured_->height};
 }
 
@@ -20,7 +20,7 @@ float Label::height() const {
   if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
   if (text().empty()) return 0;
-  TextMeasurer& measurer = ownEngine().ports().text;
+  TextMeasurer& measurer = foundOwnEngine().ports().text;
   // Most labels have no wrap box, and are measured in the style kept for them.
   return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
 }

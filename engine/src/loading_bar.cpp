@@ -11,7 +11,7 @@ LoadingBar::LoadingBar() {
   setSizedByFrame(false);
 }
 
-void LoadingBar::setFrame(std::string_view name) { setKeyFrame(ownEngine().frames().ref(name)); }
+void LoadingBar::setFrame(std::string_view name) { setKeyFrame(foundOwnEngine().frames().ref(name)); }
 
 // Written so that 0 / 0, the progress of a task without steps, gives an empty bar.
 void LoadingBar::setPercent(float percent) { percent_ = percent > 0 ? std::min(percent, 100.f) : 0; }

@@ -83,7 +83,7 @@ class Engine {
   static constinit thread_local Engine* current_;
 };
 
-inline Engine& Node::ownEngine() const {
+inline Engine& Node::foundOwnEngine() const {
   // Mostly the current one.
   Engine* const current = Engine::current_;
   if (current && current->number_ == engine_) [[likely]]

@@ -237,8 +237,7 @@ class Node {
   Scene* scene() const { return scene_; }
   /// The engine under which the node was made, whose frames and ports a widget takes, whichever engine is current; for a node made
   /// while its thread had no engine, the current one. Throws `std::logic_error` if that engine is gone, or is another thread's.
-  /// Defined with `Engine`.
-  inline Engine& ownEngine() const;
+  Engine& ownEngine() const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
     if (parent_) {
@@ -300,6 +299,12 @@ class Node {
   Behaviour& behaviour();
   /// `ownEngine` where the current engine is not the node's.
   Engine& ownOuterEngine() const;
+
+ protected:
+  /// `ownEngine`, inline where the node's engine is the current one, as it mostly is. Defined with `Engine`.
+  inline Engine& foundOwnEngine() const;
+
+ private:
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
   /// is still the caller's, and is null otherwise.
   void adopt(std::unique_ptr<Node>& given);
