@@ -249,11 +249,6 @@ void Node::forgetReach() {
   }
 }
 
-ChildPlacer::Overhang ChildPlacer::Overhang::farthest(const Overhang& other) const {
-  // What is no number is passed over.
-  return {std::max(left, other.left), std::max(bottom, other.bottom), std::max(right, other.right), std::max(top, other.top)};
-}
-
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
   constexpr float everywhere = std::numeric_limits<float>::infinity();
   return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};

@@ -168,15 +168,16 @@ bool ScrollView::keepsOrder(std::size_t place) const {
 }
 
 ScrollView::Order ScrollView::orderOfAll() const {
+  // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
   bool rising = true;
   bool falling = true;
-  bool sized = true;
   std::optional<Stretch> before;
   // The children in their order, each at the least cost, looking at no more once the order is known.
   forEachChild([&](const Node& child) {
-    if (!sized || (!rising && !falling)) return;
+    if (!rising && !falling) return;
     if (child.size().isEmpty()) {
-      sized = false;
+      rising = false;
+      falling = false;
       return;
     }
     const Stretch stretch = stretchOf(child);
@@ -186,7 +187,7 @@ ScrollView::Order ScrollView::orderOfAll() const {
     }
     before = stretch;
   });
-  return !sized ? Order::none : rising ? Order::rising : falling ? Order::falling : Order::none;
+  return rising ? Order::rising : falling ? Order::falling : Order::none;
 }
 
 template <class Test>

@@ -466,8 +466,10 @@ class ChildPlacer : public Node {
     float right = 0;
     float top = 0;
 
-    /// As far on each side as the farther of the two.
-    Overhang farthest(const Overhang& other) const;
+    /// As far on each side as the farther of the two. What is no number is passed over.
+    Overhang farthest(const Overhang& other) const {
+      return {std::max(left, other.left), std::max(bottom, other.bottom), std::max(right, other.right), std::max(top, other.top)};
+    }
     /// The box grown by the overhang.
     Rect around(Rect box) const { return {box.x - left, box.y - bottom, box.width + left + right, box.height + bottom + top}; }
   };
