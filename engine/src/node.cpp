@@ -388,9 +388,9 @@ Transform Node::toParent() const {
   return footprint.mapAt(placedPosition(footprint));
 }
 
-Rect Node::boundingBox() const {
+Rect Node::placedBoundingBox() const {
   const Footprint footprint = this->footprint();
-  return footprint.boxAt(placedByParent_ ? placedPosition(footprint) : position_);
+  return footprint.boxAt(placedPosition(footprint));
 }
 
 Rect ChildPlacer::boundingBoxAt(const Node& node, Vec2 position) { return node.footprint().boxAt(position); }

@@ -130,7 +130,7 @@ void ScrollView::clearUnchecked() const {
   fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
-ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
+[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
   const Rect box = child.boundingBox();
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
 }

@@ -212,7 +212,7 @@ class Node {
   /// From the node's own space to an ancestor's or, without one, to the space that holds the topmost ancestor.
   Transform toAncestor(const Node* ancestor = nullptr) const;
   /// The upright box around the node in its parent's space.
-  Rect boundingBox() const;
+  Rect boundingBox() const { return placedByParent_ ? placedBoundingBox() : toParentAt(position_).bounds(Rect::of(size())); }
   /// Whether a point of the scene lies on the node, and in no part of it that an ancestor clips away.
   bool isHitAt(Vec2 scenePoint) const;
   /// Whether the node and all its ancestors are visible.
@@ -402,6 +402,8 @@ class Node {
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
   Vec2 placedPosition(const Footprint& footprint) const;
+  /// The same box for a node that its parent places.
+  Rect placedBoundingBox() const;
   /// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
   static bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
   static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
