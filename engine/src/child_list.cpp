@@ -58,8 +58,6 @@ void ChildList::releaseBlocks() noexcept {
   delete blocks_;
 }
 
-std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_; }
-
 std::uint32_t ChildList::lastSequence() const {
   if (!isBlocked()) return slots()[size_ - 1]->sequence_;
   const Group& last = *blocks_->groups.back();

@@ -14,13 +14,7 @@ Rect Rect::intersection(Rect other) const {
   return {left, bottom, std::max(0.f, std::min(maxX(), other.maxX()) - left), std::max(0.f, std::min(maxY(), other.maxY()) - bottom)};
 }
 
-Rect Transform::bounds(Rect rect) const {
-  const Vec2 corner = (*this)({rect.x, rect.y});
-  const Vec2 across{a * rect.width, b * rect.width};
-  const Vec2 up{c * rect.height, d * rect.height};
-  return {corner.x + std::min(0.f, across.x) + std::min(0.f, up.x), corner.y + std::min(0.f, across.y) + std::min(0.f, up.y),
-          std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
-}
+Rect Transform::bounds(Rect rect) const { return Spread::of(*this, rect.size()).around((*this)({rect.x, rect.y})); }
 
 Vec2 Transform::invert(Vec2 point) const {
   const float determinant = a * d - b * c;

@@ -383,17 +383,34 @@ std::invalid_argument Node::tooDeep() {
   return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
 }
 
-Transform Node::toParent() const { return toParentAt(position()); }
-
-Transform Node::toParentAt(Vec2 position) const {
+[[gnu::always_inline]] inline Node::Footprint Node::footprint() const {
   const auto [cosine, sine] = direction(rotation_);
-  Transform map{cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
+  const Transform linear{cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
   const Size extent = size();
-  const Vec2 origin = position - map({anchor_.x * extent.width, anchor_.y * extent.height});
-  map.tx = origin.x;
-  map.ty = origin.y;
-  return map;
+  return {linear, linear({anchor_.x * extent.width, anchor_.y * extent.height}), Spread::of(linear, extent)};
 }
+
+[[gnu::always_inline]] inline Vec2 Node::placedPosition(const Footprint& footprint) const {
+  return static_cast<const ChildPlacer*>(parent_)->positionOf(*this, footprint.boxAt({}));
+}
+
+Vec2 Node::placedPosition() const { return placedPosition(footprint()); }
+
+Transform Node::toParentAt(Vec2 position) const { return footprint().mapAt(position); }
+
+// The footprint of a node that its parent places is found once, for its place and for its map or box there.
+Transform Node::toParent() const {
+  if (!placedByParent_) return toParentAt(position_);
+  const Footprint footprint = this->footprint();
+  return footprint.mapAt(placedPosition(footprint));
+}
+
+Rect Node::placedBoundingBox() const {
+  const Footprint footprint = this->footprint();
+  return footprint.boxAt(placedPosition(footprint));
+}
+
+Rect ChildPlacer::boundingBoxAt(const Node& node, Vec2 position) { return node.footprint().boxAt(position); }
 
 std::optional<float> Node::turnedUpwardScale() const {
   const auto [cosine, sine] = direction(rotation_);

@@ -130,7 +130,7 @@ void ScrollView::clearUnchecked() const {
   fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
-ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
+[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
   const Rect box = child.boundingBox();
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
 }
@@ -168,15 +168,16 @@ bool ScrollView::keepsOrder(std::size_t place) const {
 }
 
 ScrollView::Order ScrollView::orderOfAll() const {
+  // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
   bool rising = true;
   bool falling = true;
-  bool sized = true;
   std::optional<Stretch> before;
   // The children in their order, each at the least cost, looking at no more once the order is known.
   forEachChild([&](const Node& child) {
-    if (!sized || (!rising && !falling)) return;
+    if (!rising && !falling) return;
     if (child.size().isEmpty()) {
-      sized = false;
+      rising = false;
+      falling = false;
       return;
     }
     const Stretch stretch = stretchOf(child);
@@ -186,7 +187,7 @@ ScrollView::Order ScrollView::orderOfAll() const {
     }
     before = stretch;
   });
-  return !sized ? Order::none : rising ? Order::rising : falling ? Order::falling : Order::none;
+  return rising ? Order::rising : falling ? Order::falling : Order::none;
 }
 
 template <class Test>
@@ -305,9 +306,21 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   for (std::size_t at = sequence + std::size_t{1}; at <= lengths_.size(); at += at & (~at + 1)) sumAt(at) += change;
 }
 
-double ListView::lengthBefore(std::uint32_t sequence) const {
+[[gnu::always_inline]] inline double ListView::lengthBefore(std::uint32_t sequence) const {
+  // The entries at the number and at each that taking off its lowest bit leaves, in that order. Their levels only rise: each level's
+  // are taken while the number has bits below the next level's, and a sequence number has none above the last level's. Each row
+  // that the order of a long list looks at comes here, and the loop over the levels is unrolled, so that each level's shift is known.
+  static_assert(levelShift * levels >= 32 && levels == 6);
   double sum = 0;
-  for (std::size_t at = sequence; at > 0; at &= at - 1) sum += sumAt(at);
+  std::size_t at = sequence;
+#pragma GCC unroll 6
+  for (unsigned level = 0; level < levels; ++level) {
+    const unsigned shift = levelShift * level;
+    const PagedArray<double>& sums = sums_[level];
+    for (const std::size_t below = (std::size_t{1} << (shift + levelShift)) - 1; (at & below) != 0; at &= at - 1) {
+      sum += sums[(at >> shift) - 1];
+    }
+  }
   return sum;
 }
 
@@ -456,9 +469,8 @@ void ListView::placeMoved(const Node& leaving) noexcept {
   std::vector<float>().swap(measured_);
 }
 
-Vec2 ListView::positionOf(const Node& row) const {
-  const std::uint32_t sequence = ChildList::sequenceOf(row);
-  return placeFor(boundingBoxAt(row, {}), lengthBefore(sequence), placedFor_);
+Vec2 ListView::positionOf(const Node& row, Rect boxAtOrigin) const {
+  return placeFor(boxAtOrigin, lengthBefore(ChildList::sequenceOf(row)), placedFor_);
 }
 
 [[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {

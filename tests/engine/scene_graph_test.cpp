@@ -1,6 +1,12 @@
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/image_view.h"
+#include "engine/scroll_view.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -33,6 +39,50 @@ TEST_F(SceneGraph, PlacesTheAnchorPointAndTurnsClockwiseAroundIt) {
 
   node->setScale({0, 1});
   EXPECT_FALSE(node->isHitAt({120, 120}));
+}
+
+// The box is found apart from the map, and once for a row and its place in a list: it must stay the map's bounds, whatever the numbers.
+TEST_F(SceneGraph, ANodesBoxIsItsMapsBoundsToTheBit) {
+  constexpr float infinity = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float huge = 3e38f;
+  // All NaNs are one: which one a sum of two gives is the compiler's choice, as it orders the terms.
+  const auto bits = [](Rect box) {
+    const auto of = [](float number) {
+      return std::bit_cast<std::uint32_t>(std::isnan(number) ? std::numeric_limits<float>::quiet_NaN() : number);
+    };
+    return std::array{of(box.x), of(box.y), of(box.width), of(box.height)};
+  };
+  Node* parent = put(scene, {5, 5, 10, 10});
+  auto* list = put<ListView>(scene, {0, 0, 100, 100});
+  for (const float rotation : {0.f, -0.f, 90.f, 30.f, -180.f, 1e30f, nan}) {
+    for (const Vec2 scale : {Vec2{1, 1}, Vec2{-2, 0.5f}, Vec2{0, 1}, Vec2{-0.f, -1}}) {
+      for (const Vec2 anchor : {Vec2{0.5f, 0.5f}, Vec2{-0.f, 1}, Vec2{infinity, 0}, Vec2{nan, 0.25f}}) {
+        for (const Size size : {Size{40, 20}, Size{0, 0}, Size{huge, 1}}) {
+          for (const Vec2 position : {Vec2{0, 0}, Vec2{-0.f, -0.f}, Vec2{huge, -huge}, Vec2{infinity, nan}}) {
+            Node* node = put(*parent, {position.x, position.y, size.width, size.height});
+            node->setRotation(rotation);
+            node->setScale(scale);
+            node->setAnchor(anchor);
+          }
+          // A row that the list places.
+          auto row = std::make_unique<Panel>();
+          row->setSize(size);
+          row->setRotation(rotation);
+          row->setScale(scale);
+          row->setAnchor(anchor);
+          list->addChild(std::move(row));
+        }
+      }
+    }
+  }
+  for (const Node* under : {parent, static_cast<Node*>(list)}) {
+    for (const auto& node : under->children()) {
+      EXPECT_EQ(bits(node->boundingBox()), bits(node->toParent().bounds(Rect::of(node->size()))))
+          << node->rotation() << ' ' << testing::PrintToString(node->scale()) << ' ' << testing::PrintToString(node->anchor()) << ' '
+          << testing::PrintToString(node->size()) << ' ' << testing::PrintToString(node->position());
+    }
+  }
 }
 
 TEST_F(SceneGraph, DrawsByRisingZThenInTheOrderAdded) {

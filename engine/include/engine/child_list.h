@@ -62,7 +62,7 @@ class ChildList {
   std::optional<std::size_t> find(const Node& child) const;
   /// The place of the child with that sequence number, if one has it.
   std::optional<std::size_t> findSequence(std::uint32_t sequence) const;
-  static std::uint32_t sequenceOf(const Node& child);
+  static inline std::uint32_t sequenceOf(const Node& child);
   /// Whether the numbers of `size` children, the highest of which is below `next`, are spread so far that the next addition numbers
   /// them anew.
   static bool numbersRunOut(std::size_t next, std::size_t size) { return next >= 2 * size + 64; }

@@ -62,6 +62,23 @@ struct Rect {
   friend constexpr bool operator==(Rect, Rect) = default;
 };
 
+struct Transform;
+
+/// The upright box around a rectangle of a size that a map turns or scales, wherever the map puts the rectangle's lower-left corner:
+/// what `Transform::bounds` finds, all but the sums that the corner enters.
+struct Spread {
+  /// How far the box reaches below and left of the corner along the rectangle's width, and along its height.
+  Vec2 lowAcross;
+  Vec2 lowUp;
+  Size size;
+
+  inline static Spread of(const Transform& map, Size rect);
+  /// The box around the rectangle whose corner the map puts there.
+  constexpr Rect around(Vec2 corner) const {
+    return {corner.x + lowAcross.x + lowUp.x, corner.y + lowAcross.y + lowUp.y, size.width, size.height};
+  }
+};
+
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Transform {
   float a = 1;
@@ -90,6 +107,14 @@ struct Transform {
             origin.y};
   }
 };
+
+inline Spread Spread::of(const Transform& map, Size rect) {
+  const Vec2 across{map.a * rect.width, map.b * rect.width};
+  const Vec2 up{map.c * rect.height, map.d * rect.height};
+  return {{std::min(0.f, across.x), std::min(0.f, across.y)},
+          {std::min(0.f, up.x), std::min(0.f, up.y)},
+          {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}};
+}
 
 struct Colour {
   std::uint8_t r = 255;

@@ -212,7 +212,7 @@ class Node {
   /// From the node's own space to an ancestor's or, without one, to the space that holds the topmost ancestor.
   Transform toAncestor(const Node* ancestor = nullptr) const;
   /// The upright box around the node in its parent's space.
-  Rect boundingBox() const { return toParent().bounds(Rect::of(size())); }
+  Rect boundingBox() const { return placedByParent_ ? placedBoundingBox() : toParentAt(position_).bounds(Rect::of(size())); }
   /// Whether a point of the scene lies on the node, and in no part of it that an ancestor clips away.
   bool isHitAt(Vec2 scenePoint) const;
   /// Whether the node and all its ancestors are visible.
@@ -346,6 +346,25 @@ class Node {
   /// Whether a point of the scene lies on the node's own box, drawn by `toScene`. Both the walks and `isHitAt` decide a hit by this
   /// alone, with maps multiplied alike from the scene down, so that they agree to the bit.
   bool holds(const Transform& toScene, Vec2 scenePoint) const { return Rect::of(size()).contains(toScene.invert(scenePoint)); }
+  /// The node's map to its parent's space and its box there, for any position: what the position does not change, found once.
+  /// `toParentAt` and `Transform::bounds` of the node's size give the same, to the bit.
+  struct Footprint {
+    /// The map but for where it moves the origin, which it leaves.
+    Transform linear;
+    /// Where the anchor point lies from the lower-left corner, mapped by `linear`.
+    Vec2 anchor;
+    Spread spread;
+
+    Transform mapAt(Vec2 position) const {
+      Transform map = linear;
+      map.tx = position.x - anchor.x;
+      map.ty = position.y - anchor.y;
+      return map;
+    }
+    Rect boxAt(Vec2 position) const { return spread.around(mapAt(position)({0, 0})); }
+  };
+  /// Defined inline beside the few functions that ask for it.
+  Footprint footprint() const;
   Transform toParentAt(Vec2 position) const;
   /// How `toParentAt` maps heights, where the height that a point of the node's own space has in the parent's is its own height
   /// scaled and moved: `scale` and `offset`, and the node's own height, found without its width.
@@ -392,7 +411,11 @@ class Node {
       forgetReach();
   }
   [[gnu::noinline]] void forgetReach();
-  inline Vec2 placedPosition() const;
+  /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
+  Vec2 placedPosition() const;
+  Vec2 placedPosition(const Footprint& footprint) const;
+  /// The same box for a node that its parent places.
+  Rect placedBoundingBox() const;
   /// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
   static bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
   static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
@@ -510,10 +533,11 @@ class ChildPlacer : public Node {
     child.placedByParent_ = placed && child.watched();
   }
   static bool isPlaced(const Node& child) { return child.placedByParent_; }
-  /// Asked by a placed child's `position`, and so by any walk of the tree: it must answer without changing the tree.
-  virtual Vec2 positionOf(const Node& child) const { return child.position_; }
+  /// Asked by a placed child's `position`, and so by any walk of the tree, with the child's box at the position (0, 0), as
+  /// `boundingBoxAt` finds it: it must answer without changing the tree.
+  virtual Vec2 positionOf(const Node& child, Rect /*boxAtOrigin*/) const { return child.position_; }
   /// The box that the node would have at another position, in its parent's space.
-  static Rect boundingBoxAt(const Node& node, Vec2 position) { return node.toParentAt(position).bounds(Rect::of(node.size())); }
+  static Rect boundingBoxAt(const Node& node, Vec2 position);
 
  private:
   friend class Node;
@@ -542,7 +566,6 @@ class ChildPlacer : public Node {
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }
-inline Vec2 Node::placedPosition() const { return static_cast<const ChildPlacer*>(parent_)->positionOf(*this); }
 
 /// A container with a size and no drawing of its own.
 class Panel final : public Node {};
@@ -558,6 +581,8 @@ class ColourLayer final : public Node {
 
   Colour colour_;
 };
+
+inline std::uint32_t ChildList::sequenceOf(const Node& child) { return child.sequence_; }
 
 inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept {
   std::destroy_n(array, size);

@@ -152,7 +152,7 @@ class ListView final : public ScrollView {
   void childrenRenumbered() noexcept override;
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
-  Vec2 positionOf(const Node& row) const override;
+  Vec2 positionOf(const Node& row, Rect boxAtOrigin) const override;
 
   /// The position at which a row goes whose box is `box` at position (0, 0), after `before` of the others, in a list of that size.
   Vec2 placeFor(Rect box, double before, Size list) const;
