@@ -29,15 +29,15 @@ void ChildList::takeFrom(ChildList& other) noexcept {
   // Only the member of the union that the other list uses may be read.
   if (other.isBlocked()) {
     blocks_ = std::exchange(other.blocks_, nullptr);
-  } else if (!other.isAlone()) {
+  } else if (!other.isInPlace()) {
     array_ = std::exchange(other.array_, nullptr);
-  } else if (other.size_ != 0) {
-    std::construct_at(&lone_, std::move(other.lone_));
-    std::destroy_at(&other.lone_);
+  } else {
+    std::uninitialized_move_n(other.few_, other.size_, few_);
+    std::destroy_n(other.few_, other.size_);
   }
   other.array_ = nullptr;
   size_ = std::exchange(other.size_, 0);
-  capacity_ = std::exchange(other.capacity_, alone);
+  capacity_ = std::exchange(other.capacity_, inPlace);
   next_ = std::exchange(other.next_, 0);
 }
 
@@ -170,15 +170,13 @@ std::optional<std::size_t> ChildList::findSequence(std::uint32_t sequence) const
 }
 
 void ChildList::growArray() {
-  // Room for 3, 15, 63 and 255 past a lone child: with the heap's header of 8 bytes each array fills a block of a power of two, and
-  // most nodes have no more than three children. Growing fourfold, a layout's panel of a dozen widgets is given room twice, not
-  // thrice. Room for 15 at once saves an allocation, but blocks of 128 bytes come slower from the heap than those of 32 and 64, so
-  // that filling a list took longer for it.
-  const auto capacity = static_cast<std::uint32_t>(std::min(size_ == 1 ? 3 : 4 * std::size_t{size_} + 3, longestArray));
+  // Room for 15, 63 and 255 past the two in the list itself: with the heap's header of 8 bytes each array fills a block of a power of
+  // two, and growing fourfold, a layout's panel of a dozen widgets is given room once.
+  const auto capacity = static_cast<std::uint32_t>(isInPlace() ? 15 : std::min(4 * std::size_t{size_} + 3, longestArray));
   Slot* const array = allocateArray(capacity);
   std::uninitialized_move(slots(), slots() + size_, array);
-  if (isAlone()) {
-    std::destroy_at(&lone_);
+  if (isInPlace()) {
+    std::destroy_n(few_, size_);
   } else {
     freeArray(array_, size_, capacity_);
   }

@@ -119,12 +119,14 @@ TEST_P(KeepingOrder, AsAPlainVectorWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeepingOrder,
-                         testing::Values(Case{"ALoneChildTakenAndFollowedByOthers",
+                         testing::Values(Case{"TheTwoInTheListItselfTakenAndFollowedByOthers",
                                               [](Children& children) {
                                                 children.add(1);
                                                 children.takeAt(0);
                                                 children.add(2);
                                                 children.takeAt(1);
+                                                children.takeAt(0);
+                                                children.add(2);
                                                 children.takeAt(0);
                                                 children.add(4);
                                               }},
@@ -353,16 +355,17 @@ TEST(ChildrenHeap, FollowsTheirCount) {
   EXPECT_LE(heapOf(100'000, 600, atRandom), 2 * heapOf(600, 600, none));
   // Back in one array.
   EXPECT_LE(heapOf(20'000, 100, none), heapOf(100, 100, none) + 2048);
-  // A lone child lies in the list itself, also after others have left.
-  EXPECT_EQ(heapOf(1, 1, none), 0U);
-  EXPECT_LE(heapOf(2, 1, none), heapOf(3, 3, none));
+  // Two children lie in the list itself, also after others have left.
+  EXPECT_EQ(heapOf(2, 2, none), 0U);
+  EXPECT_LE(heapOf(3, 1, none), heapOf(3, 3, none));
 }
 
 // Laying the children out anew is all or nothing: an addition that finds no memory for it leaves them as they were, and the next one
 // that does goes on from there.
 TEST(ChildrenWithoutMemory, StayAsTheyWere) {
-  // As a lone child is joined by another, as one array grows, as it becomes blocks, as blocks grow, as a block is added.
-  for (const int count : {1, 100, 256, 1024, 1088}) {
+  // As the two children in the list itself are joined by another, as one array grows, as it becomes blocks, as blocks grow, as a
+  // block is added.
+  for (const int count : {2, 100, 256, 1024, 1088}) {
     for (std::size_t allocations = 0;; ++allocations) {
       Children children;
       children.add(count);

@@ -63,16 +63,17 @@ const Case cases[] = {
        throw std::runtime_error("hook");
      },
      Ends::dropped},
-    // The inner addition gives the child back to the hook's own pointer, which drops it as the exception leaves the hook. Beside a
-    // child of its own the inner node needs room for another, and that child leaves on the way out.
+    // The inner addition gives the child back to the hook's own pointer, which drops it as the exception leaves the hook. Beside two
+    // children of its own the inner node needs room for another, and those children leave on the way out.
     {"HandsTheChildOnWithoutMemoryForIt",
      [](Node&, Node& inner, Node& child, const auto&) {
-       Node* const own = inner.addChild(std::make_unique<Panel>());
+       inner.addChild(std::make_unique<Panel>());
+       inner.addChild(std::make_unique<Panel>());
        support::failAllocationAfter(0);
        try {
          inner.addChild(child.removeFromParent());
        } catch (...) {
-         (void)own->removeFromParent();
+         inner.removeAllChildren();
          throw;
        }
      },

@@ -25,9 +25,10 @@ class ChildView;
 ///   all the children anew, from 0 in their order, and `push_back` says so; `renumber` does the same at a parent's asking;
 /// - nothing else changes a child's number. So after an addition the numbers are below twice the count and 64 more.
 ///
-/// A lone child lies in the list itself, in the place of the array's pointer, as the panel around a list's row and a button's caption
-/// have no other. Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in
-/// groups of up to `groupSize` blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers.
+/// Up to two children lie in the list itself, in the place of the array's pointer and the word after it, as many nodes that have
+/// children have one or two: the panel around a list's row, a button's caption, a panel and its colour layer. Up to `longestArray`
+/// children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in groups of up to `groupSize`
+/// blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers.
 /// The blocks keep to this:
 /// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
 ///   up the block from its nearer end. No block and no group is empty;
@@ -91,9 +92,9 @@ class ChildList {
 
   /// Up to this many children are one array.
   static constexpr std::size_t longestArray = 256;
-  /// `capacity_` of a list in blocks, and of one whose child, if it has one, lies in the list itself.
+  /// `capacity_` of a list in blocks, and of one whose children, if it has any, lie in the list itself.
   static constexpr std::uint32_t inBlocks = UINT32_MAX;
-  static constexpr std::uint32_t alone = 1;
+  static constexpr std::uint32_t inPlace = 2;
 
   /// Slots in a block, and blocks in a group. A slot's index is its group's, its block's in the group and its own, in bits.
   static constexpr unsigned blockShift = 6;
@@ -134,10 +135,10 @@ class ChildList {
   };
 
   bool isBlocked() const { return capacity_ == inBlocks; }
-  bool isAlone() const { return capacity_ == alone; }
+  bool isInPlace() const { return capacity_ == inPlace; }
   /// The children of a list that is not in blocks, in the array or the list itself.
-  std::unique_ptr<Node>* slots() { return isAlone() ? &lone_ : array_; }
-  const std::unique_ptr<Node>* slots() const { return isAlone() ? &lone_ : array_; }
+  std::unique_ptr<Node>* slots() { return isInPlace() ? few_ : array_; }
+  const std::unique_ptr<Node>* slots() const { return isInPlace() ? few_ : array_; }
   const std::unique_ptr<Node>& slot(std::size_t index) const { return isBlocked() ? blocks_->slot(index) : slots()[index]; }
   /// The slot that holds the child at a place; `block` is where to look first, a group's index and its block's in bits, and becomes
   /// the block in which it lies.
@@ -161,7 +162,7 @@ class ChildList {
   void dropBlock(std::size_t group, std::size_t block) noexcept;
   /// Lays the children out in one array, or in full blocks; all or nothing.
   void toArray();
-  /// Moves a full array's children, or the lone child, into a larger array; all or nothing.
+  /// Moves the children of a full array, or of the list itself, into a larger array; all or nothing.
   void growArray();
   void toBlocks();
   /// Calls `visit` with each child's slot in order.
@@ -185,15 +186,16 @@ class ChildList {
   /// Takes over the other list's children, which must be empty here, and leaves it empty.
   void takeFrom(ChildList& other) noexcept;
 
-  /// Which member holds the children `capacity_` says. A lone child's place is made and unmade with it, as an array's slots are.
+  /// Which member holds the children `capacity_` says. The places in the list itself are made and unmade with their children, as an
+  /// array's slots are.
   union {
     /// Exactly the children, with room for `capacity_`.
     std::unique_ptr<Node>* array_ = nullptr;
     Blocks* blocks_;
-    std::unique_ptr<Node> lone_;
+    std::unique_ptr<Node> few_[inPlace];  // NOLINT(modernize-avoid-c-arrays): its places are made one by one, as an array's are
   };
   std::uint32_t size_ = 0;
-  std::uint32_t capacity_ = alone;
+  std::uint32_t capacity_ = inPlace;
   /// One above the last child's number, or 0 without children: the number that the next child added takes.
   std::uint32_t next_ = 0;
 };

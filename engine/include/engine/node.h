@@ -426,7 +426,8 @@ class Node {
 
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  // The number lies in what the list leaves of its last word, so that a node stays 128 bytes.
+  // The number lies in what the list leaves of its last word, so that a node takes 136 bytes: with the heap's header of 8, a block of
+  // 144, as 128 would take.
   [[no_unique_address]] ChildList children_;
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engine_;
@@ -447,7 +448,7 @@ class Node {
   std::uint32_t sequence_ = 0;
   std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
-  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 128 bytes.
+  // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 136 bytes.
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
@@ -592,22 +593,22 @@ inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size,
 inline ChildList::~ChildList() {
   if (isBlocked()) {
     releaseBlocks();
-  } else if (isAlone()) {
-    std::destroy_n(&lone_, size_);
+  } else if (isInPlace()) {
+    std::destroy_n(few_, size_);
   } else {
     freeArray(array_, size_, capacity_);
   }
 }
 
 inline void ChildList::clear() noexcept {
-  if (isBlocked() || isAlone()) {
+  if (isBlocked() || isInPlace()) {
     const ChildList gone = std::move(*this);
     return;
   }
   // Empty before the children go, as a list moved from would be.
   std::unique_ptr<Node>* const array = std::exchange(array_, nullptr);
   const std::size_t size = std::exchange(size_, 0);
-  const std::size_t capacity = std::exchange(capacity_, alone);
+  const std::size_t capacity = std::exchange(capacity_, inPlace);
   next_ = 0;
   freeArray(array, size, capacity);
 }
