@@ -4,36 +4,58 @@
 
 namespace sdl {
 
-Font::Library::Library() {
+FontFace::Library::Library() {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + SDL_GetError());
 }
 
-Font::Font(const FontFile& file, int size)
+FontFace::FontFace(const FontFile& file, int size)
     : font_(orThrow(TTF_OpenFontIndex(file.path.c_str(), size, file.index), file.path)), size_(size) {
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
 }
 
+TTF_Font& FontFace::at(int size) {
+  if (size != size_) {
+    size_ = 0;
+    if (TTF_SetFontSize(font_.get(), size) != 0) throw std::runtime_error(std::string("cannot size a font: ") + SDL_GetError());
+    size_ = size;
+  }
+  return *font_;
+}
+
+void FontFace::forgetRendered() {
+  // SDL_ttf keeps the glyphs it renders, up to 256 a font, and lets them go when the hinting changes. A change to the same hinting
+  // may be passed over, so it goes to another and back.
+  TTF_SetFontHinting(font_.get(), TTF_HINTING_NORMAL);
+  TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+}
+
+Font::Font(FontFace& face, int size)
+    : face_(face), size_(size), lineHeight_(TTF_FontHeight(&face.at(size))), ascent_(TTF_FontAscent(&face.at(size))) {}
+
 int Font::advance(char32_t character) {
   auto& [latest, earlier] = (*advances_)[character % advances_->size()];
   if (latest.character == character) return latest.pixels;
-  std::swap(latest, earlier);
-  if (latest.character != character) {
-    latest = {character, 0};
-    TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &latest.pixels);
+  if (earlier.character != character) {
+    TTF_Font& font = face_.at(size_);
+    earlier = {character, 0};
+    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &earlier.pixels);
   }
+  std::swap(latest, earlier);
   return latest.pixels;
 }
 
 Glyph Font::render(char32_t character) {
-  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font_.get(), character, {255, 255, 255, 255}));
+  TTF_Font& font = face_.at(size_);
+  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
   Glyph glyph;
   if (!surface) return glyph;  // It has no width.
   int left = 0;
   int top = 0;
-  TTF_GlyphMetrics32(font_.get(), character, &left, nullptr, nullptr, &top, nullptr);
+  TTF_GlyphMetrics32(&font, character, &left, nullptr, nullptr, &top, nullptr);
+  face_.forgetRendered();
   // The surface grows to take in a glyph that reaches left of the pen or above the line.
   glyph.x = std::min(0, left);
-  glyph.y = std::min(0, TTF_FontAscent(font_.get()) - top);
+  glyph.y = std::min(0, ascent_ - top);
   glyph.width = surface->w;
   glyph.height = surface->h;
   glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * glyph.height);

@@ -23,26 +23,43 @@ struct Glyph {
   int y = 0;
 };
 
-/// One face at one em size, in whole pixels.
-class Font {
+/// One face of a font file, open in the font library, which a face holds once whatever the sizes it is drawn at.
+class FontFace {
  public:
-  Font(const FontFile& file, int size);
+  FontFace(const FontFile& file, int size);
 
-  int size() const { return size_; }
-  int lineHeight() const { return TTF_FontHeight(font_.get()); }
-  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size.
-  int advance(char32_t character);
-  /// Without pixels if the glyph has no width.
-  Glyph render(char32_t character);
+  /// The library's font at an em size of so many pixels, until another is asked for. Throws std::runtime_error.
+  TTF_Font& at(int size);
+  /// Lets go of the pixels that the font library keeps of the glyphs it rendered, so that glyphs are kept by the glyph cache alone.
+  void forgetRendered();
 
  private:
-  /// SDL_ttf counts its users, so every font is one.
+  /// SDL_ttf counts its users, so every face is one.
   struct Library {
     Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
     ~Library() { TTF_Quit(); }
   };
+
+  Library library_;
+  FontHandle font_;
+  int size_;  ///< 0 where a change of size failed.
+};
+
+/// One face at one em size, in whole pixels. It draws on a face that outlives it.
+class Font {
+ public:
+  Font(FontFace& face, int size);
+
+  int size() const { return size_; }
+  int lineHeight() const { return lineHeight_; }
+  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size.
+  int advance(char32_t character);
+  /// Without pixels if the glyph has no width.
+  Glyph render(char32_t character);
+
+ private:
   struct KnownAdvance {
     char32_t character = 0xFFFFFFFF;  ///< None yet.
     int pixels = 0;
@@ -50,9 +67,10 @@ class Font {
   /// Two places for each character, the one met more lately first.
   using Advances = std::array<std::array<KnownAdvance, 2>, 8192>;
 
-  Library library_;
-  FontHandle font_;
+  FontFace& face_;
   int size_;
+  int lineHeight_;
+  int ascent_;
   std::unique_ptr<Advances> advances_ = std::make_unique<Advances>();
 };
 

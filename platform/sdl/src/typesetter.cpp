@@ -172,7 +172,9 @@ Font& Typesetter::font(const FontFile& file, int pixels) {
     for (const auto& [_, closing] : fonts_) glyphs_->forget(*closing);
     fonts_.clear();
   }
-  return *fonts_.emplace(key, std::make_unique<Font>(file, key.second)).first->second;
+  auto face = faces_.find(&file);
+  if (face == faces_.end()) face = faces_.emplace(&file, std::make_unique<FontFace>(file, pixels)).first;
+  return *fonts_.emplace(key, std::make_unique<Font>(*face->second, pixels)).first->second;
 }
 
 }  // namespace sdl

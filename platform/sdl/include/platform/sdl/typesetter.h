@@ -17,6 +17,7 @@
 namespace sdl {
 
 class Font;
+class FontFace;
 class GlyphCache;
 
 /// What the heap takes for a block of so many bytes, its header and rounding included.
@@ -122,6 +123,8 @@ class Typesetter final : public engine::TextMeasurer {
   Font& font(const FontFile& file, int pixels);
 
   std::map<std::string, FontFile, std::less<>> files_;
+  /// Open once for each file, whatever the sizes.
+  std::map<const FontFile*, std::unique_ptr<FontFace>> faces_;
   std::map<std::pair<const FontFile*, int>, std::unique_ptr<Font>> fonts_;
   std::unique_ptr<GlyphCache> glyphs_;
   Measured measured_;
