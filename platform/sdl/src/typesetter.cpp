@@ -32,7 +32,7 @@ SDL_Rect TextPicture::piece(int column, int row) const {
 std::size_t TextPicture::bytes() const {
   std::size_t bytes = sizeof(TextPicture) + heapBlock(lines.capacity() * sizeof(TextLine));
   for (const TextLine& line : lines) bytes += line.glyphs.capacity() == 0 ? 0 : heapBlock(line.glyphs.capacity() * sizeof(PlacedGlyph));
-  return bytes + heapBlock(tops.capacity() * sizeof(float));
+  return bytes;
 }
 
 Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<GlyphCache>(glyphBudget)) {}
@@ -103,11 +103,9 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   const int margin = face.size() / 8 + 1;
   picture.margin = static_cast<float>(margin);
   picture.width = wholePixels(double{block.size.width} * picture.scale) + 2 * margin;
-  picture.height = wholePixels(double{block.size.height} * picture.scale) + 2 * margin;
   picture.lines = std::move(block.lines);
-  picture.tops.reserve(picture.lines.size());
-  // Added up line by line, as the lines are laid out.
-  for (float top = 0; picture.tops.size() < picture.lines.size(); top += block.lineHeight) picture.tops.push_back(top);
+  // To the end of the last line.
+  picture.height = wholePixels(picture.lineTop(picture.lines.size())) + 2 * margin;
   return picture;
 }
 
@@ -123,13 +121,14 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
   // How far a glyph may reach out of its place and still be drawn whole where the picture is cut into pieces.
   const int reach = 2 * face.size() + margin;
   const double lineHeight = double{picture.lineHeight} * scale;
+  if (!(lineHeight > 0)) return image;
   const auto lineAt = [&](int y) {
     return static_cast<std::size_t>(std::clamp(std::floor((y - margin) / lineHeight), 0., static_cast<double>(picture.lines.size())));
   };
   const std::size_t last = std::min(picture.lines.size(), lineAt(area.y + area.h + reach) + 1);
   for (std::size_t index = lineAt(area.y - reach - face.lineHeight()); index < last; ++index) {
     const TextLine& line = picture.lines[index];
-    const int top = margin + rounded(picture.tops[index] * scale) - area.y;
+    const int top = margin + static_cast<int>(picture.lineTop(index)) - area.y;
     const int left = margin + rounded((picture.size.width - line.width) * shareBefore(picture.align) * scale) - area.x;
     // The glyphs of a line go from left to right.
     const auto from =

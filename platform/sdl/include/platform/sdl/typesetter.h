@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,13 +40,16 @@ struct TextPicture {
   int width = 0;
   int height = 0;
 
+  /// Each a line height below the one before, the first at the top.
   std::vector<TextLine> lines;
-  std::vector<float> tops;  ///< Of each line, in points.
   float lineHeight = 0;
   engine::HAlign align{};
   const FontFile* file = nullptr;
   int pixelSize = 0;  ///< The em size of its glyphs.
 
+  /// Where the line of that index begins, in pixels below the top margin. However many lines come before it, it lies where they
+  /// add up to: at `index` times the line height.
+  double lineTop(std::size_t index) const { return std::round(static_cast<double>(index) * lineHeight * scale); }
   int columns() const { return (width + pieceSide - 1) / pieceSide; }
   int rows() const { return (height + pieceSide - 1) / pieceSide; }
   /// The pixels that a piece covers.
