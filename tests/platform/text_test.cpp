@@ -5,7 +5,10 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <random>
+#include <span>
+#include <utility>
 
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
@@ -433,6 +436,103 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
     const sdl::SurfaceHandle drawn(SDL_CreateRGBSurfaceWithFormatFrom(image->row(0).data(), image->width(), image->height(), 32,
                                                                       image->width() * 4, sdl::Image::format));
     EXPECT_EQ(inkOf(*drawn), inkOf(*line)) << text;
+  }
+}
+
+/// The alpha of a picture's pixels, painted a piece at a time as they are asked for; pieces above the row asked for last are let go.
+class PaintedPicture {
+ public:
+  PaintedPicture(sdl::Typesetter& typesetter, const sdl::TextPicture& picture) : typesetter_(typesetter), picture_(picture) {}
+
+  /// From `left` up to `right` in the row `y`, 0 outside the picture.
+  std::string row(int y, int left, int right) {
+    std::string alpha(static_cast<std::size_t>(right - left), '\0');
+    if (y < 0 || y >= picture_.height) return alpha;
+    const int row = y / side;
+    while (!pieces_.empty() && pieces_.begin()->first.first < row - 1) pieces_.erase(pieces_.begin());
+    for (int x = std::max(left, 0); x < std::min(right, picture_.width);) {
+      const int column = x / side;
+      auto found = pieces_.find({row, column});
+      if (found == pieces_.end()) found = pieces_.emplace(std::pair(row, column), typesetter_.paint(picture_, column, row)).first;
+      const std::span<const std::uint32_t> pixels = std::as_const(*found->second).row(y - row * side);
+      for (const int end = std::min({right, picture_.width, (column + 1) * side}); x < end; ++x)
+        alpha[static_cast<std::size_t>(x - left)] = static_cast<char>(pixels[static_cast<std::size_t>(x - column * side)] >> 24);
+    }
+    return alpha;
+  }
+
+ private:
+  static constexpr int side = sdl::TextPicture::pieceSide;
+  sdl::Typesetter& typesetter_;
+  const sdl::TextPicture& picture_;
+  std::map<std::pair<int, int>, std::shared_ptr<sdl::Image>> pieces_;  ///< By row and column.
+};
+
+// Line i of a text lies i line heights below its top, to the nearest pixel, however many lines come before it, at sizes whose line
+// height is no whole number of points or pixels; each glyph is drawn whole where it lies, across the pieces of the picture that it
+// straddles, and the picture ends where the last line does. Texts wider than a piece shift each line's glyphs by a few blanks, so
+// that glyphs cross the pieces' edges at many places.
+TEST(Typesetter, DrawsEveryGlyphWholeWhereItsLineLiesHoweverLongTheText) {
+  const struct {
+    float size;
+    float scale;
+    std::size_t lines;
+    int glyphs;  ///< Of each line.
+  } cases[] = {{19.3f, 1, 22'000, 1}, {20.5f, 1, 10'000, 1},      {20.5f, 1, 200'000, 1},  {13.37f, 1, 20'000, 1},
+               {19.3f, 2, 4'000, 1},  {13.37f, 0.75f, 20'000, 1}, {20.5f, 1.5f, 5'000, 1}, {20, 1, 40, 40},
+               {19.3f, 1.5f, 40, 30}, {33.3f, 2, 30, 20},         {13.37f, 0.75f, 60, 80}};
+  sdl::Typesetter typesetter;
+  for (const auto& [size, scale, lines, glyphs] : cases) {
+    const engine::TextStyle style{.size = size};
+    std::string text;
+    for (std::size_t line = 0; line < lines; ++line) {
+      if (glyphs > 1) text.append(line % 11, ' ');
+      for (int glyph = 0; glyph < glyphs; ++glyph) text += "行 ";
+      text.back() = '\n';
+    }
+    text.pop_back();
+    const std::string where =
+        testing::PrintToString(lines) + " lines at " + testing::PrintToString(size) + " points, scale " + testing::PrintToString(scale);
+
+    // The glyph alone, and the box around its ink, a pixel wider on each side.
+    const sdl::TextPicture alone = typesetter.picture("行", style, {}, scale);
+    PaintedPicture lone(typesetter, alone);
+    const int margin = static_cast<int>(alone.margin);
+    int top = alone.height;
+    int bottom = 0;
+    int left = alone.width;
+    int right = 0;
+    for (int y = 0; y < alone.height; ++y) {
+      const std::string row = lone.row(y, 0, alone.width);
+      if (row.find_first_not_of('\0') == std::string::npos) continue;
+      top = std::min(top, y - 1);
+      bottom = y + 2;
+      left = std::min(left, static_cast<int>(row.find_first_not_of('\0')) - 1 - margin);
+      right = std::max(right, static_cast<int>(row.find_last_not_of('\0')) + 2 - margin);
+    }
+    ASSERT_LT(top, bottom) << where;
+
+    const float lineHeight = typesetter.measure("行", style).height;
+    EXPECT_NEAR(typesetter.measure(text, style).height, lineHeight * static_cast<double>(lines), lineHeight * lines * 1e-7) << where;
+    const sdl::TextPicture picture = typesetter.picture(text, style, {}, scale);
+    ASSERT_EQ(picture.lines.size(), lines) << where;
+    EXPECT_EQ(picture.height - 2 * margin, std::lround(lineHeight * static_cast<double>(lines) * scale)) << where;
+    PaintedPicture painted(typesetter, picture);
+    int wrong = 0;
+    for (std::size_t line = 0; line < lines && wrong < 3; ++line) {
+      const int lineTop = margin + static_cast<int>(std::lround(lineHeight * static_cast<double>(line) * scale));
+      for (const sdl::PlacedGlyph& glyph : picture.lines[line].glyphs) {
+        if (glyph.character != U'行') continue;
+        const int pen = margin + static_cast<int>(std::lround(glyph.x * scale));
+        for (int y = top; y < bottom; ++y) {
+          if (painted.row(lineTop - margin + y, pen + left, pen + right) != lone.row(y, margin + left, margin + right)) {
+            ADD_FAILURE() << "line " << line << " of " << where << ", the glyph at " << glyph.x << ", row " << y;
+            ++wrong;
+            break;
+          }
+        }
+      }
+    }
   }
 }
 
