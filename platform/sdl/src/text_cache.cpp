@@ -58,29 +58,39 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
 const engine::SpriteFrame& TextCache::piece(int column, int row) {
   Entry& entry = entries_.front();
   const std::pair place(column, row);
+  // The text of a piece is used when the piece is, and stays the first.
   if (const auto found = entry.pieces.find(place); found != entry.pieces.end()) {
     pieces_.splice(pieces_.begin(), pieces_, found->second);
-    found->second->used = ++uses_;
+    found->second->used = entry.used = ++uses_;
     return found->second->frame;
   }
 
-  pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), ++uses_});
+  pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
   try {
     entry.pieces.emplace(place, pieces_.begin());
   } catch (...) {
     pieces_.pop_front();
     throw;
   }
+  entry.used = ++uses_;
+  ++piecesPainted_;
   bytes_ += pieces_.front().bytes();
   keepWithinBudget(&pieces_.front());
   return pieces_.front().frame;
 }
 
+void TextCache::startFrame() {
+  keptAfter_ = frameStart_;
+  frameStart_ = uses_;
+  keepWithinBudget(nullptr);
+}
+
 void TextCache::keepWithinBudget(const Piece* inUse) {
-  // The text in use is the first, and its pieces in use are too.
+  // The text in use is the first, and its piece in use too. What was used last goes last: once the one used longest ago is kept,
+  // all are.
   while (bytes_ > budget_) {
-    const bool pieceToGo = !pieces_.empty() && &pieces_.back() != inUse;
-    const bool textToGo = entries_.size() > 1;
+    const bool pieceToGo = !pieces_.empty() && &pieces_.back() != inUse && pieces_.back().used <= keptAfter_;
+    const bool textToGo = entries_.size() > 1 && entries_.back().used <= keptAfter_;
     if (pieceToGo && (!textToGo || pieces_.back().used < entries_.back().used)) {
       drop(std::prev(pieces_.end()));
     } else if (textToGo) {
