@@ -7,9 +7,12 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <span>
+#include <tuple>
 #include <utility>
 
+#include "platform/sdl/painter.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/typesetter.h"
@@ -625,6 +628,157 @@ TEST(TextCache, KeepsThePiecesOfALongTextWithinItsBudget) {
     ASSERT_LE(cache.bytes(), budget);
   }
   EXPECT_TRUE(first.expired());
+}
+
+/// Draws with a painter of its own, in software, through caches of the budgets given.
+struct Drawing {
+  Drawing(int width, int height, float scale, std::size_t glyphBudget, std::size_t textBudget)
+      : typesetter(glyphBudget),
+        texts(typesetter, textBudget),
+        surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface.get())),
+        painter(*renderer, texts),
+        view{{0, 0, static_cast<float>(width) / scale, static_cast<float>(height) / scale}, scale} {}
+
+  std::vector<std::uint32_t> draw(const engine::DrawList& list) {
+    painter.clear({});
+    painter.draw(list, view);
+    SDL_RenderFlush(renderer.get());
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    return {pixels, pixels + std::ptrdiff_t{surface->w} * surface->h};
+  }
+
+  sdl::Typesetter typesetter;
+  sdl::TextCache texts;
+  sdl::SurfaceHandle surface;
+  sdl::RendererHandle renderer;
+  sdl::Painter painter;
+  sdl::View view;
+};
+
+/// Lines of "行会战今晚八点开始 jÅ" and more, so many and so long.
+std::string block(int lines, int repeats) {
+  std::string text;
+  for (int line = 0; line < lines; ++line) {
+    for (int repeat = 0; repeat < repeats; ++repeat) text += "行会战今晚八点开始 jÅ";
+    text += '\n';
+  }
+  return text;
+}
+
+// Budgets far smaller than a glyph or a piece: the glyph just rendered, the text in use and the piece in use are kept while they are
+// drawn, and draw as they do with room to spare.
+TEST(TextCache, DrawsWhatIsLargerThanItsBudgetsAsWithRoomToSpare) {
+  const std::string large = block(3, 2);
+  const engine::DrawList list{
+      engine::Clip{engine::Rect{0, 0, 700, 500}},
+      engine::TextRun{"行Å", {.size = 200}, {500, 300}, engine::HAlign::left, engine::VAlign::top, {}, {255, 255, 255}},
+      engine::TextRun{large, {.size = 33}, {700, 500}, engine::HAlign::left, engine::VAlign::top, {}, {200, 100, 0}}};
+  Drawing roomy(700, 500, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  Drawing tight(700, 500, 1, 1, 1);
+  const std::vector<std::uint32_t> drawn = roomy.draw(list);
+  EXPECT_NE(std::ranges::count(drawn, drawn.front()), std::ssize(drawn));
+  EXPECT_EQ(tight.draw(list), drawn);
+  EXPECT_EQ(tight.draw(list), drawn);
+}
+
+// On a screen as large as a tablet's, at scale 2, a text that fills it: the frames after the first paint no piece again, whatever
+// the budget, and once frames show nothing the cache is within its budget again.
+TEST(TextCache, KeepsWhatAFrameShowsForTheNext) {
+  constexpr std::size_t budget = 1 << 20;
+  Drawing screen(2048, 2732, 2, std::size_t{8} << 20, budget);
+  const std::string text = block(60, 4);
+  const engine::DrawList list{
+      engine::TextRun{text, {.size = 20}, {1024, 1366}, engine::HAlign::left, engine::VAlign::top, {}, {255, 255, 255}}};
+  const std::vector<std::uint32_t> first = screen.draw(list);
+  const std::size_t painted = screen.texts.piecesPainted();
+  ASSERT_GE(painted, 20);
+  EXPECT_GT(screen.texts.bytes(), 20 * budget);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(screen.draw(list), first);
+    EXPECT_EQ(screen.texts.piecesPainted(), painted);
+  }
+  screen.draw({});
+  screen.draw({});
+  EXPECT_LE(screen.texts.bytes(), budget);
+}
+
+// Frames of random pictures and pieces of a few texts at two scales, against a model of what the cache must keep: a piece that this
+// frame or the one before used is never painted again, and the cache holds no more than its budget and what those frames use.
+TEST(TextCache, KeepsWhatTheseFramesUseAndNoMoreThanItsBudgetBesides) {
+  const std::string texts[] = {block(60, 1), std::string(block(1, 8)), block(30, 2)};
+  constexpr float scales[] = {1, 2};
+  using PictureKey = std::pair<int, int>;           // The text and the scale.
+  using PieceKey = std::tuple<int, int, int, int>;  // And the column and the row.
+  const auto runOf = [&](int text) { return engine::TextRun{.text = texts[text], .style = {.size = 20}}; };
+  // What each needs, from a cache that keeps all.
+  std::map<PictureKey, std::size_t> pictureBytes;
+  std::map<PictureKey, std::pair<int, int>> grid;
+  std::map<PieceKey, std::size_t> pieceBytes;
+  {
+    sdl::Typesetter typesetter;
+    sdl::TextCache all(typesetter, SIZE_MAX);
+    for (int text = 0; text < 3; ++text) {
+      for (int scale = 0; scale < 2; ++scale) {
+        std::size_t before = all.bytes();
+        const sdl::TextPicture& picture = all.picture(runOf(text), scales[scale]);
+        pictureBytes[{text, scale}] = all.bytes() - before;
+        grid[{text, scale}] = {picture.columns(), picture.rows()};
+        for (int column = 0; column < picture.columns(); ++column) {
+          for (int row = 0; row < picture.rows(); ++row) {
+            before = all.bytes();
+            all.piece(column, row);
+            pieceBytes[{text, scale, column, row}] = all.bytes() - before;
+          }
+        }
+      }
+    }
+  }
+
+  for (const std::size_t budget : {std::size_t{0}, std::size_t{600'000}, std::size_t{3'000'000}}) {
+    std::mt19937 random(static_cast<unsigned>(budget));
+    sdl::Typesetter typesetter;
+    sdl::TextCache cache(typesetter, budget);
+    bool framesBegun = false;
+    std::set<PieceKey> thisFrame;
+    std::set<PieceKey> frameBefore;
+    std::map<PieceKey, std::weak_ptr<const engine::Texture>> seen;
+    for (int step = 0; step < 600; ++step) {
+      if (random() % 8 == 0) {
+        cache.startFrame();
+        framesBegun = true;
+        frameBefore = std::exchange(thisFrame, {});
+        continue;
+      }
+      const int text = static_cast<int>(random() % 3);
+      const int scale = static_cast<int>(random() % 2);
+      cache.picture(runOf(text), scales[scale]);
+      const auto [columns, rows] = grid[{text, scale}];
+      for (auto pieces = random() % 3; pieces > 0; --pieces) {
+        const PieceKey key{text, scale, static_cast<int>(random() % columns), static_cast<int>(random() % rows)};
+        const bool kept = framesBegun && (thisFrame.contains(key) || frameBefore.contains(key));
+        const std::size_t painted = cache.piecesPainted();
+        const std::shared_ptr<const engine::Texture> texture = cache.piece(std::get<2>(key), std::get<3>(key)).texture;
+        if (kept) {
+          ASSERT_EQ(texture, seen[key].lock()) << "step " << step << " of budget " << budget;
+          ASSERT_EQ(cache.piecesPainted(), painted) << "step " << step << " of budget " << budget;
+        }
+        seen[key] = texture;
+        thisFrame.insert(key);
+
+        std::size_t bound = budget + pictureBytes[{text, scale}] + pieceBytes[key];
+        std::set<PictureKey> pictures;
+        for (const std::set<PieceKey>* frame : {&thisFrame, &frameBefore}) {
+          for (const PieceKey& used : *frame) {
+            bound += framesBegun ? pieceBytes[used] : 0;
+            pictures.emplace(std::get<0>(used), std::get<1>(used));
+          }
+        }
+        for (const PictureKey& picture : pictures) bound += framesBegun ? pictureBytes[picture] : 0;
+        ASSERT_LE(cache.bytes(), bound) << "step " << step << " of budget " << budget;
+      }
+    }
+  }
 }
 
 }  // namespace
