@@ -391,6 +391,10 @@ std::size_t processHeap() {
   return heap.uordblks + heap.hblkhd;
 }
 
+/// What text may hold, as the README states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the advances
+/// of 64 open sizes, 128 KiB each, and the font library's own, under 1 MiB for each font file.
+constexpr double textMemory = double{(8 + 32 + 8 + 1) << 20};
+
 /// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
 /// over what it held before, and over what the text and glyph caches count.
 void ArbitraryCodePoints(benchmark::State& state) {
@@ -419,6 +423,57 @@ void ArbitraryCodePoints(benchmark::State& state) {
   state.counters["heap"] = grown;
   state.counters["uncounted"] = grown - (static_cast<double>(counted()) - static_cast<double>(countedBefore));
   host.engine().scene().removeAllChildren();
+}
+
+/// A wrapped chat history that fills a tablet's screen of 2048 by 2732 pixels at scale 2, drawn in software: the frames after the
+/// first, and the pieces of its picture that they paint again.
+void FullScreenText(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  constexpr engine::Size screen{1024, 1366};
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({screen.width, 0});
+  label->setAnchor({0, 1});
+  label->setPosition({0, screen.height});
+  label->setText(chatHistory(100'000, 0));
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(screen), 2);
+  canvas.draw(host.engine().scene().paint());
+  const std::size_t painted = host.platform().texts().piecesPainted();
+  for (auto _ : state) canvas.draw(host.engine().scene().paint());
+  state.counters["painted"] =
+      static_cast<double>(host.platform().texts().piecesPainted() - painted) / static_cast<double>(state.iterations());
+  host.engine().scene().removeAllChildren();
+}
+
+/// So many distinct ideographs at each of so many sizes from so many points, twenty to a line, every piece of their pictures drawn
+/// through a text cache of its own, a piece a frame, as a view that scrolls over them draws them: the heap that the process then
+/// holds for text, from before its typesetter was made.
+void ManySizesAndCharacters(benchmark::State& state) {
+  owner();
+  std::string text;
+  for (char32_t character = 0; character < state.range(2); ++character) {
+    appendUtf8(text, 0x4E00 + character * 61);
+    if (character % 20 == 19) text += '\n';
+  }
+  double heap = 0;
+  for (auto _ : state) {
+    const std::size_t before = processHeap();
+    sdl::Typesetter typesetter;
+    sdl::TextCache texts(typesetter);
+    for (std::int64_t size = 0; size < state.range(1); ++size) {
+      const engine::TextRun run{.text = text, .style = {.size = static_cast<float>(state.range(0) + size)}};
+      const int columns = texts.picture(run, 1).columns();
+      const int rows = texts.picture(run, 1).rows();
+      for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+          texts.startFrame();
+          texts.picture(run, 1);
+          texts.piece(column, row);
+        }
+      }
+    }
+    heap = static_cast<double>(processHeap()) - static_cast<double>(before);
+  }
+  state.counters["heap"] = heap;
 }
 
 /// The heap that the running scene holds once 300,000 rows that it drew have gone, over what it held before they came: layers of a
@@ -502,6 +557,8 @@ BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreenText)->Unit(benchmark::kMillisecond);
+BENCHMARK(ManySizesAndCharacters)->Args({100, 64, 300})->Args({449, 16, 64})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
 // Depth, on the edge, a button innermost. Below the deepest scroll view the button makes one level more.
@@ -542,6 +599,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
             48e6, 1e-6);
     counter("Of it, what the text and glyph caches do not count (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
+    counter("Pieces painted in a later frame of a text filling 2048 x 2732 pixels at scale 2", "FullScreenText", "painted", 0);
+    for (const auto& [what, args] :
+         {std::pair{"300 ideographs at 64 sizes from 100", "100/64/300"}, std::pair{"64 ideographs at 16 sizes from 449", "449/16/64"}})
+      counter(("Heap that text holds after " + std::string(what) + " points (MB)").c_str(),
+              "ManySizesAndCharacters/" + std::string(args) + "/iterations:1", "heap", textMemory, 1e-6);
     ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/999/0/0",
           "TapOverNestedNodes/panels/1000/0/0", 1, 10);
     for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})
