@@ -72,6 +72,14 @@ engine::ListView& longList(viewer::Owner& host) {
   }
 }
 
+/// Ten frames drawn in software, the first of which makes the pictures of the texts.
+[[gnu::noinline]] void countedSoftwareFrames(engine::Engine& engine, sdl::Canvas& canvas) {
+  for (int frame = 0; frame < redraws; ++frame) {
+    engine.update(1.f / 60);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
 [[gnu::noinline]] void countedChatRedraws(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas) {
   std::mt19937 random(7);
   for (int redraw = 0; redraw < redraws; ++redraw) {
@@ -118,6 +126,13 @@ int main(int argc, char** argv) {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     countedDrawing(host.engine(), canvas);
+  } else if (operation == "chat-window-frames") {
+    host.build(*catalogue::find("chatWin_main_ExportJson"));
+    countedFrames(host.engine());
+  } else if (operation == "chat-window-drawing") {
+    host.build(*catalogue::find("chatWin_main_ExportJson"));
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    countedSoftwareFrames(host.engine(), canvas);
   } else if (operation == "chat-redraws") {
     auto* chat = host.engine().scene().addChild(std::make_unique<engine::Label>());
     chat->setWrapBox({400, 0});
@@ -131,7 +146,7 @@ int main(int argc, char** argv) {
   } else {
     std::fputs(
         "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames|"
-        "text-drawing|chat-redraws\n",
+        "text-drawing|chat-window-frames|chat-window-drawing|chat-redraws\n",
         stderr);
     return 1;
   }
