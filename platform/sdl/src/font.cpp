@@ -18,15 +18,19 @@ TTF_Font& FontFace::at(int size) {
     size_ = 0;
     if (TTF_SetFontSize(font_.get(), size) != 0) throw std::runtime_error(std::string("cannot size a font: ") + SDL_GetError());
     size_ = size;
+    pixelsKept_ = 0;  // The change let them go.
   }
   return *font_;
 }
 
-void FontFace::forgetRendered() {
-  // SDL_ttf keeps the glyphs it renders, up to 256 a font, and lets them go when the hinting changes. A change to the same hinting
-  // may be passed over, so it goes to another and back.
+void FontFace::rendered(std::size_t pixels) {
+  pixelsKept_ += pixels;
+  if (pixelsKept_ <= libraryPixels) return;
+  // SDL_ttf lets its glyphs go when the hinting changes. A change to the same hinting may be passed over, so it goes to another and
+  // back.
   TTF_SetFontHinting(font_.get(), TTF_HINTING_NORMAL);
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+  pixelsKept_ = 0;
 }
 
 Font::Font(FontFace& face, int size)
@@ -35,13 +39,15 @@ Font::Font(FontFace& face, int size)
 int Font::advance(char32_t character) {
   auto& [latest, earlier] = (*advances_)[character % advances_->size()];
   if (latest.character == character) return latest.pixels;
-  if (earlier.character != character) {
-    TTF_Font& font = face_.at(size_);
-    earlier = {character, 0};
-    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &earlier.pixels);
-  }
   std::swap(latest, earlier);
+  if (latest.character != character) measure(latest, character);
   return latest.pixels;
+}
+
+void Font::measure(KnownAdvance& place, char32_t character) {
+  TTF_Font& font = face_.at(size_);
+  place = {character, 0};
+  TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &place.pixels);
 }
 
 Glyph Font::render(char32_t character) {
@@ -52,7 +58,7 @@ Glyph Font::render(char32_t character) {
   int left = 0;
   int top = 0;
   TTF_GlyphMetrics32(&font, character, &left, nullptr, nullptr, &top, nullptr);
-  face_.forgetRendered();
+  face_.rendered(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
   // The surface grows to take in a glyph that reaches left of the pen or above the line.
   glyph.x = std::min(0, left);
   glyph.y = std::min(0, ascent_ - top);

@@ -30,8 +30,11 @@ class FontFace {
 
   /// The library's font at an em size of so many pixels, until another is asked for. Throws std::runtime_error.
   TTF_Font& at(int size);
-  /// Lets go of the pixels that the font library keeps of the glyphs it rendered, so that glyphs are kept by the glyph cache alone.
-  void forgetRendered();
+  /// The font library keeps the glyphs that it renders, up to 256 a face: once it has rendered a glyph of so many pixels, it is let go
+  /// of them where they come to more than `libraryPixels`, so that glyphs are kept by the glyph cache and hardly beyond.
+  void rendered(std::size_t pixels);
+
+  static constexpr std::size_t libraryPixels = std::size_t{256} << 10;
 
  private:
   /// SDL_ttf counts its users, so every face is one.
@@ -44,7 +47,8 @@ class FontFace {
 
   Library library_;
   FontHandle font_;
-  int size_;  ///< 0 where a change of size failed.
+  int size_;                    ///< 0 where a change of size failed.
+  std::size_t pixelsKept_ = 0;  ///< Of the glyphs that the library keeps.
 };
 
 /// One face at one em size, in whole pixels. It draws on a face that outlives it.
@@ -66,6 +70,9 @@ class Font {
   };
   /// Two places for each character, the one met more lately first.
   using Advances = std::array<std::array<KnownAdvance, 2>, 8192>;
+
+  /// Puts the character's advance in that place, as the font library tells it, apart from the table's own path.
+  [[gnu::noinline]] void measure(KnownAdvance& place, char32_t character);
 
   FontFace& face_;
   int size_;
