@@ -13,14 +13,11 @@ FontFace::FontFace(const FontFile& file, int size)
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
 }
 
-TTF_Font& FontFace::at(int size) {
-  if (size != size_) {
-    size_ = 0;
-    if (TTF_SetFontSize(font_.get(), size) != 0) throw std::runtime_error(std::string("cannot size a font: ") + SDL_GetError());
-    size_ = size;
-    pixelsKept_ = 0;  // The change let them go.
-  }
-  return *font_;
+void FontFace::resize(int size) {
+  size_ = 0;
+  if (TTF_SetFontSize(font_.get(), size) != 0) throw std::runtime_error(std::string("cannot size a font: ") + SDL_GetError());
+  size_ = size;
+  pixelsKept_ = 0;  // The change let them go.
 }
 
 void FontFace::rendered(std::size_t pixels) {

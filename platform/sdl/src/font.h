@@ -29,7 +29,10 @@ class FontFace {
   FontFace(const FontFile& file, int size);
 
   /// The library's font at an em size of so many pixels, until another is asked for. Throws std::runtime_error.
-  TTF_Font& at(int size);
+  TTF_Font& at(int size) {
+    if (size != size_) resize(size);
+    return *font_;
+  }
   /// The font library keeps the glyphs that it renders, up to 256 a face: once it has rendered a glyph of so many pixels, it is let go
   /// of them where they come to more than `libraryPixels`, so that glyphs are kept by the glyph cache and hardly beyond.
   void rendered(std::size_t pixels);
@@ -37,6 +40,8 @@ class FontFace {
   static constexpr std::size_t libraryPixels = std::size_t{256} << 10;
 
  private:
+  void resize(int size);
+
   /// SDL_ttf counts its users, so every face is one.
   struct Library {
     Library();
