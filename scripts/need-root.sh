@@ -16,7 +16,7 @@ command -v sudo >/dev/null || refuse "sudo is not installed: run it as root, or 
 sudo -n true 2>/dev/null && exit 0
 
 # Asked not to prompt, sudo tells a user who must give a password from one who may not use it at all, the latter without asking.
-# Its words are read in its own language, which is the C locale's; the words shown are those of the user's.
+# Its words are matched in English, the C locale's; those shown are in the user's language.
 probe=$(LC_ALL=C sudo -n -v 2>&1) && exit 0
 if [[ $probe != *"password is required"* ]]; then
   said=$(sudo -n -v 2>&1 | head -n 1) || true
