@@ -58,7 +58,7 @@ if [[ $STUB_SUDO != nopasswd && ! -e $STUB_WORK/sudo.ticket ]]; then
 fi >&2
 [[ -n $validate ]] || exec "$@"
 STUB
-chmod +x "$work/bin"/*
+chmod +x "$work"/bin/{id,dpkg-query,apt-get,sudo.stub}
 
 # One line to a case: where it runs (at a terminal, without one, or either), the user's id, sudo's stub (none: not installed),
 # apt-get's, the command, its status, and what it must say on standard error; apt-get must not have run where it says nothing
