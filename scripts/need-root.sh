@@ -19,12 +19,14 @@ sudo -n true 2>/dev/null && exit 0
 # Its words are matched in English, the C locale's; those shown are in the user's language.
 probe=$(LC_ALL=C sudo -n -v 2>&1) && exit 0
 if [[ $probe != *"password is required"* ]]; then
-  said=$(sudo -n -v 2>&1 | head -n 1) || true
-  refuse "$user may not use sudo: run it as root, or as a user who may use sudo (${said:-$probe})"
+  said=$(sudo -n -v 2>&1) || true
+  said=${said:-$probe}
+  refuse "$user may not use sudo: run it as root, or as a user who may use sudo (${said//$'\n'/; })"
 fi
-# sudo prompts on the terminal, and says there that a password was wrong; what it says on standard error is its reason to give up.
+# sudo prompts on the terminal, and says there that a password was wrong; what it says on standard error is its reason to give up,
+# with any warning of its own before it.
 said=$(sudo -v 2>&1 >/dev/null) && exit 0
-said=${said%%$'\n'*}
+said=${said//$'\n'/; }
 if ! (: </dev/tty) 2>/dev/null; then
   refuse "sudo needs $user's password and has no terminal to ask for it on: run it from a terminal, or as root (${said:-sudo failed})"
 fi

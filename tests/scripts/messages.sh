@@ -65,7 +65,7 @@ chmod +x "$work"/bin/{id,dpkg-query,apt-get,sudo.stub}
 # of apt-get. A "\n" in what it says parts two lines.
 installing="scripts/install-packages.sh: installing clang takes root, and"
 ci=".ci/run: its Debian 13 step, which makes a root and mounts the tree into it, takes root, and"
-noTerminal="sudo needs tester's password and has no terminal to ask for it on: run it from a terminal, or as root (sudo: a terminal is required to read the password; either use the -S option to read from standard input or configure an askpass helper)"
+noTerminal="sudo needs tester's password and has no terminal to ask for it on: run it from a terminal, or as root (sudo: a terminal is required to read the password; either use the -S option to read from standard input or configure an askpass helper; sudo: a password is required)"
 wrong="sudo did not get tester's password: run it again and give the password, or run it as root (sudo: 3 incorrect password attempts)"
 denied="tester may not use sudo: run it as root, or as a user who may use sudo (Sorry, user tester may not run sudo on host.)"
 aptFailed='E: Unable to locate package clang\nscripts/install-packages.sh: apt-get failed with 100 while installing clang'
