@@ -544,6 +544,9 @@ class ChildPlacer : public Node {
   friend class Node;
   friend class Painter;
 
+  /// Destroys the children that `removeAllChildren` took out, after `childrenRemoved`, as the list's `clear` does; a node may keep
+  /// room of theirs for the children to come.
+  virtual void destroyRemoved(ChildList& removed) noexcept { removed.clear(); }
   /// Takes the boxes below `node`, which `map` draws, into `reach`, says whether one was somewhere, and marks them measured if told.
   static bool takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks);
   enum class Heights : std::uint8_t { none, found, turned };
