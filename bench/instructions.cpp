@@ -4,6 +4,7 @@
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*counted*' build/layout-instructions OPERATION
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,12 @@ constexpr int redraws = 10;
   for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
 }
 
-/// The guild melee's points list, filled with guild rows and scrolled to its middle, as the bench has it.
-engine::ListView& longList(viewer::Owner& host) {
+/// The guild melee's points list, filled with so many guild rows and scrolled to that share of its length, as the bench has it.
+engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled = 0.5f) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
   engine::ListView& list = *page.ccui_ListView;
-  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
-  list.scrollTo(list.scrollLimit() / 2);
+  for (int row = 0; row < count; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() * scrolled);
   host.engine().scene().paint();
   return list;
 }
@@ -55,6 +56,15 @@ engine::ListView& longList(viewer::Owner& host) {
 [[gnu::noinline]] void countedFirstFrame(engine::Engine& engine) {
   engine.update(1.f / 60);
   (void)engine.scene().paint();
+}
+
+/// Taps in the middle of a view, each a touch that begins and ends there.
+[[gnu::noinline]] void countedTaps(engine::Scene& scene, const engine::Node& view) {
+  const engine::Vec2 middle = view.toAncestor()({view.size().width / 2, view.size().height / 2});
+  for (int tap = 0; tap < removals; ++tap) {
+    scene.touch({engine::Touch::Phase::began, middle});
+    scene.touch({engine::Touch::Phase::ended, middle});
+  }
 }
 
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
@@ -114,6 +124,14 @@ int main(int argc, char** argv) {
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
+  } else if (operation.starts_with("far-list-frames-")) {
+    // 300,000 rows, scrolled to 10, 50 or 90 percent of the way.
+    const int percent = std::atoi(operation.substr(operation.rfind('-') + 1).data());
+    longList(host, 300'000, static_cast<float>(percent) / 100);
+    countedFrames(host.engine());
+  } else if (operation.starts_with("list-taps-")) {
+    // 1,000 taps on the list of so many rows, scrolled to its middle.
+    countedTaps(host.engine().scene(), longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data())));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
@@ -130,8 +148,8 @@ int main(int argc, char** argv) {
     countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames|"
-        "text-drawing|chat-redraws\n",
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|"
+        "list-taps-ROWS|list-refill|overhanging-frames|text-drawing|chat-redraws\n",
         stderr);
     return 1;
   }
