@@ -58,19 +58,18 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   (void)engine.scene().paint();
 }
 
-/// Taps in the middle of a view, each a touch that begins and ends there.
-[[gnu::noinline]] void countedTaps(engine::Scene& scene, const engine::Node& view) {
-  const engine::Vec2 middle = view.toAncestor()({view.size().width / 2, view.size().height / 2});
-  for (int tap = 0; tap < removals; ++tap) {
-    scene.touch({engine::Touch::Phase::began, middle});
-    scene.touch({engine::Touch::Phase::ended, middle});
-  }
-}
-
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
   for (int frame = 0; frame < frames; ++frame) {
     engine.update(1.f / 60);
     (void)engine.scene().paint();
+  }
+}
+
+/// Taps on the middle of a list, each a touch that begins and ends there.
+[[gnu::noinline]] void countedTaps(engine::Scene& scene, engine::Vec2 point) {
+  for (int tap = 0; tap < frames; ++tap) {
+    scene.touch({engine::Touch::Phase::began, point});
+    scene.touch({engine::Touch::Phase::ended, point});
   }
 }
 
@@ -121,6 +120,9 @@ int main(int argc, char** argv) {
     list.scrollTo(list.scrollLimit() / 2);
     host.engine().scene().paint();
     countedFrames(host.engine());
+  } else if (operation == "list-taps") {
+    const engine::ListView& list = longList(host);
+    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
@@ -130,8 +132,9 @@ int main(int argc, char** argv) {
     longList(host, 300'000, static_cast<float>(percent) / 100);
     countedFrames(host.engine());
   } else if (operation.starts_with("list-taps-")) {
-    // 1,000 taps on the list of so many rows, scrolled to its middle.
-    countedTaps(host.engine().scene(), longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data())));
+    // The same on the list of so many rows.
+    const engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
+    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
@@ -148,7 +151,7 @@ int main(int argc, char** argv) {
     countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|"
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
         "list-taps-ROWS|list-refill|overhanging-frames|text-drawing|chat-redraws\n",
         stderr);
     return 1;
