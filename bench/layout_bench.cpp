@@ -560,8 +560,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     // Within one frame at 60 frames a second, and with the first frame, which measures every row, within two.
     if (const Run* run = find("GuildRows/10000")) print("Filling a list with 10,000 guild rows again (ms)", 1e3 * seconds(*run), 16);
-    if (const Run* run = find("GuildRowsAndFirstFrame/10000"))
-      print("The same and its first frame (ms)", 1e3 * seconds(*run), 32);
+    if (const Run* run = find("GuildRowsAndFirstFrame/10000")) print("The same and its first frame (ms)", 1e3 * seconds(*run), 32);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
     if (const Run* run = find("MeasureWrappedLabel/100000"))
