@@ -59,40 +59,40 @@ class Reach {
   /// the farthest that any child's content reaches past its box. A child without a size is never left out, wherever it lies.
   static bool showsWithin(const Node& child, const Transform& content, Rect clip, const Overhang& overhang, bool touching) {
     if (child.size().isEmpty()) return true;
-    const float scale = std::abs(content.a) + std::abs(content.b) + std::abs(content.c) + std::abs(content.d);
-    const float clipExtent = std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.width) + std::abs(clip.height);
     // Drawing leaves out what meets the clip in no area, as it would draw nothing of it. Touching takes in what comes within the
     // margin of it, so that it finds every node that holds a point in the view as `Node::isHitAt` decides it.
-    const auto meets = [&](Rect box, float margin) {
+    const auto meets = [&](Rect box, const auto& margin) {
       const Rect drawn = content.bounds(box);
       if (!touching) return !drawn.intersection(clip).size().isEmpty();
-      if (!(margin < std::numeric_limits<float>::infinity())) return true;
-      return drawn.x - margin <= clip.maxX() && clip.x <= drawn.maxX() + margin && drawn.y - margin <= clip.maxY() &&
-             clip.y <= drawn.maxY() + margin;
+      const float allowed = margin(box);
+      if (!(allowed < std::numeric_limits<float>::infinity())) return true;
+      return drawn.x - allowed <= clip.maxX() && clip.x <= drawn.maxX() + allowed && drawn.y - allowed <= clip.maxY() &&
+             clip.y <= drawn.maxY() + allowed;
     };
+    const auto scale = [&] { return std::abs(content.a) + std::abs(content.b) + std::abs(content.c) + std::abs(content.d); };
+    const auto clipExtent = [&] { return std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.width) + std::abs(clip.height); };
     // A box where the child lies, whose place and the view's scrolling went in through a few roundings.
     const auto placedMargin = [&](Rect box) {
-      return roundingAllowance(scale * (std::abs(box.width) + std::abs(box.height)) + clipExtent) +
-             placeAllowance(std::abs(content.tx) + std::abs(content.ty) + scale * (std::abs(box.x) + std::abs(box.y)));
+      return roundingAllowance(scale() * (std::abs(box.width) + std::abs(box.height)) + clipExtent()) +
+             placeAllowance(std::abs(content.tx) + std::abs(content.ty) + scale() * (std::abs(box.x) + std::abs(box.y)));
     };
     const Rect box = child.boundingBox();
-    if (meets(box, placedMargin(box))) return true;
+    if (meets(box, placedMargin)) return true;
     // What the child holds is measured only where the farthest reach of any child's content could bring it into view. Measured anew
     // from the child down, its boxes went through as many roundings of its place as the tree is deep.
     const bool reaches = overhang.left > 0 || overhang.bottom > 0 || overhang.right > 0 || overhang.top > 0;
     if (!reaches) return false;
     const auto extent = [](Rect area) { return std::abs(area.x) + std::abs(area.y) + std::abs(area.width) + std::abs(area.height); };
     const auto anyMargin = [&](Rect area) {
-      return roundingAllowance(std::abs(content.tx) + std::abs(content.ty) + scale * extent(area) + clipExtent);
+      return roundingAllowance(std::abs(content.tx) + std::abs(content.ty) + scale() * extent(area) + clipExtent());
     };
     if (bounded(overhang)) {
       const Rect grown = overhang.around(box);
-      if (!meets(grown, anyMargin(grown))) return false;
+      if (!meets(grown, anyMargin)) return false;
     } else if (!mayReachUpOrDown(box, content, clip, overhang, placedMargin)) {
       return false;
     }
-    const Rect reach = of(child);
-    return meets(reach, anyMargin(reach));
+    return meets(of(child), anyMargin);
   }
 
  private:
