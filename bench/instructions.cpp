@@ -4,6 +4,7 @@
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*counted*' build/layout-instructions OPERATION
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,12 @@ constexpr int redraws = 10;
   for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
 }
 
-/// The guild melee's points list, filled with guild rows and scrolled to its middle, as the bench has it.
-engine::ListView& longList(viewer::Owner& host) {
+/// The guild melee's points list, filled with so many guild rows and scrolled to that share of its length, as the bench has it.
+engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled = 0.5f) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
   engine::ListView& list = *page.ccui_ListView;
-  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
-  list.scrollTo(list.scrollLimit() / 2);
+  for (int row = 0; row < count; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() * scrolled);
   host.engine().scene().paint();
   return list;
 }
@@ -133,6 +134,15 @@ int main(int argc, char** argv) {
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
+  } else if (operation.starts_with("far-list-frames-")) {
+    // 300,000 rows, scrolled to 10, 50 or 90 percent of the way.
+    const int percent = std::atoi(operation.substr(operation.rfind('-') + 1).data());
+    longList(host, 300'000, static_cast<float>(percent) / 100);
+    countedFrames(host.engine());
+  } else if (operation.starts_with("list-taps-")) {
+    // The same on the list of so many rows.
+    const engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
+    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
@@ -156,8 +166,8 @@ int main(int argc, char** argv) {
     countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-taps|list-refill|overhanging-frames|"
-        "text-drawing|chat-window-frames|chat-window-drawing|chat-redraws\n",
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
+        "list-taps-ROWS|list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws\n",
         stderr);
     return 1;
   }

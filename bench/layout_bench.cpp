@@ -120,13 +120,29 @@ void GuildRows(benchmark::State& state) {
   }
 }
 
-/// The guild melee's points list in the running scene, filled with guild rows as an owner fills it, scrolled to its middle and drawn
-/// once.
-engine::ListView& longList(viewer::Owner& host, const benchmark::State& state) {
+/// Fills the list with guild rows, as `GuildRows` does, and draws the first frame after; emptying it is not timed.
+void GuildRowsAndFirstFrame(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* list = host.engine().scene().addChild(std::make_unique<engine::ListView>());
+  list->setSize({870, 360});
+  for (auto _ : state) {
+    for (auto row = 0; row < state.range(0); ++row) list->addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+    list->scrollTo(list->scrollLimit() / 2);
+    host.engine().update(1.f / 60);
+    benchmark::DoNotOptimize(host.engine().scene().paint().data());
+    state.PauseTiming();
+    list->removeAllChildren();
+    state.ResumeTiming();
+  }
+}
+
+/// The guild melee's points list in the running scene, filled with guild rows as an owner fills it, scrolled to that share of the
+/// way down, its middle unless told, and drawn once.
+engine::ListView& longList(viewer::Owner& host, const benchmark::State& state, float share = 0.5f) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
   engine::ListView& list = *page.ccui_ListView;
   for (auto row = 0; row < state.range(0); ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
-  list.scrollTo(list.scrollLimit() / 2);
+  list.scrollTo(list.scrollLimit() * share);
   host.engine().scene().paint();
   return list;
 }
@@ -145,6 +161,17 @@ void TapOnLongList(benchmark::State& state) {
 void FrameOfLongList(benchmark::State& state) {
   viewer::Owner& host = owner();
   longList(host, state);
+  engine::Engine& engine = host.engine();
+  for (auto _ : state) {
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+  }
+}
+
+/// A frame of a list of so many rows scrolled to so many percent of the way down.
+void FrameOfAScrolledList(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  longList(host, state, static_cast<float>(state.range(1)) / 100);
   engine::Engine& engine = host.engine();
   for (auto _ : state) {
     engine.update(1.f / 60);
@@ -542,8 +569,10 @@ BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
 BENCHMARK_CAPTURE(Frame, dreamland, "dreamlandWin_ExportJson");
 BENCHMARK(DrawBagInSoftware);
 BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
+BENCHMARK(GuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(FrameOfAScrolledList)->ArgsProduct({{300'000}, {10, 50, 90}});
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
@@ -586,6 +615,9 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     counter("Allocations in all frames of the dreamland window", "Frame/dreamland", "allocations", 0);
     if (const Run* run = find("DrawBagInSoftware")) print("Drawing the bag window in software (ms)", 1e3 * seconds(*run), 16);
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
+    // Within one frame at 60 frames a second, and with the first frame, which measures every row, within two.
+    if (const Run* run = find("GuildRows/10000")) print("Filling a list with 10,000 guild rows again (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("GuildRowsAndFirstFrame/10000")) print("The same and its first frame (ms)", 1e3 * seconds(*run), 32);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
     if (const Run* run = find("MeasureWrappedLabel/100000"))
@@ -621,6 +653,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     }
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
+    // What a frame or a tap looks at follows what is in view, wherever the list is scrolled and however long it is.
+    for (const auto& [share, written] : {std::pair{"50", "50%"}, std::pair{"90", "90%"}})
+      ratio(("A frame of 300,000 rows scrolled to " + std::string(written) + " against 10%").c_str(),
+            "FrameOfAScrolledList/300000/" + std::string(share), "FrameOfAScrolledList/300000/10", 1, 1.1);
+    ratio("A tap on a list of 100,000 rows against 10,000", "TapOnLongList/100000", "TapOnLongList/10000", 1, 1.25);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
     // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser.
