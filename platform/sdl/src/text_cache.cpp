@@ -34,13 +34,21 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
     const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
     return Key(text, font, bits(run.style.size), bits(run.style.wrapWidth), run.hAlign, bits(scale));
   };
-  if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) {
+  const Key key = keyOver(run.text, run.style.font);
+  if (const auto found = index_.find(key); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
     found->second->used = ++uses_;
     return found->second->picture;
   }
 
-  entries_.push_front({std::string(run.text), std::string(run.style.font), typesetter_.picture(run.text, run.style, run.hAlign, scale)});
+  // The lines do not depend on the scale or the alignment: those of the text at another are taken, as when a text is zoomed.
+  const TextPicture* atAnotherScale = nullptr;
+  if (const auto near = index_.lower_bound(Key(run.text, run.style.font, std::get<2>(key), std::get<3>(key), engine::HAlign{}, 0));
+      near != index_.end() && std::get<0>(near->first) == run.text && std::get<1>(near->first) == run.style.font &&
+      std::get<2>(near->first) == std::get<2>(key) && std::get<3>(near->first) == std::get<3>(key))
+    atAnotherScale = &near->second->picture;
+  entries_.push_front({std::string(run.text), std::string(run.style.font),
+                       typesetter_.picture(run.text, run.style, run.hAlign, scale, atAnotherScale)});
   Entry& entry = entries_.front();
   entry.key = keyOver(entry.text, entry.font);
   entry.used = ++uses_;
