@@ -47,8 +47,8 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
       near != index_.end() && std::get<0>(near->first) == run.text && std::get<1>(near->first) == run.style.font &&
       std::get<2>(near->first) == std::get<2>(key) && std::get<3>(near->first) == std::get<3>(key))
     atAnotherScale = &near->second->picture;
-  entries_.push_front({std::string(run.text), std::string(run.style.font),
-                       typesetter_.picture(run.text, run.style, run.hAlign, scale, atAnotherScale)});
+  entries_.push_front(
+      {std::string(run.text), std::string(run.style.font), typesetter_.picture(run.text, run.style, run.hAlign, scale, atAnotherScale)});
   Entry& entry = entries_.front();
   entry.key = keyOver(entry.text, entry.font);
   entry.used = ++uses_;

@@ -226,7 +226,8 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
   // it, which tells whether a carriage return at its end is one with a line feed.
   std::size_t begin = 0;
   for (const auto& run : earlierLines.runs_) {
-    if (run->end >= std::min(text.size(), earlier.size()) || text.compare(begin, run->end + 1 - begin, earlier, begin, run->end + 1 - begin) != 0)
+    if (run->end >= std::min(text.size(), earlier.size()) ||
+        text.compare(begin, run->end + 1 - begin, earlier, begin, run->end + 1 - begin) != 0)
       break;
     lines.add(run);
     begin = run->end;

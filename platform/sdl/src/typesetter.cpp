@@ -29,9 +29,7 @@ SDL_Rect TextPicture::piece(int column, int row) const {
   return {left, top, std::min(pieceSide, width - left), std::min(pieceSide, height - top)};
 }
 
-std::size_t TextPicture::bytes() const {
-  return sizeof(TextPicture) + lines.bytes() + heapBlock(tops.capacity() * sizeof(float));
-}
+std::size_t TextPicture::bytes() const { return sizeof(TextPicture) + lines.bytes() + heapBlock(tops.capacity() * sizeof(float)); }
 
 Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<GlyphCache>(glyphBudget)) {}
 Typesetter::~Typesetter() = default;
@@ -93,7 +91,8 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
                                 const TextPicture* atAnotherScale) {
   // The lines are shared with the text laid out last, or with the picture at another scale.
-  const Block block = atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
+  const Block block =
+      atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
   TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};
   if (block.size.isEmpty() || !(scale > 0)) return picture;
   picture.scale = std::min(scale, maxGlyphPixels / style.size);
@@ -155,8 +154,9 @@ Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextSt
   // Laid out again only from where it differs from the text laid out last, if that was of the same style: a chat that grows at its
   // end keeps the lines of its start.
   const bool earlier = measured_.isLaidOutAs(style);
-  Block block{layOutText(text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; },
-                         earlier ? std::string_view(measured_.text) : std::string_view(), earlier ? measured_.block.lines : TextLines()),
+  Block block{layOutText(
+                  text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; },
+                  earlier ? std::string_view(measured_.text) : std::string_view(), earlier ? measured_.block.lines : TextLines()),
               face.lineHeight() * pointsPerPixel};
   block.size.width = block.lines.width();
   block.size.height = block.lineHeight * static_cast<float>(block.lines.size());
