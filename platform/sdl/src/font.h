@@ -30,7 +30,8 @@ class Font {
 
   int size() const { return size_; }
   int lineHeight() const { return TTF_FontHeight(font_.get()); }
-  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size.
+  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size, and those
+  /// of each glyph met: at most 65,536 of them.
   int advance(char32_t character);
   /// Without pixels if the glyph has no width.
   Glyph render(char32_t character);
@@ -50,10 +51,15 @@ class Font {
   /// Two places for each character, the one met more lately first.
   using Advances = std::array<std::array<KnownAdvance, 2>, 8192>;
 
+  /// The advance of the character's glyph, which characters of the same glyph share.
+  int glyphAdvance(char32_t character);
+
   Library library_;
   FontHandle font_;
   int size_;
   std::unique_ptr<Advances> advances_ = std::make_unique<Advances>();
+  /// Of each glyph, by its index in the face; `unknownAdvance` for those not met yet.
+  std::vector<std::int16_t> glyphAdvances_;
 };
 
 /// The glyphs of all fonts that were drawn last, within a budget of memory, so that a text that changes renders only the characters
