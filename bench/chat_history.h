@@ -2,8 +2,13 @@
 
 #pragma once
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +22,37 @@ inline void appendUtf8(std::string& text, char32_t character) {
     return;
   }
   const int count = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
-  text += static_cast<char>((0xF00u << (4 - count)) | character >> 6 * (count - 1));
+  text += static_cast<char>((0xF00u >> count & 0xF0u) | character >> 6 * (count - 1));
   for (int at = count - 2; at >= 0; --at) text += static_cast<char>(0x80 | (character >> 6 * at & 0x3F));
+}
+
+/// Throws unless the C library's own decoder reads `text` as well-formed UTF-8 without control characters but line feeds, so that
+/// what the bench measures is text that players could write.
+inline void checkUtf8(std::string_view text) {
+  iconv_t decoder = iconv_open("UTF-32LE", "UTF-8");
+  if (decoder == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("the C library cannot decode UTF-8");
+  std::string in(text);
+  std::vector<char32_t> out(in.size() + 1);
+  char* from = in.data();
+  std::size_t fromLeft = in.size();
+  auto* to = reinterpret_cast<char*>(out.data());
+  std::size_t toLeft = out.size() * sizeof(char32_t);
+  const std::size_t done = iconv(decoder, &from, &fromLeft, &to, &toLeft);
+  const int error = errno;
+  iconv_close(decoder);
+  if (done == static_cast<std::size_t>(-1)) {
+    throw std::runtime_error("the bench's text is not UTF-8 at byte " + std::to_string(from - in.data()) + ": " +
+                             (error == EILSEQ ? "an invalid sequence" : "a sequence cut short"));
+  }
+  const std::size_t count = (out.size() * sizeof(char32_t) - toLeft) / sizeof(char32_t);
+  for (std::size_t at = 0; at < count; ++at) {
+    const char32_t character = out[at];
+    if ((character < 0x20 && character != '\n') || (character >= 0x7F && character < 0xA0)) {
+      char name[16];
+      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
+      throw std::runtime_error(std::string("the bench's text holds the control character ") + name);
+    }
+  }
 }
 
 /// A line as players write it: Chinese of a pool of 3,000 ideographs, some far more common than others (the n-th most common one
@@ -63,6 +97,7 @@ inline std::string chatHistory(std::size_t bytes, std::size_t number) {
     std::mt19937 random(42);
     std::string text;
     while (text.size() < 1'100'000) (text += chatLine(random)) += '\n';
+    checkUtf8(text);
     return text;
   }();
   const std::size_t end = lines.find('\n', std::min(bytes, lines.size() - 1));
