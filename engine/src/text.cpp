@@ -34,12 +34,6 @@ std::size_t characterLength(std::string_view text) {
   return overlong || surrogate || tooLarge ? 0 : length;
 }
 
-char32_t characterOf(std::string_view text, std::size_t length) {
-  char32_t character = static_cast<unsigned char>(text[0]) & (length == 1 ? 0x7F : 0x7F >> length);
-  for (const char byte : text.substr(1, length - 1)) character = character << 6 | (static_cast<unsigned char>(byte) & 0x3F);
-  return character;
-}
-
 std::size_t characterCount(std::string_view text) { return text.size() - std::ranges::count_if(text, isContinuation); }
 
 std::string_view withoutLastCharacter(std::string_view text) {

@@ -51,7 +51,11 @@ constexpr bool isContinuation(char byte) { return (static_cast<unsigned char>(by
 /// The length in bytes of the character with which `text` begins; 0 if it begins with no well-formed character.
 std::size_t characterLength(std::string_view text);
 /// The character of `length` bytes, as `characterLength` gives it, with which `text` begins.
-char32_t characterOf(std::string_view text, std::size_t length);
+constexpr char32_t characterOf(std::string_view text, std::size_t length) {
+  char32_t character = static_cast<unsigned char>(text[0]) & (length == 1 ? 0x7F : 0x7F >> length);
+  for (const char byte : text.substr(1, length - 1)) character = character << 6 | (static_cast<unsigned char>(byte) & 0x3F);
+  return character;
+}
 /// The number of characters of a well-formed text.
 std::size_t characterCount(std::string_view text);
 /// A well-formed text without its last character.

@@ -18,13 +18,20 @@ int Font::advance(char32_t character) {
   auto& [latest, earlier] = (*advances_)[character % advances_->size()];
   if (latest.character == character) return latest.pixels;
   std::swap(latest, earlier);
-  if (latest.character != character) latest = {character, glyphAdvance(character)};
+  if (latest.character == character) return latest.pixels;
+  if (latest.character == KnownAdvance{}.character) {
+    // A character met first in a place that no other has taken yet, as most are.
+    latest = {character, 0};
+    TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &latest.pixels);
+  } else {
+    latest = {character, glyphAdvance(character)};
+  }
   return latest.pixels;
 }
 
 int Font::glyphAdvance(char32_t character) {
-  // However the characters of a text fall in the table above, those that it misses are looked up by their glyph, without rendering
-  // the glyph again: the library keeps few glyphs of its own. A character that the face lacks has the glyph of index 0.
+  // However the characters of a text fall in the table above, those that it has let go are looked up by their glyph, without
+  // loading the glyph again: the library keeps few glyphs of its own. A character that the face lacks has the glyph of index 0.
   constexpr std::int16_t unknownAdvance = std::numeric_limits<std::int16_t>::min();
   const auto glyph = static_cast<std::size_t>(std::max(0, TTF_GlyphIsProvided32(font_.get(), character)));
   if (glyph >= glyphAdvances_.size()) glyphAdvances_.resize(glyph + 1, unknownAdvance);

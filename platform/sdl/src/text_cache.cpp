@@ -13,6 +13,22 @@ constexpr std::size_t mapNode = sizeof(typename Map::value_type) + 4 * sizeof(vo
 template <class List>
 constexpr std::size_t listNode = sizeof(typename List::value_type) + 2 * sizeof(void*);
 
+/// Of more bytes than this, a text is looked for at other scales before it is laid out.
+constexpr std::size_t longText = 4096;
+
+/// The picture of the run's text, in its font, size and wrap width, at another scale or alignment, if one of the entries has it: the
+/// lines depend on neither, and those of a long text are taken, as when it is zoomed.
+template <class Entries>
+[[gnu::noinline]] const TextPicture* sameTextAtAnotherScale(const Entries& entries, const engine::TextRun& run) {
+  const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
+  for (const auto& entry : entries) {
+    if (entry.text.size() == run.text.size() && std::get<2>(entry.key) == bits(run.style.size) &&
+        std::get<3>(entry.key) == bits(run.style.wrapWidth) && entry.font == run.style.font && entry.text == run.text)
+      return &entry.picture;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::size_t TextCache::Piece::bytes() const {
@@ -34,19 +50,13 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
     const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
     return Key(text, font, bits(run.style.size), bits(run.style.wrapWidth), run.hAlign, bits(scale));
   };
-  const Key key = keyOver(run.text, run.style.font);
-  if (const auto found = index_.find(key); found != index_.end()) {
+  if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
     found->second->used = ++uses_;
     return found->second->picture;
   }
 
-  // The lines do not depend on the scale or the alignment: those of the text at another are taken, as when a text is zoomed.
-  const TextPicture* atAnotherScale = nullptr;
-  if (const auto near = index_.lower_bound(Key(run.text, run.style.font, std::get<2>(key), std::get<3>(key), engine::HAlign{}, 0));
-      near != index_.end() && std::get<0>(near->first) == run.text && std::get<1>(near->first) == run.style.font &&
-      std::get<2>(near->first) == std::get<2>(key) && std::get<3>(near->first) == std::get<3>(key))
-    atAnotherScale = &near->second->picture;
+  const TextPicture* const atAnotherScale = run.text.size() < longText ? nullptr : sameTextAtAnotherScale(entries_, run);
   entries_.push_front(
       {std::string(run.text), std::string(run.style.font), typesetter_.picture(run.text, run.style, run.hAlign, scale, atAnotherScale)});
   Entry& entry = entries_.front();

@@ -194,7 +194,7 @@ void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> charac
 }  // namespace
 
 TextLines::Iterator& TextLines::Iterator::operator++() {
-  if (++line_ == (*runs_)[run_]->lines.size()) {
+  if (++line_ == runs_[run_]->lines.size()) {
     ++run_;
     line_ = 0;
   }
@@ -202,20 +202,26 @@ TextLines::Iterator& TextLines::Iterator::operator++() {
 }
 
 const TextLine& TextLines::operator[](std::size_t index) const {
-  const Run& run = **std::prev(std::ranges::upper_bound(runs_, index, {}, [](const auto& each) { return each->firstLine; }));
+  if (all_.empty()) return first_->lines[index];
+  const Run& run = **std::prev(std::ranges::upper_bound(all_, index, {}, [](const auto& each) { return each->firstLine; }));
   return run.lines[index - run.firstLine];
 }
 
 std::size_t TextLines::bytes() const {
   std::size_t bytes = 0;
-  for (const auto& run : runs_) bytes += run->bytes;
-  return runs_.empty() ? 0 : bytes + heapBlock(runs_.capacity() * sizeof(runs_.front()));
+  for (const auto& run : runs()) bytes += run->bytes;
+  return all_.empty() ? bytes : bytes + heapBlock(all_.capacity() * sizeof(all_.front()));
 }
 
 void TextLines::add(std::shared_ptr<const Run> run) {
   size_ += run->lines.size();
   width_ = std::max(width_, run->width);
-  runs_.push_back(std::move(run));
+  if (!first_) {
+    first_ = std::move(run);
+  } else {
+    if (all_.empty()) all_.push_back(first_);
+    all_.push_back(std::move(run));
+  }
 }
 
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
@@ -225,7 +231,7 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
   // A run that ends before the first byte that differs is laid out as it was: what it holds is the same, and so is the byte after
   // it, which tells whether a carriage return at its end is one with a line feed.
   std::size_t begin = 0;
-  for (const auto& run : earlierLines.runs_) {
+  for (const auto& run : earlierLines.runs()) {
     if (run->end >= std::min(text.size(), earlier.size()) ||
         text.compare(begin, run->end + 1 - begin, earlier, begin, run->end + 1 - begin) != 0)
       break;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +42,7 @@ class TextLines {
     using difference_type = std::ptrdiff_t;
 
     Iterator() = default;
-    const TextLine& operator*() const { return (*runs_)[run_]->lines[line_]; }
+    const TextLine& operator*() const { return runs_[run_]->lines[line_]; }
     const TextLine* operator->() const { return &**this; }
     Iterator& operator++();
     Iterator operator++(int) {
@@ -49,13 +50,13 @@ class TextLines {
       ++*this;
       return before;
     }
-    friend bool operator==(const Iterator&, const Iterator&) = default;
+    friend bool operator==(const Iterator& one, const Iterator& other) { return one.run_ == other.run_ && one.line_ == other.line_; }
 
    private:
     friend TextLines;
-    Iterator(const std::vector<std::shared_ptr<const Run>>* runs, std::size_t run) : runs_(runs), run_(run) {}
+    Iterator(std::span<const std::shared_ptr<const Run>> runs, std::size_t run) : runs_(runs), run_(run) {}
 
-    const std::vector<std::shared_ptr<const Run>>* runs_ = nullptr;
+    std::span<const std::shared_ptr<const Run>> runs_;
     std::size_t run_ = 0;
     std::size_t line_ = 0;
   };
@@ -63,10 +64,10 @@ class TextLines {
   std::size_t size() const { return size_; }
   bool empty() const { return size() == 0; }
   const TextLine& operator[](std::size_t index) const;
-  Iterator begin() const { return {&runs_, 0}; }
-  Iterator end() const { return {&runs_, runs_.size()}; }
-  const TextLine& front() const { return runs_.front()->lines.front(); }
-  const TextLine& back() const { return runs_.back()->lines.back(); }
+  Iterator begin() const { return {runs(), 0}; }
+  Iterator end() const { return {runs(), runs().size()}; }
+  const TextLine& front() const { return first_->lines.front(); }
+  const TextLine& back() const { return runs().back()->lines.back(); }
   /// That of the widest line.
   float width() const { return width_; }
   /// What they hold on the heap, as if they shared nothing.
@@ -85,9 +86,14 @@ class TextLines {
     std::size_t bytes = 0;
   };
 
+  std::span<const std::shared_ptr<const Run>> runs() const {
+    return all_.empty() ? std::span(&first_, first_ ? 1 : 0) : std::span<const std::shared_ptr<const Run>>(all_);
+  }
   void add(std::shared_ptr<const Run> run);
 
-  std::vector<std::shared_ptr<const Run>> runs_;
+  /// The first run, which most texts have alone, and all of them if there are more.
+  std::shared_ptr<const Run> first_;
+  std::vector<std::shared_ptr<const Run>> all_;
   std::size_t size_ = 0;
   float width_ = 0;
 };
