@@ -64,6 +64,14 @@ engine::ListView& longList(viewer::Owner& host) {
   }
 }
 
+/// Taps on the middle of a list, each a touch that begins and ends there.
+[[gnu::noinline]] void countedTaps(engine::Scene& scene, engine::Vec2 point) {
+  for (int tap = 0; tap < frames; ++tap) {
+    scene.touch({engine::Touch::Phase::began, point});
+    scene.touch({engine::Touch::Phase::ended, point});
+  }
+}
+
 /// Frames drawn in software, the first of which makes the pictures of the texts.
 [[gnu::noinline]] void countedDrawing(engine::Engine& engine, sdl::Canvas& canvas) {
   for (int frame = 0; frame < frames; ++frame) {
@@ -128,6 +136,9 @@ int main(int argc, char** argv) {
     list.scrollTo(list.scrollLimit() / 2);
     host.engine().scene().paint();
     countedFrames(host.engine());
+  } else if (operation == "list-taps") {
+    const engine::ListView& list = longList(host);
+    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
@@ -155,7 +166,7 @@ int main(int argc, char** argv) {
     countedZoom(host.engine(), canvases);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-refill|overhanging-frames|"
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-taps|list-refill|overhanging-frames|"
         "text-drawing|chat-window-frames|chat-redraws|chat-redraws-10k|chat-redraws-1m|chat-zoom\n",
         stderr);
     return 1;
