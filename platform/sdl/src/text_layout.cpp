@@ -37,6 +37,17 @@ char32_t takeCharacter(std::string_view& text) {
   return character;
 }
 
+/// Whether no rule of clusters joins the character to what stands before or after it, whatever that is: ASCII letters, digits,
+/// blanks and signs, ideographs, kana, and the common punctuation of Chinese and Latin text. A paragraph of these alone has a
+/// cluster at each character, and is not looked into for them.
+constexpr bool standsAlone(char32_t character) {
+  constexpr std::pair<char32_t, char32_t> ranges[] = {
+      {0x4E00, 0x9FFF}, {0x20, 0x7E},     {0x3000, 0x3029}, {0xFF01, 0xFF9D}, {0x2010, 0x2027}, {0x2030, 0x205E},
+      {0x3030, 0x303F}, {0x3041, 0x3096}, {0x309B, 0x30FF}, {0x3400, 0x4DBF}, {0xFFE0, 0xFFEE},
+  };
+  return std::ranges::any_of(ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
 struct CloseIterator {
   void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
@@ -130,7 +141,11 @@ class Boundaries {
     }
     unitOf_.back() = static_cast<std::int32_t>(units);
     text_.resize(units);
-    mark(clusters(), clusterBegins_);
+    if (std::ranges::all_of(characters_, standsAlone)) {
+      clusterBegins_.assign(unitOf_.size(), true);
+    } else {
+      mark(clusters(), clusterBegins_);
+    }
     mark(lines(), lineBegins_);
   }
 

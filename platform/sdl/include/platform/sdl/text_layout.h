@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -38,8 +39,11 @@ class TextLines {
  public:
   class Iterator {
    public:
+    using iterator_category = std::forward_iterator_tag;
     using value_type = TextLine;
     using difference_type = std::ptrdiff_t;
+    using pointer = const TextLine*;
+    using reference = const TextLine&;
 
     Iterator() = default;
     const TextLine& operator*() const { return runs_[run_]->lines[line_]; }
