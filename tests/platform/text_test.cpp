@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unicode/ubrk.h>
 #include <unicode/uversion.h>
 
 #include <algorithm>
@@ -395,6 +396,51 @@ TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
     std::size_t laidOut = 0;
     for (const std::u32string& line : layOut(text, wrapWidth)) laidOut += line.size();
     EXPECT_GT(laidOut, characters.size() * 9 / 10) << wrapWidth;
+  }
+}
+
+// A line too narrow for any character holds one cluster: every character of the common blocks of Chinese and Latin text is parted
+// from each of its neighbours, however these may join it, exactly where the cluster iterator finds a boundary.
+TEST(TextLayout, CutsBetweenClustersWhereverTheClusterIteratorDoes) {
+  const std::pair<char32_t, char32_t> blocks[] = {{0x21, 0x7E},     {0x2010, 0x2027}, {0x202A, 0x205E}, {0x3000, 0x30FF},
+                                                  {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xFF01, 0xFFEE}};
+  constexpr char32_t neighbours[] = {U'a', U'行', 0x0301, 0x200D, 0x0600, 0x1F1E8, 0x1100, 0x1161, 0x0915, 0x094D, 0x1F600, 0x1F3FB};
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> clusters(ubrk_open(UBRK_CHARACTER, "zh", nullptr, 0, &status),
+                                                                            ubrk_close);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (const char32_t neighbour : neighbours) {
+    std::u32string text;
+    for (const auto& [first, last] : blocks) {
+      for (char32_t character = first; character <= last; ++character) ((text += neighbour) += character) += neighbour;
+    }
+    std::u16string units;
+    std::vector<std::size_t> characterOfUnit;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char32_t character = text[at];
+      characterOfUnit.push_back(at);
+      if (character < 0x10000) {
+        units += static_cast<char16_t>(character);
+      } else {
+        units += static_cast<char16_t>(0xD7C0 + (character >> 10));
+        units += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+        characterOfUnit.push_back(at);
+      }
+    }
+    characterOfUnit.push_back(text.size());
+    ubrk_setText(clusters.get(), units.data(), static_cast<std::int32_t>(units.size()), &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    std::vector<std::size_t> expected;
+    for (std::int32_t unit = ubrk_next(clusters.get()); unit != UBRK_DONE; unit = ubrk_next(clusters.get()))
+      expected.push_back(characterOfUnit[static_cast<std::size_t>(unit)]);
+
+    std::vector<std::size_t> ends;
+    for (const sdl::TextLine& line : sdl::layOutText(utf8(text), 0.5f, advance))
+      ends.push_back((ends.empty() ? 0 : ends.back()) + line.glyphs.size());
+    const auto [end, cluster] = std::ranges::mismatch(ends, expected);
+    ASSERT_TRUE(end == ends.end() && cluster == expected.end())
+        << "next to U+" << std::hex << static_cast<std::uint32_t>(neighbour) << ", at U+"
+        << static_cast<std::uint32_t>(text[std::min(end == ends.end() ? text.size() : *end, text.size() - 1)]);
   }
 }
 

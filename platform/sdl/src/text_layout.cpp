@@ -38,8 +38,7 @@ char32_t takeCharacter(std::string_view& text) {
 }
 
 /// Whether no rule of clusters joins the character to what stands before or after it, whatever that is: ASCII letters, digits,
-/// blanks and signs, ideographs, kana, and the common punctuation of Chinese and Latin text. A paragraph of these alone has a
-/// cluster at each character, and is not looked into for them.
+/// blanks and signs, ideographs, kana, and the common punctuation of Chinese and Latin text. A cluster begins between two of them.
 constexpr bool standsAlone(char32_t character) {
   constexpr std::pair<char32_t, char32_t> ranges[] = {
       {0x4E00, 0x9FFF}, {0x20, 0x7E},     {0x3000, 0x3029}, {0xFF01, 0xFF9D}, {0x2010, 0x2027}, {0x2030, 0x205E},
@@ -63,9 +62,9 @@ Iterator open(UBreakIteratorType type) {
 }
 
 /// Where, in a paragraph, a cluster begins (a character with its marks, a syllable, a flag, an emoji with its skin tone or joined
-/// to others: what a reader takes for one character), and where a line may begin, as Unicode says for Chinese text. Both are found
-/// in one pass over the paragraph when first asked for, as most paragraphs fit on one line. One paragraph is looked into at a time
-/// on each thread.
+/// to others: what a reader takes for one character), and where a line may begin, as Unicode says for Chinese text. Each is found
+/// in one pass over the paragraph when first asked for, as most paragraphs fit on one line, and clusters only if one is asked for
+/// next to a character that may join others. One paragraph is looked into at a time on each thread.
 class Boundaries {
  public:
   explicit Boundaries(std::span<const char32_t> characters)
@@ -75,11 +74,10 @@ class Boundaries {
 
   /// Where the cluster that holds the character at `at` begins and ends.
   std::pair<std::size_t, std::size_t> clusterAround(std::size_t at) {
-    prepare();
     std::size_t first = at;
-    while (!clusterBegins_[first]) --first;
+    while (!beginsCluster(first)) --first;
     std::size_t last = at + 1;
-    while (!clusterBegins_[last]) ++last;
+    while (!beginsCluster(last)) ++last;
     return {first, last};
   }
 
@@ -87,13 +85,22 @@ class Boundaries {
   /// follows them.
   bool beginsLine(std::size_t at) {
     prepare();
-    return lineBegins_[at] && at > blanks_ && clusterBegins_[at];
+    return lineBegins_[at] && at > blanks_ && beginsCluster(at);
   }
 
   /// How many blanks begin the paragraph.
   std::size_t leadingBlanks() const { return blanks_; }
 
  private:
+  bool beginsCluster(std::size_t at) {
+    if (at == 0 || at == characters_.size() || (standsAlone(characters_[at - 1]) && standsAlone(characters_[at]))) return true;
+    if (clusterBegins_.empty()) {
+      prepare();
+      mark(clusters(), clusterBegins_);
+    }
+    return clusterBegins_[at];
+  }
+
   static UBreakIterator* clusters() {
     // Iterators are costly to open and may not be shared between threads.
     thread_local const Iterator iterator = open(UBRK_CHARACTER);
@@ -141,11 +148,6 @@ class Boundaries {
     }
     unitOf_.back() = static_cast<std::int32_t>(units);
     text_.resize(units);
-    if (std::ranges::all_of(characters_, standsAlone)) {
-      clusterBegins_.assign(unitOf_.size(), true);
-    } else {
-      mark(clusters(), clusterBegins_);
-    }
     mark(lines(), lineBegins_);
   }
 
