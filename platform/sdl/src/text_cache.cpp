@@ -29,6 +29,13 @@ template <class Entries>
   return nullptr;
 }
 
+/// The run laid out anew, or from its lines at another scale.
+template <class Entries>
+[[gnu::noinline]] TextPicture pictureOf(Typesetter& typesetter, const Entries& entries, const engine::TextRun& run, float scale) {
+  const TextPicture* const atAnotherScale = run.text.size() < longText ? nullptr : sameTextAtAnotherScale(entries, run);
+  return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale);
+}
+
 }  // namespace
 
 std::size_t TextCache::Piece::bytes() const {
@@ -56,9 +63,7 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
     return found->second->picture;
   }
 
-  const TextPicture* const atAnotherScale = run.text.size() < longText ? nullptr : sameTextAtAnotherScale(entries_, run);
-  entries_.push_front(
-      {std::string(run.text), std::string(run.style.font), typesetter_.picture(run.text, run.style, run.hAlign, scale, atAnotherScale)});
+  entries_.push_front({std::string(run.text), std::string(run.style.font), pictureOf(typesetter_, entries_, run, scale)});
   Entry& entry = entries_.front();
   entry.key = keyOver(entry.text, entry.font);
   entry.used = ++uses_;
