@@ -624,7 +624,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
         print(("Redrawing a " + std::string(size) + " chat after a line is added (ms)").c_str(), 1e3 * seconds(*run), 16);
     if (const Run* run = find("ZoomChat/1000000")) print("Redrawing a 1 MB chat at a new scale (ms)", 1e3 * seconds(*run), 16);
     if (const Run* run = find("LayOutMegabyte/0/400"))
-      print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 1000);
+      print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
     for (const auto& [kind, number] :
          {std::pair{"colliding code points", "1"}, std::pair{"the whole ideograph block", "2"}, std::pair{"a run of flags", "3"},
           std::pair{"a run of joiners", "4"}, std::pair{"runs of marks", "5"}}) {
