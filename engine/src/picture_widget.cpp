@@ -12,7 +12,7 @@ void PictureWidget::setKeyFrame(FrameRef key) {
 
 bool PictureWidget::takeFrame() {
   if (!key_.get()) return false;
-  setKeyFrame(key_);
+  takeKeyFrame(key_);
   return true;
 }
 
