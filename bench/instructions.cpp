@@ -98,6 +98,23 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   }
 }
 
+/// Frames of a chat at a new scale each, as while the player zooms it; the canvases are made before.
+[[gnu::noinline]] void countedZoom(engine::Engine& engine, std::vector<std::unique_ptr<sdl::Canvas>>& canvases) {
+  for (const auto& canvas : canvases) canvas->draw(engine.scene().paint());
+}
+
+/// A label of a chat history of so many bytes 400 points wide, its newest lines at the bottom of the screen, drawn once.
+engine::Label& chatLabel(viewer::Owner& host, std::string& history, std::size_t bytes, sdl::Canvas& canvas) {
+  auto* chat = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  chat->setWrapBox({400, 0});
+  chat->setAnchor({0.5, 0});
+  chat->setPosition({568, 0});
+  history = bench::chatHistory(bytes, 0);
+  chat->setText(history);
+  canvas.draw(host.engine().scene().paint());
+  return *chat;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,20 +171,25 @@ int main(int argc, char** argv) {
     host.build(*catalogue::find("chatWin_main_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     countedSoftwareFrames(host.engine(), canvas);
-  } else if (operation == "chat-redraws") {
-    auto* chat = host.engine().scene().addChild(std::make_unique<engine::Label>());
-    chat->setWrapBox({400, 0});
-    chat->setAnchor({0.5, 0});
-    chat->setPosition({568, 0});
-    std::string history = bench::chatHistory(100'000, 0);
-    chat->setText(history);
+  } else if (operation == "chat-redraws" || operation == "chat-redraws-10k" || operation == "chat-redraws-1m") {
+    const std::size_t bytes = operation == "chat-redraws" ? 100'000 : operation == "chat-redraws-10k" ? 10'000 : 1'000'000;
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
-    canvas.draw(host.engine().scene().paint());
-    countedChatRedraws(host.engine(), *chat, history, canvas);
+    std::string history;
+    engine::Label& chat = chatLabel(host, history, bytes, canvas);
+    countedChatRedraws(host.engine(), chat, history, canvas);
+  } else if (operation == "chat-zoom") {
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    std::string history;
+    chatLabel(host, history, 1'000'000, canvas);
+    std::vector<std::unique_ptr<sdl::Canvas>> canvases;
+    for (int redraw = 1; redraw <= redraws; ++redraw)
+      canvases.push_back(std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), 1 + 0.05f * redraw));
+    countedZoom(host.engine(), canvases);
   } else {
     std::fputs(
         "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
-        "list-taps-ROWS|list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws\n",
+        "list-taps-ROWS|list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "chat-redraws-10k|chat-redraws-1m|chat-zoom\n",
         stderr);
     return 1;
   }

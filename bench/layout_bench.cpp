@@ -412,6 +412,83 @@ void RedrawChat(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
+/// What a megabyte of text that players may write is made of.
+enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks };
+
+/// A MiB of one kind, after a number, so that each is a text of its own.
+std::string megabyteOf(Kind kind, std::size_t number) {
+  std::mt19937 random(static_cast<std::uint32_t>(number));
+  std::string text = std::to_string(number);
+  const auto add = [&](std::u32string_view characters) {
+    for (const char32_t character : characters) appendUtf8(text, character);
+  };
+  std::vector<char32_t> common;
+  for (char32_t step = 0; common.size() < 3500; ++step) common.push_back(0x4E00 + step * 6151 % 20902);
+  for (std::size_t at = 0; text.size() < (std::size_t{1} << 20); ++at) {
+    switch (kind) {
+      case Kind::common:
+        appendUtf8(text, common[random() % common.size()]);
+        break;
+      // 一, 渀 and 踀 take the same place of a table of 8,192 characters.
+      case Kind::colliding:
+        appendUtf8(text, 0x4E00 + 0x2000 * static_cast<char32_t>(at % 3));
+        break;
+      case Kind::wholeBlock:
+        appendUtf8(text, 0x4E00 + random() % 20902);
+        break;
+      // One run of regional indicators, paired into flags.
+      case Kind::flags:
+        appendUtf8(text, 0x1F1E6 + random() % 26);
+        break;
+      // One sequence of people joined by U+200D, which no line parts.
+      case Kind::joiners:
+        add(U"👨\u200D");
+        break;
+      // Letters, each with a run of accents.
+      case Kind::marks:
+        add(U"a\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308");
+        break;
+    }
+  }
+  bench::checkUtf8(text);
+  return text;
+}
+
+/// Measures a MiB of one kind, wrapped at 400 points, each time laid out afresh.
+void LayOutMegabyte(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  const auto kind = static_cast<Kind>(state.range(0));
+  const std::string texts[] = {megabyteOf(kind, 0), megabyteOf(kind, 1)};
+  const engine::TextStyle style{"", 20, static_cast<float>(state.range(1))};
+  // The advances of the characters met first are looked up once for each size, whatever they are: what counts is what follows.
+  for (const std::string& text : texts) host.platform().typesetter().measure(text, style);
+  std::size_t count = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(host.platform().typesetter().measure(texts[++count % 2], style));
+}
+
+/// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, at
+/// a new scale each frame, as while the player zooms it.
+void ZoomChat(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({400, 0});
+  label->setAnchor({0.5, 0});
+  label->setPosition({568, 0});
+  label->setText(chatHistory(static_cast<std::size_t>(state.range(0)), 0));
+  auto canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  canvas->draw(host.engine().scene().paint());
+  float scale = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scale = scale >= 2 ? 1.01f : scale + 0.01f;
+    canvas.reset();
+    canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), scale);
+    state.ResumeTiming();
+    canvas->draw(host.engine().scene().paint());
+  }
+  host.engine().scene().removeAllChildren();
+}
+
 /// What the heap holds, whoever took it.
 std::size_t processHeap() {
   const struct mallinfo2 heap = mallinfo2();
@@ -419,8 +496,8 @@ std::size_t processHeap() {
 }
 
 /// What text may hold, as the README states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the advances
-/// of 64 open sizes, 128 KiB each, and the font library's own, under 1 MiB for each font file.
-constexpr double textMemory = double{(8 + 32 + 8 + 1) << 20};
+/// of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each font file.
+constexpr double textMemory = double{(8 + 32 + 8 + 8 + 1) << 20};
 
 /// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
 /// over what it held before, and over what the text and glyph caches count.
@@ -585,6 +662,10 @@ BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iteration
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawChat)->ArgsProduct({{10'000, 1'000'000}, {1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomChat)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The kind, and the wrap width: none, or 400 points.
+BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScreenText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManySizesAndCharacters)->Args({100, 64, 300})->Args({449, 16, 64})->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -627,6 +708,20 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     for (const auto& [scale, name] : {std::pair{"1", "RedrawChat/100000/1"}, std::pair{"2", "RedrawChat/100000/2"}})
       if (const Run* run = find(name))
         print(("Redrawing a 100 kB chat after a line is added, at scale " + std::string(scale) + " (ms)").c_str(), 1e3 * seconds(*run), 16);
+    for (const auto& [size, name] : {std::pair{"10 kB", "RedrawChat/10000/1"}, std::pair{"1 MB", "RedrawChat/1000000/1"}})
+      if (const Run* run = find(name))
+        print(("Redrawing a " + std::string(size) + " chat after a line is added (ms)").c_str(), 1e3 * seconds(*run), 16);
+    if (const Run* run = find("ZoomChat/1000000")) print("Redrawing a 1 MB chat at a new scale (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("LayOutMegabyte/0/400"))
+      print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
+    for (const auto& [kind, number] :
+         {std::pair{"colliding code points", "1"}, std::pair{"the whole ideograph block", "2"}, std::pair{"a run of flags", "3"},
+          std::pair{"a run of joiners", "4"}, std::pair{"runs of marks", "5"}}) {
+      for (const auto& [how, wrap] : {std::pair{"", "0"}, std::pair{", wrapped", "400"}}) {
+        const std::string what = std::string("Laying out 1 MiB of ") + kind + how + " against common ideographs";
+        ratio(what.c_str(), "LayOutMegabyte/" + std::string(number) + "/" + wrap, "LayOutMegabyte/0/" + std::string(wrap), 1, 4);
+      }
+    }
     // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
     counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
             48e6, 1e-6);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unicode/ubrk.h>
 #include <unicode/uversion.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/text_field.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
@@ -72,6 +74,8 @@ TEST(TextLayout, BreaksLines) {
       {"no line begins with a comma", "行会的，名", 6, {U"行会", U"的，名"}},
       {"no line ends with an opening bracket", "行会（的）", 6, {U"行会", U"（的）"}},
       {"words stay whole, and blanks at the wrap go", "  ab   cde f", 5, {U"  ab", U"cde f"}},
+      {"blanks that begin a paragraph stay with what follows, where a word is cut", "  hello", 2, {U"  h", U"el", U"lo"}},
+      {"and with an ideograph", "\n 国国", 2, {U"", U" 国", U"国"}},
       {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
       {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
       {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
@@ -184,6 +188,100 @@ TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
       if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
     }
     ASSERT_EQ(at, text.size()) << shown;
+  }
+}
+
+// A text field holds one line: every character at which the layout ends a line is kept out of it, however it comes, and all that
+// it keeps lays out as one line.
+TEST(TextLayout, AgreesWithTheTextFieldOnWhereLinesEnd) {
+  for (const std::string_view lineBreak : {"\n", "\r", "\r\n", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+    const std::string text = "a" + std::string(lineBreak) + "b";
+    EXPECT_EQ(layOut(text, 0), Lines({U"a", U"b"})) << testing::PrintToString(text);
+    engine::TextField typed;
+    typed.type(text);
+    engine::TextField set;
+    set.setText(text);
+    EXPECT_EQ(typed.text(), "ab") << testing::PrintToString(text);
+    EXPECT_EQ(set.text(), "ab") << testing::PrintToString(text);
+  }
+  std::u32string every;
+  for (char32_t character = 0; character <= 0x10FFFF; ++character) {
+    if (character < 0xD800 || character > 0xDFFF) every += character;
+  }
+  engine::TextField field;
+  field.setText(utf8(every));
+  EXPECT_EQ(sdl::lineCount(field.text()), 1);
+  EXPECT_EQ(sdl::layOutText(field.text(), 0, advance).size(), 1);
+  // Only the controls and the two separators are kept out.
+  EXPECT_EQ(engine::utf8::characterCount(field.text()), every.size() - 32 - 1 - 32 - 2);
+}
+
+/// Each line's characters and their places.
+std::vector<std::vector<std::pair<char32_t, float>>> placesOf(const sdl::TextLines& lines) {
+  std::vector<std::vector<std::pair<char32_t, float>>> places;
+  for (const sdl::TextLine& line : lines) {
+    places.emplace_back();
+    for (const sdl::PlacedGlyph& glyph : line.glyphs) places.back().emplace_back(glyph.character, glyph.x);
+    places.back().emplace_back(U'\0', line.width);
+  }
+  return places;
+}
+
+// A text laid out from the lines of another laid out before is laid out as if afresh, however the two differ: the runs of lines that
+// are taken over end before any byte that changed, and never where a carriage return may yet meet its line feed.
+TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
+  std::mt19937 random(44);
+  const std::string_view pieces[] = {"行会战今晚", "ok ", "\n",      "\r",       "\r\n", "\u2028",
+                                     "👍🏻",   "🇨🇳",  "a\u0300", "\xE2\x80", "\xC2", " "};
+  const auto piece = [&] { return pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)]; };
+  const auto place = [&](const std::string& text) { return std::uniform_int_distribution<std::size_t>(0, text.size())(random); };
+  const std::string paragraph(10'000, 'a');
+  const struct {
+    std::string earlier;
+    std::string changed;
+  } cases[] = {
+      {paragraph + "\r" + "b", paragraph + "\r\n" + "b"},
+      {paragraph + "\r" + paragraph + "\r", paragraph + "\r" + paragraph + "\r\n"},
+      {paragraph + "\n" + paragraph, paragraph + "\n" + paragraph + "\n"},
+      {paragraph + "\u2028" + paragraph, paragraph + "\u2028"},
+      {paragraph + "\n\n" + paragraph, paragraph + "\n"},
+  };
+  for (const auto& [earlier, changed] : cases) {
+    for (const float wrapWidth : {0.f, 7.f}) {
+      const sdl::TextLines lines = sdl::layOutText(earlier, wrapWidth, advance);
+      EXPECT_EQ(placesOf(sdl::layOutText(changed, wrapWidth, advance, earlier, lines)),
+                placesOf(sdl::layOutText(changed, wrapWidth, advance)))
+          << changed.size() << " bytes at " << wrapWidth;
+    }
+  }
+  for (int chain = 0; chain < 6; ++chain) {
+    const float wrapWidth = chain % 3 == 0 ? 0.f : static_cast<float>(4 * chain);
+    std::string text;
+    while (text.size() < 20'000) text += piece();
+    sdl::TextLines lines = sdl::layOutText(text, wrapWidth, advance);
+    for (int change = 0; change < 60; ++change) {
+      std::string changed = text;
+      switch (random() % 4) {
+        case 0:
+          changed += piece();
+          break;
+        case 1:
+          changed.insert(place(changed), piece());
+          break;
+        case 2:
+          changed.erase(place(changed), random() % 6000);
+          break;
+        default:
+          changed.resize(place(changed));
+          break;
+      }
+      sdl::TextLines again = sdl::layOutText(changed, wrapWidth, advance, text, lines);
+      ASSERT_EQ(placesOf(again), placesOf(sdl::layOutText(changed, wrapWidth, advance)))
+          << "chain " << chain << ", change " << change << " to " << changed.size() << " bytes";
+      ASSERT_EQ(again.width(), sdl::layOutText(changed, wrapWidth, advance).width());
+      text = std::move(changed);
+      lines = std::move(again);
+    }
   }
 }
 
@@ -307,6 +405,51 @@ TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
   }
 }
 
+// A line too narrow for any character holds one cluster: every character of the common blocks of Chinese and Latin text is parted
+// from each of its neighbours, however these may join it, exactly where the cluster iterator finds a boundary.
+TEST(TextLayout, CutsBetweenClustersWhereverTheClusterIteratorDoes) {
+  const std::pair<char32_t, char32_t> blocks[] = {{0x21, 0x7E},     {0x2010, 0x2027}, {0x202A, 0x205E}, {0x3000, 0x30FF},
+                                                  {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xFF01, 0xFFEE}};
+  constexpr char32_t neighbours[] = {U'a', U'行', 0x0301, 0x200D, 0x0600, 0x1F1E8, 0x1100, 0x1161, 0x0915, 0x094D, 0x1F600, 0x1F3FB};
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> clusters(ubrk_open(UBRK_CHARACTER, "zh", nullptr, 0, &status),
+                                                                            ubrk_close);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (const char32_t neighbour : neighbours) {
+    std::u32string text;
+    for (const auto& [first, last] : blocks) {
+      for (char32_t character = first; character <= last; ++character) ((text += neighbour) += character) += neighbour;
+    }
+    std::u16string units;
+    std::vector<std::size_t> characterOfUnit;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char32_t character = text[at];
+      characterOfUnit.push_back(at);
+      if (character < 0x10000) {
+        units += static_cast<char16_t>(character);
+      } else {
+        units += static_cast<char16_t>(0xD7C0 + (character >> 10));
+        units += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+        characterOfUnit.push_back(at);
+      }
+    }
+    characterOfUnit.push_back(text.size());
+    ubrk_setText(clusters.get(), units.data(), static_cast<std::int32_t>(units.size()), &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    std::vector<std::size_t> expected;
+    for (std::int32_t unit = ubrk_next(clusters.get()); unit != UBRK_DONE; unit = ubrk_next(clusters.get()))
+      expected.push_back(characterOfUnit[static_cast<std::size_t>(unit)]);
+
+    std::vector<std::size_t> ends;
+    for (const sdl::TextLine& line : sdl::layOutText(utf8(text), 0.5f, advance))
+      ends.push_back((ends.empty() ? 0 : ends.back()) + line.glyphs.size());
+    const auto [end, cluster] = std::ranges::mismatch(ends, expected);
+    ASSERT_TRUE(end == ends.end() && cluster == expected.end())
+        << "next to U+" << std::hex << static_cast<std::uint32_t>(neighbour) << ", at U+"
+        << static_cast<std::uint32_t>(text[std::min(end == ends.end() ? text.size() : *end, text.size() - 1)]);
+  }
+}
+
 TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
   sdl::Typesetter typesetter;
   for (const float size : {13.f, 20.f, 22.5f, 36.f}) {
@@ -380,6 +523,78 @@ TEST(Typesetter, FindsTheLineBreaksOfATextWhereverTheyStand) {
       }
     }
   }
+}
+
+// What a typesetter keeps of the last text and style is never given for another style: whatever was asked before, each text
+// measures as a typesetter that was asked nothing before measures it.
+TEST(Typesetter, MeasuresEachStyleAsIfAskedFirst) {
+  const std::string eight = "行会战今晚八点开";
+  const struct {
+    const char* what;
+    std::string_view text;
+    engine::TextStyle before;
+    engine::TextStyle style;
+  } cases[] = {
+      {"another wrap width", eight, {"", 24}, {"", 24, 24}},
+      {"a wrap width after none, of a text whose height has been asked", eight, {"", 24, 0}, {"", 24, 48}},
+      {"no wrap width after one", eight, {"", 24, 24}, {"", 24}},
+      {"the default font after another of the same size", "a", {"DejaVu Sans", 36}, {"", 36}},
+      {"another font after the default", "a", {"", 36}, {"DejaVu Sans", 36}},
+      {"another size", "a\nb", {"", 20}, {"", 20.5f}},
+  };
+  for (const auto& [what, text, before, style] : cases) {
+    sdl::Typesetter fresh;
+    const Size expected = fresh.measure(text, style);
+    const float expectedHeight = sdl::Typesetter().height(text, style);
+    sdl::Typesetter typesetter;
+    for (const bool measureFirst : {true, false}) {
+      if (measureFirst) {
+        typesetter.measure(text, before);
+      } else {
+        typesetter.height(text, before);
+      }
+      EXPECT_EQ(typesetter.height(text, style), expectedHeight) << what;
+      EXPECT_EQ(typesetter.measure(text, style), expected) << what;
+      typesetter.height(text, before);
+      EXPECT_EQ(typesetter.measure(text, style), expected) << what;
+    }
+  }
+}
+
+// A line exactly as wide as its box stays whole, whatever the sum of its advances is rounded to.
+TEST(Typesetter, FillsABoxAsWideAsTheLine) {
+  sdl::Typesetter typesetter;
+  for (float size = 12; size < 36; size += 0.1f) {
+    const float one = typesetter.measure("国", {"", size}).width;
+    for (const float wrapWidth : {4 * size, 4 * one}) {
+      const engine::TextStyle style{"", size, wrapWidth};
+      ASSERT_EQ(typesetter.measure("国国国国", style).height, typesetter.measure("国", style).height) << size << " in " << wrapWidth;
+      ASSERT_EQ(typesetter.measure("国国国国国", style).height, 2 * typesetter.measure("国", style).height) << size << " in " << wrapWidth;
+    }
+  }
+}
+
+// The lines of a text are laid out once for all scales, and a text that grows at its end keeps the lines of its start.
+TEST(Typesetter, SharesTheLinesOfATextAcrossScalesAndWithTheTextAsItGrows) {
+  std::string chat;
+  for (int line = 0; line < 3'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const engine::TextStyle style{"", 20, 400};
+  sdl::Typesetter typesetter;
+  sdl::TextCache cache(typesetter);
+  const engine::TextRun run{.text = chat, .style = style};
+  const sdl::TextLine* first = &cache.picture(run, 1).lines[0];
+  const sdl::TextLine* last = &cache.picture(run, 1).lines.back();
+  typesetter.measure("another text", style);
+  EXPECT_EQ(&cache.picture(run, 2).lines[0], first);
+  EXPECT_EQ(&cache.picture(run, 0.75f).lines.back(), last);
+
+  const std::string longer = chat + "ok\n";
+  const sdl::TextPicture before = typesetter.picture(chat, style, {}, 1);
+  const sdl::TextPicture grown = typesetter.picture(longer, style, {}, 1);
+  EXPECT_EQ(&grown.lines[0], &before.lines[0]);
+  EXPECT_NE(&grown.lines.back(), &before.lines.back());
+  EXPECT_EQ(grown.lines.size(), cache.picture(run, 1).lines.size() + 1);
+  EXPECT_EQ(grown.size.height, typesetter.measure(longer, {"", 20, 400}).height);
 }
 
 TEST(Typesetter, AbsurdNumbersGiveSmallPiecesOrNone) {

@@ -1,6 +1,7 @@
 #include "font.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sdl {
 
@@ -43,8 +44,33 @@ int Font::advance(char32_t character) {
 
 void Font::measure(KnownAdvance& place, char32_t character) {
   TTF_Font& font = face_.at(size_);
-  place = {character, 0};
-  TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &place.pixels);
+  if (place.character == KnownAdvance{}.character) {
+    // A character met first in a place that no other has taken yet, as most are.
+    place = {character, 0};
+    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &place.pixels);
+  } else {
+    place = {character, glyphAdvance(font, character)};
+  }
+}
+
+int Font::glyphAdvance(TTF_Font& font, char32_t character) {
+  // However the characters of a text fall in the table above, those that it has let go are looked up by their glyph, without
+  // loading the glyph again: the library keeps few glyphs of its own. A character that the face lacks has the glyph of index 0.
+  constexpr std::int16_t unknownAdvance = std::numeric_limits<std::int16_t>::min();
+  const auto glyph = static_cast<std::size_t>(std::max(0, TTF_GlyphIsProvided32(&font, character)));
+  if (glyph >= glyphAdvances_.size()) {
+    // Grown so as never to hold room for more than the 65,536 glyphs that a face can have.
+    constexpr std::size_t mostGlyphs = std::size_t{1} << 16;
+    glyphAdvances_.reserve(std::min(mostGlyphs, std::max(glyph + 1, 2 * glyphAdvances_.size())));
+    glyphAdvances_.resize(glyph + 1, unknownAdvance);
+  }
+  if (glyphAdvances_[glyph] == unknownAdvance) {
+    int pixels = 0;
+    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+    glyphAdvances_[glyph] =
+        static_cast<std::int16_t>(std::clamp<int>(pixels, unknownAdvance + 1, std::numeric_limits<std::int16_t>::max()));
+  }
+  return glyphAdvances_[glyph];
 }
 
 Glyph Font::render(char32_t character) {

@@ -63,7 +63,8 @@ class Font {
 
   int size() const { return size_; }
   int lineHeight() const { return lineHeight_; }
-  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size.
+  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size, and those
+  /// of each glyph met: at most 65,536 of them.
   int advance(char32_t character);
   /// Without pixels if the glyph has no width.
   Glyph render(char32_t character);
@@ -78,12 +79,16 @@ class Font {
 
   /// Puts the character's advance in that place, as the font library tells it, apart from the table's own path.
   [[gnu::noinline]] void measure(KnownAdvance& place, char32_t character);
+  /// The advance of the character's glyph, which characters of the same glyph share.
+  int glyphAdvance(TTF_Font& font, char32_t character);
 
   FontFace& face_;
   int size_;
   int lineHeight_;
   int ascent_;
   std::unique_ptr<Advances> advances_ = std::make_unique<Advances>();
+  /// Of each glyph, by its index in the face; `unknownAdvance` for those not met yet.
+  std::vector<std::int16_t> glyphAdvances_;
 };
 
 /// The glyphs of all fonts that were drawn last, within a budget of memory, so that a text that changes renders only the characters

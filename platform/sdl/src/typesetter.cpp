@@ -29,24 +29,27 @@ SDL_Rect TextPicture::piece(int column, int row) const {
   return {left, top, std::min(pieceSide, width - left), std::min(pieceSide, height - top)};
 }
 
-std::size_t TextPicture::bytes() const {
-  std::size_t bytes = sizeof(TextPicture) + heapBlock(lines.capacity() * sizeof(TextLine));
-  for (const TextLine& line : lines) bytes += line.glyphs.capacity() == 0 ? 0 : heapBlock(line.glyphs.capacity() * sizeof(PlacedGlyph));
-  return bytes;
-}
+std::size_t TextPicture::bytes() const { return sizeof(TextPicture) + lines.bytes(); }
 
 Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<GlyphCache>(glyphBudget)) {}
 Typesetter::~Typesetter() = default;
 
 bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style) const {
-  const auto same = [](float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); };
-  return isKept && same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font && text == otherText;
+  return isLaidOutAs(style) && text == otherText;
 }
 
-engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) {
-  if (measured_.isOf(text, style)) return measured_.block.size;
+bool Typesetter::Measured::isLaidOutAs(const engine::TextStyle& style) const {
+  const auto same = [](float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); };
+  return isKept && same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font;
+}
+
+engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) { return laidOut(text, style).size; }
+
+const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine::TextStyle& style) {
+  if (measured_.isOf(text, style)) return measured_.block;
+  Block block = layOut(text, style);
   measured_.isKept = false;
-  measured_.block = layOut(text, style);
+  measured_.block = std::move(block);
   // Into the room of the last, so that measuring texts of about the same length allocates nothing for them, but for a long one that
   // was measured only once.
   if (measured_.text.capacity() > 2 * text.size() + 4096) std::string().swap(measured_.text);
@@ -55,7 +58,7 @@ engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle&
   measured_.size = style.size;
   measured_.wrapWidth = style.wrapWidth;
   measured_.isKept = true;
-  return measured_.block.size;
+  return measured_.block;
 }
 
 float Typesetter::height(std::string_view text, const engine::TextStyle& style) {
@@ -85,14 +88,11 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
   return height;
 }
 
-TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {
-  Block block;
-  if (measured_.isOf(text, style)) {
-    block = std::move(measured_.block);
-    measured_.isKept = false;
-  } else {
-    block = layOut(text, style);
-  }
+TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
+                                const TextPicture* atAnotherScale) {
+  // The lines are shared with the text laid out last, or with the picture at another scale.
+  const Block block =
+      atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
   TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};
   if (block.size.isEmpty() || !(scale > 0)) return picture;
   picture.scale = std::min(scale, maxGlyphPixels / style.size);
@@ -103,7 +103,7 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   const int margin = face.size() / 8 + 1;
   picture.margin = static_cast<float>(margin);
   picture.width = wholePixels(double{block.size.width} * picture.scale) + 2 * margin;
-  picture.lines = std::move(block.lines);
+  picture.lines = block.lines;
   // To the end of the last line.
   picture.height = wholePixels(picture.lineTop(picture.lines.size())) + 2 * margin;
   return picture;
@@ -150,10 +150,15 @@ Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextSt
   Font& face = font(style.font, style.size);
   const float pointsPerPixel = style.size / face.size();
 
-  Block block{layOutText(text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; }),
+  // Laid out again only from where it differs from the text laid out last, if that was of the same style: a chat that grows at its
+  // end keeps the lines of its start.
+  const bool earlier = measured_.isLaidOutAs(style);
+  Block block{layOutText(
+                  text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; },
+                  earlier ? std::string_view(measured_.text) : std::string_view(), earlier ? measured_.block.lines : TextLines()),
               face.lineHeight() * pointsPerPixel};
-  for (const TextLine& line : block.lines) block.size.width = std::max(block.size.width, line.width);
-  block.size.height = block.lineHeight * block.lines.size();
+  block.size.width = block.lines.width();
+  block.size.height = block.lineHeight * static_cast<float>(block.lines.size());
   return block;
 }
 

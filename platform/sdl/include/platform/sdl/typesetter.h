@@ -21,9 +21,6 @@ class Font;
 class FontFace;
 class GlyphCache;
 
-/// What the heap takes for a block of so many bytes, its header and rounding included.
-constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) / 16 * 16); }
-
 /// A text laid out to be drawn at one scale, in white for tinting. Its pixels are painted a piece at a time, so that a text of any
 /// length is drawn at its size and only what is seen of it costs pixels.
 struct TextPicture {
@@ -41,7 +38,7 @@ struct TextPicture {
   int height = 0;
 
   /// Each a line height below the one before, the first at the top.
-  std::vector<TextLine> lines;
+  TextLines lines;
   float lineHeight = 0;
   engine::HAlign align{};
   const FontFile* file = nullptr;
@@ -69,8 +66,10 @@ class Typesetter final : public engine::TextMeasurer {
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
   /// Without wrapping, from the lines that the text's line breaks make, and without laying them out.
   float height(std::string_view text, const engine::TextStyle& style) override;
-  /// The text laid out for drawing at `scale` pixels to a point.
-  TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale);
+  /// The text laid out for drawing at `scale` pixels to a point; with the lines of its picture at another scale, if one is given,
+  /// which must be of the same text and style.
+  TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
+                      const TextPicture* atAnotherScale = nullptr);
   /// The pixels of one piece of the picture, which this typesetter made.
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
   /// What the glyphs that are kept hold.
@@ -78,12 +77,12 @@ class Typesetter final : public engine::TextMeasurer {
 
  private:
   struct Block {
-    std::vector<TextLine> lines;
+    TextLines lines;
     float lineHeight = 0;
     engine::Size size;
   };
 
-  /// The text that was measured last, laid out: a label is measured before it is drawn, and is then laid out once.
+  /// The text that was measured or drawn last, laid out: a label is measured before it is drawn, and is then laid out once.
   struct Measured {
     std::string text;
     std::string font;
@@ -93,6 +92,8 @@ class Typesetter final : public engine::TextMeasurer {
     bool isKept = false;
 
     bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
+    /// Whether its lines were laid out as the style would lay them out.
+    bool isLaidOutAs(const engine::TextStyle& style) const;
   };
 
   /// The height of a line of the font and size last asked for, which texts of one style ask for again and again. It starts as that of
@@ -122,6 +123,8 @@ class Typesetter final : public engine::TextMeasurer {
   /// The height of a line of the style's font and size, kept for the next texts: 0 for a size that is not sane.
   float keepLineHeight(const engine::TextStyle& style);
   Block layOut(std::string_view text, const engine::TextStyle& style);
+  /// The text laid out, kept until another is.
+  const Block& laidOut(std::string_view text, const engine::TextStyle& style);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
   Font& font(const FontFile& file, int pixels);
