@@ -195,7 +195,8 @@ TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
 // it keeps lays out as one line.
 TEST(TextLayout, AgreesWithTheTextFieldOnWhereLinesEnd) {
   for (const std::string_view lineBreak : {"\n", "\r", "\r\n", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
-    const std::string text = "a" + std::string(lineBreak) + "b";
+    std::string text = "a";
+    (text += lineBreak) += 'b';
     EXPECT_EQ(layOut(text, 0), Lines({U"a", U"b"})) << testing::PrintToString(text);
     engine::TextField typed;
     typed.type(text);
