@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "threads.h"
 #include "ticker.h"
 
 namespace engine {
@@ -48,6 +47,7 @@ struct Node::Behaviour {
 };
 
 WeakNode::WeakNode(Node& node) {
+  node.checkThread("WeakNode::WeakNode");
   std::shared_ptr<Node*>& self = node.behaviour().self;
   if (!self) self = std::make_shared<Node*>(&node);
   cell_ = self;
@@ -365,15 +365,12 @@ bool ChildPlacer::takeReachWithin(const Node& node, const Transform& map, Rect& 
   return found;
 }
 
-void Node::shownChanging() {
+void Node::shownChanging(bool visible) {
   checkSceneThread("Node::setVisible");
-  shownChanged();
+  if (visible != visible_) shownChanged();
 }
 
-void Node::checkSceneThread(const char* call) const {
-  if (threads::number != scene_->thread_) [[unlikely]]
-    scene_->checkThread(call);
-}
+void Node::checkSceneThread(const char* call) const { scene_->checkThread(call); }
 
 std::logic_error Node::otherEngine() {
   return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");
