@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "threads.h"
 #include "ticker.h"
 
 namespace engine {
@@ -370,7 +371,7 @@ void Node::shownChanging(bool visible) {
   if (visible != visible_) shownChanged();
 }
 
-void Node::checkSceneThread(const char* call) const { scene_->checkThread(call); }
+void Node::checkSceneThread(const char* call) const { threads::check(scene_->thread_, call, "scene"); }
 
 std::logic_error Node::otherEngine() {
   return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");

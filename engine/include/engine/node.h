@@ -453,11 +453,11 @@ class Node {
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
-  // The owner's flags that no call checks, in a byte apart from the engine's own state that follows: an owner who sets one from
-  // another thread races for the owner's flags alone.
+  // The owner's flags that no call checks: an owner who sets one from another thread races for these alone.
   bool cascadesOpacity_ : 1 = false;
   bool touchEnabled_ : 1 = false;
   bool swallowsTouches_ : 1 = true;
+  // The engine's own state, which its walks write, in a byte of its own.
   bool : 0;
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
