@@ -23,7 +23,6 @@ constexpr int rows = 10'000;
 constexpr int removals = 1'000;
 constexpr int frames = 100;
 constexpr int redraws = 10;
-constexpr int taps = 1'000;
 
 /// Builds and destroys every layout once.
 [[gnu::noinline]] void countedBuilding() {
@@ -65,13 +64,11 @@ engine::ListView& longList(viewer::Owner& host) {
   }
 }
 
-/// Taps at one point of the scene, each with a frame, as a player taps a button again and again.
-[[gnu::noinline]] void countedTaps(engine::Engine& engine, engine::Vec2 point) {
-  for (int tap = 0; tap < taps; ++tap) {
-    engine.scene().touch({engine::Touch::Phase::began, point});
-    engine.scene().touch({engine::Touch::Phase::ended, point});
-    engine.update(1.f / 60);
-    (void)engine.scene().paint();
+/// Taps on the middle of a list, each a touch that begins and ends there.
+[[gnu::noinline]] void countedTaps(engine::Scene& scene, engine::Vec2 point) {
+  for (int tap = 0; tap < frames; ++tap) {
+    scene.touch({engine::Touch::Phase::began, point});
+    scene.touch({engine::Touch::Phase::ended, point});
   }
 }
 
@@ -122,30 +119,12 @@ int main(int argc, char** argv) {
     list.scrollTo(list.scrollLimit() / 2);
     host.engine().scene().paint();
     countedFrames(host.engine());
+  } else if (operation == "list-taps") {
+    const engine::ListView& list = longList(host);
+    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
-  } else if (operation == "list-taps") {
-    // The row in the middle of the long list, whose handler writes the row's texts anew, as an owner's does.
-    engine::ListView& list = longList(host);
-    bool tapped = false;
-    const engine::Vec2 centre = list.toAncestor()(list.size().centre());
-    for (const auto& child : list.children()) {
-      auto* row = dynamic_cast<ccs_ui::guildWin_applyItem_ExportJson*>(child.get());
-      if (!row->isHitAt(centre)) continue;
-      row->onTap([row] {
-        row->ccui_guild_name->setText("行会的名字啊");
-        row->ccui_number->setText("100");
-        row->ccui_applyBtn->setVisible(true);
-      });
-      countedTaps(host.engine(), centre);
-      tapped = true;
-      break;
-    }
-    if (!tapped) {
-      std::fputs("layout-instructions: no row shows in the middle of the list\n", stderr);
-      return 1;
-    }
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
@@ -162,8 +141,8 @@ int main(int argc, char** argv) {
     countedChatRedraws(host.engine(), *chat, history, canvas);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-taps|list-refill|"
-        "overhanging-frames|text-drawing|chat-redraws\n",
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-taps|list-refill|overhanging-frames|"
+        "text-drawing|chat-redraws\n",
         stderr);
     return 1;
   }

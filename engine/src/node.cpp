@@ -12,24 +12,24 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "reach.h"
 #include "threads.h"
 #include "ticker.h"
+#include "turning.h"
 
 namespace engine {
 namespace {
-
-/// The cosine and sine of an angle, exact for quarter turns so that turned pictures stay on whole pixels.
-Vec2 direction(float degrees) {
-  if (degrees == 0) return {1, 0};
-  const double radians = degrees * std::numbers::pi / 180;
-  const Vec2 unit{static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
-  return std::fmod(degrees, 90.f) == 0 ? Vec2{std::round(unit.x), std::round(unit.y)} : unit;
-}
 
 /// The teardowns of nodes' children under way on this thread, one inside another.
 thread_local std::size_t destroying = 0;
 
 }  // namespace
+
+Vec2 turnedDirection(float degrees) {
+  const double radians = degrees * std::numbers::pi / 180;
+  const Vec2 unit{static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+  return std::fmod(degrees, 90.f) == 0 ? Vec2{std::round(unit.x), std::round(unit.y)} : unit;
+}
 
 struct Node::Behaviour {
   std::shared_ptr<Node*> self;
@@ -241,129 +241,9 @@ void Node::leaveScene() noexcept {
 
 void Node::shownChanged() noexcept { scene_->shownChanged(); }
 
-void Node::forgetReach() {
-  for (Node* node = this; node->reachKnown_; node = node->parent_) {
-    node->reachKnown_ = false;
-    Node* const parent = node->parent_;
-    if (!parent) return;
-    if (parent->watchesChildren_ && parent->scrollShift()) return static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
-  }
-}
-
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
   constexpr float everywhere = std::numeric_limits<float>::infinity();
   return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};
-}
-
-ChildPlacer::Overhang ChildPlacer::measureReach(const Node& child) {
-  // At the origin, so that a row far down a list is measured as closely as the first.
-  const Transform map = child.toParentAt({});
-  const Rect box = map.bounds(Rect::of(child.size()));
-  child.reachKnown_ = true;
-  Rect reach = box;
-  if (!takeReachWithin(child, map, reach, true)) return {};
-  return {std::max(0.f, box.x - reach.x), std::max(0.f, box.y - reach.y), std::max(0.f, reach.maxX() - box.maxX()),
-          std::max(0.f, reach.maxY() - box.maxY())};
-}
-
-ChildPlacer::Overhang ChildPlacer::measureReachUpAndDown(const Node& child) {
-  const std::optional<Node::Upward> map = child.upwardAt({});
-  if (!map) return measureReach(child);
-  child.reachKnown_ = true;
-  // Heights alone, found to the bit as the whole map finds them.
-  const Extent box = map->box();
-  if (child.children_.empty() || child.scrollShift()) return {};
-  const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
-  switch (taken.heights) {
-    case Heights::none:
-      return {};
-    case Heights::turned:
-      return measureReach(child);
-    case Heights::found:
-      break;
-  }
-  constexpr float everywhere = std::numeric_limits<float>::infinity();
-  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
-}
-
-ChildPlacer::HeightsTaken ChildPlacer::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {
-  // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
-  // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
-  const std::unique_ptr<Node>* const run = node.children_.inOneRun();
-  if (!run) [[unlikely]]
-    return takeHeightsOfMany(node, scale, offset, from, length);
-  bool found = false;
-  for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
-    if (!takeHeightsOf(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
-  return {{from, length}, found ? Heights::found : Heights::none};
-}
-
-ChildPlacer::HeightsTaken ChildPlacer::takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length) {
-  bool found = false;
-  for (const auto& child : node.children())
-    if (!takeHeightsOf(*child, scale, offset, from, length, found)) return {{}, Heights::turned};
-  return {{from, length}, found ? Heights::found : Heights::none};
-}
-
-bool ChildPlacer::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
-  inner.reachKnown_ = true;
-  Node::Upward own{};
-  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
-    own = inner.upwardScaled(inner.scale_.y, inner.position_.y);
-  } else {
-    const std::optional<Node::Upward> placed = upwardOfPlaced(inner);
-    if (!placed) return false;
-    own = *placed;
-  }
-  // As the maps multiply, with nothing across.
-  const Node::Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
-  const Extent box = innerMap.box();
-  // A box of no height, or one that is nowhere, adds nothing. Where its lower end is no number, nor is its upper one, which is the
-  // lower moved up by a length of 0 or more, so that the upper end times 0 finds both.
-  if (own.height > 0 && box.to() * 0 == 0) {
-    const Extent taken = Extent{from, length}.united(box);
-    from = taken.from;
-    length = taken.length;
-    found = true;
-  }
-  // Most nodes hold none.
-  if (inner.children_.empty() || inner.scrollShift()) return true;
-  const HeightsTaken within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
-  if (within.heights == Heights::turned) [[unlikely]]
-    return false;
-  from = within.reach.from;
-  length = within.reach.length;
-  found = found || within.heights == Heights::found;
-  return true;
-}
-
-std::optional<Node::Upward> ChildPlacer::upwardOfPlaced(const Node& node) { return node.upwardAt(node.position()); }
-
-Rect ChildPlacer::reachOf(const Node& child) {
-  const Transform map = child.toParent();
-  Rect reach = map.bounds(Rect::of(child.size()));
-  (void)takeReachWithin(child, map, reach, false);
-  return reach;
-}
-
-bool ChildPlacer::takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks) {
-  if (node.children().empty() || node.scrollShift()) return false;
-  bool found = false;
-  for (const auto& inner : node.children()) {
-    if (marks) inner->reachKnown_ = true;
-    const Transform innerMap = map * inner->toParent();
-    const Size size = inner->size();
-    if (!size.isEmpty()) {
-      const Rect box = innerMap.bounds(Rect::of(size));
-      // A box that is nowhere shows nowhere.
-      if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.maxX()) && std::isfinite(box.maxY())) {
-        reach = reach.united(box);
-        found = true;
-      }
-    }
-    found = takeReachWithin(*inner, innerMap, reach, marks) || found;
-  }
-  return found;
 }
 
 void Node::shownChanging(bool visible) {
@@ -380,6 +260,22 @@ std::logic_error Node::otherEngine() {
 std::invalid_argument Node::tooDeep() {
   return std::invalid_argument("addChild would put nodes of the running scene more than Node::maxDepth levels below it");
 }
+
+struct Node::Footprint {
+  /// The map but for where it moves the origin, which it leaves.
+  Transform linear;
+  /// Where the anchor point lies from the lower-left corner, mapped by `linear`.
+  Vec2 anchor;
+  Spread spread;
+
+  Transform mapAt(Vec2 position) const {
+    Transform map = linear;
+    map.tx = position.x - anchor.x;
+    map.ty = position.y - anchor.y;
+    return map;
+  }
+  Rect boxAt(Vec2 position) const { return spread.around(mapAt(position)({0, 0})); }
+};
 
 [[gnu::always_inline]] inline Node::Footprint Node::footprint() const {
   const auto [cosine, sine] = direction(rotation_);
@@ -410,12 +306,6 @@ Rect Node::placedBoundingBox() const {
 
 Rect ChildPlacer::boundingBoxAt(const Node& node, Vec2 position) { return node.footprint().boxAt(position); }
 
-std::optional<float> Node::turnedUpwardScale() const {
-  const auto [cosine, sine] = direction(rotation_);
-  if (sine * scale_.x != 0) return std::nullopt;
-  return cosine * scale_.y;
-}
-
 Transform Node::toAncestor(const Node* ancestor) const {
   Transform map;
   for (const Node* node = this; node && node != ancestor; node = node->parent_) {
@@ -440,9 +330,9 @@ bool Node::isHitAt(Vec2 scenePoint) const {
   Transform map;
   for (const Node* node : way) {
     map = map * node->toParent();
-    if (node == this) return node->holds(map, scenePoint);
+    if (node == this) return holds(*node, map, scenePoint);
     if (const std::optional<Vec2> shift = node->scrollShift()) {
-      if (!node->holds(map, scenePoint)) return false;
+      if (!holds(*node, map, scenePoint)) return false;
       map = map * Transform::translation(*shift);
     }
   }

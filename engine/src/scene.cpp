@@ -133,9 +133,8 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
     std::vector<std::pair<const Node*, bool>>& views;
 
     bool onViews() const { return views.empty() || views.back().second; }
-    /// Whether the point lies on the node's own box, drawn as `drawn` says: the walk carries the map to the scene down the tree, so
-    /// that a node is not asked for its path to the scene again, and multiplies it as `Node::isHitAt` does, so that the two agree.
-    bool holds(const Node& node, const Painter::State& drawn) const { return node.holds(drawn.transform, position); }
+    /// The walk carries the map to the scene down the tree, so that a node is not asked for its path to the scene again.
+    bool holds(const Node& node, const Painter::State& drawn) const { return engine::holds(node, drawn.transform, position); }
     // Inline in the walk, which goes by most nodes without a call; the few that take touches are asked out of line.
     [[gnu::always_inline]] void self(Node& node, const Painter::State& drawn) {
       if (node.takesTouches()) take(node, drawn);

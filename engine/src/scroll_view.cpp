@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/scene.h"
+#include "reach.h"
 #include "room.h"
-#include "walk.h"
 
 namespace engine {
 namespace {
@@ -141,6 +141,10 @@ void ScrollView::clearUnchecked() const {
 [[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
   const Rect box = child.boundingBox();
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
+}
+
+[[gnu::always_inline]] inline void ScrollView::measure(const Node& child) const {
+  if (!Reach::isMeasured(child)) overhang_ = overhang_.farthest(isVertical() ? Reach::measureUpAndDown(child) : Reach::measure(child));
 }
 
 ScrollView::Order ScrollView::order() const {

@@ -290,6 +290,7 @@ class Node {
   friend class ChildPlacer;
   friend class Engine;
   friend class Painter;
+  friend class Reach;
   friend class Scene;
   friend class SubChildren;
   friend class TouchLife;
@@ -343,57 +344,11 @@ class Node {
   static std::invalid_argument tooDeep();
   /// Tells the owner's handler, if there is one; the node's own part hears the touch in `touched`.
   void ownerHears(const Touch& touch);
-  /// Whether a point of the scene lies on the node's own box, whatever its ancestors clip.
-  /// Whether a point of the scene lies on the node's own box, drawn by `toScene`. Both the walks and `isHitAt` decide a hit by this
-  /// alone, with maps multiplied alike from the scene down, so that they agree to the bit.
-  bool holds(const Transform& toScene, Vec2 scenePoint) const { return Rect::of(size()).contains(toScene.invert(scenePoint)); }
   /// The node's map to its parent's space and its box there, for any position: what the position does not change, found once.
   /// `toParentAt` and `Transform::bounds` of the node's size give the same, to the bit.
-  struct Footprint {
-    /// The map but for where it moves the origin, which it leaves.
-    Transform linear;
-    /// Where the anchor point lies from the lower-left corner, mapped by `linear`.
-    Vec2 anchor;
-    Spread spread;
-
-    Transform mapAt(Vec2 position) const {
-      Transform map = linear;
-      map.tx = position.x - anchor.x;
-      map.ty = position.y - anchor.y;
-      return map;
-    }
-    Rect boxAt(Vec2 position) const { return spread.around(mapAt(position)({0, 0})); }
-  };
-  /// Defined inline beside the few functions that ask for it.
+  struct Footprint;
   Footprint footprint() const;
   Transform toParentAt(Vec2 position) const;
-  /// How `toParentAt` maps heights, where the height that a point of the node's own space has in the parent's is its own height
-  /// scaled and moved: `scale` and `offset`, and the node's own height, found without its width.
-  struct Upward {
-    float scale;
-    float offset;
-    float height;
-
-    /// The stretch of the node's box, as `Transform::bounds` finds it for a node that is not turned, to the bit.
-    Extent box() const {
-      const float extent = scale * height;
-      return {offset + std::min(0.f, extent), std::abs(extent)};
-    }
-  };
-  /// None where the node is turned so that a point's height in the parent's space depends on how far across it lies.
-  std::optional<Upward> upwardAt(Vec2 position) const {
-    // Most nodes are not turned, and scale heights as they are scaled upwards.
-    const std::optional<float> scale = rotation_ == 0 ? std::optional(scale_.y) : turnedUpwardScale();
-    if (!scale) return std::nullopt;
-    return upwardScaled(*scale, position.y);
-  }
-  /// As `upwardAt` for a node at that height that scales heights by `scale`.
-  Upward upwardScaled(float scale, float y) const {
-    const float extent = height();
-    return {scale, y - scale * (anchor_.y * extent), extent};
-  }
-  /// How the node scales heights where it is turned, as `upwardAt` says.
-  std::optional<float> turnedUpwardScale() const;
   /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the
   /// value that the node has.
   bool watched() const { return parent_ && parent_->watchesChildren_; }
@@ -411,6 +366,7 @@ class Node {
     if (reachKnown_) [[unlikely]]
       forgetReach();
   }
+  /// Clears the flags from the node up to the view's child, and tells the view. Defined with the reach.
   [[gnu::noinline]] void forgetReach();
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
@@ -502,18 +458,6 @@ class ChildPlacer : public Node {
   /// Those of `clip`, a box of the scene; `content` maps the children's space to the scene. Asked of a node that scrolls, and by
   /// default all, reaching everywhere.
   virtual Showing childrenWithin(const Transform& /*content*/, Rect /*clip*/) const;
-  /// Measures how far the boxes within the child reach past its own, and marks each node measured, so that a change to one of them, or
-  /// a child added to one, is told by `childReachChanging` before it is made. What lies within a node that scrolls, and clips it, is
-  /// not measured: it shows within that node's box alone.
-  static Overhang measureReach(const Node& child);
-  /// As `measureReach` below and above the child's box, without the widths of what it holds where none of it is turned: across, it
-  /// then reaches everywhere, and the walks measure across only the children that the heights may bring into view.
-  static Overhang measureReachUpAndDown(const Node& child);
-  static bool isReachMeasured(const Node& child) { return child.reachKnown_; }
-  /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
-  static Rect reachOf(const Node& child);
-  /// Before a change within a child whose reach was measured, which is no longer marked measured.
-  virtual void childReachChanging(const Node& /*child*/) {}
   /// Before a child leaves by `removeFromParent`, while it is still here: what may throw of the work that the removal makes, so that
   /// a removal that cannot be made leaves everything as it was. It changes neither the tree nor what the owner reads back of it;
   /// `childRemoved` follows at once if it returns.
@@ -547,27 +491,7 @@ class ChildPlacer : public Node {
  private:
   friend class Node;
   friend class Painter;
-
-  /// Takes the boxes below `node`, which `map` draws, into `reach`, says whether one was somewhere, and marks them measured if told.
-  static bool takeReachWithin(const Node& node, const Transform& map, Rect& reach, bool marks);
-  enum class Heights : std::uint8_t { none, found, turned };
-  /// The stretch that holds the boxes that the heights walk has taken, and whether one of them was somewhere.
-  struct HeightsTaken {
-    Extent reach;
-    Heights heights;
-  };
-  /// As `takeReachWithin`, marking them, for the heights of the boxes alone, which `scale` and `offset` take to the child's parent,
-  /// into the stretch that starts at `from` and is `length` long: `none` where no box was somewhere, and `turned` where one was
-  /// turned so that its heights need its width, which leaves the rest unmeasured. The node holds children and does not scroll.
-  static HeightsTaken takeHeightsWithin(const Node& node, float scale, float offset, float from, float length);
-  /// The same for a node whose children lie in blocks.
-  [[gnu::noinline]] static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
-  /// Marks one node and takes its box and those within it into the stretch, noting in `found` whether one was somewhere; false where
-  /// one is turned.
-  [[gnu::always_inline]] static inline bool takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length,
-                                                          bool& found);
-  /// `upwardAt` for a node that a parent places or that is turned, which few are.
-  [[gnu::noinline]] static std::optional<Node::Upward> upwardOfPlaced(const Node& node);
+  friend class Reach;
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }

@@ -67,10 +67,6 @@ class Painter {
 
   static Opacity combined(Opacity a, Opacity b) { return static_cast<Opacity>((a * b + 127) / 255); }
   static Rect clipTo(const State& state, Size box);
-  /// Whether a child of a node that scrolls may show in its clip, or hold a point of it that a touch may find: whether a box within
-  /// it, its own or one of those that it holds, meets the clip. `content` maps the child's parent's space to the scene; `overhang` is
-  /// the farthest that any child's content reaches past its box. A child without a size is never left out, wherever it lies.
-  static bool showsWithin(const Node& child, const Transform& content, Rect clip, const ChildPlacer::Overhang& overhang, bool touching);
   void visit(const Node& node, const State& outer);
   void patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip);
 

@@ -46,8 +46,6 @@ class ScrollView : public ChildPlacer {
   void setFiniteContentSize(Size size);
   void childAdded(Node& child) override { orderChanged(child); }
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  /// It is measured again with the order.
-  void childReachChanging(const Node& child) override { orderChanged(child); }
   /// The others keep to the order that they followed, and the content that is left reaches no farther.
   void childRemoved(const Node& /*child*/) noexcept override {}
   void childrenRemoved() noexcept override {
@@ -76,9 +74,8 @@ class ScrollView : public ChildPlacer {
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
   Order order() const;
-  void measure(const Node& child) const {
-    if (!isReachMeasured(child)) overhang_ = overhang_.farthest(isVertical() ? measureReachUpAndDown(child) : measureReach(child));
-  }
+  /// Measures how far the child's content reaches, unless it is measured.
+  void measure(const Node& child) const;
   Order orderOfAll() const;
   /// How many children may be unchecked before looking at all is as cheap.
   std::size_t mostUnchecked() const { return std::max<std::size_t>(16, children().size() / 16); }
@@ -91,7 +88,10 @@ class ScrollView : public ChildPlacer {
   template <class Test>
   std::size_t firstPlace(std::size_t begin, const Test& holds) const;
 
+  friend class Reach;
   friend class Scene;
+  /// Before a change within a child whose reach was measured: it is measured again with the order.
+  void childReachChanging(const Node& child) { orderChanged(child); }
   /// How far along the scrolling direction a point of the scene lies.
   float along(Vec2 scenePoint) const { return alongOwn(toAncestor().invert(scenePoint)); }
   /// The same of a point in the view's own space.

@@ -1,0 +1,149 @@
+#include "reach.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/scroll_view.h"
+#include "turning.h"
+
+namespace engine {
+
+void Node::forgetReach() {
+  for (Node* node = this; node->reachKnown_; node = node->parent_) {
+    node->reachKnown_ = false;
+    Node* const parent = node->parent_;
+    if (!parent) return;
+    // The view that measured it is the nearest that scrolls, as the measure goes into none.
+    if (parent->watchesChildren_ && parent->scrollShift()) return Reach::changing(*parent, *node);
+  }
+}
+
+void Reach::changing(Node& view, const Node& child) {
+  if (auto* const scrollView = dynamic_cast<ScrollView*>(&view)) scrollView->childReachChanging(child);
+}
+
+Reach::Overhang Reach::measure(const Node& child) {
+  // At the origin, so that a row far down a list is measured as closely as the first.
+  const Transform map = child.toParentAt({});
+  const Rect box = map.bounds(Rect::of(child.size()));
+  child.reachKnown_ = true;
+  Rect reach = box;
+  if (!takeWithin(child, map, reach, true)) return {};
+  return {std::max(0.f, box.x - reach.x), std::max(0.f, box.y - reach.y), std::max(0.f, reach.maxX() - box.maxX()),
+          std::max(0.f, reach.maxY() - box.maxY())};
+}
+
+Reach::Overhang Reach::measureUpAndDown(const Node& child) {
+  const std::optional<Upward> map = upwardAt(child, {});
+  if (!map) return measure(child);
+  child.reachKnown_ = true;
+  // Heights alone, found to the bit as the whole map finds them.
+  const Extent box = map->box();
+  if (child.children_.empty() || child.scrollShift()) return {};
+  const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
+  switch (taken.heights) {
+    case Heights::none:
+      return {};
+    case Heights::turned:
+      return measure(child);
+    case Heights::found:
+      break;
+  }
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
+}
+
+Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {
+  // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
+  // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
+  const std::unique_ptr<Node>* const run = node.children_.inOneRun();
+  if (!run) [[unlikely]]
+    return takeHeightsOfMany(node, scale, offset, from, length);
+  bool found = false;
+  for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
+    if (!takeHeightsOf(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
+  return {{from, length}, found ? Heights::found : Heights::none};
+}
+
+Reach::HeightsTaken Reach::takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length) {
+  bool found = false;
+  for (const auto& child : node.children())
+    if (!takeHeightsOf(*child, scale, offset, from, length, found)) return {{}, Heights::turned};
+  return {{from, length}, found ? Heights::found : Heights::none};
+}
+
+bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
+  inner.reachKnown_ = true;
+  Upward own{};
+  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
+    own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
+  } else {
+    const std::optional<Upward> placed = upwardOfPlaced(inner);
+    if (!placed) return false;
+    own = *placed;
+  }
+  // As the maps multiply, with nothing across.
+  const Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
+  const Extent box = innerMap.box();
+  // A box of no height, or one that is nowhere, adds nothing. Where its lower end is no number, nor is its upper one, which is the
+  // lower moved up by a length of 0 or more, so that the upper end times 0 finds both.
+  if (own.height > 0 && box.to() * 0 == 0) {
+    const Extent taken = Extent{from, length}.united(box);
+    from = taken.from;
+    length = taken.length;
+    found = true;
+  }
+  // Most nodes hold none.
+  if (inner.children_.empty() || inner.scrollShift()) return true;
+  const HeightsTaken within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
+  if (within.heights == Heights::turned) [[unlikely]]
+    return false;
+  from = within.reach.from;
+  length = within.reach.length;
+  found = found || within.heights == Heights::found;
+  return true;
+}
+
+inline std::optional<Reach::Upward> Reach::upwardAt(const Node& node, Vec2 position) {
+  // Most nodes are not turned, and scale heights as they are scaled upwards.
+  const std::optional<float> scale = node.rotation_ == 0 ? std::optional(node.scale_.y) : turnedUpwardScale(node);
+  if (!scale) return std::nullopt;
+  return upwardScaled(node, *scale, position.y);
+}
+
+std::optional<float> Reach::turnedUpwardScale(const Node& node) {
+  const auto [cosine, sine] = direction(node.rotation_);
+  if (sine * node.scale_.x != 0) return std::nullopt;
+  return cosine * node.scale_.y;
+}
+
+std::optional<Reach::Upward> Reach::upwardOfPlaced(const Node& node) { return upwardAt(node, node.position()); }
+
+Rect Reach::of(const Node& child) {
+  const Transform map = child.toParent();
+  Rect reach = map.bounds(Rect::of(child.size()));
+  (void)takeWithin(child, map, reach, false);
+  return reach;
+}
+
+bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool marks) {
+  if (node.children().empty() || node.scrollShift()) return false;
+  bool found = false;
+  for (const auto& inner : node.children()) {
+    if (marks) inner->reachKnown_ = true;
+    const Transform innerMap = map * inner->toParent();
+    const Size size = inner->size();
+    if (!size.isEmpty()) {
+      const Rect box = innerMap.bounds(Rect::of(size));
+      // A box that is nowhere shows nowhere.
+      if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.maxX()) && std::isfinite(box.maxY())) {
+        reach = reach.united(box);
+        found = true;
+      }
+    }
+    found = takeWithin(*inner, innerMap, reach, marks) || found;
+  }
+  return found;
+}
+
+}  // namespace engine

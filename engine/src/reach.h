@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/node.h"
+
+// How far what a scroll view's children hold reaches past their own boxes, so that the walks pass over only the children of which
+// nothing can show, and the one rule by which the walks and `Node::isHitAt` agree on what a touch finds.
+//
+// A walk asks whether a point lies on a node with the map that `Node::isHitAt` asks it with, multiplied alike from the scene down,
+// so that the two agree to the bit and need no allowance; the engine is built without fused multiplies for it, which would round a
+// product in one place and not in the other. Where a walk passes over children without asking each, it compares boxes mapped
+// between the scene and the children's space instead, whose roundings may part from those of a point mapped into a node's own: it
+// passes over only what lies clear of the clip by more than `roundingAllowance`.
+
+namespace engine {
+
+/// Whether a point of the scene lies on the node's own box, drawn by `toScene`, whatever its ancestors clip. The walks and
+/// `Node::isHitAt` decide a hit by this alone.
+inline bool holds(const Node& node, const Transform& toScene, Vec2 scenePoint) {
+  return Rect::of(node.size()).contains(toScene.invert(scenePoint));
+}
+
+/// The one allowance for the roundings of floats in the walks: this share of the magnitudes of the numbers that went into a
+/// comparison of boxes, some hundreds of times what their roundings add up to.
+inline float roundingAllowance(float magnitude) { return magnitude * 0x1p-16f; }
+
+/// Measures, for a scroll view, how far the boxes within each of its children reach past the child's own, and marks each node
+/// measured, so that a change to one of them, or a child added to one, is told to the view before it is made (`Node::forgetReach`).
+/// What lies within a node that scrolls, and clips it, is not measured: it shows within that node's box alone.
+class Reach {
+ public:
+  using Overhang = ChildPlacer::Overhang;
+
+  /// How far the boxes within the child reach past its own, in its parent's space.
+  static Overhang measure(const Node& child);
+  /// As `measure` below and above the child's box, without the widths of what it holds where none of it is turned: across, it then
+  /// reaches everywhere, and the walks measure across only the children that the heights may bring into view.
+  static Overhang measureUpAndDown(const Node& child);
+  static bool isMeasured(const Node& child) { return child.reachKnown_; }
+  /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
+  static Rect of(const Node& child);
+
+  /// Whether a child of a node that scrolls may show in its clip, or hold a point of it that a touch may find: whether a box within
+  /// it, its own or one of those that it holds, meets the clip. `content` maps the child's parent's space to the scene; `overhang` is
+  /// the farthest that any child's content reaches past its box. A child without a size is never left out, wherever it lies.
+  static bool showsWithin(const Node& child, const Transform& content, Rect clip, const Overhang& overhang, bool touching) {
+    if (child.size().isEmpty()) return true;
+    // Drawing leaves out what meets the clip in no area, as it would draw nothing of it. Touching takes in what comes within the
+    // rounding allowance of it, so that it finds every node that holds a point in the view as `Node::isHitAt` decides it.
+    const auto meets = [&](Rect box) {
+      const Rect drawn = content.bounds(box);
+      if (!touching) return !drawn.intersection(clip).size().isEmpty();
+      const auto extent = [](Rect area) { return std::abs(area.x) + std::abs(area.y) + std::abs(area.width) + std::abs(area.height); };
+      const float scale = std::abs(content.a) + std::abs(content.b) + std::abs(content.c) + std::abs(content.d);
+      const float margin = roundingAllowance(std::abs(content.tx) + std::abs(content.ty) + scale * extent(box) + extent(clip));
+      if (!(margin < std::numeric_limits<float>::infinity())) return true;
+      return drawn.x - margin <= clip.maxX() && clip.x <= drawn.maxX() + margin && drawn.y - margin <= clip.maxY() &&
+             clip.y <= drawn.maxY() + margin;
+    };
+    const Rect box = child.boundingBox();
+    if (meets(box)) return true;
+    // What the child holds is measured only where the farthest reach of any child's content could bring it into view.
+    const bool reaches = overhang.left > 0 || overhang.bottom > 0 || overhang.right > 0 || overhang.top > 0;
+    const bool bounded = overhang.left + overhang.bottom + overhang.right + overhang.top < std::numeric_limits<float>::infinity();
+    return reaches && (!bounded || meets(overhang.around(box))) && meets(of(child));
+  }
+
+ private:
+  friend class Node;
+
+  /// Before a change within a child of the view whose reach was measured, which is no longer marked measured.
+  static void changing(Node& view, const Node& child);
+
+  /// How a node's map to its parent's space maps heights, where the height that a point of the node's own space has in the parent's
+  /// is its own height scaled and moved: `scale` and `offset`, and the node's own height, found without its width.
+  struct Upward {
+    float scale;
+    float offset;
+    float height;
+
+    /// The stretch of the node's box, as `Transform::bounds` finds it for a node that is not turned, to the bit.
+    Extent box() const {
+      const float extent = scale * height;
+      return {offset + std::min(0.f, extent), std::abs(extent)};
+    }
+  };
+  /// None where the node is turned so that a point's height in the parent's space depends on how far across it lies.
+  static inline std::optional<Upward> upwardAt(const Node& node, Vec2 position);
+  /// As `upwardAt` for a node at that height that scales heights by `scale`.
+  static Upward upwardScaled(const Node& node, float scale, float y) {
+    const float extent = node.height();
+    return {scale, y - scale * (node.anchor_.y * extent), extent};
+  }
+  /// How the node scales heights where it is turned, as `upwardAt` says.
+  static std::optional<float> turnedUpwardScale(const Node& node);
+  /// `upwardAt` for a node that a parent places or that is turned, which few are.
+  [[gnu::noinline]] static std::optional<Upward> upwardOfPlaced(const Node& node);
+
+  /// Takes the boxes below `node`, which `map` draws, into `reach`, says whether one was somewhere, and marks them measured if told.
+  static bool takeWithin(const Node& node, const Transform& map, Rect& reach, bool marks);
+  enum class Heights : std::uint8_t { none, found, turned };
+  /// The stretch that holds the boxes that the heights walk has taken, and whether one of them was somewhere.
+  struct HeightsTaken {
+    Extent reach;
+    Heights heights;
+  };
+  /// As `takeWithin`, marking them, for the heights of the boxes alone, which `scale` and `offset` take to the child's parent, into
+  /// the stretch that starts at `from` and is `length` long: `none` where no box was somewhere, and `turned` where one was turned so
+  /// that its heights need its width, which leaves the rest unmeasured. The node holds children and does not scroll.
+  static HeightsTaken takeHeightsWithin(const Node& node, float scale, float offset, float from, float length);
+  /// The same for a node whose children lie in blocks.
+  [[gnu::noinline]] static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
+  /// Marks one node and takes its box and those within it into the stretch, noting in `found` whether one was somewhere; false where
+  /// one is turned.
+  [[gnu::always_inline]] static inline bool takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length,
+                                                          bool& found);
+};
+
+}  // namespace engine
