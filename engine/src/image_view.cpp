@@ -16,8 +16,8 @@ void ImageView::setFile(std::string_view path) {
 
 void ImageView::show(FrameRef picture, bool isFile) {
   if (sizing_ == Sizing::fitted) return showFitted(picture, isFile);
-  showsFile_ = isFile;
   setKeyFrame(picture);
+  showsFile_ = isFile;
 }
 
 void ImageView::showFitted(FrameRef picture, bool isFile) {
