@@ -42,6 +42,18 @@ void Label::setFontSize(float size) {
   measured_.reset();
 }
 
+Rect Label::drawnArea() const {
+  const Size box = size();
+  if (text().empty()) return Rect::of(box);
+  if (!measured_) measured_ = foundOwnEngine().ports().text.measure(text(), style());
+  const Size lines = *measured_;
+  // As the draw list lays a text out in its box: the share of the room that is left before the lines, by the alignments.
+  const auto before = [](auto alignment) { return static_cast<float>(alignment) / 2; };
+  const float left = (box.width - lines.width) * before(hAlign_);
+  const float top = box.height - (box.height - lines.height) * before(vAlign_);
+  return Rect::of(box).united({left, top - lines.height, lines.width, lines.height});
+}
+
 void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_); }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ bool PictureWidget::takeFrame() {
   checkThread("PictureWidget::takeFrame");
   (void)foundOwnEngine("PictureWidget::takeFrame");
   if (!key_.get()) return false;
-  setKeyFrame(key_);
+  takeKeyFrame(key_);
   return true;
 }
 

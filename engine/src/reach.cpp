@@ -28,14 +28,15 @@ Reach::Overhang Reach::measure(const Node& child) {
   const Rect box = map.bounds(Rect::of(child.size()));
   child.reachKnown_ = true;
   Rect reach = box;
-  if (!takeWithin(child, map, reach, true)) return {};
+  const bool drawn = child.drawsPastBox_ && takeDrawnArea(child, map, reach);
+  if (!takeWithin(child, map, reach, true) && !drawn) return {};
   return {std::max(0.f, box.x - reach.x), std::max(0.f, box.y - reach.y), std::max(0.f, reach.maxX() - box.maxX()),
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
 Reach::Overhang Reach::measureUpAndDown(const Node& child) {
   const std::optional<Upward> map = upwardAt(child, {});
-  if (!map) return measure(child);
+  if (!map || child.drawsPastBox_) return measure(child);
   child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
@@ -75,12 +76,14 @@ Reach::HeightsTaken Reach::takeHeightsOfMany(const Node& node, float scale, floa
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
   Upward own{};
-  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
+  if (inner.rotation_ == 0 && !inner.placedByParent_ && !inner.drawsPastBox_) [[likely]] {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
   } else {
     const std::optional<Upward> placed = upwardOfPlaced(inner);
     if (!placed) return false;
     own = *placed;
+    // What the node draws holds its box, which is taken below all the same.
+    if (inner.drawsPastBox_) takeDrawnHeights(inner, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   }
   // As the maps multiply, with nothing across.
   const Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
@@ -117,13 +120,36 @@ std::optional<float> Reach::turnedUpwardScale(const Node& node) {
   return cosine * node.scale_.y;
 }
 
+void Reach::takeDrawnHeights(const Node& node, const Upward& map, float& from, float& length, bool& found) {
+  const Rect drawn = node.drawnArea();
+  const float low = map.scale * drawn.y + map.offset;
+  const float high = map.scale * drawn.maxY() + map.offset;
+  const Extent box{std::min(low, high), std::abs(high - low)};
+  if (!(drawn.height > 0 && box.to() * 0 == 0)) return;
+  const Extent taken = Extent{from, length}.united(box);
+  from = taken.from;
+  length = taken.length;
+  found = true;
+}
+
 std::optional<Reach::Upward> Reach::upwardOfPlaced(const Node& node) { return upwardAt(node, node.position()); }
 
 Rect Reach::of(const Node& child) {
   const Transform map = child.toParent();
   Rect reach = map.bounds(Rect::of(child.size()));
+  if (child.drawsPastBox_) (void)takeDrawnArea(child, map, reach);
   (void)takeWithin(child, map, reach, false);
   return reach;
+}
+
+bool Reach::takeDrawnArea(const Node& node, const Transform& map, Rect& reach) {
+  const Rect drawn = node.drawnArea();
+  if (drawn.size().isEmpty()) return false;
+  const Rect box = map.bounds(drawn);
+  // A box that is nowhere shows nowhere.
+  if (!(std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.maxX()) && std::isfinite(box.maxY()))) return false;
+  reach = reach.united(box);
+  return true;
 }
 
 bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool marks) {
@@ -132,8 +158,9 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   for (const auto& inner : node.children()) {
     if (marks) inner->reachKnown_ = true;
     const Transform innerMap = map * inner->toParent();
-    const Size size = inner->size();
-    if (!size.isEmpty()) {
+    if (inner->drawsPastBox_) [[unlikely]] {
+      found = takeDrawnArea(*inner, innerMap, reach) || found;
+    } else if (const Size size = inner->size(); !size.isEmpty()) {
       const Rect box = innerMap.bounds(Rect::of(size));
       // A box that is nowhere shows nowhere.
       if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.maxX()) && std::isfinite(box.maxY())) {

@@ -43,6 +43,8 @@ class Reach {
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
   /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
   static Rect of(const Node& child);
+  /// Where the node draws in its own space: its box, or its `drawnArea` if it may draw past it.
+  static Rect drawnArea(const Node& node) { return node.drawsPastBox_ ? node.drawnArea() : Rect::of(node.size()); }
 
   /// Whether a child of a node that scrolls may show in its clip, or hold a point of it that a touch may find: whether a box within
   /// it, its own or one of those that it holds, meets the clip. `content` maps the child's parent's space to the scene; `overhang` is
@@ -97,9 +99,14 @@ class Reach {
   }
   /// How the node scales heights where it is turned, as `upwardAt` says.
   static std::optional<float> turnedUpwardScale(const Node& node);
+  /// Takes the heights of where the node draws past its box, which `map` takes to the child's parent, into the stretch.
+  [[gnu::noinline]] static void takeDrawnHeights(const Node& node, const Upward& map, float& from, float& length, bool& found);
   /// `upwardAt` for a node that a parent places or that is turned, which few are.
   [[gnu::noinline]] static std::optional<Upward> upwardOfPlaced(const Node& node);
 
+  /// Takes where the node draws past its box, which `map` takes to the child's parent, into `reach`, and says whether that is
+  /// somewhere.
+  static bool takeDrawnArea(const Node& node, const Transform& map, Rect& reach);
   /// Takes the boxes below `node`, which `map` draws, into `reach`, says whether one was somewhere, and marks them measured if told.
   static bool takeWithin(const Node& node, const Transform& map, Rect& reach, bool marks);
   enum class Heights : std::uint8_t { none, found, turned };

@@ -200,5 +200,23 @@ TEST_F(Pictures, AnImageKeepsItsWayOfSizingWhenItsPictureChanges) {
   EXPECT_EQ(fitted->boundingBox().size(), (Size{20, 20}));
 }
 
+// A fitted image covers its box with a frame that comes after it was set, as with one that was there at once, whichever it was
+// given first.
+TEST_F(Pictures, AFittedImageCoversItsBoxWithAFrameThatComesLate) {
+  for (const bool frameFirst : {true, false}) {
+    SCOPED_TRACE(frameFirst ? "the frame set before the box" : "the box before the frame");
+    Engine inner(fake.ports());
+    auto image = std::make_unique<ImageView>();
+    if (frameFirst) image->setFrame("bar.png");
+    image->scaleToFit({60, 100});
+    if (!frameFirst) image->setFrame("bar.png");
+    image->startWaiting();
+    inner.frames().add("bar.png", support::frameOf({60, 20}));
+    ASSERT_TRUE(image->takeFrame());
+    EXPECT_EQ(image->size(), (Size{60, 20}));
+    EXPECT_EQ(image->scale(), (Vec2{1, 5}));
+  }
+}
+
 }  // namespace
 }  // namespace engine

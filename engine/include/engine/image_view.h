@@ -33,6 +33,8 @@ class ImageView final : public PictureWidget {
  private:
   void show(FrameRef picture, bool isFile);
   void showFitted(FrameRef picture, bool isFile);
+  /// A fitted image scales the frame that comes late to its box, as it scales one that is there at once.
+  void takeKeyFrame(FrameRef key) override { show(key, showsFile_); }
   void draw(Painter& painter) const override;
 
   Sizing sizing_ = Sizing::natural;

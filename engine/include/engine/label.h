@@ -7,6 +7,7 @@
 namespace engine {
 
 /// A text, anchored at its centre. It is as large as its wrap box or, without one, as its text, which is measured when first needed.
+/// Lines that a wrap box cannot hold are drawn past it, and a scroll view shows them wherever they come into view.
 class Label final : public Node {
  public:
   /// An empty font is the backend's default one. A font size that is not finite is refused with `std::invalid_argument`, here and in
@@ -34,10 +35,13 @@ class Label final : public Node {
     checkThread("Label::setWrapBox");
     setSize(box);
     measured_.reset();
+    // Without a width the label is as large as its lines.
+    setDrawsPastBox(box.width > 0);
   }
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }
   void setAlignment(HAlign horizontal, VAlign vertical = VAlign::top) {
+    if (drawsPastBox() && (horizontal != hAlign_ || vertical != vAlign_)) drawnChanging("Label::setAlignment");
     hAlign_ = horizontal;
     vAlign_ = vertical;
   }
@@ -46,6 +50,8 @@ class Label final : public Node {
   using Node::setSize;
   TextStyle style() const { return {unwrapped_.font, unwrapped_.size, wrapBox().width}; }
   void draw(Painter& painter) const override;
+  /// The box and the lines, laid out in it by the alignments.
+  Rect drawnArea() const override;
 
   Colour colour_;
   HAlign hAlign_ = HAlign::left;

@@ -251,6 +251,19 @@ class Node {
 
   /// Draws the node's own content, in its own space.
   virtual void draw(Painter& painter) const;
+  /// Where the node draws, in its own space, its box among it: asked, in place of the box, of a node that has said that it may draw
+  /// past its box, so that a scroll view shows it wherever that comes into view. It may throw, as `size` may.
+  virtual Rect drawnArea() const { return Rect::of(size()); }
+  /// Whether `drawnArea` is asked. A node that sets it calls `drawnChanging` before what it draws past its box changes.
+  void setDrawsPastBox(bool draws) { drawsPastBox_ = draws; }
+  bool drawsPastBox() const { return drawsPastBox_; }
+  /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
+  void drawnChanging(const char* call) {
+    if (parent_) {
+      checkThread(call);
+      tellReachChanging();
+    }
+  }
   virtual bool takesTouches() const { return touchEnabled_; }
   /// Sees each touch that the node has taken before the owner's handler does. It may destroy the node.
   virtual void touched(const Touch& touch);
@@ -422,6 +435,7 @@ class Node {
   /// is clear up to that view's child, all flags are clear. Only a node with a parent has it: one that leaves its parent, however it
   /// leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
+  bool drawsPastBox_ : 1 = false;
 };
 
 /// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every

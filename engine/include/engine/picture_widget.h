@@ -31,6 +31,8 @@ class PictureWidget : public Node {
   /// Shows the key frame, and takes its size if the widget is sized by its frames; if that throws, the widget is as it was. The call
   /// that gives it checks the thread first.
   void setKeyFrame(FrameRef key);
+  /// Takes a key frame that has come since it was set, as setting it would have taken it: by default, as `setKeyFrame` does.
+  virtual void takeKeyFrame(FrameRef key) { setKeyFrame(key); }
   const SpriteFrame* frame() const { return frame_; }
   /// Whether the widget takes the size of each key frame that it gets.
   void setSizedByFrame(bool sized) { sizedByFrame_ = sized; }
