@@ -45,7 +45,7 @@ void Label::setFontSize(float size) {
 Rect Label::drawnArea() const {
   const Size box = size();
   if (text().empty()) return Rect::of(box);
-  if (!measured_) measured_ = foundOwnEngine().ports().text.measure(text(), style());
+  if (!measured_) measured_ = foundOwnEngine("Label::drawnArea").ports().text.measure(text(), style());
   const Size lines = *measured_;
   // As the draw list lays a text out in its box: the share of the room that is left before the lines, by the alignments.
   const auto before = [](auto alignment) { return static_cast<float>(alignment) / 2; };

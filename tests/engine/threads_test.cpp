@@ -657,7 +657,7 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
          w.setColour({1, 2, 3});
        }),
        unchecked, works},
-      {"Label::setAlignment", label, on(+[](Label& w) { w.setAlignment(HAlign::right); }), unchecked, works},
+      {"Label::setAlignment", label, on(+[](Label& w) { w.setAlignment(HAlign::right); }), refused, works},
       {"Control::setEnabled", button, on(+[](Button& w) { w.setEnabled(false); }), refused, works},
       {"Control::setButtonSize", button, on(+[](Button& w) {
          w.setButtonSize({9, 9});

@@ -23,15 +23,16 @@ namespace engine {
 ///   `setRotation` and a `WeakNode` made to it; a picture's `setFrame`, `setFile`, `setImages`, `startWaiting` and `takeFrame`, an
 ///   image's `scaleToFit`, `setLayoutSize` and `setNineSlice`, a bar's `setPercent`; a control's `setEnabled` and
 ///   `setButtonSize`, a button's `setCaption`, `setCaptionText` and `onClick`, a check box's `onToggle`; a label's `setText`,
-///   `setFontSize` and `setWrapBox`; a field's `setText`, `setPlaceholder`, `setMaxLength`, `onChange`, `type`, `deleteBackward` and
-///   `setComposition`; a scroll view's `setDirection`, `setContentSize` and `scrollTo`, a list's `setAlignment` and `arrange`;
+///   `setFontSize`, `setWrapBox` and `setAlignment`; a field's `setText`, `setPlaceholder`, `setMaxLength`, `onChange`, `type`,
+///   `deleteBackward` and `setComposition`; a scroll view's `setDirection`, `setContentSize` and `scrollTo`, a list's `setAlignment` and
+///   `arrange`;
 /// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
 ///   "... was called on a widget whose engine is gone": a picture's `setFrame`, `setFile`, `setImages`, `takeFrame`, `frameName`
 ///   and `images`, a label's `size` and `height`, and a painter's drawing of a tree of the engine's nodes.
 ///
 /// Not checked are a node's plain values, which no walk of the engine writes: `setZ`, `setTag`, `setOpacity`,
 /// `setCascadesOpacity`, `setTouchEnabled`, `setSwallowsTouches`, `setMember` and `createSubChildren`, a colour layer's, label's
-/// and field's `setColour`, a label's `setAlignment`, a picture's `setFlip`, a control's `setNineSlice`, a check box's
+/// and field's `setColour`, a picture's `setFlip`, a control's `setNineSlice`, a check box's
 /// `setSelected` and a scroll view's `setBounces`; nor the scene's own node, which has no parent, and a button's caption reached
 /// through `caption()`. Set from another thread, they are a data race, which reaches no more than the values set.
 ///
