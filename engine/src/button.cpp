@@ -45,17 +45,32 @@ void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
   painter.picture(picture, {corner.x, corner.y, picture.size.width, picture.size.height}, flip());
 }
 
+ButtonImages Button::images() const {
+  (void)foundOwnEngine("Button::images");
+  return {frameName(), pressedImage_.name(), disabledImage_.name()};
+}
+
 void Button::setImages(const ButtonImages& images) {
-  FrameCache& frames = foundOwnEngine().frames();
-  pressedImage_ = frames.ref(images.pressed);
-  disabledImage_ = frames.ref(images.disabled);
+  checkThread("Button::setImages");
+  FrameCache& frames = foundOwnEngine("Button::setImages").frames();
+  const FrameRef pressed = frames.ref(images.pressed);
+  const FrameRef disabled = frames.ref(images.disabled);
   setKeyFrame(frames.ref(images.normal));
+  pressedImage_ = pressed;
+  disabledImage_ = disabled;
 }
 
 void Button::setCaptionText(std::string_view text) {
   checkThread("Button::setCaptionText");
-  if (!caption_) caption_.emplace();
-  caption_->setText(text);
+  if (caption_) return caption_->setText(text);
+  // A caption that cannot take the text is not made.
+  caption_.emplace();
+  try {
+    caption_->setText(text);
+  } catch (...) {
+    caption_.reset();
+    throw;
+  }
 }
 
 void Button::activated() {
@@ -73,11 +88,19 @@ void Button::draw(Painter& painter) const {
   if (caption_) painter.embed(*caption_, size().centre());
 }
 
+CheckBoxImages CheckBox::images() const {
+  (void)foundOwnEngine("CheckBox::images");
+  return {frameName(), mark_.name(), disabledMark_.name()};
+}
+
 void CheckBox::setImages(const CheckBoxImages& images) {
-  FrameCache& frames = foundOwnEngine().frames();
-  mark_ = frames.ref(images.mark);
-  disabledMark_ = frames.ref(images.disabledMark);
+  checkThread("CheckBox::setImages");
+  FrameCache& frames = foundOwnEngine("CheckBox::setImages").frames();
+  const FrameRef mark = frames.ref(images.mark);
+  const FrameRef disabledMark = frames.ref(images.disabledMark);
   setKeyFrame(frames.ref(images.box));
+  mark_ = mark;
+  disabledMark_ = disabledMark;
 }
 
 void CheckBox::activated() {

@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -14,6 +16,33 @@ namespace engine {
 namespace {
 
 std::atomic<std::uint32_t> enginesMade{0};
+
+/// The numbers of the engines alive on every thread, so that a widget used once its engine has gone is told so, and one used on
+/// another engine's thread is told that. Asked only as a call is refused.
+class LiveEngines {
+ public:
+  void add(std::uint32_t number) {
+    const std::scoped_lock lock(mutex_);
+    numbers_.push_back(number);
+  }
+  void remove(std::uint32_t number) noexcept {
+    const std::scoped_lock lock(mutex_);
+    std::erase(numbers_, number);
+  }
+  bool has(std::uint32_t number) {
+    const std::scoped_lock lock(mutex_);
+    return std::ranges::find(numbers_, number) != numbers_.end();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::uint32_t> numbers_;
+};
+
+LiveEngines& liveEngines() {
+  static LiveEngines live;
+  return live;
+}
 
 }  // namespace
 
@@ -102,8 +131,10 @@ Engine::Engine(const Ports& ports, Size screen)
       number_(enginesMade.fetch_add(1, std::memory_order_relaxed) + 1),
       ports_(ports),
       sheets_(std::make_shared<Sheets>(ports.sheets, frames_, thread_)),
-      scene_(screen, number_),
-      outer_(std::exchange(current_, this)) {
+      scene_(screen, number_) {
+  // Listed before it becomes current, so that an engine that cannot be listed is current nowhere.
+  liveEngines().add(number_);
+  outer_ = std::exchange(current_, this);
   Node::engineHere_ = number_;
 }
 
@@ -119,6 +150,7 @@ Engine::~Engine() {
   while (*link != this) link = &(*link)->outer_;
   *link = outer_;
   Node::engineHere_ = current_ ? current_->number_ : 0;
+  liveEngines().remove(number_);
 }
 
 Engine& Engine::current() {
@@ -128,19 +160,23 @@ Engine& Engine::current() {
   return *current_;
 }
 
-Engine& Node::ownEngine() const { return foundOwnEngine(); }
+Engine& Node::ownEngine(const char* call) const { return foundOwnEngine(call); }
 
-Engine& Node::ownOuterEngine() const {
+Engine& Node::ownOuterEngine(const char* call) const {
   if (engine_ == 0) return Engine::current();
   for (Engine* engine = Engine::current_; engine; engine = engine->outer_) {
     if (engine->number_ == engine_) return *engine;
   }
-  throw std::logic_error(
-      "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone");
+  Engine::refuseOther(engine_, call);
+}
+
+void Engine::refuseOther(std::uint32_t number, const char* call) {
+  if (liveEngines().has(number)) threads::refuse(call, "engine");
+  throw std::logic_error(std::string(call).append(" was called on a widget whose engine is gone"));
 }
 
 SheetFiles Engine::sheetFiles(std::string_view baseName) const {
-  checkThread("sheetFiles");
+  checkThread("Engine::sheetFiles");
   std::string name(baseName);
   std::string frameList = ports_.files.fullPath(name.append(".plist"));
   name.resize(baseName.size());
@@ -148,17 +184,17 @@ SheetFiles Engine::sheetFiles(std::string_view baseName) const {
 }
 
 void Engine::loadSheet(const SheetFiles& files, SheetReport report, bool reload) {
-  checkThread("loadSheet");
+  checkThread("Engine::loadSheet");
   sheets_->request(files, std::move(report), reload);
 }
 
 void Engine::loadSheet(std::string_view baseName, SheetReport report) {
-  checkThread("loadSheet");
+  checkThread("Engine::loadSheet");
   loadSheet(sheetFiles(baseName), std::move(report));
 }
 
 FrameRef Engine::looseImage(std::string_view path) {
-  checkThread("looseImage");
+  checkThread("Engine::looseImage");
   if (!path.empty() && !frames_.find(path)) {
     if (auto frame = ports_.images.loadImage(ports_.files.fullPath(path))) frames_.add(path, std::move(*frame));
   }
@@ -166,16 +202,13 @@ FrameRef Engine::looseImage(std::string_view path) {
 }
 
 void Engine::update(float seconds) {
-  checkThread("update");
+  checkThread("Engine::update");
   // A sheet's report may end the game by destroying the engine.
   const std::weak_ptr<Sheets> alive = sheets_;
   ports_.sheets.poll();
   if (!alive.expired()) scene_.update(seconds);
 }
 
-void Engine::checkThread(const char* call) const {
-  if (threads::number != thread_) [[unlikely]]
-    threads::refuse(std::string("Engine::").append(call).c_str(), "engine");
-}
+void Engine::checkThread(const char* call) const { threads::check(thread_, call, "engine"); }
 
 }  // namespace engine

@@ -4,14 +4,20 @@
 
 namespace engine {
 
-void ImageView::setFrame(std::string_view name) { show(foundOwnEngine().frames().ref(name), false); }
+void ImageView::setFrame(std::string_view name) {
+  checkThread("ImageView::setFrame");
+  show(foundOwnEngine("ImageView::setFrame").frames().ref(name), false);
+}
 
-void ImageView::setFile(std::string_view path) { show(foundOwnEngine().looseImage(path), true); }
+void ImageView::setFile(std::string_view path) {
+  checkThread("ImageView::setFile");
+  show(foundOwnEngine("ImageView::setFile").looseImage(path), true);
+}
 
 void ImageView::show(FrameRef picture, bool isFile) {
   if (sizing_ == Sizing::fitted) return showFitted(picture, isFile);
-  showsFile_ = isFile;
   setKeyFrame(picture);
+  showsFile_ = isFile;
 }
 
 void ImageView::showFitted(FrameRef picture, bool isFile) {
@@ -31,6 +37,8 @@ void ImageView::showFitted(FrameRef picture, bool isFile) {
 
 void ImageView::scaleToFit(Size box) {
   checkThread("ImageView::scaleToFit");
+  // The picture's size is read from the engine's frame cache.
+  (void)foundOwnEngine("ImageView::scaleToFit");
   (void)checkedFinite(box, "an image's box");
   const bool fits = frame() && !frame()->size.isEmpty();
   const Size size = fits ? frame()->size : box;

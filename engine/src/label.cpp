@@ -10,7 +10,7 @@ namespace engine {
 Size Label::size() const {
   const Size box = wrapBox();
   if (!box.isEmpty()) return box;
-  if (!measured_) measured_ = text().empty() ? Size() : foundOwnEngine().ports().text.measure(text(), style());
+  if (!measured_) measured_ = text().empty() ? Size() : foundOwnEngine("Label::size").ports().text.measure(text(), style());
   return {box.width > 0 ? box.width : measured_->width, measured_->height};
 }
 
@@ -20,12 +20,13 @@ float Label::height() const {
   if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
   if (text().empty()) return 0;
-  TextMeasurer& measurer = foundOwnEngine().ports().text;
+  TextMeasurer& measurer = foundOwnEngine("Label::height").ports().text;
   // Most labels have no wrap box, and are measured in the style kept for them.
   return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
 }
 
 void Label::setText(std::string_view text) {
+  checkThread("Label::setText");
   if (text == text_.view()) return;
   boxChanging("Label::setText");
   text_.assign(text);
@@ -33,6 +34,7 @@ void Label::setText(std::string_view text) {
 }
 
 void Label::setFontSize(float size) {
+  checkThread("Label::setFontSize");
   (void)checkedFinite(size, "a font size");
   if (std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(unwrapped_.size)) return;
   boxChanging("Label::setFontSize");
@@ -43,7 +45,7 @@ void Label::setFontSize(float size) {
 Rect Label::drawnArea() const {
   const Size box = size();
   if (text().empty()) return Rect::of(box);
-  if (!measured_) measured_ = foundOwnEngine().ports().text.measure(text(), style());
+  if (!measured_) measured_ = foundOwnEngine("Label::drawnArea").ports().text.measure(text(), style());
   const Size lines = *measured_;
   // As the draw list lays a text out in its box: the share of the room that is left before the lines, by the alignments.
   const auto before = [](auto alignment) { return static_cast<float>(alignment) / 2; };

@@ -11,10 +11,16 @@ LoadingBar::LoadingBar() {
   setSizedByFrame(false);
 }
 
-void LoadingBar::setFrame(std::string_view name) { setKeyFrame(foundOwnEngine().frames().ref(name)); }
+void LoadingBar::setFrame(std::string_view name) {
+  checkThread("LoadingBar::setFrame");
+  setKeyFrame(foundOwnEngine("LoadingBar::setFrame").frames().ref(name));
+}
 
 // Written so that 0 / 0, the progress of a task without steps, gives an empty bar.
-void LoadingBar::setPercent(float percent) { percent_ = percent > 0 ? std::min(percent, 100.f) : 0; }
+void LoadingBar::setPercent(float percent) {
+  checkThread("LoadingBar::setPercent");
+  percent_ = percent > 0 ? std::min(percent, 100.f) : 0;
+}
 
 void LoadingBar::draw(Painter& painter) const {
   if (frame()) painter.picture(*frame(), Rect::of(size()), flip(), percent_ / 100);

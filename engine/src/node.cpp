@@ -48,6 +48,7 @@ struct Node::Behaviour {
 };
 
 WeakNode::WeakNode(Node& node) {
+  node.checkThread("WeakNode::WeakNode");
   std::shared_ptr<Node*>& self = node.behaviour().self;
   if (!self) self = std::make_shared<Node*>(&node);
   cell_ = self;
@@ -246,15 +247,12 @@ ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, R
   return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};
 }
 
-void Node::shownChanging() {
+void Node::shownChanging(bool visible) {
   checkSceneThread("Node::setVisible");
-  shownChanged();
+  if (visible != visible_) shownChanged();
 }
 
-void Node::checkSceneThread(const char* call) const {
-  if (threads::number != scene_->thread_) [[unlikely]]
-    scene_->checkThread(call);
-}
+void Node::checkSceneThread(const char* call) const { threads::check(scene_->thread_, call, "scene"); }
 
 std::logic_error Node::otherEngine() {
   return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");

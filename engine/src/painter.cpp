@@ -31,7 +31,7 @@ Cuts cut(float frameLength, float centreStart, float centreLength, float boxLeng
 const DrawList& Painter::paint(const Node& root) {
   // The widgets of a tree read the frames of the engine that they were made under, which only its own thread may touch; a tree's
   // nodes are all of one engine.
-  if (root.engine_ != 0) (void)root.foundOwnEngine();
+  if (root.engine_ != 0) (void)root.foundOwnEngine("Painter::paint");
   list_.clear();
   order_.clear();
   mostOrdered_ = 0;

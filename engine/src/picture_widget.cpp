@@ -1,16 +1,26 @@
 #include "engine/picture_widget.h"
 
+#include "engine/engine.h"
+
 namespace engine {
 
+std::string_view PictureWidget::frameName() const {
+  (void)foundOwnEngine("PictureWidget::frameName");
+  return key_.name();
+}
+
 void PictureWidget::setKeyFrame(FrameRef key) {
-  key_ = key;
-  frame_ = key.get();
-  waiting_ = false;
+  const SpriteFrame* const frame = key.get();
   // The cache holds no frame whose size is not finite.
-  if (sizedByFrame_) setFiniteSize(frame_ ? frame_->size : Size());
+  if (sizedByFrame_) setFiniteSize(frame ? frame->size : Size());
+  key_ = key;
+  frame_ = frame;
+  waiting_ = false;
 }
 
 bool PictureWidget::takeFrame() {
+  checkThread("PictureWidget::takeFrame");
+  (void)foundOwnEngine("PictureWidget::takeFrame");
   if (!key_.get()) return false;
   takeKeyFrame(key_);
   return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "engine/scene.h"
 #include "reach.h"
@@ -39,10 +40,17 @@ double summed(float length) { return length > 0 ? std::min(length, largest) : 0.
 
 void ScrollView::setDirection(Direction direction) {
   checkThread("ScrollView::setDirection");
-  direction_ = direction;
-  scrolled_ = 0;
+  const Direction former = std::exchange(direction_, direction);
+  const float scrolled = std::exchange(scrolled_, 0.f);
   forgetOrder();
-  directionChanged();
+  try {
+    directionChanged();
+  } catch (...) {
+    direction_ = former;
+    scrolled_ = scrolled;
+    forgetOrder();
+    throw;
+  }
 }
 
 void ScrollView::setFiniteContentSize(Size size) {
@@ -247,8 +255,13 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
 
 void ListView::setAlignment(Alignment alignment) {
   checkThread("ListView::setAlignment");
-  alignment_ = alignment;
-  arrange();
+  const Alignment former = std::exchange(alignment_, alignment);
+  try {
+    arrange();
+  } catch (...) {
+    alignment_ = former;
+    throw;
+  }
 }
 
 // Rows are placed from the view's top-left corner, so that a new row moves none of the others.

@@ -21,7 +21,9 @@ inline std::uint64_t here() noexcept {
 /// Throws `std::logic_error`, saying that the call was made on a thread other than the one that made the object named.
 [[noreturn, gnu::cold]] void refuse(const char* call, const char* owner);
 
-/// Refuses the call unless it is made on the thread with that number: one that has no number yet has made nothing.
+/// The one check of the thread, which every call that the engine's header says is refused makes before it changes anything: it
+/// refuses the call, naming it and the object that it reaches (the engine, its frame cache or its scene), unless it is made on the
+/// thread with that number. A thread that has no number yet has made nothing.
 inline void check(std::uint64_t thread, const char* call, const char* owner) {
   if (number != thread) [[unlikely]]
     refuse(call, owner);

@@ -88,9 +88,7 @@ void TouchLife::tellEach(const Touch& touch, std::uint64_t number, std::size_t k
 template <class At>
 void TouchLife::tellOne(const At& at, Touch touch, std::uint64_t phase, FirstFailure& failure) {
   Target* target = at();
-  if (target->isOver()) return;
-  // A move told from inside this phase stands for this one.
-  if (touch.phase == Touch::Phase::moved && target->told > phase) return;
+  if (target->isOver() || isOvertaken(*target, touch.phase, phase)) return;
   target->told = phase;
   bool gone = hasLeft(*target);
   if (touch.phase == Touch::Phase::ended && !gone && target->isBegun() && !actsOnRelease(target->node)) {
@@ -102,7 +100,8 @@ void TouchLife::tellOne(const At& at, Touch touch, std::uint64_t phase, FirstFai
   if (const std::optional<Touch::Phase> own = target->own.hear(touch.phase, gone); own && node) {
     failure.run([&] { node->touched({*own, touch.position}); });
     target = at();
-    if (!target) return;
+    // What the own part set off may have told the owner's handler a later move, which stands for this one.
+    if (!target || isOvertaken(*target, touch.phase, phase)) return;
     gone = hasLeft(*target);
   }
   if (const std::optional<Touch::Phase> owner = target->owner.hear(touch.phase, gone)) {

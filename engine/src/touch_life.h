@@ -23,7 +23,8 @@ namespace engine {
 /// - it waits for the touch to begin, and hears nothing of a touch that it never heard begin (`Listener::hear`);
 /// - once its node has left the scene, even for a moment, it hears no more than that the touch is cancelled (`hasLeft`);
 /// - a node hidden or disabled under the finger does not act on its release: it hears the release as a cancel (`actsOnRelease`);
-/// - a move told from inside another phase stands for the earlier move, which it does not hear after it (`tellOne`);
+/// - a move told from inside another phase stands for the earlier move, which neither listener hears after it, whichever of them
+///   set it off (`isOvertaken`);
 /// - a phase goes no further once a handler has begun another touch, which cancelled this one, so that a touch begins once for
 ///   each node (`tellEach`);
 /// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`).
@@ -81,6 +82,10 @@ class TouchLife {
   /// and put back.
   bool hasLeft(const Target& target) const;
   bool mayKeep(const Target& target) const { return !target.isOver() && !hasLeft(target); }
+  /// Whether a move, numbered `phase`, comes after a later phase has been told to the target from inside it: that one stands for it.
+  static bool isOvertaken(const Target& target, Touch::Phase told, std::uint64_t phase) {
+    return told == Touch::Phase::moved && target.told > phase;
+  }
   /// Whether the node, which is in the scene, may act on the release of its touch: it is shown and takes touches.
   bool actsOnRelease(const WeakNode& target);
   /// Whether the node, which is in the scene, is shown. The nodes of a touch are mostly nested, the deepest first: one that holds a

@@ -2,9 +2,11 @@
 // threads make meanwhile. An engine, its frame cache and its scene are used on the thread that made them alone: what reaches them from
 // another thread is refused, and so is a node that would join the nodes of an engine other than the one that it was made under.
 
+#include <atomic>
 #include <functional>
 #include <latch>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -38,9 +40,17 @@ std::unique_ptr<Node> made() {
   return std::make_unique<Widget>();
 }
 
-std::string refusalOnAnotherThread(const std::function<void()>& call) {
+/// What the call threw on a new thread or, if told, on one that has made an engine of its own first: each thread that makes one is
+/// numbered after the fixture's.
+std::string refusalOnAnotherThread(const std::function<void()>& call, bool madeAnEngine = false) {
   std::string said;
-  std::thread([&] { said = refusal(call); }).join();
+  std::thread([&] {
+    if (madeAnEngine) {
+      support::FakePorts ports;
+      const Engine own(ports.ports());
+    }
+    said = refusal(call);
+  }).join();
   return said;
 }
 
@@ -93,6 +103,7 @@ TEST_F(Threads, EachHasItsOwnCurrentEngine) {
 TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
   addFrame("slot.png", {100, 100});
   fake.sheets["bag"] = {{"bag.png", support::frameOf({10, 10})}};
+  fake.sheets["pack"] = {{"pack.png", support::frameOf({10, 10})}};
   auto* holder = put(scene, {0, 0, 960, 640});
   auto* button = holder->addChild(std::make_unique<Button>());
   button->setImages({"slot.png", "", ""});
@@ -105,6 +116,9 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
     return Update::again;
   });
   world.loadSheet("bag");
+  world.loadSheet("pack");
+  // One for each thread that tries to deliver one.
+  std::vector<std::string> onTheirWay{"bag", "pack"};
   const SheetFiles files = world.sheetFiles("bag");
   scene.touch({Phase::began, {50, 50}});
   // Widgets of each kind in the scene, whose setters are refused as its tree's changes are.
@@ -158,7 +172,12 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { world.loadSheet(files, {}, /*reload=*/true); }, engine("Engine::loadSheet")},
       {[&] { (void)world.sheetFiles("bag"); }, engine("Engine::sheetFiles")},
       {[&] { (void)world.looseImage("loose.png"); }, engine("Engine::looseImage")},
-      {[&] { fake.deliver("bag"); }, engine("a sheet loader's delivery")},
+      {[&] {
+         const std::string sheet = onTheirWay.back();
+         onTheirWay.pop_back();
+         fake.deliver(sheet);
+       },
+       engine("a sheet loader's delivery")},
       {[&] {
          world.frames().add("slot.png", support::frameOf({1, 1}));
        },
@@ -248,13 +267,14 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { list->scrollTo(50); }, ownScene("ScrollView::scrollTo")},
       {[&] { list->setAlignment(ListView::Alignment::centre); }, ownScene("ListView::setAlignment")},
       {[&] { list->arrange(); }, ownScene("ListView::arrange")},
-      {[&] { (void)Painter().paint(*detached); },
-       "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone"},
+      {[&] { (void)Painter().paint(*detached); }, engine("Painter::paint")},
   };
-  for (const Case& test : cases) EXPECT_EQ(refusalOnAnotherThread(test.call), test.said);
+  for (const Case& test : cases) {
+    for (const bool madeAnEngine : {false, true}) EXPECT_EQ(refusalOnAnotherThread(test.call, madeAnEngine), test.said);
+  }
   EXPECT_EQ(&Engine::current(), &world);
   EXPECT_EQ(values(), valuesBefore);
-  EXPECT_THAT(fake.sheetsRead, testing::ElementsAre("bag"));
+  EXPECT_THAT(fake.sheetsRead, testing::ElementsAre("bag", "pack"));
   EXPECT_EQ(world.frames().find("slot.png")->size.width, 100);
   EXPECT_FALSE(world.frames().find("new.png"));
   EXPECT_EQ(button->parent(), holder);
@@ -410,6 +430,15 @@ TEST_F(Threads, ANodeJoinsOnlyNodesOfItsOwnEngine) {
          return *s.holder;
        },
        false},
+      // A leaf that does nothing of its own, as most nodes that join are, which join by the short way.
+      {"ALeafUnderANodeOfAnInnerEngineOutOfTheScene",
+       [](Setting& s) -> Node& {
+         s.node = std::make_unique<Panel>();
+         s.makeInner();
+         s.holder = std::make_unique<Panel>();
+         return *s.holder;
+       },
+       false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -424,18 +453,354 @@ TEST_F(Threads, ANodeJoinsOnlyNodesOfItsOwnEngine) {
     if (test.joins) {
       EXPECT_EQ(said, "nothing thrown");
       EXPECT_EQ(given->parent(), &parent);
-      EXPECT_EQ(given->children().front()->isRunning(), parent.isRunning());
+      for (const auto& inner : given->children()) EXPECT_EQ(inner->isRunning(), parent.isRunning());
     } else {
       EXPECT_EQ(said, "addChild was given a node made under another engine: a node joins only nodes made under its own engine");
       ASSERT_EQ(node.get(), given);
       EXPECT_EQ(parent.children().size(), children);
-      EXPECT_FALSE(node->isRunning() || node->children().front()->isRunning());
+      EXPECT_FALSE(node->isRunning());
+      for (const auto& inner : node->children()) EXPECT_FALSE(inner->isRunning());
       EXPECT_EQ(scene.updateCount(), updates);
       EXPECT_EQ(scene.paint().size(), drawn);
       node.reset();
     }
     scene.removeAllChildren();
   }
+}
+
+/// What an owner reads back of a widget, on its own thread.
+std::string valuesOf(const Node& node) {
+  std::ostringstream out;
+  const Rect bounds = node.boundingBox();
+  const Member member = node.member();
+  out << bounds.x << ' ' << bounds.y << ' ' << bounds.width << ' ' << bounds.height << " z" << node.z() << " tag" << node.tag()
+      << " opacity" << int{node.opacity()} << " flags" << node.cascadesOpacity() << node.isTouchEnabled() << node.swallowsTouches()
+      << node.isVisible() << " children" << node.children().size() << " member " << member.name.view() << member.index << member.isWidget
+      << node.subChildren().exists() << " running" << node.isRunning();
+  const auto colour = [&out](Colour c) { out << " colour" << int{c.r} << ',' << int{c.g} << ',' << int{c.b}; };
+  if (const auto* picture = dynamic_cast<const PictureWidget*>(&node)) {
+    out << " frame " << picture->frameName() << picture->hasPicture() << picture->isWaiting() << picture->flip().horizontal
+        << picture->flip().vertical;
+  }
+  if (const auto* image = dynamic_cast<const ImageView*>(&node)) {
+    out << " sizing" << int(image->sizing()) << image->showsFile() << " insets" << image->capInsets().width;
+  }
+  if (const auto* bar = dynamic_cast<const LoadingBar*>(&node)) out << " percent" << bar->percent();
+  if (const auto* label = dynamic_cast<const Label*>(&node)) {
+    out << " text " << label->text() << ' ' << label->fontSize() << " wrap" << label->wrapBox().width << " align" << int(label->hAlign())
+        << int(label->vAlign());
+    colour(label->colour());
+  }
+  if (const auto* control = dynamic_cast<const Control*>(&node)) {
+    out << " control" << control->isEnabled() << control->isNineSlice() << int(control->state());
+  }
+  if (const auto* button = dynamic_cast<const Button*>(&node)) {
+    out << " images " << button->images().pressed << ' ' << button->images().disabled << " caption "
+        << (button->caption() ? button->caption()->text() : "none");
+  }
+  if (const auto* box = dynamic_cast<const CheckBox*>(&node)) out << " mark " << box->images().mark << box->isSelected();
+  if (const auto* field = dynamic_cast<const TextField*>(&node)) {
+    out << " field " << field->text() << ' ' << field->placeholder() << ' ' << field->maxLength();
+    colour(field->colour());
+  }
+  if (const auto* layer = dynamic_cast<const ColourLayer*>(&node)) colour(layer->colour());
+  if (const auto* view = dynamic_cast<const ScrollView*>(&node)) {
+    out << " view" << int(view->direction()) << view->bounces() << ' ' << view->contentSize().height << ' ' << view->scrolled();
+  }
+  if (const auto* list = dynamic_cast<const ListView*>(&node)) out << " list" << int(list->alignment());
+  return out.str();
+}
+
+// Every public call that changes a widget, of every kind, and those that read its engine's frames or ports: on another thread, one
+// that makes a widget of the running scene is refused with one line that names it, before it changes anything, unless the engine's
+// header lists it among the plain values that are not checked; once the widget's engine is gone, one that would read that engine
+// is refused with a line that says so, and the others work on what the widget holds itself.
+TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsEngineIsGone) {
+  /// On another thread, with the widget in the running scene: not checked, refused as a change to the scene, or refused as it reads
+  /// the widget's engine.
+  enum class There : std::uint8_t { unchecked, refused, readsEngine };
+  /// Once the widget's engine is gone: it works, it is refused as it would read that engine, or the node made to add is another's.
+  enum class Gone : std::uint8_t { works, gone, otherEngine };
+  using Make = std::unique_ptr<Node> (*)();
+  struct Case {
+    const char* call;
+    Make make;
+    std::function<void(Node&)> use;
+    There there;
+    Gone gone;
+  };
+  static constexpr Make panel = [] {
+    auto made = std::make_unique<Panel>();
+    made->setSize({10, 10});
+    made->addChild(std::make_unique<Panel>());
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  static constexpr Make layer = [] { return std::unique_ptr<Node>(std::make_unique<ColourLayer>()); };
+  static constexpr Make image = [] {
+    auto made = std::make_unique<ImageView>();
+    made->setFrame("slot.png");
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  static constexpr Make bar = [] {
+    auto made = std::make_unique<LoadingBar>();
+    made->setFrame("slot.png");
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  static constexpr Make label = [] { return std::unique_ptr<Node>(std::make_unique<Label>(Literal("字"))); };
+  static constexpr Make button = [] {
+    auto made = std::make_unique<Button>();
+    made->setImages({"slot.png", "slot.png", "slot.png"});
+    made->setCaption("开", 20, {});
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  static constexpr Make box = [] {
+    auto made = std::make_unique<CheckBox>();
+    made->setImages({"slot.png", "slot.png", ""});
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  static constexpr Make field = [] {
+    auto made = std::make_unique<TextField>();
+    made->setText("龙");
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  static constexpr Make view = [] {
+    auto made = std::make_unique<ScrollView>();
+    made->setSize({100, 100});
+    made->setContentSize({100, 300});
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  static constexpr Make list = [] {
+    auto made = std::make_unique<ListView>();
+    made->setSize({100, 100});
+    made->addChild(std::make_unique<Panel>())->setSize({100, 40});
+    return std::unique_ptr<Node>(std::move(made));
+  };
+  const auto on = []<class Widget>(void (*call)(Widget&)) {
+    return std::function<void(Node&)>([call](Node& node) { call(dynamic_cast<Widget&>(node)); });
+  };
+  using enum There;
+  using enum Gone;
+  const Case cases[] = {
+      {"Node::addChild", panel, on(+[](Node& n) { n.addChild(std::make_unique<Panel>()); }), refused, otherEngine},
+      {"Node::removeFromParent", panel, on(+[](Node& n) { (void)n.removeFromParent(); }), refused, works},
+      {"Node::removeAllChildren", panel, on(+[](Node& n) { n.removeAllChildren(); }), refused, works},
+      {"Node::setSize", panel, on(+[](Node& n) {
+         n.setSize({5, 5});
+       }),
+       refused, works},
+      {"Node::setPosition", panel, on(+[](Node& n) {
+         n.setPosition({5, 5});
+       }),
+       refused, works},
+      {"Node::setAnchor", panel, on(+[](Node& n) {
+         n.setAnchor({1, 1});
+       }),
+       refused, works},
+      {"Node::setScale", panel, on(+[](Node& n) {
+         n.setScale({2, 2});
+       }),
+       refused, works},
+      {"Node::setRotation", panel, on(+[](Node& n) { n.setRotation(90); }), refused, works},
+      // Told the value that the widget has, which it is refused before reading.
+      {"Node::setVisible", panel, on(+[](Node& n) { n.setVisible(true); }), refused, works},
+      {"Node::addUpdate", panel, on(+[](Node& n) { n.addUpdate([](float) { return Update::done; }); }), refused, works},
+      {"Node::onTouch", panel, on(+[](Node& n) { n.onTouch([](const Touch&) {}); }), refused, works},
+      {"Node::onTap", panel, on(+[](Node& n) { n.onTap([] {}); }), refused, works},
+      {"WeakNode::WeakNode", panel, on(+[](Node& n) { (void)WeakNode(n); }), refused, works},
+      {"Node::setZ", panel, on(+[](Node& n) { n.setZ(3); }), unchecked, works},
+      {"Node::setTag", panel, on(+[](Node& n) { n.setTag(3); }), unchecked, works},
+      {"Node::setOpacity", panel, on(+[](Node& n) { n.setOpacity(3); }), unchecked, works},
+      {"Node::setCascadesOpacity", panel, on(+[](Node& n) { n.setCascadesOpacity(true); }), unchecked, works},
+      {"Node::setTouchEnabled", panel, on(+[](Node& n) { n.setTouchEnabled(true); }), unchecked, works},
+      {"Node::setSwallowsTouches", panel, on(+[](Node& n) { n.setSwallowsTouches(false); }), unchecked, works},
+      {"Node::setMember", panel, on(+[](Node& n) {
+         n.setMember({"ccui_x", 3, true});
+       }),
+       unchecked, works},
+      {"Node::createSubChildren", panel, on(+[](Node& n) { n.createSubChildren(); }), unchecked, works},
+      {"ColourLayer::setColour", layer, on(+[](ColourLayer& w) {
+         w.setColour({1, 2, 3});
+       }),
+       unchecked, works},
+      {"ImageView::setFrame", image, on(+[](ImageView& w) { w.setFrame("other.png"); }), refused, gone},
+      {"ImageView::setFile", image, on(+[](ImageView& w) { w.setFile("loose.png"); }), refused, gone},
+      {"ImageView::scaleToFit", image, on(+[](ImageView& w) {
+         w.scaleToFit({9, 9});
+       }),
+       refused, gone},
+      {"ImageView::setLayoutSize", image, on(+[](ImageView& w) {
+         w.setLayoutSize({9, 9});
+       }),
+       refused, works},
+      {"ImageView::setNineSlice", image, on(+[](ImageView& w) {
+         w.setNineSlice({1, 1, 1, 1}, {9, 9});
+       }),
+       refused, works},
+      {"PictureWidget::startWaiting", image, on(+[](ImageView& w) { w.startWaiting(); }), refused, works},
+      {"PictureWidget::takeFrame", image, on(+[](ImageView& w) { (void)w.takeFrame(); }), refused, gone},
+      {"PictureWidget::frameName", image, on(+[](ImageView& w) { (void)w.frameName(); }), readsEngine, gone},
+      {"PictureWidget::setFlip", image, on(+[](ImageView& w) {
+         w.setFlip({true, false});
+       }),
+       unchecked, works},
+      {"LoadingBar::setFrame", bar, on(+[](LoadingBar& w) { w.setFrame("other.png"); }), refused, gone},
+      {"LoadingBar::setPercent", bar, on(+[](LoadingBar& w) { w.setPercent(40); }), refused, works},
+      {"Label::setText", label, on(+[](Label& w) { w.setText("字"); }), refused, works},
+      {"Label::setFontSize", label, on(+[](Label& w) { w.setFontSize(20); }), refused, works},
+      {"Label::setWrapBox", label, on(+[](Label& w) {
+         w.setWrapBox({50, 0});
+       }),
+       refused, works},
+      {"Label::size", label, on(+[](Label& w) { (void)w.size(); }), unchecked, gone},
+      {"Label::height", label, on(+[](Label& w) { (void)w.height(); }), unchecked, gone},
+      {"Label::setColour", label, on(+[](Label& w) {
+         w.setColour({1, 2, 3});
+       }),
+       unchecked, works},
+      {"Label::setAlignment", label, on(+[](Label& w) { w.setAlignment(HAlign::right); }), refused, works},
+      {"Control::setEnabled", button, on(+[](Button& w) { w.setEnabled(false); }), refused, works},
+      {"Control::setButtonSize", button, on(+[](Button& w) {
+         w.setButtonSize({9, 9});
+       }),
+       refused, works},
+      {"Control::setNineSlice", button, on(+[](Button& w) { w.setNineSlice(true); }), unchecked, works},
+      {"Button::setImages", button, on(+[](Button& w) {
+         w.setImages({"other.png", "", ""});
+       }),
+       refused, gone},
+      {"Button::images", button, on(+[](Button& w) { (void)w.images(); }), readsEngine, gone},
+      {"Button::setCaption", button, on(+[](Button& w) { w.setCaption("关", 30, {}); }), refused, works},
+      {"Button::setCaptionText", button, on(+[](Button& w) { w.setCaptionText("关"); }), refused, works},
+      {"Button::onClick", button, on(+[](Button& w) { w.onClick([] {}); }), refused, works},
+      {"CheckBox::setImages", box, on(+[](CheckBox& w) {
+         w.setImages({"other.png", "", ""});
+       }),
+       refused, gone},
+      {"CheckBox::images", box, on(+[](CheckBox& w) { (void)w.images(); }), readsEngine, gone},
+      {"CheckBox::onToggle", box, on(+[](CheckBox& w) { w.onToggle([](bool) {}); }), refused, works},
+      {"CheckBox::setSelected", box, on(+[](CheckBox& w) { w.setSelected(true); }), unchecked, works},
+      {"TextField::setText", field, on(+[](TextField& w) { w.setText("凤"); }), refused, works},
+      {"TextField::setPlaceholder", field, on(+[](TextField& w) { w.setPlaceholder("名"); }), refused, works},
+      {"TextField::setMaxLength", field, on(+[](TextField& w) { w.setMaxLength(1); }), refused, works},
+      {"TextField::onChange", field, on(+[](TextField& w) { w.onChange([] {}); }), refused, works},
+      {"TextField::type", field, on(+[](TextField& w) { w.type("凤"); }), refused, works},
+      {"TextField::deleteBackward", field, on(+[](TextField& w) { w.deleteBackward(); }), refused, works},
+      {"TextField::setComposition", field, on(+[](TextField& w) { w.setComposition("凤"); }), refused, works},
+      {"TextField::setColour", field, on(+[](TextField& w) {
+         w.setColour({1, 2, 3});
+       }),
+       unchecked, works},
+      {"ScrollView::setDirection", view, on(+[](ScrollView& w) { w.setDirection(ScrollView::Direction::horizontal); }), refused, works},
+      {"ScrollView::setContentSize", view, on(+[](ScrollView& w) {
+         w.setContentSize({100, 900});
+       }),
+       refused, works},
+      {"ScrollView::scrollTo", view, on(+[](ScrollView& w) { w.scrollTo(50); }), refused, works},
+      {"ScrollView::setBounces", view, on(+[](ScrollView& w) { w.setBounces(true); }), unchecked, works},
+      {"ListView::setAlignment", list, on(+[](ListView& w) { w.setAlignment(ListView::Alignment::centre); }), refused, works},
+      {"ListView::arrange", list, on(+[](ListView& w) { w.arrange(); }), refused, works},
+  };
+  addFrame("slot.png", {40, 20});
+  addFrame("other.png", {30, 30});
+  fake.looseFiles["/art/loose.png"] = {10, 10};
+  const std::string nothing = "nothing thrown";
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.call);
+    const std::string call = test.call;
+    {
+      Node* const widget = scene.addChild(test.make());
+      const std::string before = valuesOf(*widget);
+      const std::string said = refusalOnAnotherThread([&] { test.use(*widget); }, /*madeAnEngine=*/true);
+      switch (test.there) {
+        case There::unchecked:
+          EXPECT_EQ(said, nothing);
+          break;
+        case There::refused:
+          EXPECT_EQ(said, call + " was called on a thread other than the one that made the scene");
+          EXPECT_EQ(valuesOf(*widget), before);
+          break;
+        case There::readsEngine:
+          EXPECT_EQ(said, call + " was called on a thread other than the one that made the engine");
+          EXPECT_EQ(valuesOf(*widget), before);
+          break;
+      }
+      scene.removeAllChildren();
+    }
+    {
+      std::optional<Engine> inner(std::in_place, fake.ports());
+      inner->frames().add("slot.png", support::frameOf({40, 20}));
+      inner->frames().add("other.png", support::frameOf({30, 30}));
+      const std::unique_ptr<Node> widget = test.make();
+      inner.reset();
+      const std::string said = refusal([&] { test.use(*widget); });
+      switch (test.gone) {
+        case Gone::works:
+          EXPECT_EQ(said, nothing);
+          break;
+        case Gone::gone:
+          EXPECT_EQ(said, call + " was called on a widget whose engine is gone");
+          break;
+        case Gone::otherEngine:
+          EXPECT_EQ(said, "addChild was given a node made under another engine: a node joins only nodes made under its own engine");
+          break;
+      }
+    }
+  }
+}
+
+// A picture that waits for its frame, asked on another thread to take it once it has come, is refused and still waits: its own
+// thread's take then finds it, at its size.
+TEST_F(Threads, ARefusedTakeLeavesThePictureWaiting) {
+  auto* image = scene.addChild(std::make_unique<ImageView>());
+  image->setFrame("late.png");
+  image->startWaiting();
+  addFrame("late.png", {64, 32});
+  EXPECT_EQ(refusalOnAnotherThread([&] { (void)image->takeFrame(); }),
+            "PictureWidget::takeFrame was called on a thread other than the one that made the scene");
+  EXPECT_TRUE(image->isWaiting());
+  EXPECT_FALSE(image->hasPicture());
+  EXPECT_TRUE(image->takeFrame());
+  EXPECT_FALSE(image->isWaiting());
+  EXPECT_EQ(image->size(), (Size{64, 32}));
+}
+
+// The flags that no call checks lie apart from the engine's own state: an owner who sets them from another thread, as a list of
+// the running scene places, measures and draws the row that they belong to, reaches no more than them. Under the thread sanitizer,
+// a flag that shared its place with the engine's would show as a race; anywhere, the row keeps its place and the owner's values.
+TEST_F(Threads, AnOwnersUncheckedFlagsReachNoneOfTheEnginesState) {
+  auto* list = scene.addChild(std::make_unique<ListView>());
+  list->setSize({100, 100});
+  list->addChild(std::make_unique<Panel>())->setSize({100, 30});
+  // Hidden, so that the walks that draw it read none of its flags but its visibility.
+  auto* row = list->addChild(std::make_unique<Panel>());
+  row->setSize({100, 40});
+  row->addChild(std::make_unique<Panel>())->setSize({10, 50});
+  row->setVisible(false);
+  constexpr int rounds = 2000;
+  std::atomic<bool> started{false};
+  std::thread owner([&] {
+    started = true;
+    for (int round = 0; round < rounds; ++round) {
+      row->setTouchEnabled(round % 2 == 0);
+      row->setSwallowsTouches(round % 3 == 0);
+      row->setCascadesOpacity(round % 5 == 0);
+    }
+  });
+  while (!started) std::this_thread::yield();
+  int misplaced = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const float height = 40.f + static_cast<float>(round % 2);
+    row->setSize({100, height});
+    list->arrange();
+    (void)scene.paint();
+    // Below the first row, from the list's top.
+    if (row->position() != Vec2{0, 100 - 30 - height}) ++misplaced;
+  }
+  owner.join();
+  EXPECT_EQ(misplaced, 0);
+  EXPECT_EQ(row->isTouchEnabled(), (rounds - 1) % 2 == 0);
+  EXPECT_EQ(row->swallowsTouches(), (rounds - 1) % 3 == 0);
+  EXPECT_EQ(row->cascadesOpacity(), (rounds - 1) % 5 == 0);
 }
 
 // A widget takes its frames, pictures and measures from the engine under which it was made: while another engine of its thread is
@@ -473,8 +838,6 @@ TEST_F(Threads, AWidgetTakesFramesAndMeasuresFromItsOwnEngine) {
        },
        [](Node& widget) { return widget.size().width > 0; }},
   };
-  const std::string refused =
-      "a widget was used on a thread other than that of the engine that it was made under, or once that engine was gone";
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     {
@@ -495,13 +858,13 @@ TEST_F(Threads, AWidgetTakesFramesAndMeasuresFromItsOwnEngine) {
         other.frames().add("slot.png", support::frameOf({20, 20}));
         said = refusal([&] { (void)test.use(*widget); });
       }).join();
-      EXPECT_EQ(said, refused);
+      EXPECT_EQ(said, std::string(test.name) + " was called on a thread other than the one that made the engine");
     }
     {
       std::optional<Engine> gone(std::in_place, fake.ports());
       const std::unique_ptr<Node> widget = test.make();
       gone.reset();
-      EXPECT_EQ(refusal([&] { (void)test.use(*widget); }), refused);
+      EXPECT_EQ(refusal([&] { (void)test.use(*widget); }), std::string(test.name) + " was called on a widget whose engine is gone");
     }
   }
 }

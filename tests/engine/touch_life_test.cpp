@@ -81,6 +81,8 @@ struct Heard {
   bool begun = false;
   /// The model's clock when it heard the touch begin.
   std::uint64_t since = 0;
+  /// The model's clock when the last phase that it heard, but for a cancel, was told.
+  std::uint64_t lastTold = 0;
 };
 
 /// Two scenes; the home scene holds, over the point (50, 50): a front probe, a button in a probe, a bouncing scroll view with a probe
@@ -202,11 +204,14 @@ class Playground {
       if (touch.phase != Phase::cancelled && (calls_.back().phase != touch.phase || calls_.back().made < heard.since)) {
         fail(who + ": heard a phase of another touch");
       }
+      // A move told from inside another phase stands for the earlier move, whichever listener set it off.
+      if (touch.phase == Phase::moved && calls_.back().made < heard.lastTold) fail(who + ": heard a move after a later one");
       if (touch.phase == Phase::ended && hook == Hook::own && !(node->isShown() && node->isTouchEnabled())) {
         fail(who + ": a hidden or disabled node acts on its release");
       }
       heard.begun = touch.phase == Phase::moved;
     }
+    if (touch.phase != Phase::cancelled) heard.lastTold = calls_.back().made;
   }
   void clicked(int index) {
     const Unfailing model(*this);
@@ -526,6 +531,10 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
        "0 bmc, 1 bmc, 2 bmc, 3 bc, 4 bmc, 5 , 6 bc, clicks 0"},
       // Its owner hears the touch begin after its own part has heard the move; those behind, which have yet to hear it begin, wait.
       {"AnOwnPartTellsAMoveAsItHearsTheTouchBegin", "b50 [4 own b move 0]", "0 bm, 1 bm, 2 bm, 3 b, 4 b, 5 , 6 b, clicks 0"},
+      // A move that a node's own part sets off, by telling it or by a drag that cancels a row whose handler tells it, stands for
+      // the move that the own part heard: the owner's handler hears the later move alone, and is left where it says.
+      {"AnOwnPartTellsAMoveAsItHearsOne", "b50; m50 [0 own m move 0 50]", "0 bm, 1 bm, 2 bm, 3 bm, 4 bm, 5 , 6 bm, clicks 0"},
+      {"AViewsDragCancelsARowThatTellsAMove", "b50; m90 [4 owner c move 0 70]", "0 bmc, 1 bmc, 2 bmc, 3 bm, 4 bmc, 5 , 6 bmc, clicks 0"},
       // A capture by a node that has left and come back cancels it there and then.
       {"ACaptureByANodeThatLeftAndCameBack", "b50; m50 [6 owner m awayAndBack 6] [6 owner m capture 6]",
        "0 bmc, 1 bmc, 2 bmc, 3 bmc, 4 bmc, 5 , 6 bmc, clicks 0"},

@@ -273,6 +273,17 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
       {"TheFrontEndsTheGame", 0, 'b', [](Stack& s) { s.engine.reset(); }, "b", "front b, middle , back ; clicks 0"},
       {"TheFrontEndsTheGameAsANewTouchCancelsItsOwn", 0, 'c', [](Stack& s) { s.engine.reset(); }, "bb",
        "front bc, middle b, back b; clicks 0"},
+      // A touch begun inside the cancel that a new touch sends is cancelled in turn as the new one begins, and the front ends the
+      // game as it hears that: the nodes after it hear nothing more.
+      {"TheFrontEndsTheGameAsANewTouchCancelsOneBegunInsideTheFormersCancel", 2, 'c',
+       [](Stack& s) {
+         s.front().onTouch([&s](const Touch& touch) {
+           s.heard[0] += letter(touch.phase);
+           if (touch.phase == Touch::Phase::cancelled) s.engine.reset();
+         });
+         s.scene->touch({Touch::Phase::began, {50, 50}});
+       },
+       "bb", "front bcbc, middle bcb, back bcb; clicks 0"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -1,7 +1,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <new>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "engine/loading_bar.h"
 #include "engine/scroll_view.h"
 #include "engine/text_field.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -401,6 +406,74 @@ TEST_F(Widgets, ABouncingViewSpringsBackToItsEnd) {
   for (int frame = 0; frame < 60; ++frame) runFrame();
   EXPECT_EQ(top->toAncestor()({0, 10}), (Vec2{0, 100}));
   EXPECT_EQ(scene.updateCount(), 0U);
+}
+
+// A change to a widget that runs out of memory on its way leaves the widget as it was, and the same change then succeeds: pictures
+// that a row of a list takes at another size, and a first caption.
+TEST_F(Widgets, AChangeThatRunsOutOfMemoryLeavesTheWidgetAsItWas) {
+  addFrame("small.png", {40, 20});
+  addFrame("large.png", {60, 30});
+  struct Case {
+    const char* name;
+    std::function<void(ListView& list, Button& button, CheckBox& box)> change;
+  };
+  const Case cases[] = {
+      // Names that the cache has yet to hold, too long to be kept in place, so that each takes memory.
+      {"Button::setImages",
+       [](ListView&, Button& button, CheckBox&) {
+         button.setImages({"large.png", "the-pressed-button-picture.png", "the-disabled-button-picture.png"});
+       }},
+      {"CheckBox::setImages",
+       [](ListView&, Button&, CheckBox& box) {
+         box.setImages({"large.png", "the-check-box-mark-picture.png", "the-disabled-check-box-mark.png"});
+       }},
+      {"Button::setCaptionText",
+       [](ListView&, Button& button, CheckBox&) { button.setCaptionText("a caption long enough to be kept on the heap"); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    scene.removeAllChildren();
+    auto* list = scene.addChild(std::make_unique<ListView>());
+    list->setSize({200, 100});
+    // Given their pictures before they join, so that the list has yet to make room for the rows that change.
+    auto madeButton = std::make_unique<Button>();
+    madeButton->setImages({"small.png", "", ""});
+    auto* button = list->addChild(std::move(madeButton));
+    auto madeBox = std::make_unique<CheckBox>();
+    madeBox->setImages({"small.png", "", ""});
+    auto* box = list->addChild(std::move(madeBox));
+    (void)scene.paint();
+    const auto values = [&] {
+      std::string said = std::to_string(int(list->alignment())) + std::to_string(int(list->direction())) + ' ' +
+                         std::to_string(list->scrolled()) + ' ' + std::to_string(list->contentSize().width) + ' ' +
+                         std::to_string(list->contentSize().height);
+      for (const Node* node : {static_cast<const Node*>(button), static_cast<const Node*>(box)}) {
+        const Rect bounds = node->boundingBox();
+        said += ' ' + std::to_string(bounds.x) + ',' + std::to_string(bounds.y) + ',' + std::to_string(bounds.width) + ',' +
+                std::to_string(bounds.height);
+      }
+      const ButtonImages images = button->images();
+      const CheckBoxImages marks = box->images();
+      return said + ' ' + std::string(images.normal) + std::string(images.pressed) + std::string(images.disabled) + std::string(marks.box) +
+             std::string(marks.mark) + std::string(marks.disabledMark) +
+             (button->caption() ? std::string(button->caption()->text()) : "none");
+    };
+    const std::string before = values();
+    bool done = false;
+    for (std::size_t succeeding = 0; !done && succeeding < 100; ++succeeding) {
+      support::failAllocationAfter(succeeding);
+      try {
+        test.change(*list, *button, *box);
+        done = true;
+      } catch (const std::bad_alloc&) {
+        support::failAllocationAfter(std::nullopt);
+        ASSERT_EQ(values(), before) << succeeding << " allocations succeeding";
+      }
+      support::failAllocationAfter(std::nullopt);
+    }
+    EXPECT_TRUE(done);
+    EXPECT_NE(values(), before);
+  }
 }
 
 }  // namespace

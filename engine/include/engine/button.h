@@ -54,7 +54,8 @@ struct ButtonImages {
 /// A push button.
 class Button : public Control {
  public:
-  ButtonImages images() const { return {frameName(), pressedImage_.name(), disabledImage_.name()}; }
+  /// Read from the frame cache of the button's engine, as `frameName` is.
+  ButtonImages images() const;
   void setImages(const ButtonImages& images);
 
   /// The label on the button's centre; null if it has none.
@@ -97,7 +98,8 @@ struct CheckBoxImages {
 /// A two-state button; it starts off.
 class CheckBox final : public Control {
  public:
-  CheckBoxImages images() const { return {frameName(), mark_.name(), disabledMark_.name()}; }
+  /// Read from the frame cache of the box's engine, as `frameName` is.
+  CheckBoxImages images() const;
   void setImages(const CheckBoxImages& images);
 
   bool isSelected() const { return selected_; }

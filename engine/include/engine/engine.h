@@ -13,14 +13,32 @@ namespace engine {
 
 /// The frame cache and the running scene, on a set of ports. It is the current engine of the thread that made it while it lives, which
 /// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine, its frame
-/// cache, its scene and the nodes made under it belong to that thread: they are used and destroyed there alone. What reaches the
-/// engine's state from another thread throws `std::logic_error`: the engine's own calls, those of its frame cache and scene, the
-/// calls that change the tree, box, texts, pictures, handlers, caption or scrolling of a node in the running scene, and a painter's
-/// drawing of a tree of its nodes. A node's plain values (z, tag, opacity, colour, alignment, flip and the flags) are not checked, nor
-/// are the scene's own node and a button's caption reached through `caption()`: set from another thread, they are a data race.
+/// cache, its scene and the nodes made under it belong to that thread: they are used and destroyed there alone.
+///
+/// What reaches the engine's state from another thread throws `std::logic_error` before it changes anything, with one line that
+/// names the call and what it reached: "Label::setText was called on a thread other than the one that made the scene". These are
+/// - the engine's own calls, those of its frame cache and those of its scene;
+/// - on a node in the running scene, every call that changes it but those listed below: `addChild`, `removeFromParent`,
+///   `removeAllChildren`, `addUpdate`, `onTouch`, `onTap`, `setVisible`, `setSize`, `setPosition`, `setAnchor`, `setScale`,
+///   `setRotation` and a `WeakNode` made to it; a picture's `setFrame`, `setFile`, `setImages`, `startWaiting` and `takeFrame`, an
+///   image's `scaleToFit`, `setLayoutSize` and `setNineSlice`, a bar's `setPercent`; a control's `setEnabled` and
+///   `setButtonSize`, a button's `setCaption`, `setCaptionText` and `onClick`, a check box's `onToggle`; a label's `setText`,
+///   `setFontSize`, `setWrapBox` and `setAlignment`; a field's `setText`, `setPlaceholder`, `setMaxLength`, `onChange`, `type`,
+///   `deleteBackward` and `setComposition`; a scroll view's `setDirection`, `setContentSize` and `scrollTo`, a list's `setAlignment` and
+///   `arrange`;
+/// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
+///   "... was called on a widget whose engine is gone": a picture's `setFrame`, `setFile`, `setImages`, `takeFrame`, `frameName`
+///   and `images`, a label's `size` and `height`, and a painter's drawing of a tree of the engine's nodes.
+///
+/// Not checked are a node's plain values, which no walk of the engine writes: `setZ`, `setTag`, `setOpacity`,
+/// `setCascadesOpacity`, `setTouchEnabled`, `setSwallowsTouches`, `setMember` and `createSubChildren`, a colour layer's, label's
+/// and field's `setColour`, a picture's `setFlip`, a control's `setNineSlice`, a check box's
+/// `setSelected` and a scroll view's `setBounces`; nor the scene's own node, which has no parent, and a button's caption reached
+/// through `caption()`. Set from another thread, they are a data race, which reaches no more than the values set.
+///
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
-/// engine, and so only that engine's scene (see `Node::addChild`). Widgets must not be used once the engine that they were made under is
-/// gone.
+/// engine, and so only that engine's scene (see `Node::addChild`). Once the engine that a widget was made under is gone, the widget
+/// refuses what would read that engine, as above, and its other calls work on what it holds itself.
 class Engine {
  public:
   /// Told once whether every frame of the sheet is now in the cache.
@@ -66,6 +84,9 @@ class Engine {
 
   /// Throws if called on a thread other than the engine's.
   void checkThread(const char* call) const;
+  /// Refuses a call on a node made under the engine with that number, which is not among the calling thread's engines: it is
+  /// another thread's, or gone.
+  [[noreturn, gnu::cold]] static void refuseOther(std::uint32_t number, const char* call);
 
   /// The thread that made the engine.
   std::uint64_t thread_;
@@ -77,18 +98,18 @@ class Engine {
   std::shared_ptr<Sheets> sheets_;
   Scene scene_;
   /// The engine that was current on the thread before this one.
-  Engine* outer_;
+  Engine* outer_ = nullptr;
 
   /// The innermost engine of the calling thread, if it has one.
   static constinit thread_local Engine* current_;
 };
 
-inline Engine& Node::foundOwnEngine() const {
+inline Engine& Node::foundOwnEngine(const char* call) const {
   // Mostly the current one.
   Engine* const current = Engine::current_;
   if (current && current->number_ == engine_) [[likely]]
     return *current;
-  return ownOuterEngine();
+  return ownOuterEngine(call);
 }
 
 }  // namespace engine

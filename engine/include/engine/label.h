@@ -41,6 +41,7 @@ class Label final : public Node {
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }
   void setAlignment(HAlign horizontal, VAlign vertical = VAlign::top) {
+    checkThread("Label::setAlignment");
     if (drawsPastBox() && (horizontal != hAlign_ || vertical != vAlign_)) drawnChanging("Label::setAlignment");
     hAlign_ = horizontal;
     vAlign_ = vertical;

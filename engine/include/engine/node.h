@@ -197,8 +197,8 @@ class Node {
   void setTag(int tag) { tag_ = tag; }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
-    if (scene_ && visible != visible_) [[unlikely]]
-      shownChanging();
+    if (scene_) [[unlikely]]
+      shownChanging(visible);
     visible_ = visible;
   }
   Opacity opacity() const { return opacity_; }
@@ -236,8 +236,9 @@ class Node {
  protected:
   Scene* scene() const { return scene_; }
   /// The engine under which the node was made, whose frames and ports a widget takes, whichever engine is current; for a node made
-  /// while its thread had no engine, the current one. Throws `std::logic_error` if that engine is gone, or is another thread's.
-  Engine& ownEngine() const;
+  /// while its thread had no engine, the current one. Throws `std::logic_error`, naming the call, if that engine is gone, or is
+  /// another thread's.
+  Engine& ownEngine(const char* call = "Node::ownEngine") const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
     if (parent_) {
@@ -312,11 +313,11 @@ class Node {
 
   Behaviour& behaviour();
   /// `ownEngine` where the current engine is not the node's.
-  Engine& ownOuterEngine() const;
+  Engine& ownOuterEngine(const char* call) const;
 
  protected:
   /// `ownEngine`, inline where the node's engine is the current one, as it mostly is. Defined with `Engine`.
-  inline Engine& foundOwnEngine() const;
+  inline Engine& foundOwnEngine(const char* call) const;
 
  private:
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
@@ -348,8 +349,8 @@ class Node {
   void leaveScene() noexcept;
   /// Tells the scene that which of its nodes are shown may have changed.
   void shownChanged() noexcept;
-  /// The same as the owner changes whether a node of the scene is visible, on the scene's thread alone.
-  [[gnu::noinline]] void shownChanging();
+  /// The same as the owner shows or hides a node of the scene, on the scene's thread alone.
+  [[gnu::noinline]] void shownChanging(bool visible);
   /// Throws if called on a thread other than that of the node's scene, which it is in.
   void checkSceneThread(const char* call) const;
   static std::logic_error otherEngine();
@@ -421,9 +422,12 @@ class Node {
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
-  bool cascadesOpacity_ = false;
+  // The owner's flags that no call checks: an owner who sets one from another thread races for these alone.
+  bool cascadesOpacity_ : 1 = false;
   bool touchEnabled_ : 1 = false;
   bool swallowsTouches_ : 1 = true;
+  // The engine's own state, which its walks write, in a byte of its own.
+  bool : 0;
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;

@@ -10,8 +10,8 @@ namespace engine {
 /// Frames are named as in their sheet, with or without a leading "#".
 class PictureWidget : public Node {
  public:
-  /// The key frame's name, also where it is missing.
-  std::string_view frameName() const { return key_.name(); }
+  /// The key frame's name, also where it is missing. Read from the frame cache of the widget's engine, as `ownEngine` finds it.
+  std::string_view frameName() const;
   bool hasPicture() const { return frame_ != nullptr; }
 
   /// Mirrors the pictures within the widget's box; its caption and children stay as they are.
@@ -19,12 +19,17 @@ class PictureWidget : public Node {
   void setFlip(Flip flip) { flip_ = flip; }
 
   /// Marks the widget as waiting for its missing key frame. Setting any picture ends the wait.
-  void startWaiting() { waiting_ = true; }
+  void startWaiting() {
+    checkThread("PictureWidget::startWaiting");
+    waiting_ = true;
+  }
   bool isWaiting() const { return waiting_; }
   /// Takes the key frame if the cache holds it by now, and says whether it did.
   bool takeFrame();
 
  protected:
+  /// Shows the key frame, and takes its size if the widget is sized by its frames; if that throws, the widget is as it was. The call
+  /// that gives it checks the thread first.
   void setKeyFrame(FrameRef key);
   /// Takes a key frame that has come since it was set, as setting it would have taken it: by default, as `setKeyFrame` does.
   virtual void takeKeyFrame(FrameRef key) { setKeyFrame(key); }
