@@ -1,8 +1,31 @@
 #include "engine/button.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/engine.h"
+#include "reach.h"
 
 namespace engine {
+namespace {
+
+/// The size of the caption last measured as it was built, so that the many equal captions of a list's rows are known to fit their
+/// buttons without each being measured. Its text is a literal, whose characters never change, and it is known by its place.
+struct MeasuredCaption {
+  std::uint32_t engine = 0;
+  std::string_view text;
+  float fontSize = 0;
+  Size size;
+
+  bool holds(std::uint32_t otherEngine, std::string_view otherText, float otherFontSize) const {
+    return engine == otherEngine && text.data() == otherText.data() && text.size() == otherText.size() &&
+           std::bit_cast<std::uint32_t>(fontSize) == std::bit_cast<std::uint32_t>(otherFontSize);
+  }
+};
+
+constinit thread_local MeasuredCaption lastMeasured;
+
+}  // namespace
 
 Control::Control() {
   setAnchor({0.5, 0.5});
@@ -26,6 +49,7 @@ void Control::setButtonSize(Size size) {
   setSize(size);
   hasButtonSize_ = true;
   setSizedByFrame(false);
+  buttonSizeSet();
 }
 
 void Control::touched(const Touch& touch) {
@@ -50,12 +74,73 @@ void Button::setImages(const ButtonImages& images) {
   pressedImage_ = frames.ref(images.pressed);
   disabledImage_ = frames.ref(images.disabled);
   setKeyFrame(frames.ref(images.normal));
+  if (caption_) settleDrawn("Button::setImages");
+}
+
+void Button::takeKeyFrame(FrameRef key) {
+  setKeyFrame(key);
+  if (caption_) settleDrawn("a frame that has come");
+}
+
+void Button::setCaption(Literal text, float fontSize, Colour colour) {
+  checkThread("Button::setCaption");
+  (void)makeCaption(text, checkedFinite(fontSize, "a font size"), colour);
+  settleDrawn("Button::setCaption");
 }
 
 void Button::setCaptionText(std::string_view text) {
   checkThread("Button::setCaptionText");
-  if (!caption_) caption_.emplace();
+  // A caption made here draws nothing until it has a text, which it is told as the owner's change would be.
+  if (!caption_) makeCaption({}, 20, {});
   caption_->setText(text);
+}
+
+Label& Button::makeCaption(Literal text, float fontSize, Colour colour) {
+  // The caption that goes may be drawn past the box, and the view then hears of it in `settleDrawn`.
+  Label& made = caption_.emplace(text, fontSize, colour);
+  made.host_ = this;
+  made.setIsPart(true);
+  captionAsBuilt_ = true;
+  return made;
+}
+
+void Button::captionChanging() {
+  captionAsBuilt_ = false;
+  setDrawsPastBox(true);
+  drawnChanging("a button's caption");
+}
+
+void Button::settleDrawn(const char* call) {
+  const bool drew = drawsPastBox();
+  setDrawsPastBox(captionMayDrawPastBox());
+  if (drew || drawsPastBox()) drawnChanging(call);
+}
+
+bool Button::captionMayDrawPastBox() const {
+  if (!caption_ || caption_->text().empty()) return false;
+  if (!captionAsBuilt_) return true;
+  const std::optional<Size> known = knownCaptionSize();
+  const Size box = size();
+  return !known || known->width > box.width || known->height > box.height;
+}
+
+std::optional<Size> Button::knownCaptionSize() const {
+  if (caption_->measured_) return caption_->measured_;
+  const std::string_view text = caption_->text();
+  if (lastMeasured.holds(engineNumber(), text, caption_->fontSize())) return lastMeasured.size;
+  return std::nullopt;
+}
+
+Rect Button::drawnArea() const {
+  const Size box = size();
+  if (!caption_ || caption_->text().empty()) return Rect::of(box);
+  const Label& caption = *caption_;
+  // As the painter embeds it, and measured once for all the captions equal to it.
+  const bool asBuilt = captionAsBuilt_ && caption.text_.isLiteral() && engineNumber() != 0;
+  if (asBuilt && !caption.measured_) caption.measured_ = knownCaptionSize();
+  const Rect drawn = (Transform::translation(box.centre()) * caption.toParent()).bounds(Reach::drawnArea(caption));
+  if (asBuilt && caption.measured_) lastMeasured = {engineNumber(), caption.text(), caption.fontSize(), *caption.measured_};
+  return Rect::of(box).united(drawn);
 }
 
 void Button::activated() {
