@@ -105,9 +105,10 @@ Label& Button::makeCaption(Literal text, float fontSize, Colour colour) {
 }
 
 void Button::captionChanging() {
+  // Checked first, so that a change refused leaves the button as it was.
+  drawnChanging("a button's caption");
   captionAsBuilt_ = false;
   setDrawsPastBox(true);
-  drawnChanging("a button's caption");
 }
 
 void Button::settleDrawn(const char* call) {

@@ -16,8 +16,8 @@ namespace engine {
 /// cache, its scene and the nodes made under it belong to that thread: they are used and destroyed there alone. What reaches the
 /// engine's state from another thread throws `std::logic_error`: the engine's own calls, those of its frame cache and scene, the
 /// calls that change the tree, box, texts, pictures, handlers, caption or scrolling of a node in the running scene, and a painter's
-/// drawing of a tree of its nodes. A node's plain values (z, tag, opacity, colour, alignment, flip and the flags) are not checked, nor
-/// are the scene's own node and a button's caption reached through `caption()`: set from another thread, they are a data race.
+/// drawing of a tree of its nodes, a button's caption reached through `caption()` among them. A node's plain values (z, tag, opacity,
+/// colour, alignment, flip and the flags) are not checked, nor is the scene's own node: set from another thread, they are a data race.
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Widgets must not be used once the engine that they were made under is
 /// gone.
