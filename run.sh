@@ -12,4 +12,6 @@ if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} || $OSTYPE == darwin* ]]; then
   exec build/layout-viewer show "$@"
 fi
 echo "There is no display, so the layouts are rendered as pictures."
+# The folder holds the pictures of this run alone, not those of layouts that an earlier run chose.
+rm -rf build/pictures
 build/layout-viewer render "$@" --out "$PWD/build/pictures"

@@ -4,6 +4,7 @@
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*counted*' build/layout-instructions OPERATION
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,12 @@ constexpr int redraws = 10;
   for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
 }
 
-/// The guild melee's points list, filled with guild rows and scrolled to its middle, as the bench has it.
-engine::ListView& longList(viewer::Owner& host) {
+/// The guild melee's points list, filled with so many guild rows and scrolled to that share of its length, as the bench has it.
+engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled = 0.5f) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
   engine::ListView& list = *page.ccui_ListView;
-  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
-  list.scrollTo(list.scrollLimit() / 2);
+  for (int row = 0; row < count; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() * scrolled);
   host.engine().scene().paint();
   return list;
 }
@@ -80,6 +81,14 @@ engine::ListView& longList(viewer::Owner& host) {
   }
 }
 
+/// Ten frames drawn in software, the first of which makes the pictures of the texts.
+[[gnu::noinline]] void countedSoftwareFrames(engine::Engine& engine, sdl::Canvas& canvas) {
+  for (int frame = 0; frame < redraws; ++frame) {
+    engine.update(1.f / 60);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
 [[gnu::noinline]] void countedChatRedraws(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas) {
   std::mt19937 random(7);
   for (int redraw = 0; redraw < redraws; ++redraw) {
@@ -87,6 +96,23 @@ engine::ListView& longList(viewer::Owner& host) {
     chat.setText(history);
     canvas.draw(engine.scene().paint());
   }
+}
+
+/// Frames of a chat at a new scale each, as while the player zooms it; the canvases are made before.
+[[gnu::noinline]] void countedZoom(engine::Engine& engine, std::vector<std::unique_ptr<sdl::Canvas>>& canvases) {
+  for (const auto& canvas : canvases) canvas->draw(engine.scene().paint());
+}
+
+/// A label of a chat history of so many bytes 400 points wide, its newest lines at the bottom of the screen, drawn once.
+engine::Label& chatLabel(viewer::Owner& host, std::string& history, std::size_t bytes, sdl::Canvas& canvas) {
+  auto* chat = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  chat->setWrapBox({400, 0});
+  chat->setAnchor({0.5, 0});
+  chat->setPosition({568, 0});
+  history = bench::chatHistory(bytes, 0);
+  chat->setText(history);
+  canvas.draw(host.engine().scene().paint());
+  return *chat;
 }
 
 }  // namespace
@@ -125,24 +151,45 @@ int main(int argc, char** argv) {
   } else if (operation == "list-frames") {
     longList(host);
     countedFrames(host.engine());
+  } else if (operation.starts_with("far-list-frames-")) {
+    // 300,000 rows, scrolled to 10, 50 or 90 percent of the way.
+    const int percent = std::atoi(operation.substr(operation.rfind('-') + 1).data());
+    longList(host, 300'000, static_cast<float>(percent) / 100);
+    countedFrames(host.engine());
+  } else if (operation.starts_with("list-taps-")) {
+    // The same on the list of so many rows.
+    const engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
+    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     countedDrawing(host.engine(), canvas);
-  } else if (operation == "chat-redraws") {
-    auto* chat = host.engine().scene().addChild(std::make_unique<engine::Label>());
-    chat->setWrapBox({400, 0});
-    chat->setAnchor({0.5, 0});
-    chat->setPosition({568, 0});
-    std::string history = bench::chatHistory(100'000, 0);
-    chat->setText(history);
+  } else if (operation == "chat-window-frames") {
+    host.build(*catalogue::find("chatWin_main_ExportJson"));
+    countedFrames(host.engine());
+  } else if (operation == "chat-window-drawing") {
+    host.build(*catalogue::find("chatWin_main_ExportJson"));
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
-    canvas.draw(host.engine().scene().paint());
-    countedChatRedraws(host.engine(), *chat, history, canvas);
+    countedSoftwareFrames(host.engine(), canvas);
+  } else if (operation == "chat-redraws" || operation == "chat-redraws-10k" || operation == "chat-redraws-1m") {
+    const std::size_t bytes = operation == "chat-redraws" ? 100'000 : operation == "chat-redraws-10k" ? 10'000 : 1'000'000;
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    std::string history;
+    engine::Label& chat = chatLabel(host, history, bytes, canvas);
+    countedChatRedraws(host.engine(), chat, history, canvas);
+  } else if (operation == "chat-zoom") {
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    std::string history;
+    chatLabel(host, history, 1'000'000, canvas);
+    std::vector<std::unique_ptr<sdl::Canvas>> canvases;
+    for (int redraw = 1; redraw <= redraws; ++redraw)
+      canvases.push_back(std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), 1 + 0.05f * redraw));
+    countedZoom(host.engine(), canvases);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|list-taps|list-refill|overhanging-frames|"
-        "text-drawing|chat-redraws\n",
+        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
+        "list-taps-ROWS|list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "chat-redraws-10k|chat-redraws-1m|chat-zoom\n",
         stderr);
     return 1;
   }

@@ -120,13 +120,29 @@ void GuildRows(benchmark::State& state) {
   }
 }
 
-/// The guild melee's points list in the running scene, filled with guild rows as an owner fills it, scrolled to its middle and drawn
-/// once.
-engine::ListView& longList(viewer::Owner& host, const benchmark::State& state) {
+/// Fills the list with guild rows, as `GuildRows` does, and draws the first frame after; emptying it is not timed.
+void GuildRowsAndFirstFrame(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* list = host.engine().scene().addChild(std::make_unique<engine::ListView>());
+  list->setSize({870, 360});
+  for (auto _ : state) {
+    for (auto row = 0; row < state.range(0); ++row) list->addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+    list->scrollTo(list->scrollLimit() / 2);
+    host.engine().update(1.f / 60);
+    benchmark::DoNotOptimize(host.engine().scene().paint().data());
+    state.PauseTiming();
+    list->removeAllChildren();
+    state.ResumeTiming();
+  }
+}
+
+/// The guild melee's points list in the running scene, filled with guild rows as an owner fills it, scrolled to that share of the
+/// way down, its middle unless told, and drawn once.
+engine::ListView& longList(viewer::Owner& host, const benchmark::State& state, float share = 0.5f) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
   engine::ListView& list = *page.ccui_ListView;
   for (auto row = 0; row < state.range(0); ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
-  list.scrollTo(list.scrollLimit() / 2);
+  list.scrollTo(list.scrollLimit() * share);
   host.engine().scene().paint();
   return list;
 }
@@ -145,6 +161,17 @@ void TapOnLongList(benchmark::State& state) {
 void FrameOfLongList(benchmark::State& state) {
   viewer::Owner& host = owner();
   longList(host, state);
+  engine::Engine& engine = host.engine();
+  for (auto _ : state) {
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+  }
+}
+
+/// A frame of a list of so many rows scrolled to so many percent of the way down.
+void FrameOfAScrolledList(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  longList(host, state, static_cast<float>(state.range(1)) / 100);
   engine::Engine& engine = host.engine();
   for (auto _ : state) {
     engine.update(1.f / 60);
@@ -385,11 +412,92 @@ void RedrawChat(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
+/// What a megabyte of text that players may write is made of.
+enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks };
+
+/// A MiB of one kind, after a number, so that each is a text of its own.
+std::string megabyteOf(Kind kind, std::size_t number) {
+  std::mt19937 random(static_cast<std::uint32_t>(number));
+  std::string text = std::to_string(number);
+  const auto add = [&](std::u32string_view characters) {
+    for (const char32_t character : characters) appendUtf8(text, character);
+  };
+  std::vector<char32_t> common;
+  for (char32_t step = 0; common.size() < 3500; ++step) common.push_back(0x4E00 + step * 6151 % 20902);
+  for (std::size_t at = 0; text.size() < (std::size_t{1} << 20); ++at) {
+    switch (kind) {
+      case Kind::common:
+        appendUtf8(text, common[random() % common.size()]);
+        break;
+      // 一, 渀 and 踀 take the same place of a table of 8,192 characters.
+      case Kind::colliding:
+        appendUtf8(text, 0x4E00 + 0x2000 * static_cast<char32_t>(at % 3));
+        break;
+      case Kind::wholeBlock:
+        appendUtf8(text, 0x4E00 + random() % 20902);
+        break;
+      // One run of regional indicators, paired into flags.
+      case Kind::flags:
+        appendUtf8(text, 0x1F1E6 + random() % 26);
+        break;
+      // One sequence of people joined by U+200D, which no line parts.
+      case Kind::joiners:
+        add(U"👨\u200D");
+        break;
+      // Letters, each with a run of accents.
+      case Kind::marks:
+        add(U"a\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308");
+        break;
+    }
+  }
+  bench::checkUtf8(text);
+  return text;
+}
+
+/// Measures a MiB of one kind, wrapped at 400 points, each time laid out afresh.
+void LayOutMegabyte(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  const auto kind = static_cast<Kind>(state.range(0));
+  const std::string texts[] = {megabyteOf(kind, 0), megabyteOf(kind, 1)};
+  const engine::TextStyle style{"", 20, static_cast<float>(state.range(1))};
+  // The advances of the characters met first are looked up once for each size, whatever they are: what counts is what follows.
+  for (const std::string& text : texts) host.platform().typesetter().measure(text, style);
+  std::size_t count = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(host.platform().typesetter().measure(texts[++count % 2], style));
+}
+
+/// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, at
+/// a new scale each frame, as while the player zooms it.
+void ZoomChat(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({400, 0});
+  label->setAnchor({0.5, 0});
+  label->setPosition({568, 0});
+  label->setText(chatHistory(static_cast<std::size_t>(state.range(0)), 0));
+  auto canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  canvas->draw(host.engine().scene().paint());
+  float scale = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scale = scale >= 2 ? 1.01f : scale + 0.01f;
+    canvas.reset();
+    canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), scale);
+    state.ResumeTiming();
+    canvas->draw(host.engine().scene().paint());
+  }
+  host.engine().scene().removeAllChildren();
+}
+
 /// What the heap holds, whoever took it.
 std::size_t processHeap() {
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
 }
+
+/// What text may hold, as the README states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the advances
+/// of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each font file.
+constexpr double textMemory = double{(8 + 32 + 8 + 8 + 1) << 20};
 
 /// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
 /// over what it held before, and over what the text and glyph caches count.
@@ -419,6 +527,57 @@ void ArbitraryCodePoints(benchmark::State& state) {
   state.counters["heap"] = grown;
   state.counters["uncounted"] = grown - (static_cast<double>(counted()) - static_cast<double>(countedBefore));
   host.engine().scene().removeAllChildren();
+}
+
+/// A wrapped chat history that fills a tablet's screen of 2048 by 2732 pixels at scale 2, drawn in software: the frames after the
+/// first, and the pieces of its picture that they paint again.
+void FullScreenText(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  constexpr engine::Size screen{1024, 1366};
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({screen.width, 0});
+  label->setAnchor({0, 1});
+  label->setPosition({0, screen.height});
+  label->setText(chatHistory(100'000, 0));
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(screen), 2);
+  canvas.draw(host.engine().scene().paint());
+  const std::size_t painted = host.platform().texts().piecesPainted();
+  for (auto _ : state) canvas.draw(host.engine().scene().paint());
+  state.counters["painted"] =
+      static_cast<double>(host.platform().texts().piecesPainted() - painted) / static_cast<double>(state.iterations());
+  host.engine().scene().removeAllChildren();
+}
+
+/// So many distinct ideographs at each of so many sizes from so many points, twenty to a line, every piece of their pictures drawn
+/// through a text cache of its own, a piece a frame, as a view that scrolls over them draws them: the heap that the process then
+/// holds for text, from before its typesetter was made.
+void ManySizesAndCharacters(benchmark::State& state) {
+  owner();
+  std::string text;
+  for (char32_t character = 0; character < state.range(2); ++character) {
+    appendUtf8(text, 0x4E00 + character * 61);
+    if (character % 20 == 19) text += '\n';
+  }
+  double heap = 0;
+  for (auto _ : state) {
+    const std::size_t before = processHeap();
+    sdl::Typesetter typesetter;
+    sdl::TextCache texts(typesetter);
+    for (std::int64_t size = 0; size < state.range(1); ++size) {
+      const engine::TextRun run{.text = text, .style = {.size = static_cast<float>(state.range(0) + size)}};
+      const int columns = texts.picture(run, 1).columns();
+      const int rows = texts.picture(run, 1).rows();
+      for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+          texts.startFrame();
+          texts.picture(run, 1);
+          texts.piece(column, row);
+        }
+      }
+    }
+    heap = static_cast<double>(processHeap()) - static_cast<double>(before);
+  }
+  state.counters["heap"] = heap;
 }
 
 /// The heap that the running scene holds once 300,000 rows that it drew have gone, over what it held before they came: layers of a
@@ -487,8 +646,10 @@ BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
 BENCHMARK_CAPTURE(Frame, dreamland, "dreamlandWin_ExportJson");
 BENCHMARK(DrawBagInSoftware);
 BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
+BENCHMARK(GuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(FrameOfAScrolledList)->ArgsProduct({{300'000}, {10, 50, 90}});
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
@@ -501,7 +662,13 @@ BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iteration
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawChat)->ArgsProduct({{10'000, 1'000'000}, {1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomChat)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The kind, and the wrap width: none, or 400 points.
+BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreenText)->Unit(benchmark::kMillisecond);
+BENCHMARK(ManySizesAndCharacters)->Args({100, 64, 300})->Args({449, 16, 64})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
 // Depth, on the edge, a button innermost. Below the deepest scroll view the button makes one level more.
@@ -529,6 +696,9 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     counter("Allocations in all frames of the dreamland window", "Frame/dreamland", "allocations", 0);
     if (const Run* run = find("DrawBagInSoftware")) print("Drawing the bag window in software (ms)", 1e3 * seconds(*run), 16);
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
+    // Within one frame at 60 frames a second, and with the first frame, which measures every row, within two.
+    if (const Run* run = find("GuildRows/10000")) print("Filling a list with 10,000 guild rows again (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("GuildRowsAndFirstFrame/10000")) print("The same and its first frame (ms)", 1e3 * seconds(*run), 32);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
     if (const Run* run = find("MeasureWrappedLabel/100000"))
@@ -538,10 +708,29 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     for (const auto& [scale, name] : {std::pair{"1", "RedrawChat/100000/1"}, std::pair{"2", "RedrawChat/100000/2"}})
       if (const Run* run = find(name))
         print(("Redrawing a 100 kB chat after a line is added, at scale " + std::string(scale) + " (ms)").c_str(), 1e3 * seconds(*run), 16);
+    for (const auto& [size, name] : {std::pair{"10 kB", "RedrawChat/10000/1"}, std::pair{"1 MB", "RedrawChat/1000000/1"}})
+      if (const Run* run = find(name))
+        print(("Redrawing a " + std::string(size) + " chat after a line is added (ms)").c_str(), 1e3 * seconds(*run), 16);
+    if (const Run* run = find("ZoomChat/1000000")) print("Redrawing a 1 MB chat at a new scale (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("LayOutMegabyte/0/400"))
+      print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
+    for (const auto& [kind, number] :
+         {std::pair{"colliding code points", "1"}, std::pair{"the whole ideograph block", "2"}, std::pair{"a run of flags", "3"},
+          std::pair{"a run of joiners", "4"}, std::pair{"runs of marks", "5"}}) {
+      for (const auto& [how, wrap] : {std::pair{"", "0"}, std::pair{", wrapped", "400"}}) {
+        const std::string what = std::string("Laying out 1 MiB of ") + kind + how + " against common ideographs";
+        ratio(what.c_str(), "LayOutMegabyte/" + std::string(number) + "/" + wrap, "LayOutMegabyte/0/" + std::string(wrap), 1, 4);
+      }
+    }
     // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
     counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
             48e6, 1e-6);
     counter("Of it, what the text and glyph caches do not count (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
+    counter("Pieces painted in a later frame of a text filling 2048 x 2732 pixels at scale 2", "FullScreenText", "painted", 0);
+    for (const auto& [what, args] :
+         {std::pair{"300 ideographs at 64 sizes from 100", "100/64/300"}, std::pair{"64 ideographs at 16 sizes from 449", "449/16/64"}})
+      counter(("Heap that text holds after " + std::string(what) + " points (MB)").c_str(),
+              "ManySizesAndCharacters/" + std::string(args) + "/iterations:1", "heap", textMemory, 1e-6);
     ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/999/0/0",
           "TapOverNestedNodes/panels/1000/0/0", 1, 10);
     for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})
@@ -559,6 +748,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     }
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
+    // What a frame or a tap looks at follows what is in view, wherever the list is scrolled and however long it is.
+    for (const auto& [share, written] : {std::pair{"50", "50%"}, std::pair{"90", "90%"}})
+      ratio(("A frame of 300,000 rows scrolled to " + std::string(written) + " against 10%").c_str(),
+            "FrameOfAScrolledList/300000/" + std::string(share), "FrameOfAScrolledList/300000/10", 1, 1.1);
+    ratio("A tap on a list of 100,000 rows against 10,000", "TapOnLongList/100000", "TapOnLongList/10000", 1, 1.25);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
     // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser.

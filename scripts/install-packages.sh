@@ -21,11 +21,9 @@ done
 ((${#missing[@]})) || exit 0
 
 echo "Installing ${missing[*]}"
+"$(dirname "$0")/need-root.sh" "$0" "installing ${missing[*]}"
 as_root=()
-if ((EUID != 0)); then
-  command -v sudo >/dev/null || { echo "$0: installing these takes root: run it as root, or install sudo" >&2; exit 1; }
-  as_root=(sudo)
-fi
+(($(id -u) == 0)) || as_root=(sudo)
 # apt and dpkg say a line or more for each package and each step; only a failure is shown, whole.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -1,6 +1,7 @@
 #include "engine/child_list.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/node.h"
 #include "room.h"
@@ -56,6 +57,21 @@ void ChildList::releaseBlocks() noexcept {
   // The children go in their order, as from one array.
   forEachSlot([](Slot& slot) { slot.reset(); });
   delete blocks_;
+}
+
+void ChildList::clearKeeping(KeptBlock& kept) noexcept {
+  if (!isBlocked()) return clear();
+  // Empty before the children go, as a list moved from would be.
+  ChildList gone = std::move(*this);
+  gone.forEachSlot([](Slot& slot) { slot.reset(); });
+  const std::unique_ptr<Blocks> blocks(std::exchange(gone.blocks_, nullptr));
+  gone.size_ = 0;
+  gone.capacity_ = inPlace;
+  for (const std::unique_ptr<Group>& group : blocks->groups) {
+    for (std::size_t block = 0; block < group->count; ++block) {
+      if (std::less<>()(kept.block_.get(), group->blocks[block].get())) kept.block_.swap(group->blocks[block]);
+    }
+  }
 }
 
 std::uint32_t ChildList::lastSequence() const {

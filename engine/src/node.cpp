@@ -211,8 +211,9 @@ std::unique_ptr<Node> Node::removeFromParent() {
 
 void Node::removeAllChildren() {
   if (scene_) checkSceneThread("Node::removeAllChildren");
-  const auto removed = std::exchange(children_, {});
+  ChildList removed = std::exchange(children_, {});
   childrenRemoved();
+  if (watchesChildren_) static_cast<ChildPlacer*>(this)->destroyRemoved(removed);
 }
 
 void Node::joinSceneFurther(Scene& scene, std::size_t levels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,11 @@ inline bool holds(const Node& node, const Transform& toScene, Vec2 scenePoint) {
 /// The one allowance for the roundings of floats in the walks: this share of the magnitudes of the numbers that went into a
 /// comparison of boxes, some hundreds of times what their roundings add up to.
 inline float roundingAllowance(float magnitude) { return magnitude * 0x1p-16f; }
+/// The share allowed for the numbers that say where a child of a scroll view lies and how far the view has scrolled, which are the
+/// largest in a long list: they go into a box and into the walk's map through a few roundings alone, however deep the tree below,
+/// and this share is still some tens of times what those add up to. So that what a walk looks at beside what shows follows the
+/// boxes in view, and not how far down a list they lie.
+inline float placeAllowance(float magnitude) { return magnitude * 0x1p-20f; }
 
 /// Measures, for a scroll view, how far the boxes within each of its children reach past the child's own, and marks each node
 /// measured, so that a change to one of them, or a child added to one, is told to the view before it is made (`Node::forgetReach`).
@@ -46,33 +52,67 @@ class Reach {
   /// Where the node draws in its own space: its box, or its `drawnArea` if it may draw past it.
   static Rect drawnArea(const Node& node) { return node.drawsPastBox_ ? node.drawnArea() : Rect::of(node.size()); }
 
+  /// Whether the overhang reaches no farther than some distance on every side.
+  static bool bounded(const Overhang& overhang) {
+    return overhang.left + overhang.bottom + overhang.right + overhang.top < std::numeric_limits<float>::infinity();
+  }
   /// Whether a child of a node that scrolls may show in its clip, or hold a point of it that a touch may find: whether a box within
   /// it, its own or one of those that it holds, meets the clip. `content` maps the child's parent's space to the scene; `overhang` is
   /// the farthest that any child's content reaches past its box. A child without a size is never left out, wherever it lies.
   static bool showsWithin(const Node& child, const Transform& content, Rect clip, const Overhang& overhang, bool touching) {
     if (child.size().isEmpty()) return true;
     // Drawing leaves out what meets the clip in no area, as it would draw nothing of it. Touching takes in what comes within the
-    // rounding allowance of it, so that it finds every node that holds a point in the view as `Node::isHitAt` decides it.
-    const auto meets = [&](Rect box) {
+    // margin of it, so that it finds every node that holds a point in the view as `Node::isHitAt` decides it.
+    const auto meets = [&](Rect box, const auto& margin) {
       const Rect drawn = content.bounds(box);
       if (!touching) return !drawn.intersection(clip).size().isEmpty();
-      const auto extent = [](Rect area) { return std::abs(area.x) + std::abs(area.y) + std::abs(area.width) + std::abs(area.height); };
-      const float scale = std::abs(content.a) + std::abs(content.b) + std::abs(content.c) + std::abs(content.d);
-      const float margin = roundingAllowance(std::abs(content.tx) + std::abs(content.ty) + scale * extent(box) + extent(clip));
-      if (!(margin < std::numeric_limits<float>::infinity())) return true;
-      return drawn.x - margin <= clip.maxX() && clip.x <= drawn.maxX() + margin && drawn.y - margin <= clip.maxY() &&
-             clip.y <= drawn.maxY() + margin;
+      const float allowed = margin(box);
+      if (!(allowed < std::numeric_limits<float>::infinity())) return true;
+      return drawn.x - allowed <= clip.maxX() && clip.x <= drawn.maxX() + allowed && drawn.y - allowed <= clip.maxY() &&
+             clip.y <= drawn.maxY() + allowed;
+    };
+    const auto scale = [&] { return std::abs(content.a) + std::abs(content.b) + std::abs(content.c) + std::abs(content.d); };
+    const auto clipExtent = [&] { return std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.width) + std::abs(clip.height); };
+    // A box where the child lies, whose place and the view's scrolling went in through a few roundings.
+    const auto placedMargin = [&](Rect box) {
+      return roundingAllowance(scale() * (std::abs(box.width) + std::abs(box.height)) + clipExtent()) +
+             placeAllowance(std::abs(content.tx) + std::abs(content.ty) + scale() * (std::abs(box.x) + std::abs(box.y)));
     };
     const Rect box = child.boundingBox();
-    if (meets(box)) return true;
-    // What the child holds is measured only where the farthest reach of any child's content could bring it into view.
+    if (meets(box, placedMargin)) return true;
+    // What the child holds is measured only where the farthest reach of any child's content could bring it into view. Measured anew
+    // from the child down, its boxes went through as many roundings of its place as the tree is deep.
     const bool reaches = overhang.left > 0 || overhang.bottom > 0 || overhang.right > 0 || overhang.top > 0;
-    const bool bounded = overhang.left + overhang.bottom + overhang.right + overhang.top < std::numeric_limits<float>::infinity();
-    return reaches && (!bounded || meets(overhang.around(box))) && meets(of(child));
+    if (!reaches) return false;
+    const auto extent = [](Rect area) { return std::abs(area.x) + std::abs(area.y) + std::abs(area.width) + std::abs(area.height); };
+    const auto anyMargin = [&](Rect area) {
+      return roundingAllowance(std::abs(content.tx) + std::abs(content.ty) + scale() * extent(area) + clipExtent());
+    };
+    if (bounded(overhang)) {
+      const Rect grown = overhang.around(box);
+      if (!meets(grown, anyMargin)) return false;
+    } else if (!mayReachUpOrDown(box, content, clip, overhang, placedMargin)) {
+      return false;
+    }
+    return meets(of(child), anyMargin);
   }
 
  private:
   friend class Node;
+
+  /// Whether the child's box grown above and below by the overhang, drawn by `content`, comes within the margin of the clip, for an
+  /// overhang that is bounded above and below and reaches everywhere across, where `content` does not turn; for any other, true.
+  template <class Margin>
+  static bool mayReachUpOrDown(Rect box, const Transform& content, Rect clip, const Overhang& overhang, const Margin& margin) {
+    if (!(overhang.bottom + overhang.top < std::numeric_limits<float>::infinity()) || content.b != 0 || content.c != 0) return true;
+    const float from = box.y - overhang.bottom;
+    const float to = box.maxY() + overhang.top;
+    const float allowed = margin(Rect{box.x, from, box.width, to - from});
+    const float drawnFrom = content.d * from + content.ty;
+    const float drawnTo = content.d * to + content.ty;
+    if (!(allowed < std::numeric_limits<float>::infinity())) return true;
+    return std::min(drawnFrom, drawnTo) - allowed <= clip.maxY() && clip.y <= std::max(drawnFrom, drawnTo) + allowed;
+  }
 
   /// Before a change within a child of the view whose reach was measured, which is no longer marked measured.
   static void changing(Node& view, const Node& child);

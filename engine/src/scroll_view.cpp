@@ -222,13 +222,17 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
   float from = isVertical() ? std::min(corner.y, opposite.y) : std::min(corner.x, opposite.x);
   float to = isVertical() ? std::max(corner.y, opposite.y) : std::max(corner.x, opposite.x);
   if (!(from <= to)) return all;
-  // The children's boxes, grown as far as the farthest content reaches past a child's, and as far again as the painter's own test of
-  // each child may round otherwise in the scene's space.
+  // The children's boxes, grown as far as the farthest content reaches past a child's, and as far again as the walk's own test of
+  // each child may round otherwise in the scene's space: where they lie and how far the view has scrolled went into that test through
+  // a few roundings, unless the child's content, which may reach out on every side, is measured anew there.
   const float scale = std::abs(isVertical() ? content.d : content.a);
-  const float margin = roundingAllowance(
-      (std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.maxX()) + std::abs(clip.maxY()) + std::abs(content.tx) + std::abs(content.ty)) /
-          scale +
-      std::abs(from) + std::abs(to));
+  const float clipMagnitude = (std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.maxX()) + std::abs(clip.maxY())) / scale;
+  const float placeMagnitude = (std::abs(content.tx) + std::abs(content.ty)) / scale + std::abs(from) + std::abs(to);
+  const float farthest = isVertical() ? overhang_.top + overhang_.bottom : overhang_.left + overhang_.right;
+  const bool reaches = overhang_.left > 0 || overhang_.bottom > 0 || overhang_.right > 0 || overhang_.top > 0;
+  const float margin = reaches && Reach::bounded(overhang_)
+                           ? roundingAllowance(clipMagnitude + placeMagnitude)
+                           : roundingAllowance(clipMagnitude + (to - from) + farthest) + placeAllowance(placeMagnitude);
   if (!(margin < largest)) return all;
   from -= margin + (isVertical() ? overhang_.top : overhang_.right);
   to += margin + (isVertical() ? overhang_.bottom : overhang_.left);

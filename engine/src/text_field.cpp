@@ -11,10 +11,11 @@ namespace {
 constexpr Colour placeholderColour{150, 150, 150};
 constexpr float caretWidth = 2;
 
-/// Whether the well-formed character with which `input` begins is a control character: C0, DEL or C1 (U+0080 to U+009F).
-bool isControl(std::string_view input, std::size_t length) {
-  if (length == 1) return input[0] < ' ' || input[0] == '\x7F';
-  return length == 2 && input[0] == '\xC2' && static_cast<unsigned char>(input[1]) < 0xA0;
+/// Whether the well-formed character with which `input` begins may stand in the field's one line: no control character (C0, DEL
+/// or C1, U+0080 to U+009F) and none at which a line ends.
+bool isPrintable(std::string_view input, std::size_t length) {
+  const char32_t character = utf8::characterOf(input, length);
+  return character >= U' ' && (character < 0x7F || character >= 0xA0) && !endsLine(character);
 }
 
 /// Appends the well-formed, printable characters of `input` until the text is `maxLength` characters long (0: all of them).
@@ -22,7 +23,7 @@ void appendPrintable(std::string& text, std::string_view input, std::size_t maxL
   const std::size_t limit = maxLength > 0 ? maxLength : std::numeric_limits<std::size_t>::max();
   for (std::size_t count = utf8::characterCount(text); count < limit && !input.empty();) {
     const std::size_t length = utf8::characterLength(input);
-    if (length > 0 && !isControl(input, length)) {
+    if (length > 0 && isPrintable(input, length)) {
       text += input.substr(0, length);
       ++count;
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/scroll_view.h"
 #include "support/allocations.h"
 
 namespace engine {
@@ -295,6 +296,36 @@ TEST(ChildrenDestroyed, GoInTheirOrder) {
     }
     EXPECT_EQ(destroyed, expected) << count << " children";
     EXPECT_EQ(siblingsSeen, std::vector<std::size_t>(expected.size(), 0)) << count << " children";
+  }
+}
+
+// A list emptied at once destroys its rows in their order too, whether it keeps a block of their list back or not, however often it
+// is filled again.
+TEST(ChildrenDestroyed, GoInTheirOrderFromAnEmptiedList) {
+  for (const int count : {5, 300, 5000}) {
+    ListView list;
+    std::vector<int> destroyed;
+    std::vector<std::size_t> siblingsSeen;
+    destroyed.reserve(static_cast<std::size_t>(count));
+    siblingsSeen.reserve(static_cast<std::size_t>(count));
+    for (int fill = 0; fill < 3; ++fill) {
+      destroyed.clear();
+      siblingsSeen.clear();
+      for (int made = 0; made < count; ++made) {
+        auto* row = list.addChild(std::make_unique<Recorded>());
+        row->setTag(made);
+        row->destroyed = &destroyed;
+        row->siblingsSeen = &siblingsSeen;
+      }
+      list.removeAllChildren();
+      std::vector<int> expected(static_cast<std::size_t>(count));
+      std::iota(expected.begin(), expected.end(), 0);
+      EXPECT_EQ(destroyed, expected) << count << " rows, fill " << fill;
+      EXPECT_EQ(siblingsSeen, std::vector<std::size_t>(expected.size(), 0)) << count << " rows, fill " << fill;
+      list.addChild(std::make_unique<Panel>());
+      EXPECT_EQ(list.children().size(), 1U);
+      list.removeAllChildren();
+    }
   }
 }
 

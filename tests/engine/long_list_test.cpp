@@ -179,6 +179,19 @@ TEST_P(LongLists, DrawAndTouchTheRowsThatShow) {
   }
 }
 
+/// Rows 20,000 points long, each with a part that stands 200 points above it and one 200 points below, scrolled so that of the row of
+/// that number only the part above, or the part below, reaches into view, by 5 points: where a row lies runs to tens of millions of
+/// points, whose floats are 2 points apart, and the row itself lies 105 points out of view.
+void aFarRowsPartInView(LongLists& test, int number, bool above) {
+  ListView* list = test.list(test.scene, {100, 20'000});
+  for (int row = 0; row < rowCount; ++row) {
+    Node& holder = test.rowNumbered(row);
+    test.row(holder, {0, 20'200, 50, 10});
+    test.row(holder, {50, -210, 50, 10});
+  }
+  list->scrollTo(above ? 20'000.f * static_cast<float>(number) - 205 : 20'000.f * static_cast<float>(number + 1) + 105);
+}
+
 /// A row that waits to move is where its owner reads it and puts it, and leaves from there.
 void moveARowThatWaitsToMove(LongLists& test) {
   test.shownList(5000);
@@ -256,6 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          true},
                     Case{"ARowMovedByItsOwnerWhileItWaitsToMove", moveARowThatWaitsToMove},
+                    Case{"APartAboveAFarRowATenthOfTheWayDown", [](LongLists& test) { aFarRowsPartInView(test, 100, true); }, true},
+                    Case{"APartBelowAFarRowHalfWayDown", [](LongLists& test) { aFarRowsPartInView(test, 500, false); }, true},
+                    Case{"APartAboveAFarRowNineTenthsOfTheWayDown", [](LongLists& test) { aFarRowsPartInView(test, 900, true); }, true},
+                    Case{"APartBelowAFarRowNineTenthsOfTheWayDown", [](LongLists& test) { aFarRowsPartInView(test, 900, false); }, true},
                     Case{"ARowHiddenAndARowRaisedOverItsNeighbour",
                          [](LongLists& test) {
                            test.shownList(5000);

@@ -209,6 +209,42 @@ TEST_F(Canvas, ALongTextShowsTheLinesInViewAsAShortOneDoes) {
   }
 }
 
+// A long text at a size whose line height is no whole number ends where its box does: drawn with the bottom of its box on the
+// canvas's, its last line shows whole, as it does alone in a box of one line, to a pixel.
+TEST_F(Canvas, TheLastLineOfALongTextEndsWithItsBox) {
+  const struct {
+    float size;
+    std::size_t lines;
+    float scale;
+  } cases[] = {{20.5f, 10'000, 1}, {19.3f, 22'000, 1}, {13.37f, 20'000, 2}, {20.5f, 200'000, 1}};
+  for (const auto& each : cases) {
+    const auto [size, lines, scale] = each;
+    const engine::TextStyle style{.size = size};
+    std::string tall;
+    for (std::size_t line = 1; line < lines; ++line) tall += "行\n";
+    tall += "行会";
+    const float lineHeight = platform.ports().text.measure("行会", style).height;
+    const int bandHeight = static_cast<int>(std::ceil(lineHeight * scale)) + 1;
+    sdl::Canvas canvas(platform, {0, 0, 100, 60}, scale);
+    const auto bottomRows = [&](std::string_view text, float boxHeight) {
+      canvas.draw({engine::TextRun{text, style, {100, boxHeight}, HAlign::left, VAlign::top, engine::Transform::translation({3, 0})}});
+      const Pixels pixels = pixelsOf(canvas);
+      return Pixels(pixels.end() - bandHeight, pixels.end());
+    };
+    const Pixels alone = bottomRows("行会", lineHeight);
+    const Pixels last = bottomRows(tall, platform.ports().text.measure(tall, style).height);
+    ASSERT_NE(alone, Pixels(alone.size(), std::string(alone.front().size(), '.')));
+    // The one a pixel higher or lower, within what a box of that height can be.
+    const auto shifted = [](Pixels rows, int by) {
+      const std::string blank(rows.front().size(), '.');
+      if (by < 0) rows.erase(rows.begin()), rows.push_back(blank);
+      if (by > 0) rows.pop_back(), rows.insert(rows.begin(), blank);
+      return rows;
+    };
+    EXPECT_TRUE(last == alone || last == shifted(alone, -1) || last == shifted(alone, 1)) << lines << " lines at " << size << " points";
+  }
+}
+
 /// Margins that the packer trimmed off a picture, in pixels.
 struct Trim {
   int left = 0, top = 0, right = 0, bottom = 0;

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
+#include <unicode/ubrk.h>
 #include <unicode/uversion.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <random>
+#include <set>
+#include <span>
+#include <tuple>
+#include <utility>
 
+#include "engine/text_field.h"
+#include "platform/sdl/painter.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/typesetter.h"
@@ -66,6 +74,8 @@ TEST(TextLayout, BreaksLines) {
       {"no line begins with a comma", "行会的，名", 6, {U"行会", U"的，名"}},
       {"no line ends with an opening bracket", "行会（的）", 6, {U"行会", U"（的）"}},
       {"words stay whole, and blanks at the wrap go", "  ab   cde f", 5, {U"  ab", U"cde f"}},
+      {"blanks that begin a paragraph stay with what follows, where a word is cut", "  hello", 2, {U"  h", U"el", U"lo"}},
+      {"and with an ideograph", "\n 国国", 2, {U"", U" 国", U"国"}},
       {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
       {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
       {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
@@ -178,6 +188,100 @@ TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
       if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
     }
     ASSERT_EQ(at, text.size()) << shown;
+  }
+}
+
+// A text field holds one line: every character at which the layout ends a line is kept out of it, however it comes, and all that
+// it keeps lays out as one line.
+TEST(TextLayout, AgreesWithTheTextFieldOnWhereLinesEnd) {
+  for (const std::string_view lineBreak : {"\n", "\r", "\r\n", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+    const std::string text = "a" + std::string(lineBreak) + "b";
+    EXPECT_EQ(layOut(text, 0), Lines({U"a", U"b"})) << testing::PrintToString(text);
+    engine::TextField typed;
+    typed.type(text);
+    engine::TextField set;
+    set.setText(text);
+    EXPECT_EQ(typed.text(), "ab") << testing::PrintToString(text);
+    EXPECT_EQ(set.text(), "ab") << testing::PrintToString(text);
+  }
+  std::u32string every;
+  for (char32_t character = 0; character <= 0x10FFFF; ++character) {
+    if (character < 0xD800 || character > 0xDFFF) every += character;
+  }
+  engine::TextField field;
+  field.setText(utf8(every));
+  EXPECT_EQ(sdl::lineCount(field.text()), 1);
+  EXPECT_EQ(sdl::layOutText(field.text(), 0, advance).size(), 1);
+  // Only the controls and the two separators are kept out.
+  EXPECT_EQ(engine::utf8::characterCount(field.text()), every.size() - 32 - 1 - 32 - 2);
+}
+
+/// Each line's characters and their places.
+std::vector<std::vector<std::pair<char32_t, float>>> placesOf(const sdl::TextLines& lines) {
+  std::vector<std::vector<std::pair<char32_t, float>>> places;
+  for (const sdl::TextLine& line : lines) {
+    places.emplace_back();
+    for (const sdl::PlacedGlyph& glyph : line.glyphs) places.back().emplace_back(glyph.character, glyph.x);
+    places.back().emplace_back(U'\0', line.width);
+  }
+  return places;
+}
+
+// A text laid out from the lines of another laid out before is laid out as if afresh, however the two differ: the runs of lines that
+// are taken over end before any byte that changed, and never where a carriage return may yet meet its line feed.
+TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
+  std::mt19937 random(44);
+  const std::string_view pieces[] = {"行会战今晚", "ok ", "\n",      "\r",       "\r\n", "\u2028",
+                                     "👍🏻",   "🇨🇳",  "a\u0300", "\xE2\x80", "\xC2", " "};
+  const auto piece = [&] { return pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)]; };
+  const auto place = [&](const std::string& text) { return std::uniform_int_distribution<std::size_t>(0, text.size())(random); };
+  const std::string paragraph(10'000, 'a');
+  const struct {
+    std::string earlier;
+    std::string changed;
+  } cases[] = {
+      {paragraph + "\r" + "b", paragraph + "\r\n" + "b"},
+      {paragraph + "\r" + paragraph + "\r", paragraph + "\r" + paragraph + "\r\n"},
+      {paragraph + "\n" + paragraph, paragraph + "\n" + paragraph + "\n"},
+      {paragraph + "\u2028" + paragraph, paragraph + "\u2028"},
+      {paragraph + "\n\n" + paragraph, paragraph + "\n"},
+  };
+  for (const auto& [earlier, changed] : cases) {
+    for (const float wrapWidth : {0.f, 7.f}) {
+      const sdl::TextLines lines = sdl::layOutText(earlier, wrapWidth, advance);
+      EXPECT_EQ(placesOf(sdl::layOutText(changed, wrapWidth, advance, earlier, lines)),
+                placesOf(sdl::layOutText(changed, wrapWidth, advance)))
+          << changed.size() << " bytes at " << wrapWidth;
+    }
+  }
+  for (int chain = 0; chain < 6; ++chain) {
+    const float wrapWidth = chain % 3 == 0 ? 0.f : static_cast<float>(4 * chain);
+    std::string text;
+    while (text.size() < 20'000) text += piece();
+    sdl::TextLines lines = sdl::layOutText(text, wrapWidth, advance);
+    for (int change = 0; change < 60; ++change) {
+      std::string changed = text;
+      switch (random() % 4) {
+        case 0:
+          changed += piece();
+          break;
+        case 1:
+          changed.insert(place(changed), piece());
+          break;
+        case 2:
+          changed.erase(place(changed), random() % 6000);
+          break;
+        default:
+          changed.resize(place(changed));
+          break;
+      }
+      sdl::TextLines again = sdl::layOutText(changed, wrapWidth, advance, text, lines);
+      ASSERT_EQ(placesOf(again), placesOf(sdl::layOutText(changed, wrapWidth, advance)))
+          << "chain " << chain << ", change " << change << " to " << changed.size() << " bytes";
+      ASSERT_EQ(again.width(), sdl::layOutText(changed, wrapWidth, advance).width());
+      text = std::move(changed);
+      lines = std::move(again);
+    }
   }
 }
 
@@ -301,6 +405,51 @@ TEST(TextLayout, TakesEveryCharacterInEveryCompany) {
   }
 }
 
+// A line too narrow for any character holds one cluster: every character of the common blocks of Chinese and Latin text is parted
+// from each of its neighbours, however these may join it, exactly where the cluster iterator finds a boundary.
+TEST(TextLayout, CutsBetweenClustersWhereverTheClusterIteratorDoes) {
+  const std::pair<char32_t, char32_t> blocks[] = {{0x21, 0x7E},     {0x2010, 0x2027}, {0x202A, 0x205E}, {0x3000, 0x30FF},
+                                                  {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xFF01, 0xFFEE}};
+  constexpr char32_t neighbours[] = {U'a', U'行', 0x0301, 0x200D, 0x0600, 0x1F1E8, 0x1100, 0x1161, 0x0915, 0x094D, 0x1F600, 0x1F3FB};
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> clusters(ubrk_open(UBRK_CHARACTER, "zh", nullptr, 0, &status),
+                                                                            ubrk_close);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (const char32_t neighbour : neighbours) {
+    std::u32string text;
+    for (const auto& [first, last] : blocks) {
+      for (char32_t character = first; character <= last; ++character) ((text += neighbour) += character) += neighbour;
+    }
+    std::u16string units;
+    std::vector<std::size_t> characterOfUnit;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char32_t character = text[at];
+      characterOfUnit.push_back(at);
+      if (character < 0x10000) {
+        units += static_cast<char16_t>(character);
+      } else {
+        units += static_cast<char16_t>(0xD7C0 + (character >> 10));
+        units += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+        characterOfUnit.push_back(at);
+      }
+    }
+    characterOfUnit.push_back(text.size());
+    ubrk_setText(clusters.get(), units.data(), static_cast<std::int32_t>(units.size()), &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    std::vector<std::size_t> expected;
+    for (std::int32_t unit = ubrk_next(clusters.get()); unit != UBRK_DONE; unit = ubrk_next(clusters.get()))
+      expected.push_back(characterOfUnit[static_cast<std::size_t>(unit)]);
+
+    std::vector<std::size_t> ends;
+    for (const sdl::TextLine& line : sdl::layOutText(utf8(text), 0.5f, advance))
+      ends.push_back((ends.empty() ? 0 : ends.back()) + line.glyphs.size());
+    const auto [end, cluster] = std::ranges::mismatch(ends, expected);
+    ASSERT_TRUE(end == ends.end() && cluster == expected.end())
+        << "next to U+" << std::hex << static_cast<std::uint32_t>(neighbour) << ", at U+"
+        << static_cast<std::uint32_t>(text[std::min(end == ends.end() ? text.size() : *end, text.size() - 1)]);
+  }
+}
+
 TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
   sdl::Typesetter typesetter;
   for (const float size : {13.f, 20.f, 22.5f, 36.f}) {
@@ -376,6 +525,78 @@ TEST(Typesetter, FindsTheLineBreaksOfATextWhereverTheyStand) {
   }
 }
 
+// What a typesetter keeps of the last text and style is never given for another style: whatever was asked before, each text
+// measures as a typesetter that was asked nothing before measures it.
+TEST(Typesetter, MeasuresEachStyleAsIfAskedFirst) {
+  const std::string eight = "行会战今晚八点开";
+  const struct {
+    const char* what;
+    std::string_view text;
+    engine::TextStyle before;
+    engine::TextStyle style;
+  } cases[] = {
+      {"another wrap width", eight, {"", 24}, {"", 24, 24}},
+      {"a wrap width after none, of a text whose height has been asked", eight, {"", 24, 0}, {"", 24, 48}},
+      {"no wrap width after one", eight, {"", 24, 24}, {"", 24}},
+      {"the default font after another of the same size", "a", {"DejaVu Sans", 36}, {"", 36}},
+      {"another font after the default", "a", {"", 36}, {"DejaVu Sans", 36}},
+      {"another size", "a\nb", {"", 20}, {"", 20.5f}},
+  };
+  for (const auto& [what, text, before, style] : cases) {
+    sdl::Typesetter fresh;
+    const Size expected = fresh.measure(text, style);
+    const float expectedHeight = sdl::Typesetter().height(text, style);
+    sdl::Typesetter typesetter;
+    for (const bool measureFirst : {true, false}) {
+      if (measureFirst) {
+        typesetter.measure(text, before);
+      } else {
+        typesetter.height(text, before);
+      }
+      EXPECT_EQ(typesetter.height(text, style), expectedHeight) << what;
+      EXPECT_EQ(typesetter.measure(text, style), expected) << what;
+      typesetter.height(text, before);
+      EXPECT_EQ(typesetter.measure(text, style), expected) << what;
+    }
+  }
+}
+
+// A line exactly as wide as its box stays whole, whatever the sum of its advances is rounded to.
+TEST(Typesetter, FillsABoxAsWideAsTheLine) {
+  sdl::Typesetter typesetter;
+  for (float size = 12; size < 36; size += 0.1f) {
+    const float one = typesetter.measure("国", {"", size}).width;
+    for (const float wrapWidth : {4 * size, 4 * one}) {
+      const engine::TextStyle style{"", size, wrapWidth};
+      ASSERT_EQ(typesetter.measure("国国国国", style).height, typesetter.measure("国", style).height) << size << " in " << wrapWidth;
+      ASSERT_EQ(typesetter.measure("国国国国国", style).height, 2 * typesetter.measure("国", style).height) << size << " in " << wrapWidth;
+    }
+  }
+}
+
+// The lines of a text are laid out once for all scales, and a text that grows at its end keeps the lines of its start.
+TEST(Typesetter, SharesTheLinesOfATextAcrossScalesAndWithTheTextAsItGrows) {
+  std::string chat;
+  for (int line = 0; line < 3'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const engine::TextStyle style{"", 20, 400};
+  sdl::Typesetter typesetter;
+  sdl::TextCache cache(typesetter);
+  const engine::TextRun run{.text = chat, .style = style};
+  const sdl::TextLine* first = &cache.picture(run, 1).lines[0];
+  const sdl::TextLine* last = &cache.picture(run, 1).lines.back();
+  typesetter.measure("another text", style);
+  EXPECT_EQ(&cache.picture(run, 2).lines[0], first);
+  EXPECT_EQ(&cache.picture(run, 0.75f).lines.back(), last);
+
+  const std::string longer = chat + "ok\n";
+  const sdl::TextPicture before = typesetter.picture(chat, style, {}, 1);
+  const sdl::TextPicture grown = typesetter.picture(longer, style, {}, 1);
+  EXPECT_EQ(&grown.lines[0], &before.lines[0]);
+  EXPECT_NE(&grown.lines.back(), &before.lines.back());
+  EXPECT_EQ(grown.lines.size(), cache.picture(run, 1).lines.size() + 1);
+  EXPECT_EQ(grown.size.height, typesetter.measure(longer, {"", 20, 400}).height);
+}
+
 TEST(Typesetter, AbsurdNumbersGiveSmallPiecesOrNone) {
   using Limits = std::numeric_limits<float>;
   sdl::Typesetter typesetter;
@@ -433,6 +654,103 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
     const sdl::SurfaceHandle drawn(SDL_CreateRGBSurfaceWithFormatFrom(image->row(0).data(), image->width(), image->height(), 32,
                                                                       image->width() * 4, sdl::Image::format));
     EXPECT_EQ(inkOf(*drawn), inkOf(*line)) << text;
+  }
+}
+
+/// The alpha of a picture's pixels, painted a piece at a time as they are asked for; pieces above the row asked for last are let go.
+class PaintedPicture {
+ public:
+  PaintedPicture(sdl::Typesetter& typesetter, const sdl::TextPicture& picture) : typesetter_(typesetter), picture_(picture) {}
+
+  /// From `left` up to `right` in the row `y`, 0 outside the picture.
+  std::string row(int y, int left, int right) {
+    std::string alpha(static_cast<std::size_t>(right - left), '\0');
+    if (y < 0 || y >= picture_.height) return alpha;
+    const int row = y / side;
+    while (!pieces_.empty() && pieces_.begin()->first.first < row - 1) pieces_.erase(pieces_.begin());
+    for (int x = std::max(left, 0); x < std::min(right, picture_.width);) {
+      const int column = x / side;
+      auto found = pieces_.find({row, column});
+      if (found == pieces_.end()) found = pieces_.emplace(std::pair(row, column), typesetter_.paint(picture_, column, row)).first;
+      const std::span<const std::uint32_t> pixels = std::as_const(*found->second).row(y - row * side);
+      for (const int end = std::min({right, picture_.width, (column + 1) * side}); x < end; ++x)
+        alpha[static_cast<std::size_t>(x - left)] = static_cast<char>(pixels[static_cast<std::size_t>(x - column * side)] >> 24);
+    }
+    return alpha;
+  }
+
+ private:
+  static constexpr int side = sdl::TextPicture::pieceSide;
+  sdl::Typesetter& typesetter_;
+  const sdl::TextPicture& picture_;
+  std::map<std::pair<int, int>, std::shared_ptr<sdl::Image>> pieces_;  ///< By row and column.
+};
+
+// Line i of a text lies i line heights below its top, to the nearest pixel, however many lines come before it, at sizes whose line
+// height is no whole number of points or pixels; each glyph is drawn whole where it lies, across the pieces of the picture that it
+// straddles, and the picture ends where the last line does. Texts wider than a piece shift each line's glyphs by a few blanks, so
+// that glyphs cross the pieces' edges at many places.
+TEST(Typesetter, DrawsEveryGlyphWholeWhereItsLineLiesHoweverLongTheText) {
+  const struct {
+    float size;
+    float scale;
+    std::size_t lines;
+    int glyphs;  ///< Of each line.
+  } cases[] = {{19.3f, 1, 22'000, 1}, {20.5f, 1, 10'000, 1},      {20.5f, 1, 200'000, 1},  {13.37f, 1, 20'000, 1},
+               {19.3f, 2, 4'000, 1},  {13.37f, 0.75f, 20'000, 1}, {20.5f, 1.5f, 5'000, 1}, {20, 1, 40, 40},
+               {19.3f, 1.5f, 40, 30}, {33.3f, 2, 30, 20},         {13.37f, 0.75f, 60, 80}};
+  sdl::Typesetter typesetter;
+  for (const auto& [size, scale, lines, glyphs] : cases) {
+    const engine::TextStyle style{.size = size};
+    std::string text;
+    for (std::size_t line = 0; line < lines; ++line) {
+      if (glyphs > 1) text.append(line % 11, ' ');
+      for (int glyph = 0; glyph < glyphs; ++glyph) text += "行 ";
+      text.back() = '\n';
+    }
+    text.pop_back();
+    const std::string where =
+        testing::PrintToString(lines) + " lines at " + testing::PrintToString(size) + " points, scale " + testing::PrintToString(scale);
+
+    // The glyph alone, and the box around its ink, a pixel wider on each side.
+    const sdl::TextPicture alone = typesetter.picture("行", style, {}, scale);
+    PaintedPicture lone(typesetter, alone);
+    const int margin = static_cast<int>(alone.margin);
+    int top = alone.height;
+    int bottom = 0;
+    int left = alone.width;
+    int right = 0;
+    for (int y = 0; y < alone.height; ++y) {
+      const std::string row = lone.row(y, 0, alone.width);
+      if (row.find_first_not_of('\0') == std::string::npos) continue;
+      top = std::min(top, y - 1);
+      bottom = y + 2;
+      left = std::min(left, static_cast<int>(row.find_first_not_of('\0')) - 1 - margin);
+      right = std::max(right, static_cast<int>(row.find_last_not_of('\0')) + 2 - margin);
+    }
+    ASSERT_LT(top, bottom) << where;
+
+    const float lineHeight = typesetter.measure("行", style).height;
+    EXPECT_NEAR(typesetter.measure(text, style).height, lineHeight * static_cast<double>(lines), lineHeight * lines * 1e-7) << where;
+    const sdl::TextPicture picture = typesetter.picture(text, style, {}, scale);
+    ASSERT_EQ(picture.lines.size(), lines) << where;
+    EXPECT_EQ(picture.height - 2 * margin, std::lround(lineHeight * static_cast<double>(lines) * scale)) << where;
+    PaintedPicture painted(typesetter, picture);
+    int wrong = 0;
+    for (std::size_t line = 0; line < lines && wrong < 3; ++line) {
+      const int lineTop = margin + static_cast<int>(std::lround(lineHeight * static_cast<double>(line) * scale));
+      for (const sdl::PlacedGlyph& glyph : picture.lines[line].glyphs) {
+        if (glyph.character != U'行') continue;
+        const int pen = margin + static_cast<int>(std::lround(glyph.x * scale));
+        for (int y = top; y < bottom; ++y) {
+          if (painted.row(lineTop - margin + y, pen + left, pen + right) != lone.row(y, margin + left, margin + right)) {
+            ADD_FAILURE() << "line " << line << " of " << where << ", the glyph at " << glyph.x << ", row " << y;
+            ++wrong;
+            break;
+          }
+        }
+      }
+    }
   }
 }
 
@@ -525,6 +843,157 @@ TEST(TextCache, KeepsThePiecesOfALongTextWithinItsBudget) {
     ASSERT_LE(cache.bytes(), budget);
   }
   EXPECT_TRUE(first.expired());
+}
+
+/// Draws with a painter of its own, in software, through caches of the budgets given.
+struct Drawing {
+  Drawing(int width, int height, float scale, std::size_t glyphBudget, std::size_t textBudget)
+      : typesetter(glyphBudget),
+        texts(typesetter, textBudget),
+        surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface.get())),
+        painter(*renderer, texts),
+        view{{0, 0, static_cast<float>(width) / scale, static_cast<float>(height) / scale}, scale} {}
+
+  std::vector<std::uint32_t> draw(const engine::DrawList& list) {
+    painter.clear({});
+    painter.draw(list, view);
+    SDL_RenderFlush(renderer.get());
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    return {pixels, pixels + std::ptrdiff_t{surface->w} * surface->h};
+  }
+
+  sdl::Typesetter typesetter;
+  sdl::TextCache texts;
+  sdl::SurfaceHandle surface;
+  sdl::RendererHandle renderer;
+  sdl::Painter painter;
+  sdl::View view;
+};
+
+/// Lines of "行会战今晚八点开始 jÅ" and more, so many and so long.
+std::string block(int lines, int repeats) {
+  std::string text;
+  for (int line = 0; line < lines; ++line) {
+    for (int repeat = 0; repeat < repeats; ++repeat) text += "行会战今晚八点开始 jÅ";
+    text += '\n';
+  }
+  return text;
+}
+
+// Budgets far smaller than a glyph or a piece: the glyph just rendered, the text in use and the piece in use are kept while they are
+// drawn, and draw as they do with room to spare.
+TEST(TextCache, DrawsWhatIsLargerThanItsBudgetsAsWithRoomToSpare) {
+  const std::string large = block(3, 2);
+  const engine::DrawList list{
+      engine::Clip{engine::Rect{0, 0, 700, 500}},
+      engine::TextRun{"行Å", {.size = 200}, {500, 300}, engine::HAlign::left, engine::VAlign::top, {}, {255, 255, 255}},
+      engine::TextRun{large, {.size = 33}, {700, 500}, engine::HAlign::left, engine::VAlign::top, {}, {200, 100, 0}}};
+  Drawing roomy(700, 500, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  Drawing tight(700, 500, 1, 1, 1);
+  const std::vector<std::uint32_t> drawn = roomy.draw(list);
+  EXPECT_NE(std::ranges::count(drawn, drawn.front()), std::ssize(drawn));
+  EXPECT_EQ(tight.draw(list), drawn);
+  EXPECT_EQ(tight.draw(list), drawn);
+}
+
+// On a screen as large as a tablet's, at scale 2, a text that fills it: the frames after the first paint no piece again, whatever
+// the budget, and once frames show nothing the cache is within its budget again.
+TEST(TextCache, KeepsWhatAFrameShowsForTheNext) {
+  constexpr std::size_t budget = 1 << 20;
+  Drawing screen(2048, 2732, 2, std::size_t{8} << 20, budget);
+  const std::string text = block(60, 4);
+  const engine::DrawList list{
+      engine::TextRun{text, {.size = 20}, {1024, 1366}, engine::HAlign::left, engine::VAlign::top, {}, {255, 255, 255}}};
+  const std::vector<std::uint32_t> first = screen.draw(list);
+  const std::size_t painted = screen.texts.piecesPainted();
+  ASSERT_GE(painted, 20);
+  EXPECT_GT(screen.texts.bytes(), 20 * budget);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(screen.draw(list), first);
+    EXPECT_EQ(screen.texts.piecesPainted(), painted);
+  }
+  screen.draw({});
+  screen.draw({});
+  EXPECT_LE(screen.texts.bytes(), budget);
+}
+
+// Frames of random pictures and pieces of a few texts at two scales, against a model of what the cache must keep: a piece that this
+// frame or the one before used is never painted again, and the cache holds no more than its budget and what those frames use.
+TEST(TextCache, KeepsWhatTheseFramesUseAndNoMoreThanItsBudgetBesides) {
+  const std::string texts[] = {block(60, 1), std::string(block(1, 8)), block(30, 2)};
+  constexpr float scales[] = {1, 2};
+  using PictureKey = std::pair<int, int>;           // The text and the scale.
+  using PieceKey = std::tuple<int, int, int, int>;  // And the column and the row.
+  const auto runOf = [&](int text) { return engine::TextRun{.text = texts[text], .style = {.size = 20}}; };
+  // What each needs, from a cache that keeps all.
+  std::map<PictureKey, std::size_t> pictureBytes;
+  std::map<PictureKey, std::pair<int, int>> grid;
+  std::map<PieceKey, std::size_t> pieceBytes;
+  {
+    sdl::Typesetter typesetter;
+    sdl::TextCache all(typesetter, SIZE_MAX);
+    for (int text = 0; text < 3; ++text) {
+      for (int scale = 0; scale < 2; ++scale) {
+        std::size_t before = all.bytes();
+        const sdl::TextPicture& picture = all.picture(runOf(text), scales[scale]);
+        pictureBytes[{text, scale}] = all.bytes() - before;
+        grid[{text, scale}] = {picture.columns(), picture.rows()};
+        for (int column = 0; column < picture.columns(); ++column) {
+          for (int row = 0; row < picture.rows(); ++row) {
+            before = all.bytes();
+            all.piece(column, row);
+            pieceBytes[{text, scale, column, row}] = all.bytes() - before;
+          }
+        }
+      }
+    }
+  }
+
+  for (const std::size_t budget : {std::size_t{0}, std::size_t{600'000}, std::size_t{3'000'000}}) {
+    std::mt19937 random(static_cast<unsigned>(budget));
+    sdl::Typesetter typesetter;
+    sdl::TextCache cache(typesetter, budget);
+    bool framesBegun = false;
+    std::set<PieceKey> thisFrame;
+    std::set<PieceKey> frameBefore;
+    std::map<PieceKey, std::weak_ptr<const engine::Texture>> seen;
+    for (int step = 0; step < 600; ++step) {
+      if (random() % 8 == 0) {
+        cache.startFrame();
+        framesBegun = true;
+        frameBefore = std::exchange(thisFrame, {});
+        continue;
+      }
+      const int text = static_cast<int>(random() % 3);
+      const int scale = static_cast<int>(random() % 2);
+      cache.picture(runOf(text), scales[scale]);
+      const auto [columns, rows] = grid[{text, scale}];
+      for (auto pieces = random() % 3; pieces > 0; --pieces) {
+        const PieceKey key{text, scale, static_cast<int>(random() % columns), static_cast<int>(random() % rows)};
+        const bool kept = framesBegun && (thisFrame.contains(key) || frameBefore.contains(key));
+        const std::size_t painted = cache.piecesPainted();
+        const std::shared_ptr<const engine::Texture> texture = cache.piece(std::get<2>(key), std::get<3>(key)).texture;
+        if (kept) {
+          ASSERT_EQ(texture, seen[key].lock()) << "step " << step << " of budget " << budget;
+          ASSERT_EQ(cache.piecesPainted(), painted) << "step " << step << " of budget " << budget;
+        }
+        seen[key] = texture;
+        thisFrame.insert(key);
+
+        std::size_t bound = budget + pictureBytes[{text, scale}] + pieceBytes[key];
+        std::set<PictureKey> pictures;
+        for (const std::set<PieceKey>* frame : {&thisFrame, &frameBefore}) {
+          for (const PieceKey& used : *frame) {
+            bound += framesBegun ? pieceBytes[used] : 0;
+            pictures.emplace(std::get<0>(used), std::get<1>(used));
+          }
+        }
+        for (const PictureKey& picture : pictures) bound += framesBegun ? pictureBytes[picture] : 0;
+        ASSERT_LE(cache.bytes(), bound) << "step " << step << " of budget " << budget;
+      }
+    }
+  }
 }
 
 }  // namespace

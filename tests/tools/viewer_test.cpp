@@ -191,8 +191,12 @@ TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
   } cases[] = {
       {{}, "cannot open a window: there is no display"},
       // A Wayland display named, as a desktop's environment may hold, with no runtime folder to find it in.
-      {{{"WAYLAND_DISPLAY", "wayland-0"}}, "cannot open a window: there is no display"},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}},
+       "cannot open a window: XDG_RUNTIME_DIR, which holds the socket of the Wayland display \"wayland-0\", is not set"},
       {{{"DISPLAY", ":9876"}}, "cannot open a window on the X display \":9876\""},
+      {{{"DISPLAY", ":9876"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+       "cannot open a window on the X display \":9876\"; XDG_RUNTIME_DIR, which holds the socket of the Wayland display "
+       "\"wayland-0\", is not set"},
       {{{"DISPLAY", ":9876"}, {"XDG_RUNTIME_DIR", runtime}},
        "cannot open a window on the X display \":9876\" or the Wayland display \"wayland-0\""},
       {{{"WAYLAND_DISPLAY", runtime + "/w"}}, "cannot open a window on the Wayland display " + sdl::quote(runtime + "/w")},

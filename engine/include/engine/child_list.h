@@ -76,6 +76,15 @@ class ChildList {
   std::unique_ptr<Node> take(std::size_t place);
   /// Destroys the children, in their order, with the list already empty meanwhile.
   inline void clear() noexcept;
+
+  /// The room of one block of a list that was emptied, held back from the heap.
+  class KeptBlock;
+  /// Destroys the children as `clear` does, the list itself already empty, and keeps in `kept` whichever lies highest in memory of the
+  /// block already there and those of the list, giving back the others' room. The heap gives the room of children that have gone
+  /// back to the system once it reaches the top of the heap, and the next children to come take it in again page by page, at the
+  /// cost of a fault for each; the block kept lies above most of the room that a long list's children took, so that this room stays
+  /// the heap's, for the list's next children.
+  void clearKeeping(KeptBlock& kept) noexcept;
   /// Numbers the children anew from 0, in their order.
   void renumber() noexcept;
 
@@ -198,6 +207,12 @@ class ChildList {
   std::uint32_t capacity_ = inPlace;
   /// One above the last child's number, or 0 without children: the number that the next child added takes.
   std::uint32_t next_ = 0;
+};
+
+class ChildList::KeptBlock {
+ private:
+  friend class ChildList;
+  std::unique_ptr<Block> block_;
 };
 
 /// A read-only view of a node's children, to be copied as a span would be and valid as long as they do not change. It walks them

@@ -524,6 +524,10 @@ class ChildPlacer : public Node {
   friend class Node;
   friend class Painter;
   friend class Reach;
+
+  /// Destroys the children that `removeAllChildren` took out, after `childrenRemoved`, as the list's `clear` does; a node may keep
+  /// room of theirs for the children to come.
+  virtual void destroyRemoved(ChildList& removed) noexcept { removed.clear(); }
 };
 
 inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }

@@ -149,6 +149,8 @@ class ListView final : public ScrollView {
   void childLeaving(const Node& row) override;
   void childRemoved(const Node& row) noexcept override;
   void childrenRemoved() noexcept override;
+  /// Keeps a block of the rows' list, so that a list emptied and filled again takes the room that its rows had.
+  void destroyRemoved(ChildList& removed) noexcept override { removed.clearKeeping(keptBlock_); }
   void childrenRenumbered() noexcept override;
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
@@ -209,5 +211,8 @@ class ListView final : public ScrollView {
   bool allMoved_ = false;
   /// The lengths of the rows that the removal under way places, in the order of `forEachMoved`.
   std::vector<float> measured_;
+  /// The block of its list of rows that lay highest in memory when the list was last emptied at once, held back from the heap, as
+  /// `ChildList::clearKeeping` says.
+  ChildList::KeptBlock keptBlock_;
 };
 }  // namespace engine

@@ -41,11 +41,23 @@ class Text {
   std::unique_ptr<char[]> copy_;
 };
 
+/// Whether a line ends after the character wherever it stands, as Unicode has it: line feed, vertical tab, form feed, carriage
+/// return, next line, and the line and paragraph separators. A text of one line, as a text field's, holds none of them.
+constexpr bool endsLine(char32_t character) {
+  return (character >= U'\n' && character <= U'\r') || character == 0x85 || character == 0x2028 || character == 0x2029;
+}
+
 namespace utf8 {
 
 constexpr bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 /// The length in bytes of the character with which `text` begins; 0 if it begins with no well-formed character.
 std::size_t characterLength(std::string_view text);
+/// The character of `length` bytes, as `characterLength` gives it, with which `text` begins.
+constexpr char32_t characterOf(std::string_view text, std::size_t length) {
+  char32_t character = static_cast<unsigned char>(text[0]) & (length == 1 ? 0x7F : 0x7F >> length);
+  for (const char byte : text.substr(1, length - 1)) character = character << 6 | (static_cast<unsigned char>(byte) & 0x3F);
+  return character;
+}
 /// The number of characters of a well-formed text.
 std::size_t characterCount(std::string_view text);
 /// A well-formed text without its last character.

@@ -1,39 +1,90 @@
 #include "font.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sdl {
 
-Font::Library::Library() {
+FontFace::Library::Library() {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + SDL_GetError());
 }
 
-Font::Font(const FontFile& file, int size)
+FontFace::FontFace(const FontFile& file, int size)
     : font_(orThrow(TTF_OpenFontIndex(file.path.c_str(), size, file.index), file.path)), size_(size) {
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
 }
+
+void FontFace::resize(int size) {
+  size_ = 0;
+  if (TTF_SetFontSize(font_.get(), size) != 0) throw std::runtime_error(std::string("cannot size a font: ") + SDL_GetError());
+  size_ = size;
+  pixelsKept_ = 0;  // The change let them go.
+}
+
+void FontFace::rendered(std::size_t pixels) {
+  pixelsKept_ += pixels;
+  if (pixelsKept_ <= libraryPixels) return;
+  // SDL_ttf lets its glyphs go when the hinting changes. A change to the same hinting may be passed over, so it goes to another and
+  // back.
+  TTF_SetFontHinting(font_.get(), TTF_HINTING_NORMAL);
+  TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+  pixelsKept_ = 0;
+}
+
+Font::Font(FontFace& face, int size)
+    : face_(face), size_(size), lineHeight_(TTF_FontHeight(&face.at(size))), ascent_(TTF_FontAscent(&face.at(size))) {}
 
 int Font::advance(char32_t character) {
   auto& [latest, earlier] = (*advances_)[character % advances_->size()];
   if (latest.character == character) return latest.pixels;
   std::swap(latest, earlier);
-  if (latest.character != character) {
-    latest = {character, 0};
-    TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &latest.pixels);
-  }
+  if (latest.character != character) measure(latest, character);
   return latest.pixels;
 }
 
+void Font::measure(KnownAdvance& place, char32_t character) {
+  TTF_Font& font = face_.at(size_);
+  if (place.character == KnownAdvance{}.character) {
+    // A character met first in a place that no other has taken yet, as most are.
+    place = {character, 0};
+    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &place.pixels);
+  } else {
+    place = {character, glyphAdvance(font, character)};
+  }
+}
+
+int Font::glyphAdvance(TTF_Font& font, char32_t character) {
+  // However the characters of a text fall in the table above, those that it has let go are looked up by their glyph, without
+  // loading the glyph again: the library keeps few glyphs of its own. A character that the face lacks has the glyph of index 0.
+  constexpr std::int16_t unknownAdvance = std::numeric_limits<std::int16_t>::min();
+  const auto glyph = static_cast<std::size_t>(std::max(0, TTF_GlyphIsProvided32(&font, character)));
+  if (glyph >= glyphAdvances_.size()) {
+    // Grown so as never to hold room for more than the 65,536 glyphs that a face can have.
+    constexpr std::size_t mostGlyphs = std::size_t{1} << 16;
+    glyphAdvances_.reserve(std::min(mostGlyphs, std::max(glyph + 1, 2 * glyphAdvances_.size())));
+    glyphAdvances_.resize(glyph + 1, unknownAdvance);
+  }
+  if (glyphAdvances_[glyph] == unknownAdvance) {
+    int pixels = 0;
+    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+    glyphAdvances_[glyph] =
+        static_cast<std::int16_t>(std::clamp<int>(pixels, unknownAdvance + 1, std::numeric_limits<std::int16_t>::max()));
+  }
+  return glyphAdvances_[glyph];
+}
+
 Glyph Font::render(char32_t character) {
-  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font_.get(), character, {255, 255, 255, 255}));
+  TTF_Font& font = face_.at(size_);
+  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
   Glyph glyph;
   if (!surface) return glyph;  // It has no width.
   int left = 0;
   int top = 0;
-  TTF_GlyphMetrics32(font_.get(), character, &left, nullptr, nullptr, &top, nullptr);
+  TTF_GlyphMetrics32(&font, character, &left, nullptr, nullptr, &top, nullptr);
+  face_.rendered(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
   // The surface grows to take in a glyph that reaches left of the pen or above the line.
   glyph.x = std::min(0, left);
-  glyph.y = std::min(0, TTF_FontAscent(font_.get()) - top);
+  glyph.y = std::min(0, ascent_ - top);
   glyph.width = surface->w;
   glyph.height = surface->h;
   glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * glyph.height);

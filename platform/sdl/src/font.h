@@ -23,26 +23,53 @@ struct Glyph {
   int y = 0;
 };
 
-/// One face at one em size, in whole pixels.
-class Font {
+/// One face of a font file, open in the font library, which a face holds once whatever the sizes it is drawn at.
+class FontFace {
  public:
-  Font(const FontFile& file, int size);
+  FontFace(const FontFile& file, int size);
 
-  int size() const { return size_; }
-  int lineHeight() const { return TTF_FontHeight(font_.get()); }
-  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size.
-  int advance(char32_t character);
-  /// Without pixels if the glyph has no width.
-  Glyph render(char32_t character);
+  /// The library's font at an em size of so many pixels, until another is asked for. Throws std::runtime_error.
+  TTF_Font& at(int size) {
+    if (size != size_) resize(size);
+    return *font_;
+  }
+  /// The font library keeps the glyphs that it renders, up to 256 a face: once it has rendered a glyph of so many pixels, it is let go
+  /// of them where they come to more than `libraryPixels`, so that glyphs are kept by the glyph cache and hardly beyond.
+  void rendered(std::size_t pixels);
+
+  static constexpr std::size_t libraryPixels = std::size_t{256} << 10;
 
  private:
-  /// SDL_ttf counts its users, so every font is one.
+  void resize(int size);
+
+  /// SDL_ttf counts its users, so every face is one.
   struct Library {
     Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
     ~Library() { TTF_Quit(); }
   };
+
+  Library library_;
+  FontHandle font_;
+  int size_;                    ///< 0 where a change of size failed.
+  std::size_t pixelsKept_ = 0;  ///< Of the glyphs that the library keeps.
+};
+
+/// One face at one em size, in whole pixels. It draws on a face that outlives it.
+class Font {
+ public:
+  Font(FontFace& face, int size);
+
+  int size() const { return size_; }
+  int lineHeight() const { return lineHeight_; }
+  /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size, and those
+  /// of each glyph met: at most 65,536 of them.
+  int advance(char32_t character);
+  /// Without pixels if the glyph has no width.
+  Glyph render(char32_t character);
+
+ private:
   struct KnownAdvance {
     char32_t character = 0xFFFFFFFF;  ///< None yet.
     int pixels = 0;
@@ -50,10 +77,18 @@ class Font {
   /// Two places for each character, the one met more lately first.
   using Advances = std::array<std::array<KnownAdvance, 2>, 8192>;
 
-  Library library_;
-  FontHandle font_;
+  /// Puts the character's advance in that place, as the font library tells it, apart from the table's own path.
+  [[gnu::noinline]] void measure(KnownAdvance& place, char32_t character);
+  /// The advance of the character's glyph, which characters of the same glyph share.
+  int glyphAdvance(TTF_Font& font, char32_t character);
+
+  FontFace& face_;
   int size_;
+  int lineHeight_;
+  int ascent_;
   std::unique_ptr<Advances> advances_ = std::make_unique<Advances>();
+  /// Of each glyph, by its index in the face; `unknownAdvance` for those not met yet.
+  std::vector<std::int16_t> glyphAdvances_;
 };
 
 /// The glyphs of all fonts that were drawn last, within a budget of memory, so that a text that changes renders only the characters

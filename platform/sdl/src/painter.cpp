@@ -91,6 +91,7 @@ void Painter::clear(engine::Colour colour) {
 
 void Painter::draw(const engine::DrawList& list, const View& view) {
   view_ = view;
+  texts_.startFrame();
   paint(engine::Clip{});
   for (const auto& item : list) std::visit([this](const auto& each) { paint(each); }, item);
   SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -135,14 +136,15 @@ void Painter::paint(const engine::TextRun& run) {
   };
   const auto [firstColumn, lastColumn] = pieces(&Vec2::x, picture.columns());
   const auto [firstRow, lastRow] = pieces(&Vec2::y, picture.rows());
+  // From here on only the pieces are read: what the cache keeps of the picture is its own affair.
   for (int row = firstRow; row < lastRow; ++row) {
     for (int column = firstColumn; column < lastColumn; ++column) {
-      const SDL_Rect area = picture.piece(column, row);
       const engine::SpriteFrame& frame = texts_.piece(column, row);
       const auto [width, height] = frame.size;
       Quad quad{
           .frame = &frame, .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}}, .colour = run.colour, .opacity = run.opacity};
-      const Transform pieceToPixels = toPixels * Transform::translation({static_cast<float>(area.x), static_cast<float>(area.y)});
+      const Vec2 corner{static_cast<float>(column * TextPicture::pieceSide), static_cast<float>(row * TextPicture::pieceSide)};
+      const Transform pieceToPixels = toPixels * Transform::translation(corner);
       std::ranges::transform(quad.texels, quad.corners.begin(), pieceToPixels);
       fill(quad);
     }

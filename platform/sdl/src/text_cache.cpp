@@ -13,6 +13,29 @@ constexpr std::size_t mapNode = sizeof(typename Map::value_type) + 4 * sizeof(vo
 template <class List>
 constexpr std::size_t listNode = sizeof(typename List::value_type) + 2 * sizeof(void*);
 
+/// Of more bytes than this, a text is looked for at other scales before it is laid out.
+constexpr std::size_t longText = 4096;
+
+/// The picture of the run's text, in its font, size and wrap width, at another scale or alignment, if one of the entries has it: the
+/// lines depend on neither, and those of a long text are taken, as when it is zoomed.
+template <class Entries>
+[[gnu::noinline]] const TextPicture* sameTextAtAnotherScale(const Entries& entries, const engine::TextRun& run) {
+  const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
+  for (const auto& entry : entries) {
+    if (entry.text.size() == run.text.size() && std::get<2>(entry.key) == bits(run.style.size) &&
+        std::get<3>(entry.key) == bits(run.style.wrapWidth) && entry.font == run.style.font && entry.text == run.text)
+      return &entry.picture;
+  }
+  return nullptr;
+}
+
+/// The run laid out anew, or from its lines at another scale.
+template <class Entries>
+[[gnu::noinline]] TextPicture pictureOf(Typesetter& typesetter, const Entries& entries, const engine::TextRun& run, float scale) {
+  const TextPicture* const atAnotherScale = run.text.size() < longText ? nullptr : sameTextAtAnotherScale(entries, run);
+  return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale);
+}
+
 }  // namespace
 
 std::size_t TextCache::Piece::bytes() const {
@@ -40,7 +63,7 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
     return found->second->picture;
   }
 
-  entries_.push_front({std::string(run.text), std::string(run.style.font), typesetter_.picture(run.text, run.style, run.hAlign, scale)});
+  entries_.push_front({std::string(run.text), std::string(run.style.font), pictureOf(typesetter_, entries_, run, scale)});
   Entry& entry = entries_.front();
   entry.key = keyOver(entry.text, entry.font);
   entry.used = ++uses_;
@@ -58,29 +81,39 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
 const engine::SpriteFrame& TextCache::piece(int column, int row) {
   Entry& entry = entries_.front();
   const std::pair place(column, row);
+  // The text of a piece is used when the piece is, and stays the first.
   if (const auto found = entry.pieces.find(place); found != entry.pieces.end()) {
     pieces_.splice(pieces_.begin(), pieces_, found->second);
-    found->second->used = ++uses_;
+    found->second->used = entry.used = ++uses_;
     return found->second->frame;
   }
 
-  pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), ++uses_});
+  pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
   try {
     entry.pieces.emplace(place, pieces_.begin());
   } catch (...) {
     pieces_.pop_front();
     throw;
   }
+  entry.used = ++uses_;
+  ++piecesPainted_;
   bytes_ += pieces_.front().bytes();
   keepWithinBudget(&pieces_.front());
   return pieces_.front().frame;
 }
 
+void TextCache::startFrame() {
+  keptAfter_ = frameStart_;
+  frameStart_ = uses_;
+  keepWithinBudget(nullptr);
+}
+
 void TextCache::keepWithinBudget(const Piece* inUse) {
-  // The text in use is the first, and its pieces in use are too.
+  // The text in use is the first, and its piece in use too. What was used last goes last: once the one used longest ago is kept,
+  // all are.
   while (bytes_ > budget_) {
-    const bool pieceToGo = !pieces_.empty() && &pieces_.back() != inUse;
-    const bool textToGo = entries_.size() > 1;
+    const bool pieceToGo = !pieces_.empty() && &pieces_.back() != inUse && pieces_.back().used <= keptAfter_;
+    const bool textToGo = entries_.size() > 1 && entries_.back().used <= keptAfter_;
     if (pieceToGo && (!textToGo || pieces_.back().used < entries_.back().used)) {
       drop(std::prev(pieces_.end()));
     } else if (textToGo) {

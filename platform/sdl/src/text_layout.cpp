@@ -20,25 +20,31 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 /// A line that is as wide as the wrap width fits, whatever the sum of its advances has been rounded to.
 constexpr float tolerance = 0.01f;
 
+/// The text of a run of paragraphs that ends at the first paragraph end past it, so that a text that changes at its end is laid out
+/// again only from the last run. Where runs end depends only on the text before them.
+constexpr std::size_t runBytes = 4096;
+
 /// Takes one character off the front of a text that is not empty.
 char32_t takeCharacter(std::string_view& text) {
   const std::size_t length = engine::utf8::characterLength(text);
-  const std::string_view bytes = text.substr(0, std::max<std::size_t>(length, 1));
-  text.remove_prefix(bytes.size());
   if (length == 0) {
+    text.remove_prefix(1);
     while (!text.empty() && engine::utf8::isContinuation(text.front())) text.remove_prefix(1);
     return replacementCharacter;
   }
-
-  char32_t character = bytes[0] & (length == 1 ? 0x7F : 0x7F >> length);
-  for (const char byte : bytes.substr(1)) character = character << 6 | (byte & 0x3F);
+  const char32_t character = engine::utf8::characterOf(text, length);
+  text.remove_prefix(length);
   return character;
 }
 
-/// Whether a line ends after the character wherever it stands, as Unicode has it: line feed, carriage return, vertical tab, form
-/// feed, next line, and the line and paragraph separators.
-constexpr bool endsLine(char32_t character) {
-  return (character >= U'\n' && character <= U'\r') || character == 0x85 || character == 0x2028 || character == 0x2029;
+/// Whether no rule of clusters joins the character to what stands before or after it, whatever that is: ASCII letters, digits,
+/// blanks and signs, ideographs, kana, and the common punctuation of Chinese and Latin text. A cluster begins between two of them.
+constexpr bool standsAlone(char32_t character) {
+  constexpr std::pair<char32_t, char32_t> ranges[] = {
+      {0x4E00, 0x9FFF}, {0x20, 0x7E},     {0x3000, 0x3029}, {0xFF01, 0xFF9D}, {0x2010, 0x2027}, {0x2030, 0x205E},
+      {0x3030, 0x303F}, {0x3041, 0x3096}, {0x309B, 0x30FF}, {0x3400, 0x4DBF}, {0xFFE0, 0xFFEE},
+  };
+  return std::ranges::any_of(ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
 struct CloseIterator {
@@ -56,19 +62,23 @@ Iterator open(UBreakIteratorType type) {
 }
 
 /// Where, in a paragraph, a cluster begins (a character with its marks, a syllable, a flag, an emoji with its skin tone or joined
-/// to others: what a reader takes for one character), and where a line may begin, as Unicode says for Chinese text. Nothing is
-/// looked for until it is first asked for, as most paragraphs fit on one line, and clusters only where a line would end.
-/// One paragraph is looked into at a time on each thread.
+/// to others: what a reader takes for one character), and where a line may begin, as Unicode says for Chinese text. Each is found
+/// in one pass over the paragraph when first asked for, as most paragraphs fit on one line, and clusters only if one is asked for
+/// next to a character that may join others. One paragraph is looked into at a time on each thread.
 class Boundaries {
  public:
-  explicit Boundaries(std::span<const char32_t> characters) : characters_(characters) {}
+  explicit Boundaries(std::span<const char32_t> characters)
+      : characters_(characters),
+        blanks_(static_cast<std::size_t>(std::ranges::find_if(characters, [](char32_t character) { return character != U' '; }) -
+                                         characters.begin())) {}
 
   /// Where the cluster that holds the character at `at` begins and ends.
   std::pair<std::size_t, std::size_t> clusterAround(std::size_t at) {
-    prepare();
-    const std::int32_t unit = unitOf_[at];
-    const std::int32_t first = beginsCluster(at) ? unit : ubrk_preceding(clusters(), unit);
-    return {characterAt(first), characterAt(ubrk_following(clusters(), unit))};
+    std::size_t first = at;
+    while (!beginsCluster(first)) --first;
+    std::size_t last = at + 1;
+    while (!beginsCluster(last)) ++last;
+    return {first, last};
   }
 
   /// Whether a line may begin with the character at `at`. No line parts a cluster, and blanks that begin a paragraph stay with what
@@ -78,12 +88,17 @@ class Boundaries {
     return lineBegins_[at] && at > blanks_ && beginsCluster(at);
   }
 
- private:
-  bool beginsCluster(std::size_t at) const { return ubrk_isBoundary(clusters(), unitOf_[at]) != 0; }
+  /// How many blanks begin the paragraph.
+  std::size_t leadingBlanks() const { return blanks_; }
 
-  /// The character whose first code unit is at `unit`, or the end.
-  std::size_t characterAt(std::int32_t unit) const {
-    return static_cast<std::size_t>(std::ranges::lower_bound(unitOf_, unit) - unitOf_.begin());
+ private:
+  bool beginsCluster(std::size_t at) {
+    if (at == 0 || at == characters_.size() || (standsAlone(characters_[at - 1]) && standsAlone(characters_[at]))) return true;
+    if (clusterBegins_.empty()) {
+      prepare();
+      mark(clusters(), clusterBegins_);
+    }
+    return clusterBegins_[at];
   }
 
   static UBreakIterator* clusters() {
@@ -101,6 +116,18 @@ class Boundaries {
     UErrorCode status = U_ZERO_ERROR;
     ubrk_setText(iterator, text.data(), static_cast<std::int32_t>(text.size()), &status);
     if (U_FAILURE(status)) fail(status);
+  }
+
+  /// Marks, of each character and the end, whether one of the iterator's boundaries falls before it: each is walked forwards once,
+  /// which takes as long as the text, where asking whether a place is a boundary may walk back over a whole run of flags.
+  void mark(UBreakIterator* iterator, std::vector<bool>& begins) const {
+    setText(iterator, text_);
+    begins.assign(unitOf_.size(), false);
+    std::size_t at = 0;
+    for (std::int32_t unit = ubrk_first(iterator); unit != UBRK_DONE; unit = ubrk_next(iterator)) {
+      while (unitOf_[at] < unit) ++at;
+      begins[at] = true;
+    }
   }
 
   void prepare() {
@@ -121,29 +148,20 @@ class Boundaries {
     }
     unitOf_.back() = static_cast<std::int32_t>(units);
     text_.resize(units);
-    blanks_ = static_cast<std::size_t>(std::ranges::find_if(characters_, [](char32_t character) { return character != U' '; }) -
-                                       characters_.begin());
-
-    setText(clusters(), text_);
-    setText(lines(), text_);
-    lineBegins_.assign(unitOf_.size(), false);
-    std::size_t at = 0;
-    for (std::int32_t unit = ubrk_first(lines()); unit != UBRK_DONE; unit = ubrk_next(lines())) {
-      while (unitOf_[at] < unit) ++at;
-      lineBegins_[at] = true;
-    }
+    mark(lines(), lineBegins_);
   }
 
   std::span<const char32_t> characters_;
+  std::size_t blanks_;
   std::u16string text_;
   /// The first code unit of each character in `text_`, and its end.
   std::vector<std::int32_t> unitOf_;
+  std::vector<bool> clusterBegins_;
   std::vector<bool> lineBegins_;
-  std::size_t blanks_ = 0;
 };
 
 /// Where the line that begins at `begin` ends. Blanks may hang over the edge. Where no line may break, the line is cut between two
-/// clusters; a cluster that no line holds goes on a line of its own.
+/// clusters, but not after the blanks that begin the paragraph; a cluster that no line holds goes on a line of its own.
 std::size_t endOfLine(std::span<const char32_t> characters, Boundaries& boundaries, std::size_t begin, float wrapWidth,
                       const Advance& advance) {
   float width = 0;
@@ -154,7 +172,7 @@ std::size_t endOfLine(std::span<const char32_t> characters, Boundaries& boundari
         if (boundaries.beginsLine(lastBreak)) return lastBreak;
       }
       const auto [first, last] = boundaries.clusterAround(at);
-      return first > begin ? first : last;
+      return first > std::max(begin, boundaries.leadingBlanks()) ? first : last;
     }
   }
   return characters.size();
@@ -192,23 +210,87 @@ void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> charac
 
 }  // namespace
 
-std::vector<TextLine> layOutText(std::string_view text, float wrapWidth, const Advance& advance) {
-  std::vector<TextLine> lines;
+TextLines::Iterator& TextLines::Iterator::operator++() {
+  if (++line_ == runs_[run_]->lines.size()) {
+    ++run_;
+    line_ = 0;
+  }
+  return *this;
+}
+
+const TextLine& TextLines::operator[](std::size_t index) const {
+  if (all_.empty()) return first_->lines[index];
+  const Run& run = **std::prev(std::ranges::upper_bound(all_, index, {}, [](const auto& each) { return each->firstLine; }));
+  return run.lines[index - run.firstLine];
+}
+
+std::size_t TextLines::bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& run : runs()) bytes += run->bytes;
+  return all_.empty() ? bytes : bytes + heapBlock(all_.capacity() * sizeof(all_.front()));
+}
+
+void TextLines::add(std::shared_ptr<const Run> run) {
+  size_ += run->lines.size();
+  width_ = std::max(width_, run->width);
+  if (!first_) {
+    first_ = std::move(run);
+  } else {
+    if (all_.empty()) all_.push_back(first_);
+    all_.push_back(std::move(run));
+  }
+}
+
+TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
+                     const TextLines& earlierLines) {
+  TextLines lines;
   if (text.empty()) return lines;
+  // A run that ends before the first byte that differs is laid out as it was: what it holds is the same, and so is the byte after
+  // it, which tells whether a carriage return at its end is one with a line feed.
+  std::size_t begin = 0;
+  for (const auto& run : earlierLines.runs()) {
+    if (run->end >= std::min(text.size(), earlier.size()) ||
+        text.compare(begin, run->end + 1 - begin, earlier, begin, run->end + 1 - begin) != 0)
+      break;
+    lines.add(run);
+    begin = run->end;
+  }
+
   // The printable characters of each paragraph; a tab is a blank.
   std::vector<char32_t> paragraph;
-  paragraph.reserve(text.size());
-  while (!text.empty()) {
-    const char32_t character = takeCharacter(text);
-    if (endsLine(character)) {
-      if (character == U'\r' && text.starts_with('\n')) text.remove_prefix(1);
-      addParagraph(lines, paragraph, wrapWidth, advance);
+  paragraph.reserve(std::min(text.size() - begin, runBytes));
+  std::vector<TextLine> laidOut;
+  const auto endRun = [&](std::size_t end) {
+    auto run = std::make_shared<TextLines::Run>();
+    run->firstLine = lines.size();
+    run->end = end;
+    run->bytes = heapBlock(sizeof(TextLines::Run) + 2 * sizeof(long)) + heapBlock(laidOut.capacity() * sizeof(TextLine));
+    for (const TextLine& line : laidOut) {
+      run->width = std::max(run->width, line.width);
+      if (line.glyphs.capacity() > 0) run->bytes += heapBlock(line.glyphs.capacity() * sizeof(PlacedGlyph));
+    }
+    run->lines = std::move(laidOut);
+    laidOut = {};
+    lines.add(std::move(run));
+  };
+  std::string_view rest = text.substr(begin);
+  std::size_t runBegin = begin;
+  while (!rest.empty()) {
+    const char32_t character = takeCharacter(rest);
+    if (engine::endsLine(character)) {
+      if (character == U'\r' && rest.starts_with('\n')) rest.remove_prefix(1);
+      addParagraph(laidOut, paragraph, wrapWidth, advance);
       paragraph.clear();
+      if (const std::size_t end = text.size() - rest.size(); end - runBegin >= runBytes && !rest.empty()) {
+        endRun(end);
+        runBegin = end;
+      }
     } else if (character >= U' ' || character == U'\t') {
       paragraph.push_back(std::max(character, U' '));
     }
   }
-  addParagraph(lines, paragraph, wrapWidth, advance);
+  addParagraph(laidOut, paragraph, wrapWidth, advance);
+  endRun(text.size());
   return lines;
 }
 

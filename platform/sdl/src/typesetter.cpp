@@ -29,24 +29,27 @@ SDL_Rect TextPicture::piece(int column, int row) const {
   return {left, top, std::min(pieceSide, width - left), std::min(pieceSide, height - top)};
 }
 
-std::size_t TextPicture::bytes() const {
-  std::size_t bytes = sizeof(TextPicture) + heapBlock(lines.capacity() * sizeof(TextLine));
-  for (const TextLine& line : lines) bytes += line.glyphs.capacity() == 0 ? 0 : heapBlock(line.glyphs.capacity() * sizeof(PlacedGlyph));
-  return bytes + heapBlock(tops.capacity() * sizeof(float));
-}
+std::size_t TextPicture::bytes() const { return sizeof(TextPicture) + lines.bytes(); }
 
 Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<GlyphCache>(glyphBudget)) {}
 Typesetter::~Typesetter() = default;
 
 bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style) const {
-  const auto same = [](float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); };
-  return isKept && same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font && text == otherText;
+  return isLaidOutAs(style) && text == otherText;
 }
 
-engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) {
-  if (measured_.isOf(text, style)) return measured_.block.size;
+bool Typesetter::Measured::isLaidOutAs(const engine::TextStyle& style) const {
+  const auto same = [](float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); };
+  return isKept && same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font;
+}
+
+engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) { return laidOut(text, style).size; }
+
+const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine::TextStyle& style) {
+  if (measured_.isOf(text, style)) return measured_.block;
+  Block block = layOut(text, style);
   measured_.isKept = false;
-  measured_.block = layOut(text, style);
+  measured_.block = std::move(block);
   // Into the room of the last, so that measuring texts of about the same length allocates nothing for them, but for a long one that
   // was measured only once.
   if (measured_.text.capacity() > 2 * text.size() + 4096) std::string().swap(measured_.text);
@@ -55,7 +58,7 @@ engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle&
   measured_.size = style.size;
   measured_.wrapWidth = style.wrapWidth;
   measured_.isKept = true;
-  return measured_.block.size;
+  return measured_.block;
 }
 
 float Typesetter::height(std::string_view text, const engine::TextStyle& style) {
@@ -85,14 +88,11 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
   return height;
 }
 
-TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale) {
-  Block block;
-  if (measured_.isOf(text, style)) {
-    block = std::move(measured_.block);
-    measured_.isKept = false;
-  } else {
-    block = layOut(text, style);
-  }
+TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
+                                const TextPicture* atAnotherScale) {
+  // The lines are shared with the text laid out last, or with the picture at another scale.
+  const Block block =
+      atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
   TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};
   if (block.size.isEmpty() || !(scale > 0)) return picture;
   picture.scale = std::min(scale, maxGlyphPixels / style.size);
@@ -103,11 +103,9 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   const int margin = face.size() / 8 + 1;
   picture.margin = static_cast<float>(margin);
   picture.width = wholePixels(double{block.size.width} * picture.scale) + 2 * margin;
-  picture.height = wholePixels(double{block.size.height} * picture.scale) + 2 * margin;
-  picture.lines = std::move(block.lines);
-  picture.tops.reserve(picture.lines.size());
-  // Added up line by line, as the lines are laid out.
-  for (float top = 0; picture.tops.size() < picture.lines.size(); top += block.lineHeight) picture.tops.push_back(top);
+  picture.lines = block.lines;
+  // To the end of the last line.
+  picture.height = wholePixels(picture.lineTop(picture.lines.size())) + 2 * margin;
   return picture;
 }
 
@@ -123,13 +121,14 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
   // How far a glyph may reach out of its place and still be drawn whole where the picture is cut into pieces.
   const int reach = 2 * face.size() + margin;
   const double lineHeight = double{picture.lineHeight} * scale;
+  if (!(lineHeight > 0)) return image;
   const auto lineAt = [&](int y) {
     return static_cast<std::size_t>(std::clamp(std::floor((y - margin) / lineHeight), 0., static_cast<double>(picture.lines.size())));
   };
   const std::size_t last = std::min(picture.lines.size(), lineAt(area.y + area.h + reach) + 1);
   for (std::size_t index = lineAt(area.y - reach - face.lineHeight()); index < last; ++index) {
     const TextLine& line = picture.lines[index];
-    const int top = margin + rounded(picture.tops[index] * scale) - area.y;
+    const int top = margin + static_cast<int>(picture.lineTop(index)) - area.y;
     const int left = margin + rounded((picture.size.width - line.width) * shareBefore(picture.align) * scale) - area.x;
     // The glyphs of a line go from left to right.
     const auto from =
@@ -151,10 +150,15 @@ Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextSt
   Font& face = font(style.font, style.size);
   const float pointsPerPixel = style.size / face.size();
 
-  Block block{layOutText(text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; }),
+  // Laid out again only from where it differs from the text laid out last, if that was of the same style: a chat that grows at its
+  // end keeps the lines of its start.
+  const bool earlier = measured_.isLaidOutAs(style);
+  Block block{layOutText(
+                  text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; },
+                  earlier ? std::string_view(measured_.text) : std::string_view(), earlier ? measured_.block.lines : TextLines()),
               face.lineHeight() * pointsPerPixel};
-  for (const TextLine& line : block.lines) block.size.width = std::max(block.size.width, line.width);
-  block.size.height = block.lineHeight * block.lines.size();
+  block.size.width = block.lines.width();
+  block.size.height = block.lineHeight * static_cast<float>(block.lines.size());
   return block;
 }
 
@@ -172,7 +176,9 @@ Font& Typesetter::font(const FontFile& file, int pixels) {
     for (const auto& [_, closing] : fonts_) glyphs_->forget(*closing);
     fonts_.clear();
   }
-  return *fonts_.emplace(key, std::make_unique<Font>(file, key.second)).first->second;
+  auto face = faces_.find(&file);
+  if (face == faces_.end()) face = faces_.emplace(&file, std::make_unique<FontFace>(file, pixels)).first;
+  return *fonts_.emplace(key, std::make_unique<Font>(*face->second, pixels)).first->second;
 }
 
 }  // namespace sdl

@@ -121,9 +121,15 @@ void chooseDisplay() {
   if (!given("SDL_VIDEODRIVER").empty()) return;
   const std::string_view x = given("DISPLAY");
   const std::string_view wayland = given("WAYLAND_DISPLAY");
-  // Without a runtime folder, Wayland is reached only by a socket's full path.
+  // Without a runtime folder, Wayland is reached only by a socket's full path; a display named by its socket's name alone is then
+  // nowhere to be found, which the user can mend.
   const bool waylandReached = !given("XDG_RUNTIME_DIR").empty() || wayland.starts_with('/');
-  if (x.empty() && !waylandReached) throw std::runtime_error("cannot open a window: there is no display");
+  const std::string lost = wayland.empty() || waylandReached
+                               ? ""
+                               : "XDG_RUNTIME_DIR, which holds the socket of the Wayland display " + sdl::quote(wayland) + ", is not set";
+  if (x.empty() && !waylandReached) {
+    throw std::runtime_error("cannot open a window: " + (lost.empty() ? "there is no display" : lost));
+  }
 
   std::string drivers;
   std::string named;
@@ -136,7 +142,8 @@ void chooseDisplay() {
     named += (named.empty() ? "the Wayland display " : " or the Wayland display ") + sdl::quote(wayland.empty() ? "wayland-0" : wayland);
   }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("cannot open a window on " + named);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error("cannot open a window on " + named + (lost.empty() ? "" : "; " + lost));
   // The window starts it again, with hints of its own.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

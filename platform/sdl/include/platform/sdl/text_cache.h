@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <list>
 #include <map>
 #include <string>
@@ -12,7 +14,8 @@ namespace sdl {
 
 /// Keeps the texts that were drawn last, laid out, and the pieces of their pictures that were drawn last, within a budget of memory.
 /// What it counts is what the process holds for them: a piece's pixels twice, as the painter that draws it holds them again in a
-/// texture.
+/// texture. Where frames are drawn, what one frame shows is kept for the next, however much it is, so that a frame that shows no
+/// more than the last paints nothing again.
 class TextCache {
  public:
   static constexpr std::size_t defaultBudget = std::size_t{32} << 20;
@@ -21,12 +24,19 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  /// The run's text laid out at `scale` pixels to a point. Valid until the next call. Finding one again allocates nothing.
+  /// The run's text laid out at `scale` pixels to a point. Valid until the next call of `picture`. Finding one again allocates
+  /// nothing.
   const TextPicture& picture(const engine::TextRun& run, float scale);
-  /// A piece of the picture last returned, which must have it. Valid until the next call. Finding one again allocates nothing.
+  /// A piece of the picture last returned, which must have it; its top-left pixel is at `pieceSide` times the column and the row.
+  /// Valid until the next call. Finding one again allocates nothing.
   const engine::SpriteFrame& piece(int column, int row);
-  /// Beyond the budget only while a single text and a single piece are.
+  /// Begins a frame, which a painter does each time it draws. Until the next begins, nothing that this frame or the one before
+  /// uses is dropped, and what neither does is dropped as the budget asks.
+  void startFrame();
+  /// Beyond the budget only while the text and the piece in use are, or what this frame and the one before use.
   std::size_t bytes() const { return bytes_; }
+  /// How many pieces it has painted since it was made.
+  std::size_t piecesPainted() const { return piecesPainted_; }
 
  private:
   /// Text, font, size, wrap width, alignment and scale. The numbers are bit patterns, which are ordered even if not finite.
@@ -51,7 +61,7 @@ class TextCache {
     std::size_t bytes() const;
   };
 
-  /// Drops what was used longest ago until the budget holds, but for the text and the piece in use.
+  /// Drops what was used longest ago until the budget holds, but for the text and the piece in use and what the frames keep.
   void keepWithinBudget(const Piece* inUse);
   void drop(std::list<Piece>::iterator piece);
   void drop(std::list<Entry>::iterator entry);
@@ -60,6 +70,10 @@ class TextCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t uses_ = 0;
+  /// What was used after this is kept: the uses of this frame and the one before. Before the first frame, none.
+  std::uint64_t keptAfter_ = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t frameStart_ = 0;
+  std::size_t piecesPainted_ = 0;
   std::list<Entry> entries_;  ///< The most recently used first.
   std::map<Key, std::list<Entry>::iterator> index_;
   std::list<Piece> pieces_;  ///< Of all entries, the most recently used first.

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,14 +25,92 @@ struct TextLine {
   float width = 0;
 };
 
+/// What the heap takes for a block of so many bytes, its header and rounding included.
+constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) / 16 * 16); }
+
 /// How far a character moves the pen.
 using Advance = std::function<float(char32_t)>;
 
+/// The lines of a text, held in runs of whole paragraphs that the lines of a text that begins alike share: copies are cheap, and a
+/// text that grows at its end, as a chat does, is laid out again only from the last run that it changed.
+class TextLines {
+  struct Run;
+
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TextLine;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TextLine*;
+    using reference = const TextLine&;
+
+    Iterator() = default;
+    const TextLine& operator*() const { return runs_[run_]->lines[line_]; }
+    const TextLine* operator->() const { return &**this; }
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const Iterator& one, const Iterator& other) { return one.run_ == other.run_ && one.line_ == other.line_; }
+
+   private:
+    friend TextLines;
+    Iterator(std::span<const std::shared_ptr<const Run>> runs, std::size_t run) : runs_(runs), run_(run) {}
+
+    std::span<const std::shared_ptr<const Run>> runs_;
+    std::size_t run_ = 0;
+    std::size_t line_ = 0;
+  };
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size() == 0; }
+  const TextLine& operator[](std::size_t index) const;
+  Iterator begin() const { return {runs(), 0}; }
+  Iterator end() const { return {runs(), runs().size()}; }
+  const TextLine& front() const { return first_->lines.front(); }
+  const TextLine& back() const { return runs().back()->lines.back(); }
+  /// That of the widest line.
+  float width() const { return width_; }
+  /// What they hold on the heap, as if they shared nothing.
+  std::size_t bytes() const;
+
+ private:
+  friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
+
+  /// The lines of the paragraphs of a stretch of the text, the index of the first of them in the whole, and where the stretch ends
+  /// in the text's bytes. Runs are shared only by texts that are alike up to them.
+  struct Run {
+    std::vector<TextLine> lines;
+    std::size_t firstLine = 0;
+    std::size_t end = 0;
+    float width = 0;
+    std::size_t bytes = 0;
+  };
+
+  std::span<const std::shared_ptr<const Run>> runs() const {
+    return all_.empty() ? std::span(&first_, first_ ? 1 : 0) : std::span<const std::shared_ptr<const Run>>(all_);
+  }
+  void add(std::shared_ptr<const Run> run);
+
+  /// The first run, which most texts have alone, and all of them if there are more.
+  std::shared_ptr<const Run> first_;
+  std::vector<std::shared_ptr<const Run>> all_;
+  std::size_t size_ = 0;
+  float width_ = 0;
+};
+
 /// Breaks UTF-8 text at its line breaks and, if `wrapWidth` is positive, where Unicode allows so that lines fit. No line parts a
 /// cluster (what a reader takes for one character): a word that no line can hold is cut between two clusters, and a cluster wider
-/// than the line stands on a line of its own. Blanks are kept, but for those at which a line is wrapped.
-/// Invalid bytes become U+FFFD. An empty text has no lines.
-std::vector<TextLine> layOutText(std::string_view text, float wrapWidth, const Advance& advance);
+/// than the line stands on a line of its own. Blanks are kept, but for those at which a line is wrapped; those that begin a paragraph
+/// stay with what follows them. Invalid bytes become U+FFFD. An empty text has no lines.
+///
+/// The lines of the paragraphs that the text shares with `earlier`, which was laid out as `earlierLines` at the same width and with
+/// the same advances, are taken from them, but for the last few thousand bytes before the first byte that differs.
+TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier = {},
+                     const TextLines& earlierLines = {});
 /// As many as `layOutText` makes of the text without wrapping.
 std::size_t lineCount(std::string_view text);
 

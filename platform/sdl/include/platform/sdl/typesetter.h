@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,10 +18,8 @@
 namespace sdl {
 
 class Font;
+class FontFace;
 class GlyphCache;
-
-/// What the heap takes for a block of so many bytes, its header and rounding included.
-constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) / 16 * 16); }
 
 /// A text laid out to be drawn at one scale, in white for tinting. Its pixels are painted a piece at a time, so that a text of any
 /// length is drawn at its size and only what is seen of it costs pixels.
@@ -38,13 +37,16 @@ struct TextPicture {
   int width = 0;
   int height = 0;
 
-  std::vector<TextLine> lines;
-  std::vector<float> tops;  ///< Of each line, in points.
+  /// Each a line height below the one before, the first at the top.
+  TextLines lines;
   float lineHeight = 0;
   engine::HAlign align{};
   const FontFile* file = nullptr;
   int pixelSize = 0;  ///< The em size of its glyphs.
 
+  /// Where the line of that index begins, in pixels below the top margin. However many lines come before it, it lies where they
+  /// add up to: at `index` times the line height.
+  double lineTop(std::size_t index) const { return std::round(static_cast<double>(index) * lineHeight * scale); }
   int columns() const { return (width + pieceSide - 1) / pieceSide; }
   int rows() const { return (height + pieceSide - 1) / pieceSide; }
   /// The pixels that a piece covers.
@@ -64,8 +66,10 @@ class Typesetter final : public engine::TextMeasurer {
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
   /// Without wrapping, from the lines that the text's line breaks make, and without laying them out.
   float height(std::string_view text, const engine::TextStyle& style) override;
-  /// The text laid out for drawing at `scale` pixels to a point.
-  TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale);
+  /// The text laid out for drawing at `scale` pixels to a point; with the lines of its picture at another scale, if one is given,
+  /// which must be of the same text and style.
+  TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
+                      const TextPicture* atAnotherScale = nullptr);
   /// The pixels of one piece of the picture, which this typesetter made.
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
   /// What the glyphs that are kept hold.
@@ -73,12 +77,12 @@ class Typesetter final : public engine::TextMeasurer {
 
  private:
   struct Block {
-    std::vector<TextLine> lines;
+    TextLines lines;
     float lineHeight = 0;
     engine::Size size;
   };
 
-  /// The text that was measured last, laid out: a label is measured before it is drawn, and is then laid out once.
+  /// The text that was measured or drawn last, laid out: a label is measured before it is drawn, and is then laid out once.
   struct Measured {
     std::string text;
     std::string font;
@@ -88,6 +92,8 @@ class Typesetter final : public engine::TextMeasurer {
     bool isKept = false;
 
     bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
+    /// Whether its lines were laid out as the style would lay them out.
+    bool isLaidOutAs(const engine::TextStyle& style) const;
   };
 
   /// The height of a line of the font and size last asked for, which texts of one style ask for again and again. It starts as that of
@@ -117,11 +123,15 @@ class Typesetter final : public engine::TextMeasurer {
   /// The height of a line of the style's font and size, kept for the next texts: 0 for a size that is not sane.
   float keepLineHeight(const engine::TextStyle& style);
   Block layOut(std::string_view text, const engine::TextStyle& style);
+  /// The text laid out, kept until another is.
+  const Block& laidOut(std::string_view text, const engine::TextStyle& style);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
   Font& font(const FontFile& file, int pixels);
 
   std::map<std::string, FontFile, std::less<>> files_;
+  /// Open once for each file, whatever the sizes.
+  std::map<const FontFile*, std::unique_ptr<FontFace>> faces_;
   std::map<std::pair<const FontFile*, int>, std::unique_ptr<Font>> fonts_;
   std::unique_ptr<GlyphCache> glyphs_;
   Measured measured_;
