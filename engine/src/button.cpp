@@ -82,26 +82,11 @@ void Button::takeKeyFrame(FrameRef key) {
   if (caption_) settleDrawn("a frame that has come");
 }
 
-void Button::setCaption(Literal text, float fontSize, Colour colour) {
-  checkThread("Button::setCaption");
-  (void)makeCaption(text, checkedFinite(fontSize, "a font size"), colour);
-  settleDrawn("Button::setCaption");
-}
-
 void Button::setCaptionText(std::string_view text) {
   checkThread("Button::setCaptionText");
   // A caption made here draws nothing until it has a text, which it is told as the owner's change would be.
   if (!caption_) makeCaption({}, 20, {});
   caption_->setText(text);
-}
-
-Label& Button::makeCaption(Literal text, float fontSize, Colour colour) {
-  // The caption that goes may be drawn past the box, and the view then hears of it in `settleDrawn`.
-  Label& made = caption_.emplace(text, fontSize, colour);
-  made.host_ = this;
-  made.setIsPart(true);
-  captionAsBuilt_ = true;
-  return made;
 }
 
 void Button::captionChanging() {
@@ -113,16 +98,22 @@ void Button::captionChanging() {
 
 void Button::settleDrawn(const char* call) {
   const bool drew = drawsPastBox();
-  setDrawsPastBox(captionMayDrawPastBox());
-  if (drew || drawsPastBox()) drawnChanging(call);
+  const bool draws = captionMayDrawPastBox();
+  setDrawsPastBox(draws);
+  if (drew || draws) [[unlikely]]
+    drawnChanging(call);
 }
 
 bool Button::captionMayDrawPastBox() const {
-  if (!caption_ || caption_->text().empty()) return false;
+  if (!caption_) return false;
+  const Label& caption = *caption_;
+  if (caption.text().empty()) return false;
   if (!captionAsBuilt_) return true;
-  const std::optional<Size> known = knownCaptionSize();
-  const Size box = size();
-  return !known || known->width > box.width || known->height > box.height;
+  // The button's own size, which no class of it overrides.
+  const Size box = Node::size();
+  const auto fits = [box](Size size) { return size.width <= box.width && size.height <= box.height; };
+  if (caption.measured_) return !fits(*caption.measured_);
+  return !(lastMeasured.holds(engineNumber(), caption.text(), caption.fontSize()) && fits(lastMeasured.size));
 }
 
 std::optional<Size> Button::knownCaptionSize() const {

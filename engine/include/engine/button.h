@@ -63,8 +63,13 @@ class Button : public Control {
   /// The label on the button's centre; null if it has none.
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
-  /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept.
-  void setCaption(Literal text, float fontSize, Colour colour);
+  /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept. Inline, as
+  /// a layout gives most of its buttons one as it builds them.
+  [[gnu::always_inline]] void setCaption(Literal text, float fontSize, Colour colour) {
+    checkThread("Button::setCaption");
+    makeCaption(text, checkedFinite(fontSize, "a font size"), colour);
+    settleDrawn("Button::setCaption");
+  }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
   void setCaptionText(std::string_view text);
 
@@ -82,8 +87,12 @@ class Button : public Control {
   Rect drawnArea() const override;
   void takeKeyFrame(FrameRef key) override;
   void buttonSizeSet() override { settleDrawn("Control::setButtonSize"); }
-  /// Makes the label the button's caption, as it is built.
-  Label& makeCaption(Literal text, float fontSize, Colour colour);
+  /// Makes the label the button's caption, as it is built. The caption that goes may have been drawn past the box, and
+  /// `settleDrawn` then tells the view.
+  void makeCaption(Literal text, float fontSize, Colour colour) {
+    caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this);
+    captionAsBuilt_ = true;
+  }
   /// Before the owner changes the caption through `caption()`: from then on the button may draw past its box.
   void captionChanging();
   /// Says whether the button may draw past its box, telling a scroll view around it where that may have changed.

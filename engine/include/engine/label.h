@@ -58,6 +58,10 @@ class Label final : public Node {
   Rect drawnArea() const override;
   /// A caption tells its button.
   void partChanging() override;
+  void becomeCaptionOf(Button& host) {
+    host_ = &host;
+    setIsPart(true);
+  }
 
   Colour colour_;
   HAlign hAlign_ = HAlign::left;
