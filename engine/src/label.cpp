@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/button.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ Rect Label::drawnArea() const {
   const float left = (box.width - lines.width) * before(hAlign_);
   const float top = box.height - (box.height - lines.height) * before(vAlign_);
   return Rect::of(box).united({left, top - lines.height, lines.width, lines.height});
+}
+
+void Label::partChanging() {
+  if (host_) host_->captionChanging();
 }
 
 void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_); }

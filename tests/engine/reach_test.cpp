@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "support/engine_test.h"
@@ -58,6 +59,16 @@ class Showing : public support::EngineTest, public testing::WithParamInterface<C
     label->setText(text);
     label->setAlignment(HAlign::left, align);
     return label;
+  }
+
+  /// A button of 20 by 10 centred on `centre`, whose caption of four characters is `fontSize` high and four times as wide.
+  Button* captioned(Node& parent, Vec2 centre, float fontSize) {
+    auto* button = parent.addChild(std::make_unique<Button>());
+    button->setButtonSize({20, 10});
+    button->setPosition(centre);
+    button->setCaption("申请申请", fontSize, {});
+    text = "申请申请";
+    return button;
   }
 
   bool drawsMark() {
@@ -122,6 +133,45 @@ INSTANTIATE_TEST_SUITE_P(
                            label->setText("a");
                            test.scene.paint();
                            label->setText(test.text);
+                         }},
+                    // Row 30's points show from -290 to -190, and its button's box lies above that.
+                    Case{"ACaptionThatReachesDownIntoView",
+                         [](Showing& test) {
+                           test.list();
+                           test.captioned(*test.rows[30], {50, -150}, 100);
+                         }},
+                    Case{"ACaptionThatReachesUpIntoView",
+                         [](Showing& test) {
+                           test.list();
+                           test.captioned(*test.rows[70], {50, 80}, 100);
+                         }},
+                    // Row 20 of a horizontal list scrolled to its start shows from -200 to -100 across: the button lies right of that.
+                    Case{"ACaptionThatReachesInFromTheSide",
+                         [](Showing& test) {
+                           test.list({10, 100}, ScrollView::Direction::horizontal)->scrollTo(0);
+                           test.captioned(*test.rows[20], {-60, 50}, 40);
+                         }},
+                    Case{"ACaptionThatGrowsIntoViewAfterAFrame",
+                         [](Showing& test) {
+                           test.list();
+                           Button* button = test.captioned(*test.rows[30], {50, -175}, 5);
+                           test.scene.paint();
+                           button->caption()->setFontSize(40);
+                         }},
+                    Case{"ACaptionGivenALongerTextAfterAFrame",
+                         [](Showing& test) {
+                           test.list({10, 100}, ScrollView::Direction::horizontal)->scrollTo(0);
+                           Button* button = test.captioned(*test.rows[20], {-60, 50}, 40);
+                           button->setCaptionText("申");
+                           test.scene.paint();
+                           button->setCaptionText(test.text);
+                         }},
+                    Case{"ACaptionMovedIntoViewAfterAFrame",
+                         [](Showing& test) {
+                           test.list();
+                           Button* button = test.captioned(*test.rows[30], {50, -170}, 5);
+                           test.scene.paint();
+                           button->caption()->setPosition({0, -40});
                          }},
                     // The order of the children is the order of both ends of their boxes: a background that spans the content is not in it.
                     Case{"ABackgroundThatSpansTheContent",

@@ -108,6 +108,7 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
   auto* button = holder->addChild(std::make_unique<Button>());
   button->setImages({"slot.png", "", ""});
   button->setPosition({50, 50});
+  button->setCaption("开", 20, {});
   int clicks = 0;
   button->onClick([&] { ++clicks; });
   int updates = 0;
@@ -231,7 +232,12 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
        },
        ownScene("Control::setButtonSize")},
       {[&] { button->setCaption("开", 20, {}); }, ownScene("Button::setCaption")},
-      {[&] { button->setCaptionText("开"); }, ownScene("Button::setCaptionText")},
+      {[&] { button->setCaptionText("关"); }, ownScene("Button::setCaptionText")},
+      {[&] { button->caption()->setText("关"); }, ownScene("a button's caption")},
+      {[&] {
+         button->caption()->setPosition({1, 1});
+       },
+       ownScene("a button's caption")},
       {[&] { button->onClick([] {}); }, ownScene("Button::onClick")},
       {[&] { box->onToggle([](bool) {}); }, ownScene("CheckBox::onToggle")},
       {[&] { label->setText("龙"); }, ownScene("Label::setText")},

@@ -27,6 +27,8 @@ class Control : public PictureWidget {
 
  protected:
   Control();
+  /// After the button size is set.
+  virtual void buttonSizeSet() {}
   /// A touch has begun and ended on the control. It may destroy the control.
   virtual void activated() = 0;
   void drawPicture(Painter& painter, const SpriteFrame& picture) const;
@@ -51,7 +53,8 @@ struct ButtonImages {
   std::string_view disabled;
 };
 
-/// A push button.
+/// A push button. A caption larger than the button, or moved off its centre, is drawn past the button's box, and a scroll view shows it
+/// wherever it comes into view.
 class Button : public Control {
  public:
   /// Read from the frame cache of the button's engine, as `frameName` is.
@@ -61,10 +64,12 @@ class Button : public Control {
   /// The label on the button's centre; null if it has none.
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
-  /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept.
-  void setCaption(Literal text, float fontSize, Colour colour) {
+  /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept. Inline, as
+  /// a layout gives most of its buttons one as it builds them.
+  [[gnu::always_inline]] void setCaption(Literal text, float fontSize, Colour colour) {
     checkThread("Button::setCaption");
-    caption_.emplace(text, checkedFinite(fontSize, "a font size"), colour);
+    makeCaption(text, checkedFinite(fontSize, "a font size"), colour);
+    settleDrawn("Button::setCaption");
   }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
   void setCaptionText(std::string_view text);
@@ -75,13 +80,36 @@ class Button : public Control {
   }
 
  private:
+  friend class Label;
+
   void activated() override;
   void draw(Painter& painter) const override;
+  /// The box and the caption's box, as it is drawn on the button's centre.
+  Rect drawnArea() const override;
+  void takeKeyFrame(FrameRef key) override;
+  void buttonSizeSet() override { settleDrawn("Control::setButtonSize"); }
+  /// Makes the label the button's caption, as it is built. The caption that goes may have been drawn past the box, and
+  /// `settleDrawn` then tells the view.
+  void makeCaption(Literal text, float fontSize, Colour colour) {
+    caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this);
+    captionAsBuilt_ = true;
+  }
+  /// Before the owner changes the caption through `caption()`: from then on the button may draw past its box.
+  void captionChanging();
+  /// Says whether the button may draw past its box, telling a scroll view around it where that may have changed.
+  void settleDrawn(const char* call);
+  /// Whether the caption may be drawn past the box. One as it was built lies on the button's centre, and is drawn within the box if
+  /// its size, measured or known from an equal caption, fits it; one that the owner has changed may lie anywhere.
+  bool captionMayDrawPastBox() const;
+  /// The caption's size if it is measured, or if an equal caption built under the same engine was.
+  std::optional<Size> knownCaptionSize() const;
 
   FrameRef pressedImage_;
   FrameRef disabledImage_;
   std::function<void()> onClick_;
   std::optional<Label> caption_;
+  /// Whether the caption is as `setCaption` made it: its text the literal, in the default font and without a wrap box, on the centre.
+  bool captionAsBuilt_ = false;
 };
 
 /// The game's own button class. It behaves as a push button does; layouts give it a caption only where it has a text.

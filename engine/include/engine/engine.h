@@ -25,7 +25,7 @@ namespace engine {
 ///   `setButtonSize`, a button's `setCaption`, `setCaptionText` and `onClick`, a check box's `onToggle`; a label's `setText`,
 ///   `setFontSize`, `setWrapBox` and `setAlignment`; a field's `setText`, `setPlaceholder`, `setMaxLength`, `onChange`, `type`,
 ///   `deleteBackward` and `setComposition`; a scroll view's `setDirection`, `setContentSize` and `scrollTo`, a list's `setAlignment` and
-///   `arrange`;
+///   `arrange`; and a button's caption reached through `caption()`, which is checked as its button is;
 /// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
 ///   "... was called on a widget whose engine is gone": a picture's `setFrame`, `setFile`, `setImages`, `takeFrame`, `frameName`
 ///   and `images`, a label's `size` and `height`, and a painter's drawing of a tree of the engine's nodes.
@@ -33,8 +33,7 @@ namespace engine {
 /// Not checked are a node's plain values, which no walk of the engine writes: `setZ`, `setTag`, `setOpacity`,
 /// `setCascadesOpacity`, `setTouchEnabled`, `setSwallowsTouches`, `setMember` and `createSubChildren`, a colour layer's, label's
 /// and field's `setColour`, a picture's `setFlip`, a control's `setNineSlice`, a check box's
-/// `setSelected` and a scroll view's `setBounces`; nor the scene's own node, which has no parent, and a button's caption reached
-/// through `caption()`. Set from another thread, they are a data race, which reaches no more than the values set.
+/// `setSelected` and a scroll view's `setBounces`; nor the scene's own node, which has no parent. Set from another thread, they are a data race, which reaches no more than the values set.
 ///
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Once the engine that a widget was made under is gone, the widget

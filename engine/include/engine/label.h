@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Button;
+
 /// A text, anchored at its centre. It is as large as its wrap box or, without one, as its text, which is measured when first needed.
 /// Lines that a wrap box cannot hold are drawn past it, and a scroll view shows them wherever they come into view.
 class Label final : public Node {
@@ -48,11 +50,19 @@ class Label final : public Node {
   }
 
  private:
+  friend class Button;
+
   using Node::setSize;
   TextStyle style() const { return {unwrapped_.font, unwrapped_.size, wrapBox().width}; }
   void draw(Painter& painter) const override;
   /// The box and the lines, laid out in it by the alignments.
   Rect drawnArea() const override;
+  /// A caption tells its button.
+  void partChanging() override;
+  void becomeCaptionOf(Button& host) {
+    host_ = &host;
+    setIsPart(true);
+  }
 
   Colour colour_;
   HAlign hAlign_ = HAlign::left;
@@ -61,6 +71,8 @@ class Label final : public Node {
   Text text_;
   /// The style of a label without a wrap box, whose wrap width is 0: most labels have none, and are measured in it as it is.
   TextStyle unwrapped_;
+  /// The button whose caption the label is, if it is one.
+  Button* host_ = nullptr;
 };
 
 }  // namespace engine

@@ -157,6 +157,8 @@ class Node {
       checkThread("Node::setPosition");
       if (watched() && sameBits(position, this->position())) return;
       tellBoxChangingAbove();
+    } else if (isPart_) [[unlikely]] {
+      partChanging();
     }
     position_ = position;
   }
@@ -167,6 +169,8 @@ class Node {
       checkThread("Node::setAnchor");
       if (watched() && sameBits(anchor, anchor_)) return;
       tellBoxChangingAbove();
+    } else if (isPart_) [[unlikely]] {
+      partChanging();
     }
     anchor_ = anchor;
   }
@@ -177,6 +181,8 @@ class Node {
       checkThread("Node::setScale");
       if (watched() && sameBits(scale, scale_)) return;
       tellBoxChangingAbove();
+    } else if (isPart_) [[unlikely]] {
+      partChanging();
     }
     scale_ = scale;
   }
@@ -187,6 +193,8 @@ class Node {
       checkThread("Node::setRotation");
       if (watched() && sameBits(degrees, rotation_)) return;
       tellBoxChangingAbove();
+    } else if (isPart_) [[unlikely]] {
+      partChanging();
     }
     rotation_ = degrees;
   }
@@ -245,6 +253,8 @@ class Node {
       checkThread("Node::setSize");
       if (watched() && sameBits(size, size_)) return;
       tellBoxChangingAbove();
+    } else if (isPart_) [[unlikely]] {
+      partChanging();
     }
     size_ = size;
   }
@@ -262,8 +272,17 @@ class Node {
     if (parent_) {
       checkThread(call);
       tellReachChanging();
+    } else if (isPart_) [[unlikely]] {
+      partChanging();
     }
   }
+  /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
+  /// has no parent, and hears `partChanging` before each change to its box or to what it draws past it.
+  void setIsPart(bool isPart) { isPart_ = isPart; }
+  /// Told on a part, as `setIsPart` says, so that it may tell the node that draws it.
+  virtual void partChanging() {}
+  /// The number of the engine under which the node was made, 0 for none.
+  std::uint32_t engineNumber() const { return engine_; }
   virtual bool takesTouches() const { return touchEnabled_; }
   /// Sees each touch that the node has taken before the owner's handler does. It may destroy the node.
   virtual void touched(const Touch& touch);
@@ -289,6 +308,8 @@ class Node {
     if (parent_) {
       checkThread(call);
       tellBoxChangingAbove();
+    } else if (isPart_) [[unlikely]] {
+      partChanging();
     }
   }
   /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
@@ -436,6 +457,7 @@ class Node {
   /// leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
+  bool isPart_ : 1 = false;
 };
 
 /// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every

@@ -33,6 +33,8 @@ class Text {
 
   void assign(std::string_view text);
   std::string_view view() const { return view_; }
+  /// Whether it still refers to the literal that it was made with, whose characters never change.
+  bool isLiteral() const { return !copy_; }
 
  private:
   std::string_view view_;
