@@ -32,8 +32,9 @@ namespace engine {
 ///
 /// Not checked are a node's plain values, which no walk of the engine writes: `setZ`, `setTag`, `setOpacity`,
 /// `setCascadesOpacity`, `setTouchEnabled`, `setSwallowsTouches`, `setMember` and `createSubChildren`, a colour layer's, label's
-/// and field's `setColour`, a picture's `setFlip`, a control's `setNineSlice`, a check box's
-/// `setSelected` and a scroll view's `setBounces`; nor the scene's own node, which has no parent. Set from another thread, they are a data race, which reaches no more than the values set.
+/// and field's `setColour`, a picture's `setFlip`, a control's `setNineSlice`, a check box's `setSelected` and a scroll view's
+/// `setBounces`; nor the scene's own node, which has no parent. Set from another thread, they are a data race, which reaches no
+/// more than the values set.
 ///
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Once the engine that a widget was made under is gone, the widget
