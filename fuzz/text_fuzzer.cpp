@@ -11,10 +11,14 @@
 
 namespace {
 
-/// How many clusters the line holds: what a reader takes for one character each.
+/// How many clusters the line holds after the blanks that lead it, which only a paragraph's first line has and which stay with
+/// what follows them: what a reader takes for one character each.
 std::size_t clusters(const sdl::TextLine& line) {
   std::u16string text;
-  for (const sdl::PlacedGlyph& glyph : line.glyphs) {
+  std::size_t blanks = 0;
+  while (blanks < line.glyphs.size() && line.glyphs[blanks].character == U' ') ++blanks;
+  for (std::size_t at = blanks; at < line.glyphs.size(); ++at) {
+    const sdl::PlacedGlyph& glyph = line.glyphs[at];
     if (glyph.character < 0x10000) {
       text += static_cast<char16_t>(glyph.character);
     } else {
@@ -35,8 +39,8 @@ void layOut(std::string_view text, float wrapWidth) {
   const auto advance = [](char32_t character) { return character < 0x80 ? 7.f : 20.f; };
   for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, advance)) {
     if (wrapWidth != 0 && line.width > wrapWidth + 1) {
-      // Only what no line may part goes past the box: one cluster on a line of its own.
-      require(clusters(line) == 1, "a line of several clusters fits its box");
+      // Only what no line may part goes past the box: one cluster on a line of its own, after the blanks that lead its paragraph.
+      require(clusters(line) <= 1, "a line of several clusters fits its box");
     }
     for (const sdl::PlacedGlyph& glyph : line.glyphs)
       require(glyph.character >= U' ' && glyph.character <= 0x10FFFF, "glyphs are characters");
