@@ -25,7 +25,7 @@ class LiveEngines {
     const std::scoped_lock lock(mutex_);
     numbers_.push_back(number);
   }
-  void remove(std::uint32_t number) noexcept {
+  void remove(std::uint32_t number) {
     const std::scoped_lock lock(mutex_);
     std::erase(numbers_, number);
   }
