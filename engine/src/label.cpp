@@ -1,5 +1,6 @@
 #include "engine/label.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -7,6 +8,36 @@
 #include "engine/engine.h"
 
 namespace engine {
+namespace {
+
+/// The heights of the texts of one line last measured without a wrap box, so that the many equal labels of a list's rows are asked
+/// for once. Each text and font is a literal, whose characters never change, and is known by its place; an entry holds for the
+/// engine whose measurer gave it, as a label keeps what it measured.
+struct MeasuredHeight {
+  std::uint32_t engine = 0;
+  std::uint32_t fontSize = 0;
+  std::string_view text;
+  std::string_view font;
+  float height = 0;
+
+  bool holds(std::uint32_t otherEngine, std::string_view otherText, const TextStyle& style) const {
+    return engine == otherEngine && text.data() == otherText.data() && text.size() == otherText.size() &&
+           fontSize == std::bit_cast<std::uint32_t>(style.size) && font.data() == style.font.data() && font.size() == style.font.size();
+  }
+};
+
+/// Two for each place that a text's place gives, the one last measured first, so that the labels of a row, taking turns, keep theirs
+/// where two of them fall on one place.
+constinit thread_local std::array<MeasuredHeight, 16> measuredHeights{};
+
+/// The first of the two entries for the text's place: the top bits of the place times a number of mixed bits, which spreads the
+/// neighbouring places of a row's literals apart.
+std::size_t measuredHeightsAt(std::string_view text) {
+  const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(text.data()) * std::uint64_t{0x9E3779B97F4A7C15};
+  return 2 * (mixed >> (64 - std::countr_zero(measuredHeights.size() / 2)));
+}
+
+}  // namespace
 
 Size Label::size() const {
   const Size box = wrapBox();
@@ -22,8 +53,16 @@ float Label::height() const {
   if (measured_) return measured_->height;
   if (text().empty()) return 0;
   TextMeasurer& measurer = foundOwnEngine("Label::height").ports().text;
-  // Most labels have no wrap box, and are measured in the style kept for them.
-  return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
+  // Most labels have no wrap box, and are measured in the style kept for them, many of them with a text that others have too.
+  if (std::bit_cast<std::uint32_t>(box.width) != 0) return measurer.height(text(), style());
+  if (!text_.isLiteral()) return measurer.height(text(), unwrapped_);
+  const std::size_t at = measuredHeightsAt(text());
+  if (measuredHeights[at].holds(engineNumber(), text(), unwrapped_)) return measuredHeights[at].height;
+  if (measuredHeights[at + 1].holds(engineNumber(), text(), unwrapped_)) return measuredHeights[at + 1].height;
+  const float height = measurer.height(text(), unwrapped_);
+  measuredHeights[at + 1] = measuredHeights[at];
+  measuredHeights[at] = {engineNumber(), std::bit_cast<std::uint32_t>(unwrapped_.size), text(), unwrapped_.font, height};
+  return height;
 }
 
 void Label::setText(std::string_view text) {

@@ -147,6 +147,11 @@ void ScrollView::clearUnchecked() const {
   if (!Reach::isMeasured(child)) overhang_ = overhang_.farthest(isVertical() ? Reach::measureUpAndDown(child) : Reach::measure(child));
 }
 
+void ScrollView::childAdded(Node& child) {
+  if (scene()) measure(child);
+  orderChanged(child);
+}
+
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
     forEachChild([this](const Node& child) { measure(child); });
@@ -372,6 +377,8 @@ std::size_t ListView::room() const {
 }
 
 void ListView::childAdded(Node& row) {
+  // First, as it may throw.
+  if (scene()) measure(row);
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.

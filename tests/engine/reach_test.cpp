@@ -2,6 +2,9 @@
 // it, and after whatever the owner did to that child since the last frame. Each case puts a marked part where it shows while the
 // child of the view that holds it does not.
 
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 
 #include "engine/button.h"
@@ -216,6 +219,55 @@ INSTANTIATE_TEST_SUITE_P(
                            test.scene.paint();
                            part->setSize({50, 10});
                          }},
+                    // A row measured as it joined the running list, and changed within after.
+                    Case{"APartMovedIntoViewWithinARowMeasuredAsItJoined",
+                         [](Showing& test) {
+                           test.list();
+                           Node* group = test.put(*test.rows[30], {0, 0, 100, 10});
+                           ColourLayer* part = test.marked(*group, {0, 0, 50, 10});
+                           test.scene.paint();
+                           part->setPosition({0, -250});
+                         }},
+                    // Row 70's points show from 110 to 210: the part grows up into view after a change within it.
+                    Case{"APartThatGrowsAfterAChangeWithinIt",
+                         [](Showing& test) {
+                           test.list();
+                           ColourLayer* part = test.marked(*test.rows[70], {0, -50, 50, 10});
+                           Node* inner = test.put(*part, {0, 0, 10, 10});
+                           test.scene.paint();
+                           inner->setSize({10, 5});
+                           part->setSize({50, 200});
+                         }},
+                    Case{"APartAddedToAGroupThatHoldsAChange",
+                         [](Showing& test) {
+                           test.list();
+                           Node* group = test.put(*test.rows[30], {0, 0, 100, 10});
+                           Node* other = test.put(*group, {0, 0, 50, 10});
+                           test.scene.paint();
+                           other->setSize({50, 5});
+                           test.marked(*group, {0, -250, 50, 10});
+                         }},
+                    Case{"APartMovedToAnotherRowOfTheList",
+                         [](Showing& test) {
+                           test.list();
+                           Node* group = test.put(*test.rows[30], {0, 0, 100, 10});
+                           ColourLayer* part = test.marked(*test.rows[90], {0, -250, 50, 10});
+                           test.scene.paint();
+                           std::unique_ptr<Node> moved = part->removeFromParent();
+                           group->addChild(std::move(moved));
+                         }},
+                    // The other list's last row, from 290 to 300 below its top, shows for heights of its own from 200 to 300.
+                    Case{"APartMovedToAnotherListAfterAChangeWithinIt",
+                         [](Showing& test) {
+                           test.list();
+                           ColourLayer* part = test.marked(*test.rows[30], {0, 100, 50, 150});
+                           Node* inner = test.put(*part, {0, 0, 10, 10});
+                           auto* other = test.put<ListView>(test.scene, {200, 200, 100, 100});
+                           for (int row = 0; row < 30; ++row) test.put<ColourLayer>(*other, {0, 0, 100, 10});
+                           test.scene.paint();
+                           inner->setSize({10, 5});
+                           other->children().back()->addChild(part->removeFromParent());
+                         }},
                     // Row 5 is moved below the view, and a part of it reaches up into the clip.
                     Case{"APartReachingUpIntoAHorizontalView",
                          [](Showing& test) {
@@ -225,6 +277,110 @@ INSTANTIATE_TEST_SUITE_P(
                            test.marked(*test.rows[5], {0, 160, 10, 10});
                          }}),
     [](const auto& test) { return std::string(test.param.name); });
+
+/// Lists whose rows hold groups of parts that reach far past them, which an owner changes at random after they joined the running list.
+class ChangedRows : public support::EngineTest {
+ protected:
+  /// Every part of the rows, by the number that its colour carries.
+  std::map<int, ColourLayer*> parts;
+  int made = 0;
+
+  ColourLayer* part(Node& parent, Rect box) {
+    ColourLayer* layer = put<ColourLayer>(parent, box);
+    layer->setColour({static_cast<std::uint8_t>(made & 0xFF), static_cast<std::uint8_t>(made >> 8), 1});
+    parts[made++] = layer;
+    return layer;
+  }
+  void forget(const Node& node) {
+    for (const auto& child : node.children()) forget(*child);
+    if (const auto* layer = dynamic_cast<const ColourLayer*>(&node))
+      std::erase_if(parts, [layer](const auto& kept) { return kept.second == layer; });
+  }
+};
+
+// After every change, each part that shows in the clip by more than a rounding is drawn, however the changes within its row, above
+// it and below it, followed each other since the row was last measured. The lists are short-lived, as what a list knows of the reach
+// of its rows only grows until it is emptied, and a list that knows of far reaches looks at every row.
+TEST_F(ChangedRows, EveryPartInViewIsDrawnAfterAnyChangeWithinARow) {
+  constexpr Rect clip{0, 200, 100, 100};
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    std::mt19937 random(seed);
+    const auto number = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    // Mostly near, now and then far.
+    const auto reach = [&] { return number(0, 1) < 0.7f ? number(-20, 20) : number(-300, 300); };
+    auto* list = put<ListView>(scene, clip);
+    std::vector<Node*> rows;
+    for (int row = 0; row < 30; ++row) rows.push_back(put(*list, {0, 0, 100, 10}));
+    list->scrollTo(100);
+    const auto anyPart = [&]() -> ColourLayer* {
+      if (parts.empty()) return nullptr;
+      auto at = parts.begin();
+      std::advance(at, static_cast<std::ptrdiff_t>(pick(parts.size())));
+      return at->second;
+    };
+    const auto anyParent = [&]() -> Node& {
+      ColourLayer* within = anyPart();
+      return within && number(0, 1) < 0.6f ? static_cast<Node&>(*within) : *rows[pick(rows.size())];
+    };
+    std::vector<std::string> done;
+    for (int step = 0; step < 40; ++step) {
+      ColourLayer* changed = anyPart();
+      switch (pick(changed ? 8 : 1)) {
+        case 0:
+          part(anyParent(), {number(0, 90), reach(), number(0, 20), number(0, 20)});
+          done.emplace_back("added a part");
+          break;
+        case 1:
+          changed->setPosition({number(0, 90), reach()});
+          done.emplace_back("moved a part");
+          break;
+        case 2:
+          changed->setSize({number(0, 20), number(0, 1) < 0.8f ? number(0, 20) : number(0, 300)});
+          done.emplace_back("resized a part");
+          break;
+        case 3:
+          changed->setScale({number(0.5f, 2), number(0.5f, 2)});
+          done.emplace_back("scaled a part");
+          break;
+        case 4:
+          changed->setRotation(number(0, 1) < 0.7f ? 0 : number(-90, 90));
+          done.emplace_back("turned a part");
+          break;
+        case 5:
+          forget(*changed);
+          (void)changed->removeFromParent();
+          done.emplace_back("took out a part");
+          break;
+        case 6:
+          rows[pick(rows.size())]->addChild(changed->removeFromParent());
+          done.emplace_back("moved a part to another row");
+          break;
+        case 7:
+          list->scrollTo(number(0, 200));
+          done.emplace_back("scrolled");
+          break;
+      }
+      if (number(0, 1) < 0.6f) continue;
+      done.emplace_back("drew");
+      std::set<int> drawn;
+      for (const Quad& quad : this->drawn<Quad>()) {
+        if (!quad.frame && quad.colour.b == 1) drawn.insert(quad.colour.r | quad.colour.g << 8);
+      }
+      for (const auto& [id, layer] : parts) {
+        if (!layer->isShown()) continue;
+        const Rect box = layer->toAncestor().bounds(Rect::of(layer->size())).intersection(clip);
+        if (box.width > 0.01f && box.height > 0.01f) {
+          std::string steps;
+          for (const std::string& one : done) steps += one + ", ";
+          ASSERT_TRUE(drawn.contains(id)) << "seed " << seed << ": part " << id << " after " << steps;
+        }
+      }
+    }
+    scene.removeAllChildren();
+    parts.clear();
+  }
+}
 
 }  // namespace
 }  // namespace engine

@@ -150,6 +150,58 @@ TEST_P(RemovalFailures, LeaveTheListAsItWasAndTheNextRemovalAsIfNoneHadFailed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemovalFailures, testing::ValuesIn(cases), [](const auto& test) { return std::string(test.param.name); });
 
+// A row that joins a running list is measured as it joins: a row that cannot be measured is refused, back with its owner, and the
+// list is as it was; added again once it can be, it stands where it would have stood.
+TEST(JoiningFailures, LeaveTheListAsItWasAndTheRowWithItsOwner) {
+  struct Joining {
+    const char* name;
+    std::function<std::unique_ptr<Node>()> make;
+    std::function<void(World&, Node&, bool fails)> fail;
+  };
+  const Joining joinings[] = {
+      {"a label row whose measurer throws",
+       [] {
+         auto label = std::make_unique<Label>();
+         label->setText("a row's text");
+         return label;
+       },
+       [](World& world, Node& /*row*/, bool fails) { world.measurer.fails = fails; }},
+      {"a row holding a label whose measurer throws",
+       [] {
+         auto row = std::make_unique<OwnRow>();
+         row->setSize({400, 20});
+         row->addChild(std::make_unique<Label>())->setText("a row's text");
+         return row;
+       },
+       [](World& world, Node& /*row*/, bool fails) { world.measurer.fails = fails; }},
+      {"an own row whose size throws",
+       [] {
+         auto row = std::make_unique<OwnRow>();
+         row->setSize({400, 20});
+         return row;
+       },
+       [](World& /*world*/, Node& row, bool fails) { static_cast<OwnRow&>(row).setFails(fails); }},
+  };
+  for (const Joining& test : joinings) {
+    SCOPED_TRACE(test.name);
+    World expected;
+    expected.list.addChild(test.make());
+    World world;
+    const World::Seen before = world.seen();
+    std::unique_ptr<Node> row = test.make();
+    Node& made = *row;
+    test.fail(world, made, true);
+    EXPECT_THROW(world.list.addChild(std::move(row)), std::runtime_error);
+    test.fail(world, made, false);
+    EXPECT_EQ(world.seen(), before);
+    ASSERT_EQ(row.get(), &made);
+    EXPECT_EQ(made.parent(), nullptr);
+    world.list.addChild(std::move(row));
+    EXPECT_EQ(world.positions(), expected.positions());
+    EXPECT_EQ(world.list.contentSize(), expected.list.contentSize());
+  }
+}
+
 class RemovalOutOfMemory : public testing::TestWithParam<std::size_t> {};
 
 // Each allocation of the removal fails in turn, those of the measurer among them, with one label row changed or more than the list

@@ -79,9 +79,10 @@ TEST(LabelStyle, IsTheLabelsOwnWhateverTheWrapBox) {
   support::FakePorts fake;
   StyleKeeper keeper;
   const Ports ports = fake.ports();
-  const Engine engine({ports.sheets, ports.images, ports.files, ports.clock, keeper});
   const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
   for (const Size box : {Size{}, Size{-0.f, 0}, Size{0, 30}, Size{-5, 0}, Size{-5, 30}}) {
+    // An engine of its own, whose measurer no label has asked of this text yet.
+    const Engine engine({ports.sheets, ports.images, ports.files, ports.clock, keeper});
     Label label(Literal("背包"), 13, {}, Literal("a font"));
     label.setWrapBox(box);
     EXPECT_EQ(label.height(), 13);
@@ -92,6 +93,38 @@ TEST(LabelStyle, IsTheLabelsOwnWhateverTheWrapBox) {
     EXPECT_EQ(bits(style.size), bits(13));
     EXPECT_EQ(bits(style.wrapWidth), bits(box.width)) << box.width;
   }
+}
+
+// The many equal labels of a list's rows ask the measurer for the height of their text once; any label that differs in its text, its
+// font, its size or its engine, or whose text is its own, asks it anew.
+TEST(LabelStyle, EqualLabelsAskForTheirHeightOnce) {
+  static constexpr char text[] = "背包";
+  static constexpr char font[] = "a font";
+  support::FakePorts fake;
+  StyleKeeper keeper;
+  const Ports ports = fake.ports();
+  const Ports keeping{ports.sheets, ports.images, ports.files, ports.clock, keeper};
+  auto engine = std::make_unique<Engine>(keeping);
+  const auto asks = [&keeper](const Label& label) {
+    keeper.asked.clear();
+    (void)label.height();
+    return keeper.asked.size();
+  };
+  EXPECT_EQ(asks(Label(Literal(text), 13, {}, Literal(font))), 1U);
+  EXPECT_EQ(asks(Label(Literal(text), 13, {}, Literal(font))), 0U);
+
+  static constexpr char otherText[] = "背包";
+  static constexpr char otherFont[] = "a font";
+  std::vector<std::unique_ptr<Label>> cases;
+  cases.push_back(std::make_unique<Label>(Literal(otherText), 13, Colour{}, Literal(font)));
+  cases.push_back(std::make_unique<Label>(Literal(text), 14, Colour{}, Literal(font)));
+  cases.push_back(std::make_unique<Label>(Literal(text), 13, Colour{}, Literal(otherFont)));
+  cases.push_back(std::make_unique<Label>(Literal(text), 13, Colour{}, Literal(font)));
+  cases.back()->setText(std::string(text) + "包");
+  for (const auto& label : cases) EXPECT_EQ(asks(*label), 1U) << label->text() << " " << label->fontSize() << " " << label->font();
+  EXPECT_EQ(asks(*cases.back()), 1U) << "a text of its own, again";
+  engine = std::make_unique<Engine>(keeping);
+  EXPECT_EQ(asks(Label(Literal(text), 13, {}, Literal(font))), 1U) << "another engine";
 }
 
 TEST_F(Widgets, AButtonShowsItsStateAndClicksOnAReleaseInside) {
