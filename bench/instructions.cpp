@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,15 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
 [[gnu::noinline]] void countedRefill(engine::ListView& list) {
   list.removeAllChildren();
   for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() / 2);
+}
+
+/// The same, each row given its guild's name once it is in the list, as an owner that fills a list from its data does.
+[[gnu::noinline]] void countedNamedRefill(engine::ListView& list, const std::vector<std::string>& names) {
+  list.removeAllChildren();
+  for (int row = 0; row < rows; ++row) {
+    list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>())->ccui_guild_name->setText(names[row % names.size()]);
+  }
   list.scrollTo(list.scrollLimit() / 2);
 }
 
@@ -137,6 +147,12 @@ int main(int argc, char** argv) {
   } else if (operation == "list-refill") {
     countedRefill(longList(host));
     countedFirstFrame(host.engine());
+  } else if (operation == "named-list-refill") {
+    std::vector<std::string> names;
+    for (int name = 0; name < 100; ++name) names.push_back("行会" + std::to_string(name));
+    engine::ListView& list = longList(host);
+    countedNamedRefill(list, names);
+    countedFirstFrame(host.engine());
   } else if (operation == "overhanging-frames") {
     // Rows whose content stands far above them, scrolled to the middle.
     auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
@@ -188,7 +204,7 @@ int main(int argc, char** argv) {
   } else {
     std::fputs(
         "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
-        "list-taps-ROWS|list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-zoom\n",
         stderr);
     return 1;

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
@@ -127,6 +129,27 @@ void GuildRowsAndFirstFrame(benchmark::State& state) {
   list->setSize({870, 360});
   for (auto _ : state) {
     for (auto row = 0; row < state.range(0); ++row) list->addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+    list->scrollTo(list->scrollLimit() / 2);
+    host.engine().update(1.f / 60);
+    benchmark::DoNotOptimize(host.engine().scene().paint().data());
+    state.PauseTiming();
+    list->removeAllChildren();
+    state.ResumeTiming();
+  }
+}
+
+/// The same, each row given its guild's name once it is in the list, as an owner that fills a list from its data does.
+void NamedGuildRowsAndFirstFrame(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* list = host.engine().scene().addChild(std::make_unique<engine::ListView>());
+  list->setSize({870, 360});
+  std::vector<std::string> names;
+  for (int name = 0; name < 100; ++name) names.push_back("行会" + std::to_string(name));
+  for (auto _ : state) {
+    for (auto row = 0; row < state.range(0); ++row) {
+      auto* made = list->addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+      made->ccui_guild_name->setText(names[static_cast<std::size_t>(row) % names.size()]);
+    }
     list->scrollTo(list->scrollLimit() / 2);
     host.engine().update(1.f / 60);
     benchmark::DoNotOptimize(host.engine().scene().paint().data());
@@ -647,6 +670,7 @@ BENCHMARK_CAPTURE(Frame, dreamland, "dreamlandWin_ExportJson");
 BENCHMARK(DrawBagInSoftware);
 BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
 BENCHMARK(GuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NamedGuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfAScrolledList)->ArgsProduct({{300'000}, {10, 50, 90}});
@@ -699,6 +723,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // Within one frame at 60 frames a second, and with the first frame, which measures every row, within two.
     if (const Run* run = find("GuildRows/10000")) print("Filling a list with 10,000 guild rows again (ms)", 1e3 * seconds(*run), 16);
     if (const Run* run = find("GuildRowsAndFirstFrame/10000")) print("The same and its first frame (ms)", 1e3 * seconds(*run), 32);
+    if (const Run* run = find("NamedGuildRowsAndFirstFrame/10000"))
+      print("The same, each row given a name once in the list (ms)", 1e3 * seconds(*run), 32);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
     if (const Run* run = find("MeasureWrappedLabel/100000"))

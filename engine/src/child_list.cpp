@@ -87,6 +87,23 @@ std::size_t ChildList::countOf(std::size_t group, std::size_t block) const {
   return end - firstOf(group) - holder.offsets[block];
 }
 
+const std::unique_ptr<Node>& ChildList::beforeLastInBlocks() const {
+  // The last block holds the last child, and the child before it too unless it holds no other: then the block before holds it.
+  const Blocks& blocks = *blocks_;
+  std::size_t group = blocks.groups.size() - 1;
+  std::size_t block = blocks.groups[group]->count - 1;
+  std::size_t place = size_ - 2;
+  if (place < firstOf(group) + blocks.groups[group]->offsets[block]) {
+    if (block == 0) {
+      --group;
+      block = blocks.groups[group]->count;
+    }
+    --block;
+  }
+  const Block& holder = *blocks.groups[group]->blocks[block];
+  return holder.slots[holder.start + place - firstOf(group) - blocks.groups[group]->offsets[block]];
+}
+
 std::size_t ChildList::slotOf(std::size_t place, std::size_t& block) const {
   if (!isBlocked()) return place;
   const Blocks& blocks = *blocks_;

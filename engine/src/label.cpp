@@ -26,16 +26,24 @@ struct MeasuredHeight {
   }
 };
 
-/// Two for each place that a text's place gives, the one last measured first, so that the labels of a row, taking turns, keep theirs
-/// where two of them fall on one place.
-constinit thread_local std::array<MeasuredHeight, 16> measuredHeights{};
+/// Looked through in turn, so that the labels of a row of up to so many texts, taking turns, all find theirs wherever their literals
+/// lie; a text not found takes the place of the oldest.
+struct MeasuredHeights {
+  std::array<MeasuredHeight, 16> kept;
+  std::size_t next = 0;
 
-/// The first of the two entries for the text's place: the top bits of the place times a number of mixed bits, which spreads the
-/// neighbouring places of a row's literals apart.
-std::size_t measuredHeightsAt(std::string_view text) {
-  const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(text.data()) * std::uint64_t{0x9E3779B97F4A7C15};
-  return 2 * (mixed >> (64 - std::countr_zero(measuredHeights.size() / 2)));
-}
+  const MeasuredHeight* find(std::uint32_t engine, std::string_view text, const TextStyle& style) const {
+    for (const MeasuredHeight& one : kept)
+      if (one.text.data() == text.data() && one.holds(engine, text, style)) return &one;
+    return nullptr;
+  }
+  void keep(const MeasuredHeight& measured) {
+    kept[next] = measured;
+    next = (next + 1) % kept.size();
+  }
+};
+
+constinit thread_local MeasuredHeights measuredHeights{};
 
 }  // namespace
 
@@ -56,12 +64,9 @@ float Label::height() const {
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a text that others have too.
   if (std::bit_cast<std::uint32_t>(box.width) != 0) return measurer.height(text(), style());
   if (!text_.isLiteral()) return measurer.height(text(), unwrapped_);
-  const std::size_t at = measuredHeightsAt(text());
-  if (measuredHeights[at].holds(engineNumber(), text(), unwrapped_)) return measuredHeights[at].height;
-  if (measuredHeights[at + 1].holds(engineNumber(), text(), unwrapped_)) return measuredHeights[at + 1].height;
+  if (const MeasuredHeight* kept = measuredHeights.find(engineNumber(), text(), unwrapped_)) return kept->height;
   const float height = measurer.height(text(), unwrapped_);
-  measuredHeights[at + 1] = measuredHeights[at];
-  measuredHeights[at] = {engineNumber(), std::bit_cast<std::uint32_t>(unwrapped_.size), text(), unwrapped_.font, height};
+  measuredHeights.keep({engineNumber(), std::bit_cast<std::uint32_t>(unwrapped_.size), text(), unwrapped_.font, height});
   return height;
 }
 

@@ -132,7 +132,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   if (child->parent_) (void)given.release();
   if (scene_) checkSceneThread("Node::addChild");
   const std::size_t levels = checkAdoption(*child);
-  tellChildJoining();
+  tellReachChanging();
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
     try {
@@ -165,7 +165,6 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.parent_ = nullptr;
   // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
   back.reachKnown_ = false;
-  back.changeBelow_ = false;
   return children_.take(children_.size() - 1);
 }
 
@@ -204,7 +203,6 @@ std::unique_ptr<Node> Node::removeFromParent() {
   parent_ = nullptr;
   // A node out of its tree is measured by none of its views.
   reachKnown_ = false;
-  changeBelow_ = false;
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveTouch();
   leaveScene();

@@ -9,28 +9,12 @@
 namespace engine {
 
 void Node::forgetReach() {
-  // The node itself changes, and is measured whole again, even where a change within it had been told already.
-  changeBelow_ = false;
-  if (reachKnown_) Reach::forgetFrom(*this);
-}
-
-void Node::forgetReachBelow() {
-  changeBelow_ = true;
-  Reach::forgetFrom(*this);
-}
-
-void Reach::forgetFrom(Node& changed) {
-  changed.reachKnown_ = false;
-  for (Node* node = &changed;;) {
+  for (Node* node = this; node->reachKnown_; node = node->parent_) {
+    node->reachKnown_ = false;
     Node* const parent = node->parent_;
     if (!parent) return;
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
-    if (parent->watchesChildren_ && parent->scrollShift()) return changing(*parent, *node);
-    // One told already.
-    if (!parent->reachKnown_) return;
-    parent->reachKnown_ = false;
-    parent->changeBelow_ = true;
-    node = parent;
+    if (parent->watchesChildren_ && parent->scrollShift()) return Reach::changing(*parent, *node);
   }
 }
 
@@ -42,7 +26,7 @@ Reach::Overhang Reach::measure(const Node& child) {
   // At the origin, so that a row far down a list is measured as closely as the first.
   const Transform map = child.toParentAt({});
   const Rect box = map.bounds(Rect::of(child.size()));
-  markMeasured(child);
+  child.reachKnown_ = true;
   Rect reach = box;
   const bool drawn = child.drawsPastBox_ && takeDrawnArea(child, map, reach);
   if (!takeWithin(child, map, reach, true) && !drawn) return {};
@@ -53,14 +37,11 @@ Reach::Overhang Reach::measure(const Node& child) {
 Reach::Overhang Reach::measureUpAndDown(const Node& child) {
   const std::optional<Upward> map = upwardAt(child, {});
   if (!map || child.drawsPastBox_) return measure(child);
-  // What has not changed within it since it was last measured is counted in the view's measure already.
-  const bool changesAlone = child.changeBelow_;
-  markMeasured(child);
+  child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
   if (child.children_.empty() || child.scrollShift()) return {};
-  const HeightsTaken taken = changesAlone ? takeChangedHeightsWithin(child, map->scale, map->offset, box.from, box.length)
-                                          : takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
+  const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
   switch (taken.heights) {
     case Heights::none:
       return {};
@@ -92,37 +73,8 @@ Reach::HeightsTaken Reach::takeHeightsOfMany(const Node& node, float scale, floa
   return {{from, length}, found ? Heights::found : Heights::none};
 }
 
-Reach::HeightsTaken Reach::takeChangedHeightsWithin(const Node& node, float scale, float offset, float from, float length) {
-  bool found = false;
-  for (const auto& child : node.children()) {
-    const Node& inner = *child;
-    if (inner.reachKnown_) continue;
-    if (!inner.changeBelow_) {
-      if (!takeHeightsOf(inner, scale, offset, from, length, found)) return {{}, Heights::turned};
-      continue;
-    }
-    // Its own box is counted already: its map leads to what changed within it.
-    markMeasured(inner);
-    Upward own{};
-    if (inner.rotation_ == 0 && !inner.placedByParent_) {
-      own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
-    } else {
-      const std::optional<Upward> placed = upwardOfPlaced(inner);
-      if (!placed) return {{}, Heights::turned};
-      own = *placed;
-    }
-    if (inner.children_.empty() || inner.scrollShift()) continue;
-    const HeightsTaken within = takeChangedHeightsWithin(inner, scale * own.scale, scale * own.offset + offset, from, length);
-    if (within.heights == Heights::turned) return within;
-    from = within.reach.from;
-    length = within.reach.length;
-    found = found || within.heights == Heights::found;
-  }
-  return {{from, length}, found ? Heights::found : Heights::none};
-}
-
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
-  markMeasured(inner);
+  inner.reachKnown_ = true;
   Upward own{};
   if (inner.rotation_ == 0 && !inner.placedByParent_ && !inner.drawsPastBox_) [[likely]] {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
@@ -204,7 +156,7 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   if (node.children().empty() || node.scrollShift()) return false;
   bool found = false;
   for (const auto& inner : node.children()) {
-    if (marks) markMeasured(*inner);
+    if (marks) inner->reachKnown_ = true;
     const Transform innerMap = map * inner->toParent();
     if (inner->drawsPastBox_) [[unlikely]] {
       found = takeDrawnArea(*inner, innerMap, reach) || found;

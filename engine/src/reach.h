@@ -47,6 +47,9 @@ class Reach {
   /// reaches everywhere, and the walks measure across only the children that the heights may bring into view.
   static Overhang measureUpAndDown(const Node& child);
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
+  /// After a measure of the child that failed, so that it is measured whole the next time: what it marked below the child is below a
+  /// node whose flag is clear.
+  static void forget(const Node& child) { child.reachKnown_ = false; }
   /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
   static Rect of(const Node& child);
   /// Where the node draws in its own space: its box, or its `drawnArea` if it may draw past it.
@@ -116,14 +119,6 @@ class Reach {
 
   /// Before a change within a child of the view whose reach was measured, which is no longer marked measured.
   static void changing(Node& view, const Node& child);
-  /// Clears the flag of a node that was measured, and those above it that are set, each marked as holding a change, up to the view's
-  /// child, and tells the view.
-  static void forgetFrom(Node& changed);
-  /// Counted in the view's measure, with all that it holds.
-  static void markMeasured(const Node& node) {
-    node.reachKnown_ = true;
-    node.changeBelow_ = false;
-  }
 
   /// How a node's map to its parent's space maps heights, where the height that a point of the node's own space has in the parent's
   /// is its own height scaled and moved: `scale` and `offset`, and the node's own height, found without its width.
@@ -167,9 +162,6 @@ class Reach {
   /// the stretch that starts at `from` and is `length` long: `none` where no box was somewhere, and `turned` where one was turned so
   /// that its heights need its width, which leaves the rest unmeasured. The node holds children and does not scroll.
   static HeightsTaken takeHeightsWithin(const Node& node, float scale, float offset, float from, float length);
-  /// As `takeHeightsWithin` for what has changed within a node that has not changed itself since it was measured: the children that
-  /// were not, and within those that hold a change, what has.
-  static HeightsTaken takeChangedHeightsWithin(const Node& node, float scale, float offset, float from, float length);
   /// The same for a node whose children lie in blocks.
   [[gnu::noinline]] static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
   /// Marks one node and takes its box and those within it into the stretch, noting in `found` whether one was somewhere; false where

@@ -144,11 +144,27 @@ void ScrollView::clearUnchecked() const {
 }
 
 [[gnu::always_inline]] inline void ScrollView::measure(const Node& child) const {
-  if (!Reach::isMeasured(child)) overhang_ = overhang_.farthest(isVertical() ? Reach::measureUpAndDown(child) : Reach::measure(child));
+  if (Reach::isMeasured(child)) return;
+  try {
+    overhang_ = overhang_.farthest(isVertical() ? Reach::measureUpAndDown(child) : Reach::measure(child));
+  } catch (...) {
+    Reach::forget(child);
+    throw;
+  }
+}
+
+void ScrollView::measureIfCan(const Node& child) const noexcept {
+  try {
+    measure(child);
+  } catch (...) {
+    // NOLINT(bugprone-empty-catch): the child is measured with the frame, which throws what this did
+  }
 }
 
 void ScrollView::childAdded(Node& child) {
-  if (scene()) measure(child);
+  // The child added before is mostly whole once the next joins, its owner done with it, and still at hand: measured now, the first
+  // frame after a view is filled need not look at every child again, however cold it has grown.
+  if (const ChildView all = children(); scene() && all.size() >= 2) measureIfCan(*all.beforeLast());
   orderChanged(child);
 }
 
@@ -377,8 +393,6 @@ std::size_t ListView::room() const {
 }
 
 void ListView::childAdded(Node& row) {
-  // First, as it may throw.
-  if (scene()) measure(row);
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.

@@ -66,6 +66,12 @@ class Children {
     numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(place));
   }
   std::size_t size() const { return numbers_.size(); }
+  /// The child before the last, found from the end, wherever the blocks end.
+  void expectBeforeLast() const {
+    if (numbers_.size() >= 2) {
+      ASSERT_EQ(parent_.children().beforeLast()->tag(), numbers_[numbers_.size() - 2]);
+    }
+  }
   std::uint32_t lastNumber() const { return ChildList::sequenceOf(*parent_.children().back()); }
 
   void expectInOrder() const {
@@ -82,6 +88,7 @@ class Children {
       EXPECT_EQ(children.front()->tag(), numbers_.front());
       EXPECT_EQ(children.begin()->get(), children.front().get());
       EXPECT_EQ(children.back()->tag(), numbers_.back());
+      expectBeforeLast();
       EXPECT_EQ((*(children.end() - 1))->tag(), numbers_.back());
       EXPECT_EQ(children.begin()[static_cast<std::ptrdiff_t>(numbers_.size() / 2)]->tag(), numbers_[numbers_.size() / 2]);
     }
@@ -255,6 +262,7 @@ TEST(ChildrenAtRandom, KeepTheirOrderAtEverySize) {
         children.takeAt(roll == 0 ? 0 : roll == 1 ? size - 1 : below(size));
       }
       for (int look = 0; look < 3 && children.size() > 0; ++look) children.expectAt(below(children.size()));
+      children.expectBeforeLast();
       if (testing::Test::HasFatalFailure()) return;
     }
     children.expectInOrder();

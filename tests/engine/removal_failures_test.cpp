@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/label.h"
@@ -150,56 +151,34 @@ TEST_P(RemovalFailures, LeaveTheListAsItWasAndTheNextRemovalAsIfNoneHadFailed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemovalFailures, testing::ValuesIn(cases), [](const auto& test) { return std::string(test.param.name); });
 
-// A row that joins a running list is measured as it joins: a row that cannot be measured is refused, back with its owner, and the
-// list is as it was; added again once it can be, it stands where it would have stood.
-TEST(JoiningFailures, LeaveTheListAsItWasAndTheRowWithItsOwner) {
-  struct Joining {
-    const char* name;
-    std::function<std::unique_ptr<Node>()> make;
-    std::function<void(World&, Node&, bool fails)> fail;
+// A row of a running list is measured once the next row joins, while it is at hand. A row that cannot be measured then takes
+// nothing from the addition, which is made: the frame measures it, throwing why while it cannot, and shows all of it once it can.
+TEST(JoiningFailures, LeaveTheRowToTheFrame) {
+  World world;
+  static constexpr Colour mark{255, 0, 255};
+  const auto drawsMark = [&world] {
+    for (const auto& item : world.engine.scene().paint()) {
+      if (const auto* quad = std::get_if<Quad>(&item); quad && !quad->frame && quad->colour == mark) return true;
+    }
+    return false;
   };
-  const Joining joinings[] = {
-      {"a label row whose measurer throws",
-       [] {
-         auto label = std::make_unique<Label>();
-         label->setText("a row's text");
-         return label;
-       },
-       [](World& world, Node& /*row*/, bool fails) { world.measurer.fails = fails; }},
-      {"a row holding a label whose measurer throws",
-       [] {
-         auto row = std::make_unique<OwnRow>();
-         row->setSize({400, 20});
-         row->addChild(std::make_unique<Label>())->setText("a row's text");
-         return row;
-       },
-       [](World& world, Node& /*row*/, bool fails) { world.measurer.fails = fails; }},
-      {"an own row whose size throws",
-       [] {
-         auto row = std::make_unique<OwnRow>();
-         row->setSize({400, 20});
-         return row;
-       },
-       [](World& /*world*/, Node& row, bool fails) { static_cast<OwnRow&>(row).setFails(fails); }},
-  };
-  for (const Joining& test : joinings) {
-    SCOPED_TRACE(test.name);
-    World expected;
-    expected.list.addChild(test.make());
-    World world;
-    const World::Seen before = world.seen();
-    std::unique_ptr<Node> row = test.make();
-    Node& made = *row;
-    test.fail(world, made, true);
-    EXPECT_THROW(world.list.addChild(std::move(row)), std::runtime_error);
-    test.fail(world, made, false);
-    EXPECT_EQ(world.seen(), before);
-    ASSERT_EQ(row.get(), &made);
-    EXPECT_EQ(made.parent(), nullptr);
-    world.list.addChild(std::move(row));
-    EXPECT_EQ(world.positions(), expected.positions());
-    EXPECT_EQ(world.list.contentSize(), expected.list.contentSize());
-  }
+  // The row after the last, 3,200 below the list's top, holds a text and a part that reaches up into the list's 300.
+  auto row = std::make_unique<OwnRow>();
+  row->setSize({400, 20});
+  row->addChild(std::make_unique<Label>())->setText("a row's text");
+  auto* part = row->addChild(std::make_unique<ColourLayer>());
+  part->setColour(mark);
+  part->setAnchor({0, 0});
+  part->setPosition({0, 3000});
+  part->setSize({400, 20});
+  world.list.addChild(std::move(row));
+  world.measurer.fails = true;
+  auto next = std::make_unique<OwnRow>();
+  next->setSize({400, 20});
+  EXPECT_NO_THROW(world.list.addChild(std::move(next)));
+  EXPECT_THROW(world.engine.scene().paint(), std::runtime_error);
+  world.measurer.fails = false;
+  EXPECT_TRUE(drawsMark());
 }
 
 class RemovalOutOfMemory : public testing::TestWithParam<std::size_t> {};

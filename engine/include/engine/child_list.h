@@ -56,6 +56,8 @@ class ChildList {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const std::unique_ptr<Node>& operator[](std::size_t place) const { return isBlocked() ? slot(slotOf(place)) : slots()[place]; }
+  /// The child before the last, of a list of two or more, found from the end.
+  const std::unique_ptr<Node>& beforeLast() const { return isBlocked() ? beforeLastInBlocks() : slots()[size_ - 2]; }
   /// The children in their order where they lie in one run, as they do unless the list is in blocks; null for a list in blocks.
   const std::unique_ptr<Node>* inOneRun() const { return isBlocked() ? nullptr : slots(); }
 
@@ -152,6 +154,7 @@ class ChildList {
   /// The slot that holds the child at a place; `block` is where to look first, a group's index and its block's in bits, and becomes
   /// the block in which it lies.
   std::size_t slotOf(std::size_t place, std::size_t& block) const;
+  const std::unique_ptr<Node>& beforeLastInBlocks() const;
   std::size_t slotOf(std::size_t place) const {
     std::size_t block = 0;
     return slotOf(place, block);
@@ -278,6 +281,9 @@ class ChildView {
   reference operator[](std::size_t place) const { return (*list_)[first_ + place]; }
   reference front() const { return (*this)[0]; }
   reference back() const { return (*this)[size_ - 1]; }
+  /// The child before the last, of a view of two or more: as cheap as the last where the view ends with its list.
+  reference beforeLast() const { return first_ + size_ == list_->size() ? list_->beforeLast() : (*this)[size_ - 2]; }
+
   Iterator begin() const { return {list_, first_}; }
   Iterator end() const { return {list_, first_ + size_}; }
   reverse_iterator rbegin() const { return reverse_iterator(end()); }

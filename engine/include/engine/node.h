@@ -397,17 +397,11 @@ class Node {
   /// Before a change to the node's box or its children: if a scroll view around it has measured how far its content reaches, the
   /// view hears that the measure of the child that holds this node is out of date. Nodes that no view has measured pass at once.
   void tellReachChanging() {
-    if (reachKnown_ || changeBelow_) [[unlikely]]
-      forgetReach();
-  }
-  /// Before a child joins the node: the view hears as it does of a change to the node, which measures only the new child again.
-  void tellChildJoining() {
     if (reachKnown_) [[unlikely]]
-      forgetReachBelow();
+      forgetReach();
   }
   /// Clears the flags from the node up to the view's child, and tells the view. Defined with the reach.
   [[gnu::noinline]] void forgetReach();
-  [[gnu::noinline]] void forgetReachBelow();
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
   Vec2 placedPosition(const Footprint& footprint) const;
@@ -462,10 +456,6 @@ class Node {
   /// is clear up to that view's child, all flags are clear. Only a node with a parent has it: one that leaves its parent, however it
   /// leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
-  /// Set where that flag was cleared for a change within the node, or a child that joined it, while the node itself has not changed
-  /// since it was measured: the view measures again only what changed within it. Cleared wherever that flag is set, and wherever it
-  /// is cleared for the node itself.
-  mutable bool changeBelow_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
   bool isPart_ : 1 = false;
 };

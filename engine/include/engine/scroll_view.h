@@ -44,8 +44,6 @@ class ScrollView : public ChildPlacer {
   virtual void directionChanged() {}
   /// `setContentSize` for a size that is known to be finite.
   void setFiniteContentSize(Size size);
-  /// A child that joins a running view is measured while it is at hand: one that its owner changes after is measured again only
-  /// where it changed.
   void childAdded(Node& child) override;
   void childBoxChanging(Node& child) override { orderChanged(child); }
   /// The others keep to the order that they followed, and the content that is left reaches no farther.
@@ -62,8 +60,6 @@ class ScrollView : public ChildPlacer {
     clearUnchecked();
   }
   Showing childrenWithin(const Transform& content, Rect clip) const override;
-  /// Measures how far the child's content reaches, unless it is measured.
-  void measure(const Node& child) const;
 
  private:
   /// How the children's boxes follow each other along the scrolling direction, in the order of the children: both ends of each box
@@ -78,6 +74,10 @@ class ScrollView : public ChildPlacer {
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
   Order order() const;
+  /// Measures how far the child's content reaches, unless it is measured. If that throws, the child is not counted as measured.
+  void measure(const Node& child) const;
+  /// The same, leaving a child that cannot be measured to the next frame, whose walk throws what this did.
+  void measureIfCan(const Node& child) const noexcept;
   Order orderOfAll() const;
   /// How many children may be unchecked before looking at all is as cheap.
   std::size_t mostUnchecked() const { return std::max<std::size_t>(16, children().size() / 16); }
@@ -130,8 +130,7 @@ class ScrollView : public ChildPlacer {
 /// A row added is placed for the list's size as it is, after the rows' length at the last placing and the rows added since. Taking a
 /// row out places all rows anew, each after the rows before it, for the list's size as it is then, as `arrange` does. Until then a
 /// row that is moved, resized, scaled or turned stays where it is, and so do all rows when the list itself is resized. A removal that
-/// cannot measure such a row (its size, or the text measurer, throws) throws in turn, and is not made; so does the addition of a row
-/// that cannot be measured to a running list, which measures a row as it joins.
+/// cannot measure such a row (its size, or the text measurer, throws) throws in turn, and is not made.
 ///
 /// A row whose length along the list is no number counts as none, and lengths and places are held within the floats, so that every
 /// row whose box is finite has a finite place, however long the others are.
