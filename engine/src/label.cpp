@@ -55,19 +55,22 @@ Size Label::size() const {
 }
 
 float Label::height() const {
-  // A wrap box with a width either is the height or breaks the lines, whose widths are then measured anyway.
   const Size box = wrapBox();
+  // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too.
+  if (std::bit_cast<std::uint32_t>(box.width) == 0 && !measured_ && text_.isLiteral()) [[likely]] {
+    if (text().empty()) return 0;
+    TextMeasurer& measurer = foundOwnEngine("Label::height").ports().text;
+    if (const MeasuredHeight* kept = measuredHeights.find(engineNumber(), text(), unwrapped_)) return kept->height;
+    const float height = measurer.height(text(), unwrapped_);
+    measuredHeights.keep({engineNumber(), std::bit_cast<std::uint32_t>(unwrapped_.size), text(), unwrapped_.font, height});
+    return height;
+  }
+  // A wrap box with a width either is the height or breaks the lines, whose widths are then measured anyway.
   if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
   if (text().empty()) return 0;
   TextMeasurer& measurer = foundOwnEngine("Label::height").ports().text;
-  // Most labels have no wrap box, and are measured in the style kept for them, many of them with a text that others have too.
-  if (std::bit_cast<std::uint32_t>(box.width) != 0) return measurer.height(text(), style());
-  if (!text_.isLiteral()) return measurer.height(text(), unwrapped_);
-  if (const MeasuredHeight* kept = measuredHeights.find(engineNumber(), text(), unwrapped_)) return kept->height;
-  const float height = measurer.height(text(), unwrapped_);
-  measuredHeights.keep({engineNumber(), std::bit_cast<std::uint32_t>(unwrapped_.size), text(), unwrapped_.font, height});
-  return height;
+  return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
 }
 
 void Label::setText(std::string_view text) {
