@@ -21,7 +21,8 @@ struct MeasuredHeight {
   float height = 0;
 
   bool holds(std::uint32_t otherEngine, std::string_view otherText, const TextStyle& style) const {
-    return engine == otherEngine && text.data() == otherText.data() && text.size() == otherText.size() &&
+    // The text's place first, which sets most entries apart.
+    return text.data() == otherText.data() && text.size() == otherText.size() && engine == otherEngine &&
            fontSize == std::bit_cast<std::uint32_t>(style.size) && font.data() == style.font.data() && font.size() == style.font.size();
   }
 };
@@ -34,7 +35,7 @@ struct MeasuredHeights {
 
   const MeasuredHeight* find(std::uint32_t engine, std::string_view text, const TextStyle& style) const {
     for (const MeasuredHeight& one : kept)
-      if (one.text.data() == text.data() && one.holds(engine, text, style)) return &one;
+      if (one.holds(engine, text, style)) return &one;
     return nullptr;
   }
   void keep(const MeasuredHeight& measured) {

@@ -283,7 +283,6 @@ class ChildView {
   reference back() const { return (*this)[size_ - 1]; }
   /// The child before the last, of a view of two or more: as cheap as the last where the view ends with its list.
   reference beforeLast() const { return first_ + size_ == list_->size() ? list_->beforeLast() : (*this)[size_ - 2]; }
-
   Iterator begin() const { return {list_, first_}; }
   Iterator end() const { return {list_, first_ + size_}; }
   reverse_iterator rbegin() const { return reverse_iterator(end()); }
