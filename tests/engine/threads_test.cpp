@@ -233,11 +233,11 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
        ownScene("Control::setButtonSize")},
       {[&] { button->setCaption("开", 20, {}); }, ownScene("Button::setCaption")},
       {[&] { button->setCaptionText("关"); }, ownScene("Button::setCaptionText")},
-      {[&] { button->caption()->setText("关"); }, ownScene("a button's caption")},
+      {[&] { button->caption()->setText("关"); }, ownScene("Label::setText")},
       {[&] {
          button->caption()->setPosition({1, 1});
        },
-       ownScene("a button's caption")},
+       ownScene("Node::setPosition")},
       {[&] { button->onClick([] {}); }, ownScene("Button::onClick")},
       {[&] { box->onToggle([](bool) {}); }, ownScene("CheckBox::onToggle")},
       {[&] { label->setText("龙"); }, ownScene("Label::setText")},
@@ -669,7 +669,7 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
          w.setButtonSize({9, 9});
        }),
        refused, works},
-      {"Control::setNineSlice", button, on(+[](Button& w) { w.setNineSlice(true); }), unchecked, works},
+      {"Control::setNineSlice", button, on(+[](Button& w) { w.setNineSlice(true); }), refused, works},
       {"Button::setImages", button, on(+[](Button& w) {
          w.setImages({"other.png", "", ""});
        }),

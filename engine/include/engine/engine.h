@@ -53,6 +53,8 @@ class Engine {
   static Engine& current();
 
   const Ports& ports() const { return ports_; }
+  /// The engine's own number, which no other engine of the process has had.
+  std::uint32_t number() const { return number_; }
   FrameCache& frames() { return frames_; }
   Scene& scene() { return scene_; }
   Size screenSize() const { return scene_.size(); }
