@@ -118,6 +118,7 @@ std::optional<Rect> Button::drawnArea() const {
   const bool onCentre = caption.children().empty() && caption.rotation() == 0 && caption.position() == Vec2{} &&
                         caption.anchor() == Vec2{0.5, 0.5} && caption.scale() == Vec2{1, 1} && !(caption.wrapBox().width > 0);
   if (onCentre && !pictures) {
+    Reach::markPart(caption);
     const Size lines = caption.size();
     if (lines.width <= box.width && lines.height <= box.height) return std::nullopt;
   }

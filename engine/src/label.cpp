@@ -146,10 +146,7 @@ std::optional<Rect> Label::drawnArea() const {
   return Rect::of(box).united({left, top - lines.height, lines.width, lines.height});
 }
 
-void Label::checkThread(const char* call) const {
-  Node::checkThread(call);
-  if (host_) host_->checkThread(call);
-}
+void Label::checkHostThread(const char* call) const { host_->checkThread(call); }
 
 void Label::partChanging(const char* call) {
   if (host_) host_->captionChanging(call);

@@ -62,6 +62,8 @@ class Reach {
   /// the part's parent's space to the node's own; none if nothing of it is somewhere. It marks them measured, so that the part hears
   /// of a change to any of them before it is made, and tells its node.
   static std::optional<Rect> ofPart(const Node& part, const Transform& toHost);
+  /// Marks a part that holds nothing measured, as `ofPart` does, where its node finds where it draws at less cost.
+  static void markPart(const Node& part) { part.reachKnown_ = true; }
 
   /// Whether the overhang reaches no farther than some distance on every side.
   static bool bounded(const Overhang& overhang) {

@@ -678,6 +678,11 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"Button::setCaption", button, on(+[](Button& w) { w.setCaption("关", 30, {}); }), refused, works},
       {"Button::setCaptionText", button, on(+[](Button& w) { w.setCaptionText("关"); }), refused, works},
       {"Button::onClick", button, on(+[](Button& w) { w.onClick([] {}); }), refused, works},
+      // A caption is checked as its button is, told the values that it has.
+      {"Node::setVisible", button, on(+[](Button& w) { w.caption()->setVisible(true); }), refused, works},
+      {"Label::setAlignment", button, on(+[](Button& w) { w.caption()->setAlignment(HAlign::left); }), refused, works},
+      {"Label::setText", button, on(+[](Button& w) { w.caption()->setText("开"); }), refused, works},
+      {"Label::size", button, on(+[](Button& w) { (void)w.caption()->size(); }), readsEngine, gone},
       {"CheckBox::setImages", box, on(+[](CheckBox& w) {
          w.setImages({"other.png", "", ""});
        }),

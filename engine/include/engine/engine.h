@@ -21,9 +21,9 @@ namespace engine {
 /// - on a node in the running scene, every call that changes it but those listed below: `addChild`, `removeFromParent`,
 ///   `removeAllChildren`, `addUpdate`, `onTouch`, `onTap`, `setVisible`, `setSize`, `setPosition`, `setAnchor`, `setScale`,
 ///   `setRotation` and a `WeakNode` made to it; a picture's `setFrame`, `setFile`, `setImages`, `startWaiting` and `takeFrame`, an
-///   image's `scaleToFit`, `setLayoutSize` and `setNineSlice`, a bar's `setPercent`; a control's `setEnabled` and
-///   `setButtonSize`, a button's `setCaption`, `setCaptionText` and `onClick`, a check box's `onToggle`; a label's `setText`,
-///   `setFontSize`, `setWrapBox` and `setAlignment`; a field's `setText`, `setPlaceholder`, `setMaxLength`, `onChange`, `type`,
+///   image's `scaleToFit`, `setLayoutSize` and `setNineSlice`, a bar's `setPercent`; a control's `setEnabled`,
+///   `setButtonSize` and `setNineSlice`, a button's `setCaption`, `setCaptionText` and `onClick`, a check box's `onToggle`; a label's
+///   `setText`, `setFontSize`, `setWrapBox` and `setAlignment`; a field's `setText`, `setPlaceholder`, `setMaxLength`, `onChange`, `type`,
 ///   `deleteBackward` and `setComposition`; a scroll view's `setDirection`, `setContentSize` and `scrollTo`, a list's `setAlignment` and
 ///   `arrange`; and a button's caption reached through `caption()`, which is checked as its button is;
 /// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
@@ -32,7 +32,7 @@ namespace engine {
 ///
 /// Not checked are a node's plain values, which no walk of the engine writes: `setZ`, `setTag`, `setOpacity`,
 /// `setCascadesOpacity`, `setTouchEnabled`, `setSwallowsTouches`, `setMember` and `createSubChildren`, a colour layer's, label's
-/// and field's `setColour`, a picture's `setFlip`, a control's `setNineSlice`, a check box's `setSelected` and a scroll view's
+/// and field's `setColour`, a picture's `setFlip`, a check box's `setSelected` and a scroll view's
 /// `setBounces`; nor the scene's own node, which has no parent. Set from another thread, they are a data race, which reaches no
 /// more than the values set.
 ///

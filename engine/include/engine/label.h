@@ -53,7 +53,12 @@ class Label final : public Node {
 
   using Node::setSize;
   /// As a node's, and for a caption also as its button's.
-  void checkThread(const char* call) const;
+  void checkThread(const char* call) const {
+    Node::checkThread(call);
+    if (host_) [[unlikely]]
+      checkHostThread(call);
+  }
+  void checkHostThread(const char* call) const;
   TextStyle style() const { return {unwrapped_.font, unwrapped_.size, wrapBox().width}; }
   void draw(Painter& painter) const override;
   /// Its lines, measured if need be, in the style that it has now.
