@@ -416,6 +416,15 @@ TEST_F(Drawn, PicturesLargerThanTheControlShowWhereTheyReachIntoView) {
     EXPECT_FALSE(drawsLarge());
     box->setSelected(true);
     EXPECT_TRUE(drawsLarge());
+    // Each change after a frame, to another mark and to pictures that no longer stretch to the box.
+    box->setImages({"small.png", "small.png", ""});
+    EXPECT_FALSE(drawsLarge());
+    box->setImages({"small.png", "large.png", ""});
+    EXPECT_TRUE(drawsLarge());
+    box->setNineSlice(true);
+    EXPECT_FALSE(drawsLarge());
+    box->setNineSlice(false);
+    EXPECT_TRUE(drawsLarge());
     (void)box->removeFromParent();
   }
   {
@@ -430,6 +439,50 @@ TEST_F(Drawn, PicturesLargerThanTheControlShowWhereTheyReachIntoView) {
     list->scrollTo(560);
     EXPECT_TRUE(drawsLarge());
     scene.touch({Phase::cancelled, centre});
+  }
+}
+
+// A check box that is itself a row of a list, which the list places, shows its mark where that reaches into view after a change of
+// its pictures that leaves its box as it was. Row 70 lies from 700 to 710 below the list's top, and the rows from 500 to 600 show.
+TEST_F(Drawn, AMarkThatComesToReachIntoViewWithoutAChangeOfTheBoxShows) {
+  addFrame("small.png", {10, 10});
+  addFrame("huge.png", {260, 260});
+  struct Change {
+    const char* name;
+    CheckBoxImages before;
+    bool nineSliceBefore;
+    void (*change)(CheckBox&);
+  };
+  const Change changes[] = {
+      {"a larger mark",
+       {"small.png", "small.png", ""},
+       false,
+       [](CheckBox& box) {
+         box.setImages({"small.png", "huge.png", ""});
+       }},
+      {"no longer a nine-slice", {"small.png", "huge.png", ""}, true, [](CheckBox& box) { box.setNineSlice(false); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    auto* list = put<ListView>(scene, {0, 200, 100, 100});
+    CheckBox* box = nullptr;
+    for (int row = 0; row < rowCount; ++row) {
+      if (row != 70) {
+        put<ColourLayer>(*list, {0, 0, 100, 10});
+        continue;
+      }
+      auto made = std::make_unique<CheckBox>();
+      made->setImages(change.before);
+      made->setNineSlice(change.nineSliceBefore);
+      made->setSelected(true);
+      box = list->addChild(std::move(made));
+    }
+    list->scrollTo(500);
+    const auto drawsHuge = [&] { return std::ranges::count(drawnFrames(), frameNamed("huge.png")) > 0; };
+    EXPECT_FALSE(drawsHuge());
+    change.change(*box);
+    EXPECT_TRUE(drawsHuge());
+    scene.removeAllChildren();
   }
 }
 

@@ -170,6 +170,15 @@ TEST(LabelStyle, AMeasureIsThatOfTheMeasuringEngineAndTheLabelsOwnStyle) {
   // An empty label has no height, whatever a line of no characters measures.
   EXPECT_EQ(Label().height(), 0);
   EXPECT_EQ(Label().size(), Size{});
+  // Lines broken by a wrap box are not those of an equal text without one.
+  {
+    static constexpr char lines[] = "背包背包";
+    const Engine wrapping(fake.ports());
+    EXPECT_EQ(Label(Literal(lines), 10).size(), (Size{40, 10}));
+    Label wrapped(Literal(lines), 10);
+    wrapped.setWrapBox({20, 0});
+    EXPECT_EQ(wrapped.size(), (Size{20, 20}));
+  }
   // A caption made for a text alone is as large as a plain label's.
   Button plain;
   plain.setCaptionText("开");
