@@ -2,10 +2,12 @@
 // threads make meanwhile. An engine, its frame cache and its scene are used on the thread that made them alone: what reaches them from
 // another thread is refused, and so is a node that would join the nodes of an engine other than the one that it was made under.
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <latch>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -711,6 +713,21 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"ListView::setAlignment", list, on(+[](ListView& w) { w.setAlignment(ListView::Alignment::centre); }), refused, works},
       {"ListView::arrange", list, on(+[](ListView& w) { w.arrange(); }), refused, works},
   };
+  // The table of the engine's header holds what the calls do, and the cases try every call in it.
+  const auto listed = [](const auto& table, std::string_view call) { return std::ranges::find(table, call) != std::end(table); };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.call);
+    EXPECT_EQ(listed(threadChecks::refused, test.call), test.there == There::refused);
+    EXPECT_EQ(listed(threadChecks::readingTheEngine, test.call) || listed(threadChecks::unchecked, test.call),
+              test.there != There::refused);
+    EXPECT_TRUE(test.there != There::readsEngine || listed(threadChecks::readingTheEngine, test.call));
+  }
+  using Table = std::span<const std::string_view>;
+  for (const Table table : {Table(threadChecks::refused), Table(threadChecks::unchecked), Table(threadChecks::readingTheEngine)}) {
+    // The painter is tried with the scene's calls.
+    for (const std::string_view call : table)
+      EXPECT_TRUE(call == "Painter::paint" || std::ranges::any_of(cases, [call](const Case& test) { return test.call == call; })) << call;
+  }
   addFrame("slot.png", {40, 20});
   addFrame("other.png", {30, 30});
   fake.looseFiles["/art/loose.png"] = {10, 10};
