@@ -54,13 +54,20 @@ class Measures {
     return height;
   }
   Size size(const MeasureKey& key, TextMeasurer& measurer, const TextStyle& style) {
+    // Most often the size last asked for, as the equal buttons of a list's rows ask for their captions'.
+    if (Measure& last = kept_[lastWide_]; last.wide && last.key == key) return last.size;
     Measure* const kept = find(key);
-    if (kept && kept->wide) return kept->size;
+    if (kept && kept->wide) {
+      lastWide_ = static_cast<std::size_t>(kept - kept_.data());
+      return kept->size;
+    }
     const Size size = measurer.measure(key.text, style);
     // A height kept for the key is that of the size, to the bit, as a measurer's heights are.
     if (kept) {
       *kept = {key, size, true};
+      lastWide_ = static_cast<std::size_t>(kept - kept_.data());
     } else {
+      lastWide_ = next_;
       keep({key, size, true});
     }
     return size;
@@ -79,6 +86,8 @@ class Measures {
 
   std::array<Measure, 16> kept_;
   std::size_t next_ = 0;
+  /// The whole size last asked for.
+  std::size_t lastWide_ = 0;
 };
 
 constinit thread_local Measures measures{};
