@@ -82,6 +82,9 @@ TEST(TextLayout, BreaksLines) {
       {"words stay whole, and blanks at the wrap go", "  ab   cde f", 5, {U"  ab", U"cde f"}},
       {"blanks that begin a paragraph stay with what follows, where a word is cut", "  hello", 2, {U"  h", U"el", U"lo"}},
       {"and with an ideograph", "\n 国国", 2, {U"", U" 国", U"国"}},
+      {"an indent of ideographic spaces stays with what follows", "\u3000\u3000行会的名字", 4, {U"\u3000\u3000行", U"会的", U"名字"}},
+      {"so do no-break spaces, tabs and spaces together", "\u00A0\u202F\t\u2007 \u2009ab", 3, {U"\u00A0\u202F \u2007 \u2009a", U"b"}},
+      {"within a paragraph an ideographic space is a character as any other", "ab\u3000\u3000cd", 4, {U"ab\u3000", U"\u3000cd"}},
       {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
       {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
       {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
@@ -147,7 +150,7 @@ TEST(TextLayout, JoinsNoMoreThanAClusterHolds) {
 struct ClusteredText {
   std::u32string text;
   std::vector<std::size_t> clusterEnds;
-  /// Of the clusters that are not blanks or line breaks.
+  /// Of the clusters that are not spaces, blanks that begin a paragraph or line breaks.
   std::vector<std::size_t> printedEnds;
 };
 
@@ -155,24 +158,27 @@ ClusteredText randomClusteredText(std::mt19937& random) {
   // None joins the one before it, so that these are the clusters of any text made of them.
   constexpr std::u32string_view pieces =
       U"a|W|7|行|，|（|-|%|a\u0300|👍🏻|🇨🇳|👨\u200D👩|行\u200D|a\u200D|1\u20E3|\u0E01\u0E33|"
-      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\n|\u2028";
+      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\u3000|\u00A0|\n|\u2028";
   std::vector<std::u32string_view> each;
   for (std::size_t begin = 0, end = 0; begin <= pieces.size(); begin = end + 1) {
     end = std::min(pieces.find(U'|', begin), pieces.size());
     each.push_back(pieces.substr(begin, end - begin));
   }
   ClusteredText clustered;
+  bool leading = true;
   for (int count = std::uniform_int_distribution(0, 30)(random); count > 0; --count) {
     const std::u32string_view piece = each[std::uniform_int_distribution<std::size_t>(0, each.size() - 1)(random)];
     clustered.text += piece;
     clustered.clusterEnds.push_back(clustered.text.size());
-    if (piece != U" " && piece != U"\n" && piece != U"\u2028") clustered.printedEnds.push_back(clustered.text.size());
+    const bool lineBreak = piece == U"\n" || piece == U"\u2028";
+    leading = lineBreak || (leading && (piece == U" " || piece == U"\u3000" || piece == U"\u00A0"));
+    if (piece != U" " && !lineBreak && !leading) clustered.printedEnds.push_back(clustered.text.size());
   }
   return clustered;
 }
 
 // Random texts of whole clusters, blanks and line breaks, in random boxes: each line holds whole clusters and fits its box, or
-// holds one cluster alone, and nothing is lost but blanks where a line wraps.
+// holds at most one cluster after the blanks that begin its paragraph, and nothing is lost but spaces where a line wraps.
 TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
   std::mt19937 random(43);
   for (int round = 0; round < 2000; ++round) {
@@ -189,7 +195,7 @@ TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
       for (const sdl::PlacedGlyph& glyph : line.glyphs) ASSERT_EQ(glyph.character, text[at++]) << shown;
       ASSERT_TRUE(atClusterEnd()) << shown;
       const auto clusters = std::ranges::count_if(clustered.printedEnds, [&](std::size_t end) { return end > begin && end <= at; });
-      ASSERT_TRUE(line.width <= wrapWidth || clusters == 1) << shown;
+      ASSERT_TRUE(line.width <= wrapWidth || clusters <= 1) << shown;
       while (at < text.size() && text[at] == U' ') ++at;
       if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
     }
