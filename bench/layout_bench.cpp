@@ -518,8 +518,9 @@ std::size_t processHeap() {
   return heap.uordblks + heap.hblkhd;
 }
 
-/// What text may hold, as the README states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the advances
-/// of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each font file.
+/// What text may hold, as the documentation states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the
+/// advances of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each
+/// font file.
 constexpr double textMemory = double{(8 + 32 + 8 + 8 + 1) << 20};
 
 /// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
