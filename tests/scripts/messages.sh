@@ -12,7 +12,7 @@ mkdir "$tree"
 cp -r "$(dirname "$0")"/../../{.ci,scripts,run.sh,test.sh} "$tree/"
 
 mkdir "$work/bin"
-for tool in awk bash cat chown cp date dirname env grep head mkdir mktemp rm sed sleep stat touch true; do
+for tool in awk bash cat chown cp date dirname env grep head mkdir mktemp rm sed sleep stat tail touch true; do
   ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 
@@ -37,8 +37,11 @@ case $STUB_APT,$* in
   unreachable,*update*)
     echo "Err:1 http://mirror.test/debian stable InRelease"
     echo "  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)"
+    echo "Err:2 http://security.test/debian stable-security InRelease"
+    echo "  Unable to connect to 127.0.0.1:9:"
     echo "Reading package lists..."
     echo "W: Failed to fetch http://mirror.test/debian/dists/stable/InRelease  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)"
+    echo "W: Failed to fetch http://security.test/debian/dists/stable-security/InRelease  Unable to connect to 127.0.0.1:9:"
     echo "W: Some index files failed to download. They have been ignored, or old ones used instead." ;;
   no-sources,*update*) echo "Reading package lists..." ;;
   locked,*update*)
@@ -90,7 +93,7 @@ denied="tester may not use sudo: run it as root, or as a user who may use sudo (
 aptFailed='scripts/install-packages.sh: apt-get failed with 100 while installing clang (Unable to locate package clang)\nE: Unable to locate package clang'
 lists="scripts/install-packages.sh: installing clang takes apt's package lists, and"
 unreachable="apt-get reached none of its sources (http://mirror.test/debian/dists/stable/InRelease: Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused))"
-unreachableSaid='Err:1 http://mirror.test/debian stable InRelease\n  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)\nReading package lists...\nW: Failed to fetch http://mirror.test/debian/dists/stable/InRelease  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)\nW: Some index files failed to download. They have been ignored, or old ones used instead.'
+unreachableSaid='Err:1 http://mirror.test/debian stable InRelease\n  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)\nErr:2 http://security.test/debian stable-security InRelease\n  Unable to connect to 127.0.0.1:9:\nReading package lists...\nW: Failed to fetch http://mirror.test/debian/dists/stable/InRelease  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)\nW: Failed to fetch http://security.test/debian/dists/stable-security/InRelease  Unable to connect to 127.0.0.1:9:\nW: Some index files failed to download. They have been ignored, or old ones used instead.'
 cases=(
   "any|1000|none|works|scripts/install-packages.sh clang|1|$installing sudo is not installed: run it as root, or install sudo"
   "none|1000|wrong-password|works|scripts/install-packages.sh clang|1|$installing $noTerminal"
