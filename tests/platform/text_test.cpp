@@ -83,7 +83,7 @@ TEST(TextLayout, BreaksLines) {
       {"blanks that begin a paragraph stay with what follows, where a word is cut", "  hello", 2, {U"  h", U"el", U"lo"}},
       {"and with an ideograph", "\n 国国", 2, {U"", U" 国", U"国"}},
       {"an indent of ideographic spaces stays with what follows", "\u3000\u3000行会的名字", 4, {U"\u3000\u3000行", U"会的", U"名字"}},
-      {"so do no-break spaces, tabs and spaces together", "\u00A0\u202F\t\u2007 \u2009ab", 3, {U"\u00A0\u202F \u2007 \u2009a", U"b"}},
+      {"so do no-break spaces, tabs and spaces together", "\u00A0\u202F\t\u2007 \u200Aab", 3, {U"\u00A0\u202F \u2007 \u200Aa", U"b"}},
       {"within a paragraph an ideographic space is a character as any other", "ab\u3000\u3000cd", 4, {U"ab\u3000", U"\u3000cd"}},
       {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
       {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
