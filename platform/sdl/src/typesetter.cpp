@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "font.h"
-#include "pixels.h"
+#include "platform/sdl/pixels.h"
 
 namespace sdl {
 namespace {
