@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -16,11 +17,14 @@
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/handles.h"
 #include "support/art_folder.h"
+#include "support/failing_place.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 TEST(ArtTemplate, WorksOutSizesAndTints) {
@@ -161,6 +165,38 @@ TEST_F(ArtPacker, GivesALayoutItsOwnPictureInASheetOfItsOwn) {
     EXPECT_EQ(count(sheet + ".png", place(sheet, "shared.png"), 0x00ff00ff), 6) << layout;
   }
   EXPECT_FALSE(fs::exists(folder_ / "out/rowLayout.plist"));
+}
+
+// The first file that cannot be written stops the packer, which names it with the cause; what it wrote before is whole, and it
+// leaves nothing else behind.
+TEST_F(ArtPacker, AFileThatCannotBeWrittenStopsItInOneLine) {
+  write("a.tsv", "first.png\t2x2\tone\tflat\nui/loose.png\t2x2\t-\tflat\n");
+  for (const test::FailingPlace::Kind kind : test::FailingPlace::all) {
+    const test::FailingPlace place(kind, "one.png");
+    SCOPED_TRACE(place.file().string() + ": " + place.cause());
+    if (place.unavailable()) {
+      std::cout << "A case is left out: " << *place.unavailable() << '\n';
+      continue;
+    }
+    const std::vector<std::string> before = place.names();
+    EXPECT_THAT(
+        [&] {
+          art::pack({{folder_ / "a.tsv"}, folder_ / "styles", folder_ / "sheets.txt", place.folder()});
+        },
+        ThrowsMessage<std::runtime_error>(
+            testing::AllOf(StartsWith("cannot write \"" + place.folder().string() + "/"), EndsWith("\": " + place.cause()))));
+    for (const auto& entry : fs::recursive_directory_iterator(place.folder())) {
+      const std::string name = entry.path().filename().string();
+      if (std::ranges::find(before, name) != before.end() || entry.is_directory()) continue;
+      EXPECT_FALSE(name.ends_with(".part")) << name;
+      EXPECT_GT(entry.file_size(), 0) << name;
+    }
+    if (place.old()) {
+      std::ostringstream kept;
+      kept << std::ifstream(place.file(), std::ios::binary).rdbuf();
+      EXPECT_EQ(kept.str(), *place.old());
+    }
+  }
 }
 
 TEST_F(ArtPacker, NamesTheFileAndTheLineOfAFault) {
