@@ -79,6 +79,7 @@ int main(int argc, char** argv) try {
   sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));
   canvas.draw(game.scene().paint(), {46, 48, 54});
   canvas.savePng(argv[2]);
+  // A line that standard output did not take is a failure too.
   if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
   return 0;
 } catch (const std::exception& error) {

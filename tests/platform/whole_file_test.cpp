@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <thread>
 
 #include "platform/sdl/errors.h"
 #include "platform/sdl/handles.h"
@@ -39,6 +40,21 @@ TEST(WholeFile, IsWrittenWholeOverWhatWasThereThroughALinkAndKeepsItsPermissions
   EXPECT_TRUE(fs::is_symlink(folder.path() / "link"));
   EXPECT_EQ(folder.read("file"), "third");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(WholeFile, WritersOfOneFileAtOnceEachWriteItWhole) {
+  const ArtFolder folder;
+  const std::string first(100000, 'a');
+  const std::string second(50000, 'b');
+  const auto write = [&](const std::string& bytes) {
+    for (int time = 0; time < 50; ++time) sdl::writeWholeFile(folder.path() / "file", bytes);
+  };
+  std::thread other(write, second);
+  EXPECT_NO_THROW(write(first));
+  other.join();
+  const std::string written = folder.read("file");
+  EXPECT_TRUE(written == first || written == second);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(WholeFile, APictureIsTheImageLibrarysOwn) {

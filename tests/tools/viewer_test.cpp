@@ -294,8 +294,9 @@ TEST_F(CommandLine, APictureThatCannotBeWrittenEndsTheRunInOneLine) {
   }
 }
 
+// The line says why where the system says why, and no cause that an earlier call left.
 TEST_F(CommandLine, AStandardOutputThatTakesNothingEndsEachCommandInOneLine) {
-  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"list"},
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"list", name},
                                                     {"dump", name, "--art", art.path()},
                                                     {"render", name, "--art", art.path(), "--out", art / "out"}}) {
     SCOPED_TRACE(arguments.front());
@@ -303,6 +304,12 @@ TEST_F(CommandLine, AStandardOutputThatTakesNothingEndsEachCommandInOneLine) {
     err.str("");
     EXPECT_EQ(viewer::run(arguments, full, err), 1);
     EXPECT_EQ(err.str(), "layout-viewer: cannot write to standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
+
+    std::ostream refusing(nullptr);
+    err.str("");
+    errno = ENOENT;
+    EXPECT_EQ(viewer::run(arguments, refusing, err), 1);
+    EXPECT_EQ(err.str(), "layout-viewer: cannot write to standard output\n");
   }
 }
 

@@ -54,14 +54,16 @@ fs::path partName(const fs::path& file) {
   return part;
 }
 
-/// The bytes that SDL_image writes, kept in memory, where a write cannot fail unseen.
+/// The bytes that the image library writes, kept in memory, where a write cannot fail unseen. They are written from start to end.
 class MemoryFile {
  public:
   MemoryFile() : stream_(orThrow(SDL_AllocRW(), "cannot make a picture's file in memory")) {
     stream_->type = SDL_RWOPS_UNKNOWN;
     stream_->hidden.unknown.data1 = this;
     stream_->size = [](SDL_RWops* stream) { return static_cast<Sint64>(of(stream).bytes_.size()); };
-    stream_->seek = seek;
+    stream_->seek = [](SDL_RWops*, Sint64, int) -> Sint64 {
+      return SDL_SetError("a picture's file in memory is written from start to end");
+    };
     stream_->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
     stream_->write = write;
     stream_->close = [](SDL_RWops*) { return 0; };
@@ -77,31 +79,19 @@ class MemoryFile {
  private:
   static MemoryFile& of(SDL_RWops* stream) { return *static_cast<MemoryFile*>(stream->hidden.unknown.data1); }
 
-  static Sint64 seek(SDL_RWops* stream, Sint64 offset, int whence) {
-    MemoryFile& file = of(stream);
-    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? file.at_ : static_cast<Sint64>(file.bytes_.size());
-    if (from + offset < 0) return SDL_SetError("a seek before the start of a picture's file");
-    return file.at_ = from + offset;
-  }
-
   static std::size_t write(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
     MemoryFile& file = of(stream);
-    const std::size_t length = size * count;
     try {
-      const auto at = static_cast<std::size_t>(file.at_);
-      if (file.bytes_.size() < at + length) file.bytes_.resize(at + length);
-      file.bytes_.replace(at, length, static_cast<const char*>(data), length);
+      file.bytes_.append(static_cast<const char*>(data), size * count);
     } catch (const std::bad_alloc&) {
       file.outOfMemory_ = true;
       return 0;
     }
-    file.at_ += static_cast<Sint64>(length);
     return count;
   }
 
   Handle<SDL_RWops, SDL_FreeRW> stream_;
   std::string bytes_;
-  Sint64 at_ = 0;
   bool outOfMemory_ = false;
 };
 

@@ -16,19 +16,16 @@
 namespace art {
 namespace {
 
-/// Runs the task for each index below `count`, on all cores, and starts no more once one has failed (on a full disk, each would
-/// fail). Then throws what the lowest failing index threw.
+/// Runs the task for each index below `count`, on all cores. Then throws what the lowest failing index threw.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
   std::vector<std::exception_ptr> failures(count);
   std::atomic<std::size_t> next = 0;
-  std::atomic<bool> failed = false;
   const auto work = [&] {
-    for (std::size_t index = next++; index < count && !failed; index = next++) {
+    for (std::size_t index = next++; index < count; index = next++) {
       try {
         task(index);
       } catch (...) {
         failures[index] = std::current_exception();
-        failed = true;
       }
     }
   };

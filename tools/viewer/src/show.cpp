@@ -121,7 +121,7 @@ std::string withoutWayland(std::string_view named, const std::string& lost) {
     const std::string_view driver = named.substr(start, end - start);
     start = end + 1;
     const bool wayland = std::ranges::equal(driver, std::string_view("wayland"), [](char a, char b) { return std::tolower(a) == b; });
-    if (wayland || driver.empty()) continue;
+    if (wayland) continue;
     if (!kept.empty()) kept += ',';
     kept += driver;
   }
