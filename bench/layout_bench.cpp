@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <random>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/platform.h"
 #include "support/allocations.h"
 #include "viewer/owner.h"
 
@@ -436,7 +439,7 @@ void RedrawChat(benchmark::State& state) {
 }
 
 /// What a megabyte of text that players may write is made of.
-enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks };
+enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks, khmer, myanmar };
 
 /// A MiB of one kind, after a number, so that each is a text of its own.
 std::string megabyteOf(Kind kind, std::size_t number) {
@@ -471,6 +474,24 @@ std::string megabyteOf(Kind kind, std::size_t number) {
       case Kind::marks:
         add(U"a\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308");
         break;
+      // Syllables of a consonant, at times one below it, and a vowel sign, in words that no blank parts, and a blank between
+      // phrases of about five words, as these scripts are written.
+      case Kind::khmer:
+        appendUtf8(text, 0x1780 + random() % 35);
+        if (random() % 4 == 0) {
+          appendUtf8(text, 0x17D2);
+          appendUtf8(text, 0x1780 + random() % 35);
+        }
+        if (random() % 2 == 0) appendUtf8(text, 0x17B6 + random() % 16);
+        if (random() % 12 == 0) text += ' ';
+        break;
+      case Kind::myanmar:
+        appendUtf8(text, 0x1000 + random() % 33);
+        if (random() % 4 == 0) appendUtf8(text, 0x103B + random() % 4);
+        if (random() % 2 == 0) appendUtf8(text, 0x102B + random() % 8);
+        if (random() % 3 == 0) appendUtf8(text, random() % 2 == 0 ? 0x103A : 0x1038);
+        if (random() % 12 == 0) text += ' ';
+        break;
     }
   }
   bench::checkUtf8(text);
@@ -489,27 +510,54 @@ void LayOutMegabyte(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(host.platform().typesetter().measure(texts[++count % 2], style));
 }
 
+/// Measures a chat history of so many bytes, wrapped at 400 points, with a typesetter of its own: its font is opened and read anew,
+/// and every glyph's metrics looked up for the first time, as in the first layout of a process.
+void FirstLayout(benchmark::State& state) {
+  const std::string text = bench::chatHistory(static_cast<std::size_t>(state.range(0)), 0);
+  for (auto _ : state) {
+    sdl::Typesetter typesetter;
+    benchmark::DoNotOptimize(typesetter.measure(text, {"", 20, 400}));
+  }
+}
+
+/// The scale of the next frame of a zoom: from 1.01 to 2 by a hundredth, and again, each sweep a little off the ones before, so that
+/// no frame of the process, in any run or repetition, draws at a scale that one drew before.
+float nextZoomScale() {
+  static int drawn = 0;
+  const int step = drawn % 100;
+  const int sweep = drawn / 100;
+  ++drawn;
+  const double offBy = std::fmod(sweep * 0.6180339887498949, 1.0) / 100;
+  return static_cast<float>(1.01 + step / 100.0 + offBy);
+}
+
 /// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, at
-/// a new scale each frame, as while the player zooms it.
-void ZoomChat(benchmark::State& state) {
-  viewer::Owner& host = owner();
-  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+/// a new scale each frame, as while the player zooms it. Each run has a platform of its own, whose glyphs are rendered at no size
+/// yet, as on a first zoom, which renders them at each size that it meets; or, after a zoom over all the sizes, as on the next,
+/// which finds them kept and paints only the pieces of the pictures anew.
+void ZoomChat(benchmark::State& state, bool zoomedBefore) {
+  owner();
+  sdl::Platform platform(STAND_IN_ART);
+  engine::Engine engine(platform.ports(), viewer::Owner::screen);
+  auto* label = engine.scene().addChild(std::make_unique<engine::Label>());
   label->setWrapBox({400, 0});
   label->setAnchor({0.5, 0});
   label->setPosition({568, 0});
   label->setText(chatHistory(static_cast<std::size_t>(state.range(0)), 0));
-  auto canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen));
-  canvas->draw(host.engine().scene().paint());
-  float scale = 1;
+  const engine::Rect screen = engine::Rect::of(viewer::Owner::screen);
+  sdl::Canvas(platform, screen).draw(engine.scene().paint());
+  if (zoomedBefore) {
+    for (int frame = 0; frame < 100; ++frame) sdl::Canvas(platform, screen, nextZoomScale()).draw(engine.scene().paint());
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    scale = scale >= 2 ? 1.01f : scale + 0.01f;
-    canvas.reset();
-    canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), scale);
+    auto canvas = std::make_unique<sdl::Canvas>(platform, screen, nextZoomScale());
     state.ResumeTiming();
-    canvas->draw(host.engine().scene().paint());
+    canvas->draw(engine.scene().paint());
+    state.PauseTiming();
+    canvas.reset();
+    state.ResumeTiming();
   }
-  host.engine().scene().removeAllChildren();
 }
 
 /// What the heap holds, whoever took it.
@@ -518,8 +566,9 @@ std::size_t processHeap() {
   return heap.uordblks + heap.hblkhd;
 }
 
-/// What text may hold, as the README states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the advances
-/// of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each font file.
+/// What text may hold, as the documentation states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the
+/// advances of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each
+/// font file.
 constexpr double textMemory = double{(8 + 32 + 8 + 8 + 1) << 20};
 
 /// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
@@ -687,9 +736,11 @@ BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{10'000, 1'000'000}, {1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(ZoomChat)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomChat, first, false)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomChat, again, true)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
-BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 400}})->Unit(benchmark::kMillisecond);
+BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 400}})->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLayout)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScreenText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManySizesAndCharacters)->Args({100, 64, 300})->Args({449, 16, 64})->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -737,7 +788,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     for (const auto& [size, name] : {std::pair{"10 kB", "RedrawChat/10000/1"}, std::pair{"1 MB", "RedrawChat/1000000/1"}})
       if (const Run* run = find(name))
         print(("Redrawing a " + std::string(size) + " chat after a line is added (ms)").c_str(), 1e3 * seconds(*run), 16);
-    if (const Run* run = find("ZoomChat/1000000")) print("Redrawing a 1 MB chat at a new scale (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("ZoomChat/first/1000000"))
+      print("Redrawing a 1 MB chat at a new scale, zoomed first (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("ZoomChat/again/1000000"))
+      print("Redrawing a 1 MB chat at a new scale, zoomed again (ms)", 1e3 * seconds(*run), 16);
     if (const Run* run = find("LayOutMegabyte/0/400"))
       print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
     for (const auto& [kind, number] :
@@ -748,6 +802,16 @@ class FigureReporter final : public benchmark::ConsoleReporter {
         ratio(what.c_str(), "LayOutMegabyte/" + std::string(number) + "/" + wrap, "LayOutMegabyte/0/" + std::string(wrap), 1, 4);
       }
     }
+    // Words of these scripts, which no blank parts, are looked up in the line breaker's dictionaries.
+    for (const auto& [kind, number] : {std::pair{"Khmer", "6"}, std::pair{"Myanmar", "7"}}) {
+      for (const auto& [how, wrap, bound] : {std::tuple{"", "0", 4}, std::tuple{", wrapped", "400", 6}}) {
+        const std::string what = std::string("Laying out 1 MiB of ") + kind + how + " against common ideographs";
+        ratio(what.c_str(), "LayOutMegabyte/" + std::string(number) + "/" + wrap, "LayOutMegabyte/0/" + std::string(wrap), 1, bound);
+      }
+    }
+    // Within two frames at 60 a second.
+    if (const Run* run = find("FirstLayout/10000"))
+      print("The first layout of a 10 kB chat, the font opened anew (ms)", 1e3 * seconds(*run), 32);
     // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
     counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
             48e6, 1e-6);
@@ -864,4 +928,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The figures are all that a run is for.
+  if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("layout-bench: cannot write to standard output\n", stderr);
+    return 1;
+  }
 }

@@ -77,11 +77,11 @@ class Button : public Control {
   /// The label on the button's centre; null if it has none.
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
-  /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept. Inline, as
-  /// a layout gives most of its buttons one as it builds them.
+  /// Gives the button a new caption in the default font. A font size that `checkedFontSize` refuses is refused, and the caption kept.
+  /// Inline, as a layout gives most of its buttons one as it builds them.
   [[gnu::always_inline]] void setCaption(Literal text, float fontSize, Colour colour) {
     checkThread("Button::setCaption");
-    const float size = checkedFinite(fontSize, "a font size");
+    const float size = checkedFontSize(fontSize);
     drawnChanging("Button::setCaption");
     makeCaption(text, size, colour);
   }
