@@ -132,7 +132,8 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   if (child->parent_) (void)given.release();
   if (scene_) checkSceneThread("Node::addChild");
   const std::size_t levels = checkAdoption(*child);
-  tellReachChanging();
+  if (reachKnown_) [[unlikely]]
+    (void)changing("Node::addChild", Change::children, nullptr);
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
     try {
@@ -241,11 +242,6 @@ void Node::leaveScene() noexcept {
 }
 
 void Node::shownChanged() noexcept { scene_->shownChanged(); }
-
-ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
-  constexpr float everywhere = std::numeric_limits<float>::infinity();
-  return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};
-}
 
 void Node::shownChanging(bool visible) {
   checkSceneThread("Node::setVisible");
@@ -365,7 +361,7 @@ void Node::onTouch(TouchHandler handler) {
   checkThread("Node::onTouch");
   std::shared_ptr<const TouchHandler> kept = handler ? std::make_shared<const TouchHandler>(std::move(handler)) : nullptr;
   behaviour().touchHandler = std::move(kept);
-  if (behaviour_->touchHandler) touchEnabled_ = true;
+  if (behaviour_->touchHandler) setTouchEnabled(true);
 }
 
 void Node::onTap(std::function<void()> handler) {

@@ -1,29 +1,73 @@
 #include "reach.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
-#include "engine/scroll_view.h"
 #include "turning.h"
 
 namespace engine {
 
-void Node::forgetReach() {
+namespace {
+
+/// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
+bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
+bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
+bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
+
+}  // namespace
+
+bool Node::changing(const char* call, Change change, const void* value) {
+  checkThread(call);
+  // A placing parent hears of a change to the box first, and none of a setter told the value that the node has.
+  if (parent_ && parent_->watchesChildren_ && change != Change::drawn && change != Change::children) {
+    switch (change) {
+      case Change::size:
+        if (sameBits(*static_cast<const Size*>(value), size_)) return false;
+        break;
+      case Change::position:
+        if (sameBits(*static_cast<const Vec2*>(value), position())) return false;
+        break;
+      case Change::anchor:
+        if (sameBits(*static_cast<const Vec2*>(value), anchor_)) return false;
+        break;
+      case Change::scale:
+        if (sameBits(*static_cast<const Vec2*>(value), scale_)) return false;
+        break;
+      case Change::rotation:
+        if (sameBits(*static_cast<const float*>(value), rotation_)) return false;
+        break;
+      default:
+        break;
+    }
+    static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this);
+  }
+  // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
+  // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
   for (Node* node = this; node->reachKnown_; node = node->parent_) {
     node->reachKnown_ = false;
     Node* const parent = node->parent_;
     // A part tells the node that draws it.
-    if (!parent) return node->isPart_ ? node->partChanging("a node within a part") : void();
+    if (!parent) {
+      if (node->isPart_) node->partChanging("a node within a part");
+      break;
+    }
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
-    if (parent->watchesChildren_ && parent->scrollShift()) return Reach::changing(*parent, *node);
+    if (parent->watchesChildren_ && parent->scrollShift()) {
+      static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
+      break;
+    }
   }
+  return true;
 }
 
-void Reach::changing(Node& view, const Node& child) {
-  if (auto* const scrollView = dynamic_cast<ScrollView*>(&view)) scrollView->childReachChanging(child);
+ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  return {0, children().size(), {everywhere, everywhere, everywhere, everywhere}};
 }
 
-Reach::Overhang Reach::measure(const Node& child) {
+Overhang Reach::measure(const Node& child) {
   // At the origin, so that a row far down a list is measured as closely as the first.
   const Transform map = child.toParentAt({});
   const Rect box = map.bounds(Rect::of(child.size()));
@@ -35,7 +79,7 @@ Reach::Overhang Reach::measure(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
-Reach::Overhang Reach::measureUpAndDown(const Node& child) {
+Overhang Reach::measureUpAndDown(const Node& child) {
   const std::optional<Upward> map = upwardAt(child, {});
   if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
   child.reachKnown_ = true;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/node.h"
+#include "engine/overhang.h"
 
 // How far what a scroll view's children hold reaches past their own boxes, so that the walks pass over only the children of which
 // nothing can show, and the one rule by which the walks and `Node::isHitAt` agree on what a touch finds.
@@ -18,6 +19,14 @@
 // passes over only what lies clear of the clip by more than `roundingAllowance`.
 
 namespace engine {
+
+/// Which children of a node that scrolls may show in a clip: none outside the places from `first` to `last`, and none whose box,
+/// grown by `overhang`, lies clear of it.
+struct ChildPlacer::Showing {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  Overhang overhang;
+};
 
 /// Whether a point of the scene lies on the node's own box, drawn by `toScene`, whatever its ancestors clip. The walks and
 /// `Node::isHitAt` decide a hit by this alone.
@@ -35,12 +44,10 @@ inline float roundingAllowance(float magnitude) { return magnitude * 0x1p-16f; }
 inline float placeAllowance(float magnitude) { return magnitude * 0x1p-20f; }
 
 /// Measures, for a scroll view, how far the boxes within each of its children reach past the child's own, and marks each node
-/// measured, so that a change to one of them, or a child added to one, is told to the view before it is made (`Node::forgetReach`).
+/// measured, so that a change to one of them, or a child added to one, is told to the view before it is made (`Node::changing`).
 /// What lies within a node that scrolls, and clips it, is not measured: it shows within that node's box alone.
 class Reach {
  public:
-  using Overhang = ChildPlacer::Overhang;
-
   /// How far the boxes within the child reach past its own, in its parent's space.
   static Overhang measure(const Node& child);
   /// As `measure` below and above the child's box, without the widths of what it holds where none of it is turned: across, it then
@@ -65,6 +72,10 @@ class Reach {
   /// Marks a part that holds nothing measured, as `ofPart` does, where its node finds where it draws at less cost.
   static void markPart(const Node& part) { part.reachKnown_ = true; }
 
+  /// Whether the overhang reaches past the box anywhere.
+  static bool reaches(const Overhang& overhang) {
+    return overhang.left > 0 || overhang.bottom > 0 || overhang.right > 0 || overhang.top > 0;
+  }
   /// Whether the overhang reaches no farther than some distance on every side.
   static bool bounded(const Overhang& overhang) {
     return overhang.left + overhang.bottom + overhang.right + overhang.top < std::numeric_limits<float>::infinity();
@@ -95,8 +106,7 @@ class Reach {
     if (meets(box, placedMargin)) return true;
     // What the child holds is measured only where the farthest reach of any child's content could bring it into view. Measured anew
     // from the child down, its boxes went through as many roundings of its place as the tree is deep.
-    const bool reaches = overhang.left > 0 || overhang.bottom > 0 || overhang.right > 0 || overhang.top > 0;
-    if (!reaches) return false;
+    if (!reaches(overhang)) return false;
     const auto extent = [](Rect area) { return std::abs(area.x) + std::abs(area.y) + std::abs(area.width) + std::abs(area.height); };
     const auto anyMargin = [&](Rect area) {
       return roundingAllowance(std::abs(content.tx) + std::abs(content.ty) + scale() * extent(area) + clipExtent());
@@ -108,6 +118,19 @@ class Reach {
       return false;
     }
     return meets(of(child), anyMargin);
+  }
+
+  /// How far a scroll view grows the stretch of its children's space that `clip` covers along its direction, `from` to `to`, beyond the
+  /// farthest reach of their content, so that the children that it leaves out are those that `showsWithin` would. Where the children
+  /// lie and how far the view has scrolled went into that test through a few roundings, unless the child's content, which may reach
+  /// out on every side, is measured anew there. `content` neither turns nor squashes the children's space.
+  static float alongMargin(const Transform& content, Rect clip, float from, float to, const Overhang& overhang, bool vertical) {
+    const float scale = std::abs(vertical ? content.d : content.a);
+    const float clipMagnitude = (std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.maxX()) + std::abs(clip.maxY())) / scale;
+    const float placeMagnitude = (std::abs(content.tx) + std::abs(content.ty)) / scale + std::abs(from) + std::abs(to);
+    if (reaches(overhang) && bounded(overhang)) return roundingAllowance(clipMagnitude + placeMagnitude);
+    const float farthest = vertical ? overhang.top + overhang.bottom : overhang.left + overhang.right;
+    return roundingAllowance(clipMagnitude + (to - from) + farthest) + placeAllowance(placeMagnitude);
   }
 
  private:
@@ -126,9 +149,6 @@ class Reach {
     if (!(allowed < std::numeric_limits<float>::infinity())) return true;
     return std::min(drawnFrom, drawnTo) - allowed <= clip.maxY() && clip.y <= std::max(drawnFrom, drawnTo) + allowed;
   }
-
-  /// Before a change within a child of the view whose reach was measured, which is no longer marked measured.
-  static void changing(Node& view, const Node& child);
 
   /// How a node's map to its parent's space maps heights, where the height that a point of the node's own space has in the parent's
   /// is its own height scaled and moved: `scale` and `offset`, and the node's own height, found without its width.

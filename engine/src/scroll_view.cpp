@@ -43,12 +43,14 @@ void ScrollView::setDirection(Direction direction) {
   const Direction former = std::exchange(direction_, direction);
   const float scrolled = std::exchange(scrolled_, 0.f);
   forgetOrder();
+  forgetMeasures();
   try {
     directionChanged();
   } catch (...) {
     direction_ = former;
     scrolled_ = scrolled;
     forgetOrder();
+    forgetMeasures();
     throw;
   }
 }
@@ -118,7 +120,7 @@ void ScrollView::springBack() {
   springing_ = true;
 }
 
-void ScrollView::orderChanged(const Node& child) {
+void ScrollView::orderChanged(const Node& child) noexcept {
   if (order_ == Order::unknown) return;
   // Children out of order may come into it.
   if (order_ == Order::none) return forgetOrder();
@@ -131,6 +133,11 @@ void ScrollView::orderChanged(const Node& child) {
     // Without room to list it the order is looked for anew, which is always right.
     forgetOrder();
   }
+}
+
+void ScrollView::forgetMeasures() noexcept {
+  forEachChild([](const Node& child) { Reach::forget(child); });
+  overhang_ = {};
 }
 
 void ScrollView::clearUnchecked() const {
@@ -153,25 +160,13 @@ void ScrollView::clearUnchecked() const {
   }
 }
 
-void ScrollView::measureIfCan(const Node& child) const noexcept {
-  try {
-    measure(child);
-  } catch (...) {
-    // NOLINT(bugprone-empty-catch): the child is measured with the frame, which throws what this did
-  }
-}
-
-void ScrollView::childAdded(Node& child) {
-  // The child added before is mostly whole once the next joins, its owner done with it, and still at hand: measured now, the first
-  // frame after a view is filled need not look at every child again, however cold it has grown.
-  if (const ChildView all = children(); scene() && all.size() >= 2) measureIfCan(*all.beforeLast());
-  orderChanged(child);
-}
+// A child is measured by the first frame that needs it, and not as it joins: an owner who fills a view more than once between frames
+// pays for the measures once.
+void ScrollView::childAdded(Node& child) { orderChanged(child); }
 
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
-    forEachChild([this](const Node& child) { measure(child); });
-    order_ = orderOfAll();
+    order_ = orderOfAll(true);
   } else {
     bool kept = true;
     for (const std::uint32_t sequence : unchecked_) {
@@ -180,7 +175,7 @@ ScrollView::Order ScrollView::order() const {
       measure(*children()[*place]);
       kept = kept && keepsOrder(*place);
     }
-    if (!kept) order_ = orderOfAll();
+    if (!kept) order_ = orderOfAll(false);
   }
   clearUnchecked();
   return order_;
@@ -200,13 +195,15 @@ bool ScrollView::keepsOrder(std::size_t place) const {
          (place + 1 == children.size() || follows(stretch, stretchOf(*children[place + 1])));
 }
 
-ScrollView::Order ScrollView::orderOfAll() const {
+ScrollView::Order ScrollView::orderOfAll(bool measures) const {
   // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
   bool rising = true;
   bool falling = true;
   std::optional<Stretch> before;
-  // The children in their order, each at the least cost, looking at no more once the order is known.
+  // The children in their order, each at the least cost, looking at no more once the order is known. Each is measured while it is at
+  // hand, so that a list filled since the last frame is walked once, however cold it has grown.
   forEachChild([&](const Node& child) {
+    if (measures) measure(child);
     if (!rising && !falling) return;
     if (child.size().isEmpty()) {
       rising = false;
@@ -251,17 +248,8 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
   float from = isVertical() ? std::min(corner.y, opposite.y) : std::min(corner.x, opposite.x);
   float to = isVertical() ? std::max(corner.y, opposite.y) : std::max(corner.x, opposite.x);
   if (!(from <= to)) return all;
-  // The children's boxes, grown as far as the farthest content reaches past a child's, and as far again as the walk's own test of
-  // each child may round otherwise in the scene's space: where they lie and how far the view has scrolled went into that test through
-  // a few roundings, unless the child's content, which may reach out on every side, is measured anew there.
-  const float scale = std::abs(isVertical() ? content.d : content.a);
-  const float clipMagnitude = (std::abs(clip.x) + std::abs(clip.y) + std::abs(clip.maxX()) + std::abs(clip.maxY())) / scale;
-  const float placeMagnitude = (std::abs(content.tx) + std::abs(content.ty)) / scale + std::abs(from) + std::abs(to);
-  const float farthest = isVertical() ? overhang_.top + overhang_.bottom : overhang_.left + overhang_.right;
-  const bool reaches = overhang_.left > 0 || overhang_.bottom > 0 || overhang_.right > 0 || overhang_.top > 0;
-  const float margin = reaches && Reach::bounded(overhang_)
-                           ? roundingAllowance(clipMagnitude + placeMagnitude)
-                           : roundingAllowance(clipMagnitude + (to - from) + farthest) + placeAllowance(placeMagnitude);
+  // The children's boxes, grown as far as the farthest content reaches past a child's, and by the margin of the walk's own test.
+  const float margin = Reach::alongMargin(content, clip, from, to, overhang_, isVertical());
   if (!(margin < largest)) return all;
   from -= margin + (isVertical() ? overhang_.top : overhang_.right);
   to += margin + (isVertical() ? overhang_.bottom : overhang_.left);

@@ -269,6 +269,82 @@ INSTANTIATE_TEST_SUITE_P(
                            inner->setSize({10, 5});
                            other->children().back()->addChild(part->removeFromParent());
                          }},
+                    // Row 30, itself a label, whose lines run down into view.
+                    Case{"ARowThatIsAWrappedLabel",
+                         [](Showing& test) {
+                           test.screen = test.put(test.scene);
+                           auto* list = test.put<ListView>(*test.screen, {0, 200, 100, 100});
+                           for (int row = 0; row < rowCount; ++row) {
+                             if (row == 30) {
+                               test.longLabel(*list, VAlign::top);
+                             } else {
+                               test.put<ColourLayer>(*list, {0, 0, 100, 10});
+                             }
+                           }
+                           list->scrollTo(500);
+                         }},
+                    // Children past the few that a node keeps in one run lie in blocks.
+                    Case{"APartOfARowOfManyChildren",
+                         [](Showing& test) {
+                           test.list();
+                           for (int other = 0; other < 300; ++other) test.put(*test.rows[30], {0, 0, 10, 10});
+                           test.marked(*test.rows[30], {0, -250, 50, 10});
+                         }},
+                    // It hangs from -170 down to -210; unscaled, or hung from its foot, it would lie above row 30's points in view.
+                    Case{"APartScaledTallAndAnchoredAtItsTop",
+                         [](Showing& test) {
+                           test.list();
+                           ColourLayer* part = test.marked(*test.rows[30], {0, -170, 50, 10});
+                           part->setAnchor({0, 1});
+                           part->setScale({1, 4});
+                         }},
+                    Case{"APartOfAGroupScaledTallAndAnchoredAtItsTop",
+                         [](Showing& test) {
+                           test.list();
+                           Node* group = test.put(*test.rows[30], {0, -170, 100, 10});
+                           group->setAnchor({0, 1});
+                           group->setScale({1, 4});
+                           test.marked(*group, {0, 0, 50, 10});
+                         }},
+                    // Cell 30 lies from 300 to 310 of the content, of which 400 to 500 shows.
+                    Case{"APartThatGrowsInAPlainScrollViewAfterAFrame",
+                         [](Showing& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({100, 1000});
+                           std::vector<ColourLayer*> cells;
+                           for (int cell = 0; cell < rowCount; ++cell)
+                             cells.push_back(test.put<ColourLayer>(*view, {0, 10.f * static_cast<float>(cell), 100, 10}));
+                           view->scrollTo(500);
+                           ColourLayer* part = test.marked(*cells[30], {0, 100, 50, 0});
+                           test.scene.paint();
+                           part->setSize({50, 10});
+                         }},
+                    // Cells in one line, which rise along it but for cell 45: 500 to 600 of the content shows, and cell 45 lies from 540
+                    // to 550, the others right of 1000.
+                    Case{"ACellOfAViewTurnedHorizontalAfterAFrame",
+                         [](Showing& test) {
+                           auto* view = test.put<ScrollView>(test.scene, {0, 200, 100, 100});
+                           view->setContentSize({2000, 100});
+                           for (int cell = 0; cell < rowCount; ++cell) {
+                             const Rect box{cell == 45 ? 540 : 1000 + 10.f * static_cast<float>(cell), 0, 10, 100};
+                             if (cell == 45) {
+                               test.marked(*view, box);
+                             } else {
+                               test.put<ColourLayer>(*view, box);
+                             }
+                           }
+                           test.scene.paint();
+                           view->setDirection(ScrollView::Direction::horizontal);
+                           view->scrollTo(500);
+                         }},
+                    Case{"APartOfAListTurnedHorizontalAfterAFrame",
+                         [](Showing& test) {
+                           ListView* list = test.list({10, 100});
+                           // At its start, as turning it leaves it, its row 20 shows from -200 to -100 across.
+                           test.marked(*test.rows[20], {-150, 0, 10, 100});
+                           test.scene.paint();
+                           list->setDirection(ScrollView::Direction::horizontal);
+                         }},
                     // Row 5 is moved below the view, and a part of it reaches up into the clip.
                     Case{"APartReachingUpIntoAHorizontalView",
                          [](Showing& test) {
@@ -485,6 +561,60 @@ TEST_F(Drawn, AMarkThatComesToReachIntoViewWithoutAChangeOfTheBoxShows) {
     scene.removeAllChildren();
   }
 }
+
+/// A node that counts the walks' looks at it: each asks for its size.
+struct Counted final : Node {
+  Size size() const override {
+    ++looks;
+    return Node::size();
+  }
+  inline static long looks = 0;
+};
+
+struct WalkCase {
+  const char* name;
+  ScrollView::Direction direction;
+  /// Drawn once the other way, and turned.
+  bool turned;
+};
+
+void PrintTo(const WalkCase& test, std::ostream* out) { *out << test.name; }
+
+class WalkCost : public support::EngineTest, public testing::WithParamInterface<WalkCase> {};
+
+// However many rows a list holds, a frame and a tap look at those that may show, and not at each row, once the rows are measured.
+TEST_P(WalkCost, AFrameAndATapLookAtTheRowsNearTheClipAlone) {
+  constexpr int count = 5000;
+  const bool vertical = GetParam().direction == ScrollView::Direction::vertical;
+  const ScrollView::Direction other = vertical ? ScrollView::Direction::horizontal : ScrollView::Direction::vertical;
+  auto* list = put<ListView>(scene, {0, 200, 100, 100});
+  list->setDirection(GetParam().turned ? other : GetParam().direction);
+  for (int row = 0; row < count; ++row) {
+    // Rows of 10 along the list and 100 across, each with two parts within it.
+    auto* made = put<Counted>(*list, vertical ? Rect{0, 0, 100, 10} : Rect{0, 0, 10, 100});
+    put<Counted>(*made, {1, 1, 5, 5});
+    put<Counted>(*made, {4, 4, 5, 5});
+  }
+  scene.paint();
+  if (GetParam().turned) {
+    list->setDirection(GetParam().direction);
+    scene.paint();
+  }
+  list->scrollTo(list->scrollLimit() / 2);
+  scene.paint();
+  Counted::looks = 0;
+  scene.paint();
+  tap({50, 250});
+  // Ten rows show, of three nodes each; the search for them looks at a few dozen rows more.
+  EXPECT_LT(Counted::looks, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WalkCost,
+                         testing::Values(WalkCase{"Vertical", ScrollView::Direction::vertical, false},
+                                         WalkCase{"Horizontal", ScrollView::Direction::horizontal, false},
+                                         WalkCase{"TurnedVertical", ScrollView::Direction::vertical, true},
+                                         WalkCase{"TurnedHorizontal", ScrollView::Direction::horizontal, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 /// Lists whose rows hold groups of parts that reach far past them, which an owner changes at random after they joined the running list.
 class ChangedRows : public support::EngineTest {

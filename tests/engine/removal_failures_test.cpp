@@ -36,6 +36,8 @@ class OwnRow final : public Node {
     boxChanging();
     fails_ = fails;
   }
+  /// The same without a word to the list, as an owner may mistakenly do.
+  void setFailsUntold(bool fails) { fails_ = fails; }
   Size size() const override {
     if (fails_) throw std::runtime_error("own size");
     return Node::size();
@@ -151,8 +153,8 @@ TEST_P(RemovalFailures, LeaveTheListAsItWasAndTheNextRemovalAsIfNoneHadFailed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemovalFailures, testing::ValuesIn(cases), [](const auto& test) { return std::string(test.param.name); });
 
-// A row of a running list is measured once the next row joins, while it is at hand. A row that cannot be measured then takes
-// nothing from the addition, which is made: the frame measures it, throwing why while it cannot, and shows all of it once it can.
+// A row of a running list is measured by the frame, not as it joins. A row that cannot be measured takes nothing from the addition,
+// which is made: the frame measures it, throwing why while it cannot, and shows all of it once it can.
 TEST(JoiningFailures, LeaveTheRowToTheFrame) {
   World world;
   static constexpr Colour mark{255, 0, 255};
@@ -179,6 +181,29 @@ TEST(JoiningFailures, LeaveTheRowToTheFrame) {
   EXPECT_THROW(world.engine.scene().paint(), std::runtime_error);
   world.measurer.fails = false;
   EXPECT_TRUE(drawsMark());
+}
+
+// A setter told the value that a placed row has does nothing: the list keeps the row placed, and a removal does not measure it.
+TEST(SameValues, LeaveARowPlaced) {
+  struct Setter {
+    const char* name;
+    void (*set)(Node&);
+  };
+  const Setter setters[] = {
+      {"setSize", [](Node& row) { row.setSize(row.Node::size()); }},
+      {"setPosition", [](Node& row) { row.setPosition(row.position()); }},
+      {"setAnchor", [](Node& row) { row.setAnchor(row.anchor()); }},
+      {"setScale", [](Node& row) { row.setScale(row.scale()); }},
+      {"setRotation", [](Node& row) { row.setRotation(row.rotation()); }},
+  };
+  for (const Setter& setter : setters) {
+    World world;
+    OwnRow& row = *world.own[3];
+    setter.set(row);
+    row.setFailsUntold(true);
+    EXPECT_NO_THROW(removeFirst(world)) << setter.name;
+    row.setFailsUntold(false);
+  }
 }
 
 class RemovalOutOfMemory : public testing::TestWithParam<std::size_t> {};

@@ -204,6 +204,8 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { scene.focus(nullptr); }, ownScene("Scene::focus")},
       {[&] { (void)scene.focusedField(); }, ownScene("Scene::focusedField")},
       {[&] { (void)scene.updateCount(); }, ownScene("Scene::updateCount")},
+      // The scene's own node is checked where it shows or hides, told the value that it has as any node is.
+      {[&] { scene.setVisible(true); }, ownScene("Node::setVisible")},
       {[&] { holder->addChild(std::make_unique<Panel>()); }, ownScene("Node::addChild")},
       {[&] { (void)button->removeFromParent(); }, ownScene("Node::removeFromParent")},
       {[&] { holder->removeAllChildren(); }, ownScene("Node::removeAllChildren")},
@@ -829,6 +831,29 @@ TEST_F(Threads, AnOwnersUncheckedFlagsReachNoneOfTheEnginesState) {
   EXPECT_EQ(row->isTouchEnabled(), (rounds - 1) % 2 == 0);
   EXPECT_EQ(row->swallowsTouches(), (rounds - 1) % 3 == 0);
   EXPECT_EQ(row->cascadesOpacity(), (rounds - 1) % 5 == 0);
+}
+
+// Owners who each set another of a node's unchecked flags from threads of their own race for none of the others: each flag ends as
+// its last setter left it. Under the thread sanitizer, flags that shared a place would show as a race.
+TEST_F(Threads, OwnersSettingDifferentUncheckedFlagsKeepEachOthersValues) {
+  auto* node = put(scene, {0, 0, 10, 10});
+  constexpr int rounds = 20000;
+  std::atomic<int> ready{0};
+  const auto owner = [&](void (Node::*set)(bool), int period) {
+    return std::thread([&ready, node, set, period] {
+      ++ready;
+      while (ready < 2) std::this_thread::yield();
+      for (int round = 0; round < rounds; ++round) (node->*set)(round % period == 0);
+    });
+  };
+  std::thread touch = owner(&Node::setTouchEnabled, 2);
+  std::thread cascade = owner(&Node::setCascadesOpacity, 3);
+  for (int round = 0; round < rounds; ++round) node->setSwallowsTouches(round % 5 == 0);
+  touch.join();
+  cascade.join();
+  EXPECT_EQ(node->isTouchEnabled(), (rounds - 1) % 2 == 0);
+  EXPECT_EQ(node->cascadesOpacity(), (rounds - 1) % 3 == 0);
+  EXPECT_EQ(node->swallowsTouches(), (rounds - 1) % 5 == 0);
 }
 
 // A widget takes its frames, pictures and measures from the engine under which it was made: while another engine of its thread is

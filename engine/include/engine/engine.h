@@ -25,7 +25,8 @@ namespace engine {
 ///   `setFile`, `setImages` and `takeFrame`.
 ///
 /// Not checked are a node's plain values, which no walk of the engine writes, the calls of `threadChecks::unchecked`; nor the
-/// scene's own node, which has no parent. Set from another thread, they are a data race, which reaches no more than the values set.
+/// scene's own node, which has no parent, but for its `setVisible`, which writes what the touches read of what shows. Set from
+/// another thread, they are a data race, which reaches no more than the values set.
 ///
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Once the engine that a widget was made under is gone, the widget

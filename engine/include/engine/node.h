@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <concepts>
 #include <cstddef>
@@ -153,49 +154,25 @@ class Node {
   /// Where the anchor point lies, measured from the parent's lower-left corner.
   Vec2 position() const { return placedByParent_ ? placedPosition() : position_; }
   void setPosition(Vec2 position) {
-    if (parent_) {
-      checkThread("Node::setPosition");
-      if (watched() && sameBits(position, this->position())) return;
-      tellBoxChangingAbove();
-    } else if (isPart_) [[unlikely]] {
-      partChanging("Node::setPosition");
-    }
+    if (!mayChange("Node::setPosition", Change::position, &position)) return;
     position_ = position;
   }
   /// (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) {
-    if (parent_) {
-      checkThread("Node::setAnchor");
-      if (watched() && sameBits(anchor, anchor_)) return;
-      tellBoxChangingAbove();
-    } else if (isPart_) [[unlikely]] {
-      partChanging("Node::setAnchor");
-    }
+    if (!mayChange("Node::setAnchor", Change::anchor, &anchor)) return;
     anchor_ = anchor;
   }
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale) {
     (void)checkedFinite(scale, "a node's scale");
-    if (parent_) {
-      checkThread("Node::setScale");
-      if (watched() && sameBits(scale, scale_)) return;
-      tellBoxChangingAbove();
-    } else if (isPart_) [[unlikely]] {
-      partChanging("Node::setScale");
-    }
+    if (!mayChange("Node::setScale", Change::scale, &scale)) return;
     scale_ = scale;
   }
   /// Degrees, clockwise.
   float rotation() const { return rotation_; }
   void setRotation(float degrees) {
-    if (parent_) {
-      checkThread("Node::setRotation");
-      if (watched() && sameBits(degrees, rotation_)) return;
-      tellBoxChangingAbove();
-    } else if (isPart_) [[unlikely]] {
-      partChanging("Node::setRotation");
-    }
+    if (!mayChange("Node::setRotation", Change::rotation, &degrees)) return;
     rotation_ = degrees;
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
@@ -215,8 +192,8 @@ class Node {
   Opacity opacity() const { return opacity_; }
   void setOpacity(Opacity opacity) { opacity_ = opacity; }
   /// Whether the node's opacity also reaches its children.
-  bool cascadesOpacity() const { return cascadesOpacity_; }
-  void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+  bool cascadesOpacity() const { return hasOwnerFlag(cascadesOpacityFlag); }
+  void setCascadesOpacity(bool cascades) { setOwnerFlag(cascadesOpacityFlag, cascades); }
 
   /// From the node's own space, whose origin is its lower-left corner, to its parent's.
   Transform toParent() const;
@@ -238,11 +215,11 @@ class Node {
   void onTouch(TouchHandler handler);
   /// Turns touch on and calls the handler when a touch begins and ends on the node. It replaces an `onTouch` handler.
   void onTap(std::function<void()> handler);
-  bool isTouchEnabled() const { return touchEnabled_; }
-  void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+  bool isTouchEnabled() const { return hasOwnerFlag(touchEnabledFlag); }
+  void setTouchEnabled(bool enabled) { setOwnerFlag(touchEnabledFlag, enabled); }
   /// Whether a touch that the node takes is kept from the nodes under it.
-  bool swallowsTouches() const { return swallowsTouches_; }
-  void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
+  bool swallowsTouches() const { return hasOwnerFlag(swallowsTouchesFlag); }
+  void setSwallowsTouches(bool swallows) { setOwnerFlag(swallowsTouchesFlag, swallows); }
 
  protected:
   Scene* scene() const { return scene_; }
@@ -252,13 +229,7 @@ class Node {
   Engine& ownEngine(const char* call = "Node::ownEngine") const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
-    if (parent_) {
-      checkThread("Node::setSize");
-      if (watched() && sameBits(size, size_)) return;
-      tellBoxChangingAbove();
-    } else if (isPart_) [[unlikely]] {
-      partChanging("Node::setSize");
-    }
+    if (!mayChange("Node::setSize", Change::size, &size)) return;
     size_ = size;
   }
 
@@ -272,14 +243,7 @@ class Node {
   /// `drawnChanging` first, unless it changes the box, whose setters tell.
   void mayDrawPastBox() { drawsPastBox_ = true; }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
-  void drawnChanging(const char* call) {
-    if (parent_) {
-      checkThread(call);
-      tellReachChanging();
-    } else if (isPart_) [[unlikely]] {
-      partChanging(call);
-    }
-  }
+  void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
   /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
   /// has no parent, and hears `partChanging` before each change to its box, its children or what it draws past its box.
   void setIsPart(bool isPart) { isPart_ = isPart; }
@@ -288,7 +252,7 @@ class Node {
   virtual void partChanging(const char* /*call*/) {}
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
-  virtual bool takesTouches() const { return touchEnabled_; }
+  virtual bool takesTouches() const { return isTouchEnabled(); }
   /// Sees each touch that the node has taken before the owner's handler does. It may destroy the node.
   virtual void touched(const Touch& touch);
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
@@ -309,14 +273,7 @@ class Node {
   virtual void childrenRemoved() noexcept {}
   /// A node whose size does not come from `setSize` calls this before its size changes, naming the call that changes it for the
   /// refusal that `checkThread` makes.
-  void boxChanging(const char* call = "a widget's setter") {
-    if (parent_) {
-      checkThread(call);
-      tellBoxChangingAbove();
-    } else if (isPart_) [[unlikely]] {
-      partChanging(call);
-    }
-  }
+  void boxChanging(const char* call = "a widget's setter") { (void)mayChange(call, Change::box, nullptr); }
   /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
   /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself, which has no parent, is not
   /// held to it.
@@ -388,34 +345,39 @@ class Node {
   struct Footprint;
   Footprint footprint() const;
   Transform toParentAt(Vec2 position) const;
-  /// Whether the parent is told of changes to the node's box, as a `ChildPlacer`. Others need not hear that a setter was told the
-  /// value that the node has.
-  bool watched() const { return parent_ && parent_->watchesChildren_; }
-  inline void tellBoxChanging();
-  /// Before a change to the box of a node that has a parent: a placing parent hears of it, and so does a scroll view that has
-  /// measured the reach of the content that holds the node. A node without a parent needs neither, as no view measures a node out of
-  /// its tree, so that a widget that a layout is still building is set at the cost of one test.
-  void tellBoxChangingAbove() {
-    if (parent_->watchesChildren_) tellBoxChanging();
-    tellReachChanging();
+  /// What a setter changes: a part of the node's box, its box as a widget's own setter changes it, only what it draws past it, or
+  /// its children.
+  enum class Change : std::uint8_t { size, position, anchor, scale, rotation, box, drawn, children };
+  /// Before a change to the node by `call`, to `value`, a value of the `Change` named, or null: `changing` for a node with a parent,
+  /// and for a part, `partChanging`. A node without either, as a widget that a layout is still building, is set at the cost of two
+  /// tests. False where the setter is to do nothing.
+  [[gnu::always_inline]] bool mayChange(const char* call, Change change, const void* value) {
+    if (parent_) [[unlikely]]
+      return changing(call, change, value);
+    if (isPart_) [[unlikely]]
+      partChanging(call);
+    return true;
   }
-  /// Before a change to the node's box or its children: if a scroll view around it has measured how far its content reaches, the
-  /// view hears that the measure of the child that holds this node is out of date. Nodes that no view has measured pass at once.
-  void tellReachChanging() {
-    if (reachKnown_) [[unlikely]]
-      forgetReach();
-  }
-  /// Clears the flags from the node up to the view's child, and tells the view. Defined with the reach.
-  [[gnu::noinline]] void forgetReach();
+  /// The same for a node with a parent, or one that a view measured as it joined: refuses a call on another thread, and tells those
+  /// who follow the node's box, its parent and
+  /// a scroll view that measured how far the content that holds it reaches, unless the parent places it and the value is the one that
+  /// it has, to the bit, as it then answers false. Defined with the reach.
+  [[gnu::noinline]] bool changing(const char* call, Change change, const void* value);
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
   Vec2 placedPosition(const Footprint& footprint) const;
   /// The same box for a node that its parent places.
   Rect placedBoundingBox() const;
-  /// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
-  static bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
-  static bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
-  static bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
+
+  enum OwnerFlag : std::uint8_t { cascadesOpacityFlag = 1, touchEnabledFlag = 2, swallowsTouchesFlag = 4 };
+  bool hasOwnerFlag(OwnerFlag flag) const { return (ownerFlags_.load(std::memory_order_relaxed) & flag) != 0; }
+  void setOwnerFlag(OwnerFlag flag, bool on) {
+    if (on) {
+      ownerFlags_.fetch_or(flag, std::memory_order_relaxed);
+    } else {
+      ownerFlags_.fetch_and(static_cast<std::uint8_t>(~flag), std::memory_order_relaxed);
+    }
+  }
 
   /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
   static constinit thread_local std::uint32_t engineHere_;
@@ -448,12 +410,10 @@ class Node {
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
-  // The owner's flags that no call checks: an owner who sets one from another thread races for these alone.
-  bool cascadesOpacity_ : 1 = false;
-  bool touchEnabled_ : 1 = false;
-  bool swallowsTouches_ : 1 = true;
+  /// The owner's flags that no call checks, as `OwnerFlag` bits. They share a byte, which each setter changes in one step, so that
+  /// an owner who sets one from another thread leaves the others as they were set.
+  std::atomic<std::uint8_t> ownerFlags_{swallowsTouchesFlag};
   // The engine's own state, which its walks write, in a byte of its own.
-  bool : 0;
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
@@ -475,30 +435,14 @@ class ChildPlacer : public Node {
   /// Before a child's own box changes: its size, anchor, scale, rotation or position. It may throw, and the change is then not made,
   /// but it must not take the child out or destroy it, for the setter goes on with it.
   virtual void childBoxChanging(Node& /*child*/) {}
-  /// How far the boxes within a child reach past the child's own, in its parent's space, on each side; none is below 0.
-  struct Overhang {
-    float left = 0;
-    float bottom = 0;
-    float right = 0;
-    float top = 0;
-
-    /// As far on each side as the farther of the two. What is no number is passed over.
-    Overhang farthest(const Overhang& other) const {
-      return {std::max(left, other.left), std::max(bottom, other.bottom), std::max(right, other.right), std::max(top, other.top)};
-    }
-    /// The box grown by the overhang.
-    Rect around(Rect box) const { return {box.x - left, box.y - bottom, box.width + left + right, box.height + bottom + top}; }
-  };
-  /// Which children may show in a clip: none outside the places from `first` to `last`, and none whose box, grown by `overhang`, lies
-  /// clear of it.
-  struct Showing {
-    std::size_t first = 0;
-    std::size_t last = 0;
-    Overhang overhang;
-  };
+  /// Before a change within a child whose content's reach this node measured, or a child added within it: the measure is out of
+  /// date. It throws nothing and changes no node.
+  virtual void childReachChanging(const Node& /*child*/) noexcept {}
+  /// Which children may show in a clip, as the walks that draw and touch the children ask: defined with the reach.
+  struct Showing;
   /// Those of `clip`, a box of the scene; `content` maps the children's space to the scene. Asked of a node that scrolls, and by
   /// default all, reaching everywhere.
-  virtual Showing childrenWithin(const Transform& /*content*/, Rect /*clip*/) const;
+  virtual Showing childrenWithin(const Transform& content, Rect clip) const;
   /// Before a child leaves by `removeFromParent`, while it is still here: what may throw of the work that the removal makes, so that
   /// a removal that cannot be made leaves everything as it was. It changes neither the tree nor what the owner reads back of it;
   /// `childRemoved` follows at once if it returns.
@@ -520,7 +464,7 @@ class ChildPlacer : public Node {
   /// it had.
   static void setPlaced(Node& child, bool placed) {
     if (!placed && child.placedByParent_) child.position_ = child.position();
-    child.placedByParent_ = placed && child.watched();
+    child.placedByParent_ = placed && child.parent_ && child.parent_->watchesChildren_;
   }
   static bool isPlaced(const Node& child) { return child.placedByParent_; }
   /// Asked by a placed child's `position`, and so by any walk of the tree, with the child's box at the position (0, 0), as
@@ -532,14 +476,11 @@ class ChildPlacer : public Node {
  private:
   friend class Node;
   friend class Painter;
-  friend class Reach;
 
   /// Destroys the children that `removeAllChildren` took out, after `childrenRemoved`, as the list's `clear` does; a node may keep
   /// room of theirs for the children to come.
   virtual void destroyRemoved(ChildList& removed) noexcept { removed.clear(); }
 };
-
-inline void Node::tellBoxChanging() { static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this); }
 
 /// A container with a size and no drawing of its own.
 class Panel final : public Node {};

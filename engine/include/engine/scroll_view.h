@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/overhang.h"
 #include "engine/paged_array.h"
 
 namespace engine {
@@ -53,8 +54,10 @@ class ScrollView : public ChildPlacer {
     overhang_ = {};
   }
   void childrenRenumbered() noexcept override { forgetOrder(); }
+  /// The child is measured again with the order.
+  void childReachChanging(const Node& child) noexcept override { orderChanged(child); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
-  void orderChanged(const Node& child);
+  void orderChanged(const Node& child) noexcept;
   void forgetOrder() {
     order_ = Order::unknown;
     clearUnchecked();
@@ -74,11 +77,12 @@ class ScrollView : public ChildPlacer {
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
   Order order() const;
+  /// A child's reach is measured for the direction, across which a vertical view measures none: turned, the view measures all anew.
+  void forgetMeasures() noexcept;
   /// Measures how far the child's content reaches, unless it is measured. If that throws, the child is not counted as measured.
   void measure(const Node& child) const;
-  /// The same, leaving a child that cannot be measured to the next frame, whose walk throws what this did.
-  void measureIfCan(const Node& child) const noexcept;
-  Order orderOfAll() const;
+  /// The order of all children, measuring those that are not, if told to.
+  Order orderOfAll(bool measures) const;
   /// How many children may be unchecked before looking at all is as cheap.
   std::size_t mostUnchecked() const { return std::max<std::size_t>(16, children().size() / 16); }
   /// Empties the list of unchecked children, and gives back its room if it is much larger than the children need.
@@ -90,10 +94,7 @@ class ScrollView : public ChildPlacer {
   template <class Test>
   std::size_t firstPlace(std::size_t begin, const Test& holds) const;
 
-  friend class Reach;
   friend class Scene;
-  /// Before a change within a child whose reach was measured: it is measured again with the order.
-  void childReachChanging(const Node& child) { orderChanged(child); }
   /// How far along the scrolling direction a point of the scene lies.
   float along(Vec2 scenePoint) const { return alongOwn(toAncestor().invert(scenePoint)); }
   /// The same of a point in the view's own space.
