@@ -107,6 +107,6 @@ void Label::partChanging() {
   if (host_) host_->captionChanging();
 }
 
-void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_); }
+void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_, text_.stamp()); }
 
 }  // namespace engine

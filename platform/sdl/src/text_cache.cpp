@@ -48,44 +48,99 @@ std::size_t TextCache::Piece::bytes() const {
 
 std::size_t TextCache::Entry::bytes() const {
   const auto string = [](const std::string& held) { return held.capacity() < sizeof(std::string) ? 0 : heapBlock(held.capacity() + 1); };
-  return heapBlock(listNode<std::list<Entry>>) + heapBlock(mapNode<decltype(index_)>) + string(text) + string(font) + picture.bytes() -
-         sizeof(TextPicture);
+  return heapBlock(listNode<std::list<Entry>>) + heapBlock(mapNode<decltype(index_)>) + heapBlock(mapNode<decltype(stamped_)>) +
+         string(text) + string(font) + picture.bytes() - sizeof(TextPicture);
+}
+
+TextCache::StampKey TextCache::Entry::stampKey() const {
+  const auto& [_, fontName, size, wrapWidth, align, scale] = key;
+  return {stamp, stamp == 0 ? reinterpret_cast<std::uintptr_t>(this) : 0, fontName, size, wrapWidth, align, scale};
+}
+
+const TextPicture& TextCache::use(std::list<Entry>::iterator entry, std::uint64_t stamp) {
+  entries_.splice(entries_.begin(), entries_, entry);
+  entry->used = ++uses_;
+  // The entry is found by the stamp from now on, in the node that it had: nothing is allocated.
+  if (stamp != 0 && entry->stamp != stamp) {
+    auto node = stamped_.extract(entry->stampKey());
+    entry->stamp = stamp;
+    node.key() = entry->stampKey();
+    stamped_.insert(std::move(node));
+  }
+  return entry->picture;
 }
 
 const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
+  const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
   const auto keyOver = [&](std::string_view text, std::string_view font) {
-    const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
     return Key(text, font, bits(run.style.size), bits(run.style.wrapWidth), run.hAlign, bits(scale));
   };
-  if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) {
-    entries_.splice(entries_.begin(), entries_, found->second);
-    found->second->used = ++uses_;
-    return found->second->picture;
+  if (run.stamp != 0) {
+    const StampKey key(run.stamp, 0, run.style.font, bits(run.style.size), bits(run.style.wrapWidth), run.hAlign, bits(scale));
+    if (const auto found = stamped_.find(key); found != stamped_.end()) return use(found->second, 0);
   }
+  if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) return use(found->second, run.stamp);
 
   entries_.push_front({std::string(run.text), std::string(run.style.font), pictureOf(typesetter_, entries_, run, scale)});
   Entry& entry = entries_.front();
   entry.key = keyOver(entry.text, entry.font);
   entry.used = ++uses_;
+  entry.stamp = run.stamp;
   try {
     index_.emplace(entry.key, entries_.begin());
+    try {
+      stamped_.emplace(entry.stampKey(), entries_.begin());
+    } catch (...) {
+      index_.erase(entry.key);
+      throw;
+    }
   } catch (...) {
     entries_.pop_front();
     throw;
   }
+  if (entry.text.size() >= longText) follow(entry);
   bytes_ += entry.bytes();
   keepWithinBudget(nullptr);
   return entry.picture;
+}
+
+void TextCache::follow(Entry& entry) {
+  // Among those drawn in this frame or the one before, the one drawn last.
+  const auto style = [](const Key& key) {
+    return std::tuple(std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key), std::get<5>(key));
+  };
+  for (auto other = std::next(entries_.begin()); other != entries_.end() && other->used > keptAfter_; ++other) {
+    if (other->pieces.empty() || style(other->key) != style(entry.key)) continue;
+    if (other->after) other->after->before = nullptr;
+    other->after = &entry;
+    entry.before = &*other;
+    return;
+  }
+}
+
+std::list<TextCache::Piece>::iterator TextCache::takeOver(Entry& entry, std::pair<int, int> place) {
+  Entry* const before = entry.before;
+  if (!before) return pieces_.end();
+  const auto found = before->pieces.find(place);
+  if (found == before->pieces.end() || !typesetter_.paintsAlike(before->picture, entry.picture, place.first, place.second))
+    return pieces_.end();
+  auto node = before->pieces.extract(found);
+  const auto piece = node.mapped();
+  piece->text = &entry;
+  entry.pieces.insert(std::move(node));
+  return piece;
 }
 
 const engine::SpriteFrame& TextCache::piece(int column, int row) {
   Entry& entry = entries_.front();
   const std::pair place(column, row);
   // The text of a piece is used when the piece is, and stays the first.
-  if (const auto found = entry.pieces.find(place); found != entry.pieces.end()) {
-    pieces_.splice(pieces_.begin(), pieces_, found->second);
-    found->second->used = entry.used = ++uses_;
-    return found->second->frame;
+  auto found = entry.pieces.find(place);
+  const auto kept = found != entry.pieces.end() ? found->second : takeOver(entry, place);
+  if (kept != pieces_.end()) {
+    pieces_.splice(pieces_.begin(), pieces_, kept);
+    kept->used = entry.used = ++uses_;
+    return kept->frame;
   }
 
   pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
@@ -133,6 +188,9 @@ void TextCache::drop(std::list<Piece>::iterator piece) {
 void TextCache::drop(std::list<Entry>::iterator entry) {
   while (!entry->pieces.empty()) drop(entry->pieces.begin()->second);
   bytes_ -= entry->bytes();
+  if (entry->before) entry->before->after = nullptr;
+  if (entry->after) entry->after->before = nullptr;
+  stamped_.erase(entry->stampKey());
   index_.erase(entry->key);
   entries_.erase(entry);
 }

@@ -109,6 +109,19 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   return picture;
 }
 
+std::pair<std::size_t, std::size_t> Typesetter::linesIn(const TextPicture& picture, const SDL_Rect& area, const Font& face) {
+  const double lineHeight = double{picture.lineHeight} * picture.scale;
+  if (!(lineHeight > 0)) return {0, 0};
+  const int margin = rounded(picture.margin);
+  // How far a glyph may reach out of its place and still be drawn whole where the picture is cut into pieces.
+  const int reach = 2 * face.size() + margin;
+  const auto lineAt = [&](int y) {
+    return static_cast<std::size_t>(std::clamp(std::floor((y - margin) / lineHeight), 0., static_cast<double>(picture.lines.size())));
+  };
+  const std::size_t last = std::min(picture.lines.size(), lineAt(area.y + area.h + reach) + 1);
+  return {std::min(last, lineAt(area.y - reach - face.lineHeight())), last};
+}
+
 std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column, int row) {
   const SDL_Rect area = picture.piece(column, row);
   auto image = std::make_shared<Image>(area.w, area.h);
@@ -118,15 +131,9 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
   Font& face = font(*picture.file, picture.pixelSize);
   const float scale = picture.scale;
   const int margin = rounded(picture.margin);
-  // How far a glyph may reach out of its place and still be drawn whole where the picture is cut into pieces.
   const int reach = 2 * face.size() + margin;
-  const double lineHeight = double{picture.lineHeight} * scale;
-  if (!(lineHeight > 0)) return image;
-  const auto lineAt = [&](int y) {
-    return static_cast<std::size_t>(std::clamp(std::floor((y - margin) / lineHeight), 0., static_cast<double>(picture.lines.size())));
-  };
-  const std::size_t last = std::min(picture.lines.size(), lineAt(area.y + area.h + reach) + 1);
-  for (std::size_t index = lineAt(area.y - reach - face.lineHeight()); index < last; ++index) {
+  const auto [first, last] = linesIn(picture, area, face);
+  for (std::size_t index = first; index < last; ++index) {
     const TextLine& line = picture.lines[index];
     const int top = margin + static_cast<int>(picture.lineTop(index)) - area.y;
     const int left = margin + rounded((picture.size.width - line.width) * shareBefore(picture.align) * scale) - area.x;
@@ -140,6 +147,26 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
     }
   }
   return image;
+}
+
+bool Typesetter::paintsAlike(const TextPicture& one, const TextPicture& other, int column, int row) {
+  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  // What places every glyph, the text's width too where the lines are not aligned to the left.
+  if (one.file != other.file || one.pixelSize != other.pixelSize || !same(one.scale, other.scale) || !same(one.margin, other.margin) ||
+      !same(one.lineHeight, other.lineHeight) || one.align != other.align ||
+      (shareBefore(one.align) != 0 && !same(one.size.width, other.size.width)))
+    return false;
+  if (!one.file || column >= std::min(one.columns(), other.columns()) || row >= std::min(one.rows(), other.rows())) return false;
+  const SDL_Rect area = one.piece(column, row);
+  const SDL_Rect otherArea = other.piece(column, row);
+  if (area.w != otherArea.w || area.h != otherArea.h) return false;
+  const Font& face = font(*one.file, one.pixelSize);
+  const auto lines = linesIn(one, area, face);
+  if (lines != linesIn(other, area, face)) return false;
+  for (std::size_t index = lines.first; index < lines.second; ++index) {
+    if (one.lines[index] != other.lines[index]) return false;
+  }
+  return true;
 }
 
 std::size_t Typesetter::glyphBytes() const { return glyphs_->bytes(); }

@@ -18,11 +18,15 @@ struct PlacedGlyph {
   char32_t character = 0;
   /// From the start of its line.
   float x = 0;
+
+  friend bool operator==(const PlacedGlyph&, const PlacedGlyph&) = default;
 };
 
 struct TextLine {
   std::vector<PlacedGlyph> glyphs;
   float width = 0;
+
+  friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
 /// What the heap takes for a block of so many bytes, its header and rounding included.
