@@ -435,6 +435,38 @@ void RedrawChat(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
+/// What a chat's frame does to its history before it is drawn.
+enum class ChatChange : std::int64_t { append, none, trim, edit };
+
+/// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, after
+/// a line is added, after nothing, after a line is added and the first dropped, or after its middle line is written anew.
+void ChangeChat(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({400, 0});
+  label->setAnchor({0.5, 0});
+  label->setPosition({568, 0});
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  std::string history = chatHistory(static_cast<std::size_t>(state.range(0)), 0);
+  label->setText(history);
+  canvas.draw(host.engine().scene().paint());
+  const auto change = static_cast<ChatChange>(state.range(1));
+  std::mt19937 random(7);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (change == ChatChange::append || change == ChatChange::trim) (history += chatLine(random)) += '\n';
+    if (change == ChatChange::trim) history.erase(0, history.find('\n') + 1);
+    if (change == ChatChange::edit) {
+      const std::size_t middle = history.find('\n', history.size() / 2) + 1;
+      history.replace(middle, history.find('\n', middle) - middle, chatLine(random));
+    }
+    label->setText(history);
+    state.ResumeTiming();
+    canvas.draw(host.engine().scene().paint());
+  }
+  host.engine().scene().removeAllChildren();
+}
+
 /// What a megabyte of text that players may write is made of.
 enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks };
 
@@ -688,6 +720,8 @@ BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benc
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{10'000, 1'000'000}, {1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ZoomChat)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The history's length, and what changes: a line added, nothing, a line added and the first dropped, the middle line.
+BENCHMARK(ChangeChat)->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
 BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -118,32 +118,27 @@ void TextCache::follow(Entry& entry) {
   }
 }
 
-std::list<TextCache::Piece>::iterator TextCache::takeOver(Entry& entry, std::pair<int, int> place) {
-  Entry* const before = entry.before;
-  if (!before) return pieces_.end();
+const engine::SpriteFrame* TextCache::paintedBefore(const Entry& entry, std::pair<int, int> place) {
+  const Entry* const before = entry.before;
+  if (!before) return nullptr;
   const auto found = before->pieces.find(place);
-  if (found == before->pieces.end() || !typesetter_.paintsAlike(before->picture, entry.picture, place.first, place.second))
-    return pieces_.end();
-  auto node = before->pieces.extract(found);
-  const auto piece = node.mapped();
-  piece->text = &entry;
-  entry.pieces.insert(std::move(node));
-  return piece;
+  if (found == before->pieces.end() || !typesetter_.paintsAlike(before->picture, entry.picture, place.first, place.second)) return nullptr;
+  return &found->second->frame;
 }
 
 const engine::SpriteFrame& TextCache::piece(int column, int row) {
   Entry& entry = entries_.front();
   const std::pair place(column, row);
   // The text of a piece is used when the piece is, and stays the first.
-  auto found = entry.pieces.find(place);
-  const auto kept = found != entry.pieces.end() ? found->second : takeOver(entry, place);
-  if (kept != pieces_.end()) {
-    pieces_.splice(pieces_.begin(), pieces_, kept);
-    kept->used = entry.used = ++uses_;
-    return kept->frame;
+  if (const auto found = entry.pieces.find(place); found != entry.pieces.end()) {
+    pieces_.splice(pieces_.begin(), pieces_, found->second);
+    found->second->used = entry.used = ++uses_;
+    return found->second->frame;
   }
 
-  pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
+  // The same pixels are shared, and counted for each, as both may yet be drawn.
+  const engine::SpriteFrame* const before = paintedBefore(entry, place);
+  pieces_.push_front({&entry, place, before ? *before : wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
   try {
     entry.pieces.emplace(place, pieces_.begin());
   } catch (...) {
@@ -151,7 +146,7 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
     throw;
   }
   entry.used = ++uses_;
-  ++piecesPainted_;
+  piecesPainted_ += before == nullptr;
   bytes_ += pieces_.front().bytes();
   keepWithinBudget(&pieces_.front());
   return pieces_.front().frame;

@@ -93,7 +93,8 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   // The lines are shared with the text laid out last, or with the picture at another scale.
   const Block block =
       atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
-  TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};
+  // A picture that shows nothing holds the lines as well, for a picture at another scale to take.
+  TextPicture picture{.size = block.size, .lines = block.lines, .lineHeight = block.lineHeight, .align = align};
   if (block.size.isEmpty() || !(scale > 0)) return picture;
   picture.scale = std::min(scale, maxGlyphPixels / style.size);
 
@@ -103,7 +104,6 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   const int margin = face.size() / 8 + 1;
   picture.margin = static_cast<float>(margin);
   picture.width = wholePixels(double{block.size.width} * picture.scale) + 2 * margin;
-  picture.lines = block.lines;
   // To the end of the last line.
   picture.height = wholePixels(picture.lineTop(picture.lines.size())) + 2 * margin;
   return picture;

@@ -62,7 +62,7 @@ class TextCache {
     /// That of the last run that found it, or 0.
     std::uint64_t stamp = 0;
     /// The entry of a long text in the same style that was drawn before this one was made, as that of a chat before a line came,
-    /// and the one made after it: this takes those of its pieces that it would paint alike.
+    /// and the one made after it: this shares those of its pieces that it would paint alike.
     Entry* before = nullptr;
     Entry* after = nullptr;
 
@@ -77,8 +77,8 @@ class TextCache {
   const TextPicture& use(std::list<Entry>::iterator entry, std::uint64_t stamp);
   /// Links the entry, which is the first, to the one that it follows, if there is one.
   void follow(Entry& entry);
-  /// The piece, if the entry before this one has it and would have painted it alike: it is taken over.
-  std::list<Piece>::iterator takeOver(Entry& entry, std::pair<int, int> place);
+  /// The pixels of the piece, if the entry that this one follows has them and would have painted them alike.
+  const engine::SpriteFrame* paintedBefore(const Entry& entry, std::pair<int, int> place);
 
   Typesetter& typesetter_;
   std::size_t budget_;

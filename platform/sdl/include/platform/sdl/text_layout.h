@@ -35,10 +35,12 @@ constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t
 /// How far a character moves the pen.
 using Advance = std::function<float(char32_t)>;
 
-/// The lines of a text, held in runs of whole paragraphs that the lines of a text that begins alike share: copies are cheap, and a
-/// text that grows at its end, as a chat does, is laid out again only from the last run that it changed.
+/// The lines of a text, held in runs of whole paragraphs that the lines of texts that hold the same runs share, wherever they stand:
+/// copies are cheap, and a text that changes, as a chat does that grows at its end and loses its first lines, is laid out again only
+/// in the runs that it changed.
 class TextLines {
   struct Run;
+  struct Placed;
 
  public:
   class Iterator {
@@ -50,7 +52,7 @@ class TextLines {
     using reference = const TextLine&;
 
     Iterator() = default;
-    const TextLine& operator*() const { return runs_[run_]->lines[line_]; }
+    const TextLine& operator*() const { return runs_[run_].run->lines[line_]; }
     const TextLine* operator->() const { return &**this; }
     Iterator& operator++();
     Iterator operator++(int) {
@@ -62,9 +64,9 @@ class TextLines {
 
    private:
     friend TextLines;
-    Iterator(std::span<const std::shared_ptr<const Run>> runs, std::size_t run) : runs_(runs), run_(run) {}
+    Iterator(std::span<const Placed> runs, std::size_t run) : runs_(runs), run_(run) {}
 
-    std::span<const std::shared_ptr<const Run>> runs_;
+    std::span<const Placed> runs_;
     std::size_t run_ = 0;
     std::size_t line_ = 0;
   };
@@ -74,8 +76,8 @@ class TextLines {
   const TextLine& operator[](std::size_t index) const;
   Iterator begin() const { return {runs(), 0}; }
   Iterator end() const { return {runs(), runs().size()}; }
-  const TextLine& front() const { return first_->lines.front(); }
-  const TextLine& back() const { return runs().back()->lines.back(); }
+  const TextLine& front() const { return first_.run->lines.front(); }
+  const TextLine& back() const { return runs().back().run->lines.back(); }
   /// That of the widest line.
   float width() const { return width_; }
   /// What they hold on the heap, as if they shared nothing.
@@ -84,24 +86,27 @@ class TextLines {
  private:
   friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
 
-  /// The lines of the paragraphs of a stretch of the text, the index of the first of them in the whole, and where the stretch ends
-  /// in the text's bytes. Runs are shared only by texts that are alike up to them.
+  /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
+  /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.
   struct Run {
     std::vector<TextLine> lines;
-    std::size_t firstLine = 0;
-    std::size_t end = 0;
+    std::size_t length = 0;
     float width = 0;
     std::size_t bytes = 0;
   };
+  /// A run in a text: the index of its first line in the whole, and where it ends in the text's bytes.
+  struct Placed {
+    std::shared_ptr<const Run> run;
+    std::size_t firstLine = 0;
+    std::size_t end = 0;
+  };
 
-  std::span<const std::shared_ptr<const Run>> runs() const {
-    return all_.empty() ? std::span(&first_, first_ ? 1 : 0) : std::span<const std::shared_ptr<const Run>>(all_);
-  }
-  void add(std::shared_ptr<const Run> run);
+  std::span<const Placed> runs() const { return all_.empty() ? std::span(&first_, first_.run ? 1 : 0) : std::span<const Placed>(all_); }
+  void add(std::shared_ptr<const Run> run, std::size_t end);
 
   /// The first run, which most texts have alone, and all of them if there are more.
-  std::shared_ptr<const Run> first_;
-  std::vector<std::shared_ptr<const Run>> all_;
+  Placed first_;
+  std::vector<Placed> all_;
   std::size_t size_ = 0;
   float width_ = 0;
 };
@@ -112,7 +117,7 @@ class TextLines {
 /// stay with what follows them. Invalid bytes become U+FFFD. An empty text has no lines.
 ///
 /// The lines of the paragraphs that the text shares with `earlier`, which was laid out as `earlierLines` at the same width and with
-/// the same advances, are taken from them, but for the last few thousand bytes before the first byte that differs.
+/// the same advances, are taken from them, but for the few thousand bytes around each place where the two differ.
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier = {},
                      const TextLines& earlierLines = {});
 /// As many as `layOutText` makes of the text without wrapping.
