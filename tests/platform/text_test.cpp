@@ -262,9 +262,14 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
     sdl::TextLines lines = sdl::layOutText(text, wrapWidth, advance);
     for (int change = 0; change < 60; ++change) {
       std::string changed = text;
-      switch (random() % 4) {
+      switch (random() % 5) {
         case 0:
           changed += piece();
+          break;
+        case 4:
+          // As a chat that keeps its newest lines: one more at the end, the first gone.
+          changed.erase(0, changed.find('\n') + 1);
+          changed += std::string(piece()) + "\n";
           break;
         case 1:
           changed.insert(place(changed), piece());
@@ -994,6 +999,112 @@ TEST(TextCache, KeepsWhatTheseFramesUseAndNoMoreThanItsBudgetBesides) {
         ASSERT_LE(cache.bytes(), bound) << "step " << step << " of budget " << budget;
       }
     }
+  }
+}
+
+// A text drawn first at a scale that shows nothing, or at any other, leaves every later scale with the lines that a fresh cache gives
+// it, a long text that takes its lines from another scale as a short one that is laid out anew.
+TEST(TextCache, GivesEveryScaleItsLinesWhateverScaleCameFirst) {
+  for (const int lines : {3, 200, 2'000}) {
+    const std::string text = block(lines, 1);
+    const engine::TextRun run{.text = text, .style = {.size = 20, .wrapWidth = 150}};
+    for (const float first : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN(), 1e-30f, 1.f, 2.5f}) {
+      sdl::Typesetter typesetter;
+      sdl::TextCache cache(typesetter);
+      cache.picture(run, first);
+      for (const float later : {1.f, 2.f, 0.f}) {
+        sdl::Typesetter freshTypesetter;
+        sdl::TextCache fresh(freshTypesetter);
+        const sdl::TextPicture& expected = fresh.picture(run, later);
+        const sdl::TextPicture& picture = cache.picture(run, later);
+        ASSERT_EQ(placesOf(picture.lines), placesOf(expected.lines)) << text.size() << " bytes at " << first << ", then " << later;
+        EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(expected.width, expected.height));
+      }
+    }
+  }
+}
+
+/// A chat's run whose newest lines are at the bottom of a view `height` points high.
+engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style, engine::HAlign align,
+                        float height, std::uint64_t stamp) {
+  const engine::Size box = typesetter.measure(text, style);
+  return {.text = text,
+          .style = style,
+          .box = box,
+          .hAlign = align,
+          .transform = engine::Transform::translation({0, height - box.height}),
+          .colour = {255, 255, 255},
+          .stamp = stamp};
+}
+
+// A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view.
+TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
+  Drawing screen(400, 1200, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  std::string chat = block(400, 1);
+  const engine::TextStyle style{.size = 20, .wrapWidth = 400};
+  std::uint64_t stamp = 1;
+  screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
+  for (int line = 0; line < 12; ++line) {
+    chat += "ok " + std::to_string(line) + "\n";
+    const std::size_t painted = screen.texts.piecesPainted();
+    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, ++stamp)});
+    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
+    // Drawn again unchanged, it paints nothing.
+    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
+    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
+  }
+}
+
+// Random changes to a chat as players and a chat client make them, each drawn by a cache that has drawn every version before and by
+// a fresh one: the pixels are the same, to the last.
+TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
+  std::mt19937 random(59);
+  const std::string_view said[] = {
+      "行会战今晚八点开始", "ok 20:30", "jÅ gg", "😀 👍🏻", "", "a\u0300 bb", "很长的一句话，很长的一句话，很长的一句话"};
+  const auto line = [&] { return std::string(said[random() % std::size(said)]) + "\n"; };
+  Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  std::string chat;
+  while (chat.size() < 9'000) chat += line();
+  engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  engine::HAlign align = engine::HAlign::left;
+  float scale = 1;
+  std::uint64_t stamp = 1;
+  for (int step = 0; step < 80; ++step) {
+    switch (random() % 8) {
+      case 0:
+      case 1:
+        chat += line();
+        break;
+      case 2:
+        chat.erase(0, chat.find('\n') + 1);
+        chat += line();
+        break;
+      case 3: {
+        // One of the last lines, which are in view, or one far above them.
+        const std::size_t from = random() % 2 == 0 ? chat.size() - 1 - random() % 200 : random() % chat.size();
+        const std::size_t begin = chat.rfind('\n', from) + 1;
+        chat.replace(begin, chat.find('\n', begin) - begin, said[random() % std::size(said)]);
+        break;
+      }
+      case 4:
+        style.size = random() % 2 == 0 ? 20.f : 17.5f;
+        break;
+      case 5:
+        scale = random() % 2 == 0 ? 1.f : 1.5f;
+        break;
+      case 6:
+        align = static_cast<engine::HAlign>(random() % 3);
+        break;
+      default:
+        break;
+    }
+    ++stamp;
+    kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
+    Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    const float height = 700 / scale;
+    ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, height, stamp)}),
+              fresh.draw({chatRun(fresh.typesetter, chat, style, align, height, 0)}))
+        << "step " << step;
   }
 }
 
