@@ -236,7 +236,8 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
                                      "👍🏻",   "🇨🇳",  "a\u0300", "\xE2\x80", "\xC2", " "};
   const auto piece = [&] { return pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)]; };
   const auto place = [&](const std::string& text) { return std::uniform_int_distribution<std::size_t>(0, text.size())(random); };
-  const std::string paragraph(10'000, 'a');
+  // Longer than any run, so that one ends after it.
+  const std::string paragraph(17'000, 'a');
   const struct {
     std::string earlier;
     std::string changed;
@@ -288,6 +289,23 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
       text = std::move(changed);
       lines = std::move(again);
     }
+  }
+}
+
+// A text cut after any of its line ends, where a run of its lines may have ended, holds the empty line after the cut, laid out afresh
+// or from the whole text or the whole from it.
+TEST(TextLayout, KeepsTheEmptyLineAfterALineEndWhereverARunEnds) {
+  std::string whole;
+  for (int line = 0; whole.size() < 12'000; ++line) whole += "行会战今晚 " + std::to_string(line * 7919 % 1000) + "\n";
+  whole += "ok";
+  const sdl::TextLines wholeLines = sdl::layOutText(whole, 9, advance);
+  for (std::size_t end = whole.find('\n') + 1; end != 0; end = whole.find('\n', end) + 1) {
+    const std::string cut = whole.substr(0, end);
+    const sdl::TextLines fresh = sdl::layOutText(cut, 9, advance);
+    ASSERT_EQ(sdl::layOutText(cut, 0, advance).size(), sdl::lineCount(cut)) << end;
+    ASSERT_TRUE(fresh.back().glyphs.empty()) << end;
+    ASSERT_EQ(placesOf(sdl::layOutText(cut, 9, advance, whole, wholeLines)), placesOf(fresh)) << end;
+    ASSERT_EQ(placesOf(sdl::layOutText(whole, 9, advance, cut, fresh)), placesOf(wholeLines)) << end;
   }
 }
 
@@ -1105,6 +1123,78 @@ TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
     ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, height, stamp)}),
               fresh.draw({chatRun(fresh.typesetter, chat, style, align, height, 0)}))
         << "step " << step;
+  }
+}
+
+// A change that moves what the pieces in view show, though their lines are the same, paints them again: each drawn as a fresh cache
+// draws it.
+TEST(TextCache, PaintsAgainWhatAChangeElsewhereMoves) {
+  // Lines wider than a piece, over three rows of pieces of which the view shows the last two and their first column.
+  std::string chat;
+  for (int line = 0; chat.size() < 4'200; ++line) chat += "行会战今晚八点开始，大家准时上线，别忘了带够药水 " + std::to_string(line) + "\n";
+  const std::string wider = chat + "行会战今晚八点开始，大家准时上线，别忘了带够药水！行会战今晚八点开始\n";
+  const struct {
+    const char* what;
+    engine::HAlign align;
+    std::string changed;
+    float size;
+    float scale;
+  } cases[] = {
+      {"a wider line at the end of a centred text", engine::HAlign::centre, wider, 20, 1},
+      {"a wider line at the end", engine::HAlign::left, wider, 20, 1},
+      {"a wider line at the end of a text aligned to the right", engine::HAlign::right, wider, 20, 1},
+      {"a scale that gives glyphs of the same size", engine::HAlign::left, chat, 20, 1.002f},
+      {"a font size that gives glyphs of the same size", engine::HAlign::left, chat, 20.2f, 1},
+  };
+  for (const auto& [what, align, changed, size, scale] : cases) {
+    Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    kept.draw({chatRun(kept.typesetter, chat, {.size = 20}, align, 700, 1)});
+    kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
+    Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    EXPECT_EQ(kept.draw({chatRun(kept.typesetter, changed, {.size = size}, align, 700 / scale, 2)}),
+              fresh.draw({chatRun(fresh.typesetter, changed, {.size = size}, align, 700 / scale, 0)}))
+        << what;
+  }
+}
+
+// Two pictures paint a piece alike where the typesetter says so, and it says so of a piece whose lines are those of the other's.
+TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
+  std::string chat;
+  for (int line = 0; chat.size() < 4'200; ++line) chat += "行会战今晚八点开始，大家准时上线，别忘了带够药水 " + std::to_string(line) + "\n";
+  const std::string edited = "ok\n" + chat.substr(chat.find('\n') + 1);
+  const std::string longer = chat + "行会战今晚八点开始，大家准时上线，别忘了带够药水！行会战今晚八点开始\n";
+  sdl::Typesetter typesetter;
+  const auto pixelsOf = [&](const sdl::TextPicture& picture, int column, int row) {
+    const auto image = typesetter.paint(picture, column, row);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image->height(); ++y) pixels.insert(pixels.end(), image->row(y).begin(), image->row(y).end());
+    return pixels;
+  };
+  const sdl::TextPicture base = typesetter.picture(chat, {.size = 20}, {}, 1);
+  const struct {
+    const char* what;
+    sdl::TextPicture other;
+    int alike;  ///< How many of its pieces are said to be painted alike.
+  } cases[] = {
+      {"the same", typesetter.picture(chat, {.size = 20}, {}, 1), 6},
+      {"the first line edited", typesetter.picture(edited, {.size = 20}, {}, 1), 4},
+      {"a wider line added", typesetter.picture(longer, {.size = 20}, {}, 1), 2},
+      {"centred", typesetter.picture(chat, {.size = 20}, engine::HAlign::centre, 1), 0},
+      {"a wider line added, centred", typesetter.picture(longer, {.size = 20}, engine::HAlign::centre, 1), 0},
+      {"at a scale a little larger", typesetter.picture(chat, {.size = 20}, {}, 1.002f), 0},
+      {"at a font size a little larger", typesetter.picture(chat, {.size = 20.2f}, {}, 1), 0},
+  };
+  ASSERT_EQ(base.columns() * base.rows(), 6);
+  for (const auto& [what, other, alike] : cases) {
+    int said = 0;
+    for (int column = 0; column < base.columns(); ++column) {
+      for (int row = 0; row < base.rows(); ++row) {
+        if (!typesetter.paintsAlike(base, other, column, row)) continue;
+        ++said;
+        EXPECT_EQ(pixelsOf(base, column, row), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
+      }
+    }
+    EXPECT_EQ(said, alike) << what;
   }
 }
 

@@ -325,7 +325,6 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
       }
     }
     addParagraph(laidOut, paragraph, wrapWidth, advance);
-    paragraph.clear();
     endRun(begin, text.size());
     return text.size();
   };
