@@ -50,7 +50,7 @@ Lines layOut(std::string_view text, float wrapWidth) {
   Lines lines;
   for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, advance)) {
     lines.emplace_back();
-    for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
+    for (const sdl::PlacedGlyph& glyph : line.glyphs()) lines.back() += glyph.character;
   }
   return lines;
 }
@@ -180,10 +180,10 @@ TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
     for (const sdl::TextLine& line : sdl::layOutText(utf8(text), wrapWidth, advance)) {
       ASSERT_TRUE(atClusterEnd()) << shown;
       const std::size_t begin = at;
-      for (const sdl::PlacedGlyph& glyph : line.glyphs) ASSERT_EQ(glyph.character, text[at++]) << shown;
+      for (const sdl::PlacedGlyph& glyph : line.glyphs()) ASSERT_EQ(glyph.character, text[at++]) << shown;
       ASSERT_TRUE(atClusterEnd()) << shown;
       const auto clusters = std::ranges::count_if(clustered.printedEnds, [&](std::size_t end) { return end > begin && end <= at; });
-      ASSERT_TRUE(line.width <= wrapWidth || clusters == 1) << shown;
+      ASSERT_TRUE(line.width() <= wrapWidth || clusters == 1) << shown;
       while (at < text.size() && text[at] == U' ') ++at;
       if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
     }
@@ -222,8 +222,8 @@ std::vector<std::vector<std::pair<char32_t, float>>> placesOf(const sdl::TextLin
   std::vector<std::vector<std::pair<char32_t, float>>> places;
   for (const sdl::TextLine& line : lines) {
     places.emplace_back();
-    for (const sdl::PlacedGlyph& glyph : line.glyphs) places.back().emplace_back(glyph.character, glyph.x);
-    places.back().emplace_back(U'\0', line.width);
+    for (const sdl::PlacedGlyph& glyph : line.glyphs()) places.back().emplace_back(glyph.character, glyph.x);
+    places.back().emplace_back(U'\0', line.width());
   }
   return places;
 }
@@ -303,7 +303,7 @@ TEST(TextLayout, KeepsTheEmptyLineAfterALineEndWhereverARunEnds) {
     const std::string cut = whole.substr(0, end);
     const sdl::TextLines fresh = sdl::layOutText(cut, 9, advance);
     ASSERT_EQ(sdl::layOutText(cut, 0, advance).size(), sdl::lineCount(cut)) << end;
-    ASSERT_TRUE(fresh.back().glyphs.empty()) << end;
+    ASSERT_TRUE(fresh.back().glyphs().empty()) << end;
     ASSERT_EQ(placesOf(sdl::layOutText(cut, 9, advance, whole, wholeLines)), placesOf(fresh)) << end;
     ASSERT_EQ(placesOf(sdl::layOutText(whole, 9, advance, cut, fresh)), placesOf(wholeLines)) << end;
   }
@@ -402,7 +402,7 @@ TEST(TextLayout, BreaksPairsOfCommonCharactersAlikeOnEveryVersion) {
     characters.emplace_back(cluster);
 
   std::uint64_t fingerprint = 14695981039346656037u;
-  const auto take = [&](const sdl::TextLine& line) { fingerprint = (fingerprint ^ line.glyphs.size()) * 1099511628211u; };
+  const auto take = [&](const sdl::TextLine& line) { fingerprint = (fingerprint ^ line.glyphs().size()) * 1099511628211u; };
   for (const std::u32string& first : characters) {
     float width = 0;
     for (const char32_t character : first) width += advance(character);
@@ -466,7 +466,7 @@ TEST(TextLayout, CutsBetweenClustersWhereverTheClusterIteratorDoes) {
 
     std::vector<std::size_t> ends;
     for (const sdl::TextLine& line : sdl::layOutText(utf8(text), 0.5f, advance))
-      ends.push_back((ends.empty() ? 0 : ends.back()) + line.glyphs.size());
+      ends.push_back((ends.empty() ? 0 : ends.back()) + line.glyphs().size());
     const auto [end, cluster] = std::ranges::mismatch(ends, expected);
     ASSERT_TRUE(end == ends.end() && cluster == expected.end())
         << "next to U+" << std::hex << static_cast<std::uint32_t>(neighbour) << ", at U+"
@@ -763,7 +763,7 @@ TEST(Typesetter, DrawsEveryGlyphWholeWhereItsLineLiesHoweverLongTheText) {
     int wrong = 0;
     for (std::size_t line = 0; line < lines && wrong < 3; ++line) {
       const int lineTop = margin + static_cast<int>(std::lround(lineHeight * static_cast<double>(line) * scale));
-      for (const sdl::PlacedGlyph& glyph : picture.lines[line].glyphs) {
+      for (const sdl::PlacedGlyph& glyph : picture.lines[line].glyphs()) {
         if (glyph.character != U'行') continue;
         const int pen = margin + static_cast<int>(std::lround(glyph.x * scale));
         for (int y = top; y < bottom; ++y) {

@@ -193,19 +193,29 @@ std::size_t endOfLine(std::span<const char32_t> characters, Boundaries& boundari
   return characters.size();
 }
 
-TextLine place(std::span<const char32_t> characters, const Advance& advance) {
-  TextLine line;
-  line.glyphs.reserve(characters.size());
+/// The lines of a run as they are laid out: the glyphs of all, and where those of each begin among them.
+struct LaidOut {
+  struct Line {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    float width = 0;
+  };
+
+  std::vector<PlacedGlyph> glyphs;
+  std::vector<Line> lines;
+};
+
+void place(LaidOut& laidOut, std::span<const char32_t> characters, const Advance& advance) {
+  LaidOut::Line& line = laidOut.lines.emplace_back(LaidOut::Line{laidOut.glyphs.size(), characters.size()});
   for (const char32_t character : characters) {
-    line.glyphs.push_back({character, line.width});
+    laidOut.glyphs.push_back({character, line.width});
     line.width += advance(character);
   }
-  return line;
 }
 
-void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> characters, float wrapWidth, const Advance& advance) {
+void addParagraph(LaidOut& laidOut, std::span<const char32_t> characters, float wrapWidth, const Advance& advance) {
   if (characters.empty() || !(wrapWidth > 0)) {
-    lines.push_back(place(characters, advance));
+    place(laidOut, characters, advance);
     return;
   }
   Boundaries boundaries(characters);
@@ -213,15 +223,20 @@ void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> charac
     std::size_t end = endOfLine(characters, boundaries, begin, wrapWidth, advance);
     // Blanks at a cut hang over the edge, as they do at a break.
     while (end < characters.size() && characters[end] == U' ') ++end;
-    TextLine& line = lines.emplace_back(place(characters.subspan(begin, end - begin), advance));
+    place(laidOut, characters.subspan(begin, end - begin), advance);
+    LaidOut::Line& line = laidOut.lines.back();
     const bool wrapped = end < characters.size();
-    while (!line.glyphs.empty() && line.glyphs.back().character == U' ' && (wrapped || line.width > wrapWidth + tolerance)) {
-      line.width = line.glyphs.back().x;
-      line.glyphs.pop_back();
+    while (line.count > 0 && laidOut.glyphs.back().character == U' ' && (wrapped || line.width > wrapWidth + tolerance)) {
+      line.width = laidOut.glyphs.back().x;
+      laidOut.glyphs.pop_back();
+      --line.count;
     }
     begin = end;
   }
 }
+
+/// What the heap takes for a block of so many bytes, if any.
+std::size_t heapBlockOf(std::size_t bytes) { return bytes == 0 ? 0 : heapBlock(bytes); }
 
 }  // namespace
 
@@ -294,17 +309,23 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
 
   // The printable characters of each paragraph; a tab is a blank.
   std::vector<char32_t> paragraph;
-  std::vector<TextLine> laidOut;
+  LaidOut laidOut;
   const auto endRun = [&](std::size_t begin, std::size_t end) {
     auto run = std::make_shared<TextLines::Run>();
     run->length = end - begin;
-    run->bytes = heapBlock(sizeof(TextLines::Run) + 2 * sizeof(long)) + heapBlock(laidOut.capacity() * sizeof(TextLine));
-    for (const TextLine& line : laidOut) {
+    // A long paragraph may leave much room behind its glyphs.
+    if (laidOut.glyphs.capacity() - laidOut.glyphs.size() > laidOut.glyphs.size() / 4) laidOut.glyphs.shrink_to_fit();
+    run->glyphs = std::move(laidOut.glyphs);
+    laidOut.glyphs = {};
+    run->lines.reserve(laidOut.lines.size());
+    for (const LaidOut::Line& line : laidOut.lines) {
+      if (line.count > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("a line too long to lay out");
+      run->lines.push_back(TextLine(run->glyphs.data() + line.first, static_cast<std::uint32_t>(line.count), line.width));
       run->width = std::max(run->width, line.width);
-      if (line.glyphs.capacity() > 0) run->bytes += heapBlock(line.glyphs.capacity() * sizeof(PlacedGlyph));
     }
-    run->lines = std::move(laidOut);
-    laidOut = {};
+    laidOut.lines.clear();
+    run->bytes = heapBlock(sizeof(TextLines::Run) + 2 * sizeof(long)) + heapBlockOf(run->lines.capacity() * sizeof(TextLine)) +
+                 heapBlockOf(run->glyphs.capacity() * sizeof(PlacedGlyph));
     lines.add(std::move(run), end);
   };
   // Lays out the run that begins at `begin`, and gives where it ends.

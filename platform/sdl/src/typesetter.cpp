@@ -136,11 +136,11 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
   for (std::size_t index = first; index < last; ++index) {
     const TextLine& line = picture.lines[index];
     const int top = margin + static_cast<int>(picture.lineTop(index)) - area.y;
-    const int left = margin + rounded((picture.size.width - line.width) * shareBefore(picture.align) * scale) - area.x;
+    const int left = margin + rounded((picture.size.width - line.width()) * shareBefore(picture.align) * scale) - area.x;
     // The glyphs of a line go from left to right.
     const auto from =
-        std::ranges::partition_point(line.glyphs, [&](const PlacedGlyph& glyph) { return left + rounded(glyph.x * scale) < -reach; });
-    for (auto glyph = from; glyph != line.glyphs.end(); ++glyph) {
+        std::ranges::partition_point(line.glyphs(), [&](const PlacedGlyph& glyph) { return left + rounded(glyph.x * scale) < -reach; });
+    for (auto glyph = from; glyph != line.glyphs().end(); ++glyph) {
       const int x = left + rounded(glyph->x * scale);
       if (x > area.w + reach) break;
       stamp(glyphs_->find(face, glyph->character), *image, x, top);

@@ -14,6 +14,12 @@
 
 namespace sdl {
 
+class TextLines;
+/// How far a character moves the pen.
+using Advance = std::function<float(char32_t)>;
+TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
+                     const TextLines& earlierLines);
+
 struct PlacedGlyph {
   char32_t character = 0;
   /// From the start of its line.
@@ -22,18 +28,29 @@ struct PlacedGlyph {
   friend bool operator==(const PlacedGlyph&, const PlacedGlyph&) = default;
 };
 
-struct TextLine {
-  std::vector<PlacedGlyph> glyphs;
-  float width = 0;
+/// A line of a text's lines, whose glyphs they hold: it is as large as two numbers, so that a text of many short lines takes little more
+/// than its glyphs.
+class TextLine {
+ public:
+  std::span<const PlacedGlyph> glyphs() const { return {first_, count_}; }
+  float width() const { return width_; }
 
-  friend bool operator==(const TextLine&, const TextLine&) = default;
+  friend bool operator==(const TextLine& one, const TextLine& other) {
+    return one.width_ == other.width_ && std::ranges::equal(one.glyphs(), other.glyphs());
+  }
+
+ private:
+  friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
+
+  TextLine(const PlacedGlyph* first, std::uint32_t count, float width) : first_(first), count_(count), width_(width) {}
+
+  const PlacedGlyph* first_;
+  std::uint32_t count_;
+  float width_;
 };
 
 /// What the heap takes for a block of so many bytes, its header and rounding included.
 constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) / 16 * 16); }
-
-/// How far a character moves the pen.
-using Advance = std::function<float(char32_t)>;
 
 /// The lines of a text, held in runs of whole paragraphs that the lines of texts that hold the same runs share, wherever they stand:
 /// copies are cheap, and a text that changes, as a chat does that grows at its end and loses its first lines, is laid out again only
@@ -89,6 +106,7 @@ class TextLines {
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
   /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.
   struct Run {
+    std::vector<PlacedGlyph> glyphs;
     std::vector<TextLine> lines;
     std::size_t length = 0;
     float width = 0;
