@@ -635,6 +635,32 @@ void ManySizesAndCharacters(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
+/// Labels on screen that players filled: three of a MiB of line feeds each, or one of a MiB of letters, wrapped at 400 points or not,
+/// drawn in software. What the text cache counts, and the heap that the process holds over what it held before.
+void TextThatPlayersWrote(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  const bool feeds = state.range(0) == 0;
+  const std::size_t before = processHeap();
+  const std::size_t counted = host.platform().texts().bytes();
+  for (int label = 0; label < (feeds ? 3 : 1); ++label) {
+    auto* shown = host.engine().scene().addChild(std::make_unique<engine::Label>());
+    if (state.range(1) != 0) shown->setWrapBox({400, 0});
+    shown->setAnchor({0, 0});
+    shown->setPosition({static_cast<float>(400 * label), 0});
+    std::string text(std::size_t{1} << 20, '\n');
+    if (!feeds) {
+      for (std::size_t at = 0; at < text.size(); ++at) text[at] = static_cast<char>('a' + at % 26);
+    }
+    text[0] = static_cast<char>('0' + label);
+    shown->setText(text);
+  }
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  for (auto _ : state) canvas.draw(host.engine().scene().paint());
+  state.counters["counted"] = static_cast<double>(host.platform().texts().bytes() - counted);
+  state.counters["heap"] = static_cast<double>(processHeap()) - static_cast<double>(before);
+  host.engine().scene().removeAllChildren();
+}
+
 /// The heap that the running scene holds once 300,000 rows that it drew have gone, over what it held before they came: layers of a
 /// plain node, taken out at once, or a tall list's rows, taken out one at a time from the end; a frame is drawn after.
 void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
@@ -726,6 +752,8 @@ BENCHMARK(ChangeChat)->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 3}})->Unit(b
 BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScreenText)->Unit(benchmark::kMillisecond);
+// Line feeds or letters, and the wrap width: none, or 400 points.
+BENCHMARK(TextThatPlayersWrote)->ArgsProduct({{0, 1}, {0, 400}})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManySizesAndCharacters)->Args({100, 64, 300})->Args({449, 16, 64})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
