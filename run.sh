@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 scripts/install-packages.sh
 cmake --preset release
 cmake --build --preset release --target layout-viewer stand-in-art layout-bench
+# A name that is no layout fails here, in the viewer's one line, before anything is shown or removed.
+build/layout-viewer list "$@" >/dev/null
 
 if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} || $OSTYPE == darwin* ]]; then
   exec build/layout-viewer show "$@"

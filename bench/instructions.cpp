@@ -31,6 +31,11 @@ constexpr int redraws = 10;
   for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
 }
 
+/// The same, not counted, so that the loose pictures that the layouts name are decoded and kept, as their frames are.
+void warmUpBuilding() {
+  for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
+}
+
 /// The guild melee's points list, filled with so many guild rows and scrolled to that share of its length, as the bench has it.
 engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled = 0.5f) {
   auto& page = dynamic_cast<ccs_ui::gvgList_ExportJson&>(host.build(*catalogue::find("gvgList_ExportJson")));
@@ -68,6 +73,13 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   (void)engine.scene().paint();
 }
 
+/// One frame, not counted, before those that are: the first frame after a layout is built lays out its texts, and the first text of
+/// the process opens the fonts, whose start is the font library's and moves with the fonts installed.
+void warmUp(engine::Engine& engine) {
+  engine.update(1.f / 60);
+  (void)engine.scene().paint();
+}
+
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
   for (int frame = 0; frame < frames; ++frame) {
     engine.update(1.f / 60);
@@ -83,7 +95,7 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   }
 }
 
-/// Frames drawn in software, the first of which makes the pictures of the texts.
+/// Frames drawn in software, the first of which paints the pictures of the texts, laid out before.
 [[gnu::noinline]] void countedDrawing(engine::Engine& engine, sdl::Canvas& canvas) {
   for (int frame = 0; frame < frames; ++frame) {
     engine.update(1.f / 60);
@@ -91,7 +103,7 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   }
 }
 
-/// Ten frames drawn in software, the first of which makes the pictures of the texts.
+/// Ten frames drawn in software, the first of which paints the pictures of the texts, laid out before.
 [[gnu::noinline]] void countedSoftwareFrames(engine::Engine& engine, sdl::Canvas& canvas) {
   for (int frame = 0; frame < redraws; ++frame) {
     engine.update(1.f / 60);
@@ -153,6 +165,7 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<engine::Node>> taken;
   taken.reserve(removals);
   if (operation == "building") {
+    warmUpBuilding();
     countedBuilding();
   } else if (operation == "list-removals") {
     countedRemovals(longList(host), taken);
@@ -162,6 +175,7 @@ int main(int argc, char** argv) {
     countedRemovals(node, taken);
   } else if (operation == "bag-frames") {
     host.build(*catalogue::find("bagWin_ExportJson"));
+    warmUp(host.engine());
     countedFrames(host.engine());
   } else if (operation == "list-refill") {
     countedRefill(longList(host));
@@ -197,13 +211,16 @@ int main(int argc, char** argv) {
     countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
+    warmUp(host.engine());
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     countedDrawing(host.engine(), canvas);
   } else if (operation == "chat-window-frames") {
     host.build(*catalogue::find("chatWin_main_ExportJson"));
+    warmUp(host.engine());
     countedFrames(host.engine());
   } else if (operation == "chat-window-drawing") {
     host.build(*catalogue::find("chatWin_main_ExportJson"));
+    warmUp(host.engine());
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     countedSoftwareFrames(host.engine(), canvas);
   } else if (operation == "chat-redraws" || operation == "chat-redraws-10k" || operation == "chat-redraws-1m") {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <random>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/platform.h"
 #include "support/allocations.h"
 #include "viewer/owner.h"
 
@@ -521,27 +524,44 @@ void LayOutMegabyte(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(host.platform().typesetter().measure(texts[++count % 2], style));
 }
 
+/// The scale of the next frame of a zoom: from 1.01 to 2 by a hundredth, and again, each sweep a little off the ones before, so that
+/// no frame of the process, in any run or repetition, draws at a scale that one drew before.
+float nextZoomScale() {
+  static int drawn = 0;
+  const int step = drawn % 100;
+  const int sweep = drawn / 100;
+  ++drawn;
+  const double offBy = std::fmod(sweep * 0.6180339887498949, 1.0) / 100;
+  return static_cast<float>(1.01 + step / 100.0 + offBy);
+}
+
 /// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, at
-/// a new scale each frame, as while the player zooms it.
-void ZoomChat(benchmark::State& state) {
-  viewer::Owner& host = owner();
-  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+/// a new scale each frame, as while the player zooms it. Each run has a platform of its own, whose glyphs are rendered at no size
+/// yet, as on a first zoom, which renders them at each size that it meets; or, after a zoom over all the sizes, as on the next,
+/// which finds them kept and paints only the pieces of the pictures anew.
+void ZoomChat(benchmark::State& state, bool zoomedBefore) {
+  owner();
+  sdl::Platform platform(STAND_IN_ART);
+  engine::Engine engine(platform.ports(), viewer::Owner::screen);
+  auto* label = engine.scene().addChild(std::make_unique<engine::Label>());
   label->setWrapBox({400, 0});
   label->setAnchor({0.5, 0});
   label->setPosition({568, 0});
   label->setText(chatHistory(static_cast<std::size_t>(state.range(0)), 0));
-  auto canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen));
-  canvas->draw(host.engine().scene().paint());
-  float scale = 1;
+  const engine::Rect screen = engine::Rect::of(viewer::Owner::screen);
+  sdl::Canvas(platform, screen).draw(engine.scene().paint());
+  if (zoomedBefore) {
+    for (int frame = 0; frame < 100; ++frame) sdl::Canvas(platform, screen, nextZoomScale()).draw(engine.scene().paint());
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    scale = scale >= 2 ? 1.01f : scale + 0.01f;
-    canvas.reset();
-    canvas = std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), scale);
+    auto canvas = std::make_unique<sdl::Canvas>(platform, screen, nextZoomScale());
     state.ResumeTiming();
-    canvas->draw(host.engine().scene().paint());
+    canvas->draw(engine.scene().paint());
+    state.PauseTiming();
+    canvas.reset();
+    state.ResumeTiming();
   }
-  host.engine().scene().removeAllChildren();
 }
 
 /// What the heap holds, whoever took it.
@@ -550,8 +570,9 @@ std::size_t processHeap() {
   return heap.uordblks + heap.hblkhd;
 }
 
-/// What text may hold, as the README states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the advances
-/// of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each font file.
+/// What text may hold, as the documentation states it: the budgets of the glyph cache, 8 MiB, and of the text cache, 32 MiB, the
+/// advances of 64 open sizes, 128 KiB each for characters and as much for glyphs, and the font library's own, under 1 MiB for each
+/// font file.
 constexpr double textMemory = double{(8 + 32 + 8 + 8 + 1) << 20};
 
 /// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
@@ -745,7 +766,8 @@ BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{10'000, 1'000'000}, {1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(ZoomChat)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomChat, first, false)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomChat, again, true)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // The history's length, and what changes: a line added, nothing, a line added and the first dropped, the middle line.
 BENCHMARK(ChangeChat)->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
@@ -799,7 +821,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     for (const auto& [size, name] : {std::pair{"10 kB", "RedrawChat/10000/1"}, std::pair{"1 MB", "RedrawChat/1000000/1"}})
       if (const Run* run = find(name))
         print(("Redrawing a " + std::string(size) + " chat after a line is added (ms)").c_str(), 1e3 * seconds(*run), 16);
-    if (const Run* run = find("ZoomChat/1000000")) print("Redrawing a 1 MB chat at a new scale (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("ZoomChat/first/1000000"))
+      print("Redrawing a 1 MB chat at a new scale, zoomed first (ms)", 1e3 * seconds(*run), 16);
+    if (const Run* run = find("ZoomChat/again/1000000"))
+      print("Redrawing a 1 MB chat at a new scale, zoomed again (ms)", 1e3 * seconds(*run), 16);
     if (const Run* run = find("LayOutMegabyte/0/400"))
       print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
     for (const auto& [kind, number] :
@@ -926,4 +951,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The figures are all that a run is for.
+  if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("layout-bench: cannot write to standard output\n", stderr);
+    return 1;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) try {
   sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));
   canvas.draw(game.scene().paint(), {46, 48, 54});
   canvas.savePng(argv[2]);
+  if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
   return 0;
 } catch (const std::exception& error) {
   // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/text_field.h"
 #include "platform/sdl/text_layout.h"
@@ -11,12 +12,19 @@
 
 namespace {
 
-/// How many clusters the line holds after the blanks that lead it, which only a paragraph's first line has and which stay with
-/// what follows them: what a reader takes for one character each.
+/// Whether the character is one of the blanks that stay with what follows them where they lead a paragraph: the spaces of Unicode.
+bool isBlank(char32_t character) {
+  static constexpr std::u32string_view blanks =
+      U" \u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F\u3000";
+  return blanks.find(character) != std::u32string_view::npos;
+}
+
+/// How many clusters the line holds after the blanks that lead it, which stay with what follows them where they lead a paragraph:
+/// what a reader takes for one character each.
 std::size_t clusters(const sdl::TextLine& line) {
   std::u16string text;
   std::size_t blanks = 0;
-  while (blanks < line.glyphs().size() && line.glyphs()[blanks].character == U' ') ++blanks;
+  while (blanks < line.glyphs().size() && isBlank(line.glyphs()[blanks].character)) ++blanks;
   for (std::size_t at = blanks; at < line.glyphs().size(); ++at) {
     const sdl::PlacedGlyph& glyph = line.glyphs()[at];
     if (glyph.character < 0x10000) {

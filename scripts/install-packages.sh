@@ -22,17 +22,18 @@ done
 
 echo "Installing ${missing[*]}"
 "$(dirname "$0")/need-root.sh" "$0" "installing ${missing[*]}"
+"$(dirname "$0")/update-package-lists.sh" "$0" "installing ${missing[*]}"
 as_root=()
 (($(id -u) == 0)) || as_root=(sudo)
-# apt and dpkg say a line or more for each package and each step; only a failure is shown, whole.
+# apt and dpkg say a line or more for each package and each step; only a failure is shown, whole, after a line with its cause.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-{ "${as_root[@]}" apt-get update -qq &&
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 ||
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >"$log" 2>&1 ||
   status=$?
 if ((status)); then
+  cause=$(sed -n 's/^E: //p' "$log" | head -n 1)
+  echo "$0: apt-get failed with $status while installing ${missing[*]}${cause:+ ($cause)}" >&2
   cat "$log" >&2
-  echo "$0: apt-get failed with $status while installing ${missing[*]}" >&2
   exit "$status"
 fi

@@ -84,7 +84,7 @@ void Label::setText(std::string_view text) {
 
 void Label::setFontSize(float size) {
   checkThread("Label::setFontSize");
-  (void)checkedFinite(size, "a font size");
+  (void)checkedFontSize(size);
   if (std::bit_cast<std::uint32_t>(size) == std::bit_cast<std::uint32_t>(unwrapped_.size)) return;
   boxChanging("Label::setFontSize");
   unwrapped_.size = size;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/ports.h"
 
@@ -9,6 +12,13 @@ namespace engine {
 
 // Out of line, so that a caller does not take it for the one that a measurer most likely has.
 float TextMeasurer::height(std::string_view text, const TextStyle& style) { return measure(text, style).height; }
+
+void refuseFontSize(float size) {
+  if (!std::isfinite(size)) throw std::invalid_argument("a font size must be finite");
+  std::ostringstream message;
+  message << "a font size must be from 0 to " << maxFontSize << " points, not " << size;
+  throw std::invalid_argument(message.str());
+}
 
 void Text::assign(std::string_view text) {
   // The old copy goes last: `text` may be a part of it.

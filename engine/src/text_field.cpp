@@ -33,7 +33,7 @@ void appendPrintable(std::string& text, std::string_view input, std::size_t maxL
 
 }  // namespace
 
-TextField::TextField(float fontSize, Literal font) : font_(font), fontSize_(checkedFinite(fontSize, "a font size")) {
+TextField::TextField(float fontSize, Literal font) : font_(font), fontSize_(checkedFontSize(fontSize)) {
   setAnchor({0.5, 0.5});
   setTouchEnabled(true);
 }

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) try {
 
   const std::vector<std::string_view> missing = window->unresolvedFrames();
   for (const std::string_view frame : missing) std::cerr << "my-game: not in the art: " << frame << '\n';
+  if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
   return missing.empty() ? 0 : 1;
 } catch (const std::exception& error) {
   // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.

@@ -2,8 +2,10 @@
 // scroll views hold what they work out within the floats, so that every node with a finite box has a finite place.
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
 
 #include "engine/button.h"
 #include "engine/image_view.h"
@@ -130,7 +132,8 @@ struct Widgets {
   }
 };
 
-// Every entry that takes a size, a scale or a font size refuses one that is not finite, and leaves the widgets as they were.
+// Every entry that takes a size, a scale or a font size refuses one that is not finite, and a font size below 0 or above the largest,
+// and leaves the widgets as they were.
 TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
   addFrame("slot.png", {40, 40});
   addFrame("speck.png", {std::numeric_limits<float>::denorm_min(), 1});
@@ -138,6 +141,7 @@ TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
   struct Case {
     const char* name;
     void (*set)(Widgets& widgets, float bad);
+    bool isFontSize = false;
   };
   const Case cases[] = {
       {"NodeSize",
@@ -160,10 +164,10 @@ TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
        [](Widgets& w, float bad) {
          w.label->setWrapBox({bad, 0});
        }},
-      {"FontSize", [](Widgets& w, float bad) { w.label->setFontSize(bad); }},
-      {"NewLabel", [](Widgets& /*w*/, float bad) { (void)Label("背包", bad); }},
-      {"NewTextField", [](Widgets& /*w*/, float bad) { (void)TextField(bad); }},
-      {"Caption", [](Widgets& w, float bad) { w.button->setCaption("取消", bad, {}); }},
+      {"FontSize", [](Widgets& w, float bad) { w.label->setFontSize(bad); }, true},
+      {"NewLabel", [](Widgets& /*w*/, float bad) { (void)Label("背包", bad); }, true},
+      {"NewTextField", [](Widgets& /*w*/, float bad) { (void)TextField(bad); }, true},
+      {"Caption", [](Widgets& w, float bad) { w.button->setCaption("取消", bad, {}); }, true},
       {"ButtonSize",
        [](Widgets& w, float bad) {
          w.button->setButtonSize({bad, 40});
@@ -203,8 +207,11 @@ TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
          (void)Engine(Engine::current().ports(), {bad, 640});
        }},
   };
+  const float notFinite[] = {nan, infinity, -infinity};
+  const float outOfRange[] = {
+      nan, infinity, -infinity, -std::numeric_limits<float>::denorm_min(), -1, std::nextafter(maxFontSize, infinity), largest};
   for (const Case& test : cases) {
-    for (const float bad : {nan, infinity, -infinity}) {
+    for (const float bad : test.isFontSize ? std::span<const float>(outOfRange) : notFinite) {
       SCOPED_TRACE(std::string(test.name) + " " + std::to_string(bad));
       Widgets untouched(scene);
       untouched.probe();
@@ -215,7 +222,7 @@ TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
         test.set(widgets, bad);
         ADD_FAILURE() << "accepted";
       } catch (const std::invalid_argument& error) {
-        EXPECT_THAT(error.what(), HasSubstr("must be finite"));
+        EXPECT_THAT(error.what(), HasSubstr(std::isfinite(bad) ? "must be from 0 to 100000 points, not" : "must be finite"));
       }
       EXPECT_EQ(widgets.seen(), before);
       widgets.probe();

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <random>
@@ -14,6 +18,8 @@
 #include <utility>
 
 #include "engine/text_field.h"
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/mapped_file.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
@@ -76,6 +82,9 @@ TEST(TextLayout, BreaksLines) {
       {"words stay whole, and blanks at the wrap go", "  ab   cde f", 5, {U"  ab", U"cde f"}},
       {"blanks that begin a paragraph stay with what follows, where a word is cut", "  hello", 2, {U"  h", U"el", U"lo"}},
       {"and with an ideograph", "\n 国国", 2, {U"", U" 国", U"国"}},
+      {"an indent of ideographic spaces stays with what follows", "\u3000\u3000行会的名字", 4, {U"\u3000\u3000行", U"会的", U"名字"}},
+      {"so do no-break spaces, tabs and spaces together", "\u00A0\u202F\t\u2007 \u2009ab", 3, {U"\u00A0\u202F \u2007 \u2009a", U"b"}},
+      {"within a paragraph an ideographic space is a character as any other", "ab\u3000\u3000cd", 4, {U"ab\u3000", U"\u3000cd"}},
       {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
       {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
       {"bad bytes are replaced", "\x80|\xC0\x80|\xED\xA0\x80|\xE8\xA1", 0, {U"\uFFFD|\uFFFD|\uFFFD|\uFFFD"}},
@@ -141,7 +150,7 @@ TEST(TextLayout, JoinsNoMoreThanAClusterHolds) {
 struct ClusteredText {
   std::u32string text;
   std::vector<std::size_t> clusterEnds;
-  /// Of the clusters that are not blanks or line breaks.
+  /// Of the clusters that are not spaces, blanks that begin a paragraph or line breaks.
   std::vector<std::size_t> printedEnds;
 };
 
@@ -149,24 +158,27 @@ ClusteredText randomClusteredText(std::mt19937& random) {
   // None joins the one before it, so that these are the clusters of any text made of them.
   constexpr std::u32string_view pieces =
       U"a|W|7|行|，|（|-|%|a\u0300|👍🏻|🇨🇳|👨\u200D👩|行\u200D|a\u200D|1\u20E3|\u0E01\u0E33|"
-      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\n|\u2028";
+      U"\u0600\u0661|\u0915\u094D\u0937|👍🏻🏻🏻|\u1100\u1161| | |\u3000|\u00A0|\n|\u2028";
   std::vector<std::u32string_view> each;
   for (std::size_t begin = 0, end = 0; begin <= pieces.size(); begin = end + 1) {
     end = std::min(pieces.find(U'|', begin), pieces.size());
     each.push_back(pieces.substr(begin, end - begin));
   }
   ClusteredText clustered;
+  bool leading = true;
   for (int count = std::uniform_int_distribution(0, 30)(random); count > 0; --count) {
     const std::u32string_view piece = each[std::uniform_int_distribution<std::size_t>(0, each.size() - 1)(random)];
     clustered.text += piece;
     clustered.clusterEnds.push_back(clustered.text.size());
-    if (piece != U" " && piece != U"\n" && piece != U"\u2028") clustered.printedEnds.push_back(clustered.text.size());
+    const bool lineBreak = piece == U"\n" || piece == U"\u2028";
+    leading = lineBreak || (leading && (piece == U" " || piece == U"\u3000" || piece == U"\u00A0"));
+    if (piece != U" " && !lineBreak && !leading) clustered.printedEnds.push_back(clustered.text.size());
   }
   return clustered;
 }
 
 // Random texts of whole clusters, blanks and line breaks, in random boxes: each line holds whole clusters and fits its box, or
-// holds one cluster alone, and nothing is lost but blanks where a line wraps.
+// holds at most one cluster after the blanks that begin its paragraph, and nothing is lost but spaces where a line wraps.
 TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
   std::mt19937 random(43);
   for (int round = 0; round < 2000; ++round) {
@@ -183,7 +195,7 @@ TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
       for (const sdl::PlacedGlyph& glyph : line.glyphs()) ASSERT_EQ(glyph.character, text[at++]) << shown;
       ASSERT_TRUE(atClusterEnd()) << shown;
       const auto clusters = std::ranges::count_if(clustered.printedEnds, [&](std::size_t end) { return end > begin && end <= at; });
-      ASSERT_TRUE(line.width() <= wrapWidth || clusters == 1) << shown;
+      ASSERT_TRUE(line.width() <= wrapWidth || clusters <= 1) << shown;
       while (at < text.size() && text[at] == U' ') ++at;
       if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
     }
@@ -486,9 +498,9 @@ TEST(Typesetter, AChineseCharacterAdvancesByTheFontSize) {
   }
 }
 
-// The height found from the line breaks alone is the height that laying the text out gives, to the bit, whatever the text holds and
-// whichever style was asked for before: among them fonts of another line height whose names are as long, and differ in their first or
-// last byte.
+// The height found from the line breaks alone is the height that laying the text out gives, to the bit, or both refuse the size,
+// whatever the text holds and whichever style was asked for before: among them fonts of another line height whose names are as long, and
+// differ in their first or last byte.
 TEST(Typesetter, GivesTheHeightThatItMeasuresWithoutLayingTheTextOut) {
   const std::string_view texts[] = {"",           "a",        "行会名字", "a\n",          "\n",           "a\nb\n\nc",
                                     "a\r\nb",     "a\r\rb",   "\r\n\n",   "a\vb\fc",      "a\u0085b",     "a\u2028b\u2029c",
@@ -520,8 +532,15 @@ TEST(Typesetter, GivesTheHeightThatItMeasuresWithoutLayingTheTextOut) {
   sdl::Typesetter counting;
   for (const engine::TextStyle& style : styles) {
     for (const std::string_view text : texts) {
-      const float height = counting.height(text, style);
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(height), std::bit_cast<std::uint32_t>(measuring.measure(text, style).height))
+      // The bits of the height, or that the size is refused.
+      const auto outcome = [](auto ask) {
+        try {
+          return std::to_string(std::bit_cast<std::uint32_t>(ask()));
+        } catch (const std::invalid_argument&) {
+          return std::string("refused");
+        }
+      };
+      EXPECT_EQ(outcome([&] { return counting.height(text, style); }), outcome([&] { return measuring.measure(text, style).height; }))
           << testing::PrintToString(std::string(text)) << " at " << style.size << " in '" << style.font << "' " << style.wrapWidth;
     }
   }
@@ -621,16 +640,148 @@ TEST(Typesetter, SharesTheLinesOfATextAcrossScalesAndWithTheTextAsItGrows) {
   EXPECT_EQ(grown.size.height, typesetter.measure(longer, {"", 20, 400}).height);
 }
 
-TEST(Typesetter, AbsurdNumbersGiveSmallPiecesOrNone) {
-  using Limits = std::numeric_limits<float>;
+// The face is read from the file mapped in memory, and measures as the same face opened from the file on disk does: each advance and
+// the line height, at several sizes, of letters, ideographs, blanks and characters that the face lacks.
+TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  ASSERT_EQ(TTF_Init(), 0);
   sdl::Typesetter typesetter;
-  for (const float absurd : {0.f, -1.f, Limits::denorm_min(), 9e4f, Limits::max(), Limits::infinity(), Limits::quiet_NaN()}) {
-    for (const sdl::TextPicture& picture :
-         {typesetter.picture("行 a", {.size = absurd}, {}, 1), typesetter.picture("行 a", {.wrapWidth = absurd}, {}, 1),
-          typesetter.picture("行 a", {}, {}, absurd)}) {
-      if (picture.width == 0) continue;
-      const auto image = typesetter.paint(picture, picture.columns() - 1, picture.rows() - 1);
-      EXPECT_LE(std::max(image->width(), image->height()), sdl::TextPicture::pieceSide) << absurd;
+  for (const int size : {7, 20, 33, 150}) {
+    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    for (const char32_t character : std::u32string_view(U"ajWÅ行、\u3000\u00A0\u1780\U0001F600\U0010FFFD")) {
+      int advance = 0;
+      TTF_GlyphMetrics32(font.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+      const Size measured = typesetter.measure(utf8({&character, 1}), {.size = static_cast<float>(size)});
+      EXPECT_EQ(measured.width, static_cast<float>(advance)) << size << " " << static_cast<std::uint32_t>(character);
+      EXPECT_EQ(measured.height, static_cast<float>(TTF_FontHeight(font.get())));
+    }
+  }
+  TTF_Quit();
+}
+
+// A file is mapped as it is, or refused with one line that names it and says why.
+TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "mapped";
+  std::filesystem::create_directories(folder);
+  const std::string bytes = std::string("\0font\xFF", 6) + std::string(70'000, 'x');
+  std::ofstream((folder / "font.ttf").string(), std::ios::binary) << bytes;
+  std::ofstream((folder / "empty.ttf").string(), std::ios::binary).flush();
+
+  sdl::MappedFile mapped((folder / "font.ttf").string());
+  sdl::MappedFile moved(std::move(mapped));
+  EXPECT_TRUE(mapped.bytes().empty());
+  ASSERT_EQ(moved.bytes().size(), bytes.size());
+  EXPECT_EQ(std::memcmp(moved.bytes().data(), bytes.data(), bytes.size()), 0);
+
+  for (const auto& [name, cause] :
+       {std::pair{"gone.ttf", "cannot open"}, std::pair{"", "it is not a file"}, std::pair{"empty.ttf", "it is empty"}}) {
+    const std::string path = (folder / name).string();
+    try {
+      sdl::MappedFile refused(path);
+      ADD_FAILURE() << "mapped " << path;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(),
+                  testing::AllOf(testing::HasSubstr(path + ":"), testing::HasSubstr(cause), testing::Not(testing::HasSubstr("\n"))));
+    }
+  }
+}
+
+/// Draws with a painter of its own, in software, through caches of the budgets given.
+struct Drawing {
+  Drawing(int width, int height, float scale, std::size_t glyphBudget, std::size_t textBudget)
+      : typesetter(glyphBudget),
+        texts(typesetter, textBudget),
+        surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface.get())),
+        painter(*renderer, texts),
+        view{{0, 0, static_cast<float>(width) / scale, static_cast<float>(height) / scale}, scale} {}
+
+  std::vector<std::uint32_t> draw(const engine::DrawList& list) {
+    painter.clear({});
+    painter.draw(list, view);
+    SDL_RenderFlush(renderer.get());
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    return {pixels, pixels + std::ptrdiff_t{surface->w} * surface->h};
+  }
+
+  sdl::Typesetter typesetter;
+  sdl::TextCache texts;
+  sdl::SurfaceHandle surface;
+  sdl::RendererHandle renderer;
+  sdl::Painter painter;
+  sdl::View view;
+};
+
+// Every font size from 0 to the largest is measured and drawn at every scale, none, the least and the largest float among them, in
+// pieces no larger than a piece; the painter draws it so under any transform, infinite and no number among them. Any other size is
+// refused with one line, whatever else is asked.
+TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
+  using Limits = std::numeric_limits<float>;
+  const float inf = Limits::infinity();
+  const float nan = Limits::quiet_NaN();
+  const float scales[] = {0, Limits::denorm_min(), 1e-30f, 1, 2.5f, 3e38f, Limits::max(), inf, nan, -1};
+  sdl::Typesetter typesetter;
+  Drawing drawing(64, 48, 2, std::size_t{1} << 20, std::size_t{1} << 20);
+  const std::string text = "行 a\n\nj Å 行会";
+  for (const float size : {0.f, Limits::denorm_min(), 1e-40f, 1e-3f, 20.f, 1e5f}) {
+    SCOPED_TRACE(size);
+    const engine::TextStyle style{.size = size};
+    const Size measured = typesetter.measure(text, style);
+    EXPECT_EQ(measured.isEmpty(), size == 0);
+    EXPECT_EQ(typesetter.height(text, style), measured.height);
+    for (const float wrapWidth : {-1.f, Limits::denorm_min(), size, Limits::max(), inf, nan}) {
+      const engine::TextStyle wrapped{.size = size, .wrapWidth = wrapWidth};
+      EXPECT_EQ(typesetter.measure(text, wrapped).isEmpty(), size == 0);
+      const sdl::TextPicture picture = typesetter.picture(text, wrapped, {}, 1);
+      if (picture.width > 0) {
+        EXPECT_LE(typesetter.paint(picture, picture.columns() - 1, picture.rows() - 1)->width(), 512);
+      }
+    }
+    for (const float scale : scales) {
+      SCOPED_TRACE(scale);
+      const sdl::TextPicture picture = typesetter.picture(text, style, {}, scale);
+      EXPECT_EQ(picture.width == 0, measured.isEmpty() || !(scale > 0 && scale < inf));
+      if (picture.width > 0) {
+        EXPECT_LE(picture.scale * size, 512);
+        for (const auto& [column, row] : {std::pair{0, 0}, std::pair{picture.columns() - 1, picture.rows() - 1}}) {
+          const auto image = typesetter.paint(picture, column, row);
+          EXPECT_LE(std::max(image->width(), image->height()), sdl::TextPicture::pieceSide);
+        }
+      }
+      // A node so scaled, and one turned besides, as the scene gives them.
+      for (const engine::Transform transform : {engine::Transform{.a = scale, .d = scale, .tx = 3, .ty = 4},
+                                                engine::Transform{.a = scale, .b = scale, .c = -scale, .d = scale, .tx = -5}}) {
+        const std::vector<std::uint32_t> drawn =
+            drawing.draw({engine::TextRun{text, style, {30, 20}, engine::HAlign::centre, engine::VAlign::centre, transform, {255, 0, 0}}});
+        if (scale == 0 || measured.isEmpty()) {
+          EXPECT_EQ(std::ranges::count(drawn, drawn.front()), std::ssize(drawn));
+        }
+      }
+    }
+  }
+  // A size of 20 at scale 1 draws a glyph, which the loop above takes for granted.
+  const std::vector<std::uint32_t> seen =
+      drawing.draw({engine::TextRun{text, {}, {30, 20}, engine::HAlign::left, engine::VAlign::top, {}, {255, 0, 0}}});
+  EXPECT_LT(std::ranges::count(seen, seen.front()), std::ssize(seen));
+
+  for (const float size : {-Limits::denorm_min(), -1.f, std::nextafter(1e5f, inf), 1e30f, Limits::max(), inf, -inf, nan}) {
+    SCOPED_TRACE(size);
+    const engine::TextStyle style{.size = size};
+    const auto refused = [&](auto ask) {
+      try {
+        ask();
+        ADD_FAILURE() << "taken";
+      } catch (const std::invalid_argument& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("a font size must be"));
+      }
+    };
+    for (const std::string_view each : {std::string_view(text), std::string_view("a"), std::string_view()}) {
+      refused([&] { (void)typesetter.measure(each, style); });
+      refused([&] { (void)typesetter.measure(each, {.size = size, .wrapWidth = 100}); });
+      refused([&] { (void)typesetter.height(each, style); });
+      refused([&] { (void)typesetter.picture(each, style, {}, 1); });
     }
   }
 }
@@ -868,32 +1019,6 @@ TEST(TextCache, KeepsThePiecesOfALongTextWithinItsBudget) {
   }
   EXPECT_TRUE(first.expired());
 }
-
-/// Draws with a painter of its own, in software, through caches of the budgets given.
-struct Drawing {
-  Drawing(int width, int height, float scale, std::size_t glyphBudget, std::size_t textBudget)
-      : typesetter(glyphBudget),
-        texts(typesetter, textBudget),
-        surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
-        renderer(SDL_CreateSoftwareRenderer(surface.get())),
-        painter(*renderer, texts),
-        view{{0, 0, static_cast<float>(width) / scale, static_cast<float>(height) / scale}, scale} {}
-
-  std::vector<std::uint32_t> draw(const engine::DrawList& list) {
-    painter.clear({});
-    painter.draw(list, view);
-    SDL_RenderFlush(renderer.get());
-    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
-    return {pixels, pixels + std::ptrdiff_t{surface->w} * surface->h};
-  }
-
-  sdl::Typesetter typesetter;
-  sdl::TextCache texts;
-  sdl::SurfaceHandle surface;
-  sdl::RendererHandle renderer;
-  sdl::Painter painter;
-  sdl::View view;
-};
 
 /// Lines of "行会战今晚八点开始 jÅ" and more, so many and so long.
 std::string block(int lines, int repeats) {

@@ -3,11 +3,15 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "support/art_folder.h"
+#include "support/failing_place.h"
 #include "viewer/command_line.h"
 #include "viewer/dump.h"
 #include "viewer/owner.h"
@@ -200,6 +204,15 @@ TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
       {{{"DISPLAY", ":9876"}, {"XDG_RUNTIME_DIR", runtime}},
        "cannot open a window on the X display \":9876\" or the Wayland display \"wayland-0\""},
       {{{"WAYLAND_DISPLAY", runtime + "/w"}}, "cannot open a window on the Wayland display " + sdl::quote(runtime + "/w")},
+      // A driver that the user names, but for Wayland's where it cannot be reached, is SDL's to try.
+      {{{"SDL_VIDEODRIVER", "wayland"}},
+       "cannot open a window with the video driver \"wayland\": XDG_RUNTIME_DIR, which holds the socket of the Wayland display "
+       "\"wayland-0\", is not set"},
+      {{{"SDL_VIDEODRIVER", "Wayland,"}, {"WAYLAND_DISPLAY", "w-1"}},
+       "cannot open a window with the video driver \"Wayland,\": XDG_RUNTIME_DIR, which holds the socket of the Wayland display "
+       "\"w-1\", is not set"},
+      {{{"SDL_VIDEODRIVER", "wayland,x11"}, {"DISPLAY", ":9876"}}, "cannot open a window: x11 not available"},
+      {{{"SDL_VIDEODRIVER", "wayland"}, {"XDG_RUNTIME_DIR", runtime}}, "cannot open a window: wayland not available"},
   };
   for (const auto& [environment, said] : cases) {
     SCOPED_TRACE(said);
@@ -219,7 +232,7 @@ TEST_F(CommandLine, ShowsWithoutADisplayInOneLine) {
       unsetenv(variable.c_str());
     }
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, nullptr, SDL_HINT_OVERRIDE);
 }
 
 TEST_F(CommandLine, FailsWithAClearMessage) {
@@ -255,6 +268,41 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
     const std::size_t last = said.rfind('\n', said.size() - 2) + 1;
     EXPECT_THAT(said.substr(last), AllOf(StartsWith("layout-viewer: "), EndsWith("\n")));
     EXPECT_EQ(said.find("layout-viewer: "), last) << said;
+  }
+}
+
+// A picture that cannot be written whole ends the run at once, in one line that names it, and is not counted as drawn; what stood
+// at its name is left as it was, and nothing else is left behind.
+TEST_F(CommandLine, APictureThatCannotBeWrittenEndsTheRunInOneLine) {
+  for (const FailingPlace::Kind kind : FailingPlace::all) {
+    const FailingPlace place(kind, name + ".png");
+    SCOPED_TRACE(place.file().string() + ": " + place.cause());
+    if (place.unavailable()) {
+      std::cout << "A case is left out: " << *place.unavailable() << '\n';
+      continue;
+    }
+    const std::vector<std::string> before = place.names();
+    EXPECT_EQ(run({"render", name, "arenaWin_buff_ExportJson", "--art", art.path(), "--out", place.folder()}), 1);
+    EXPECT_EQ(err.str(), "layout-viewer: cannot write " + sdl::quote(place.file().string()) + ": " + place.cause() + "\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(place.names(), before);
+    if (place.old()) {
+      std::ostringstream kept;
+      kept << std::ifstream(place.file(), std::ios::binary).rdbuf();
+      EXPECT_EQ(kept.str(), *place.old());
+    }
+  }
+}
+
+TEST_F(CommandLine, AStandardOutputThatTakesNothingEndsEachCommandInOneLine) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"list"},
+                                                    {"dump", name, "--art", art.path()},
+                                                    {"render", name, "--art", art.path(), "--out", art / "out"}}) {
+    SCOPED_TRACE(arguments.front());
+    std::ofstream full("/dev/full");
+    err.str("");
+    EXPECT_EQ(viewer::run(arguments, full, err), 1);
+    EXPECT_EQ(err.str(), "layout-viewer: cannot write to standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
   }
 }
 
@@ -308,7 +356,6 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
       {loose, fifo, "", ": not a regular file: a FIFO", "1 of the loose files could not be read"},
       {loose, folder, "", ": ", "1 of the loose files could not be read"},
       {loose, absent, "", ": No such file", ""},
-      {"out/" + name + ".png", folder, "", ": cannot write", "1 of the layouts could not be drawn"},
   };
   for (const auto& [path, kind, contents, cause, failed] : cases) {
     SCOPED_TRACE(path + cause);
@@ -322,11 +369,9 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
       ASSERT_EQ(mkfifo((damaged / path).c_str(), 0600), 0);
     }
     if (kind == sparse) std::filesystem::resize_file(damaged / path, 20ULL << 30);
-    const bool drawing = path.starts_with("out/");
-    const std::string named = drawing ? name : sdl::quote(damaged / path);
+    const std::string named = sdl::quote(damaged / path);
 
     for (const std::string verb : {"render", "dump"}) {
-      if (drawing && verb == "dump") continue;
       SCOPED_TRACE(verb);
       std::vector<std::string> arguments{verb, name, other, "--art", damaged.path()};
       if (verb == "render") arguments.insert(arguments.end(), {"--out", damaged / "out"});
@@ -345,7 +390,7 @@ TEST_F(CommandLine, NamesWhatCannotBeReadOrDrawnDrawsTheRestAndFails) {
         continue;
       }
       for (const std::string& drawn : {name, other})
-        EXPECT_EQ(std::filesystem::is_regular_file(damaged / ("out/" + drawn + ".png")), !(drawing && drawn == name)) << drawn;
+        EXPECT_TRUE(std::filesystem::is_regular_file(damaged / ("out/" + drawn + ".png"))) << drawn;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) try {
   std::printf("%zu pictures: %zu pixel-identical, %zu differ, %td of them in more than %g%% of their pixels%s\n", names.size(),
               names.size() - missing - differences.size(), differences.size(), beyond, within,
               missing > 0 ? (", " + std::to_string(missing) + " missing").c_str() : "");
+  if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) throw std::runtime_error("cannot write to standard output");
   return beyond > 0 || missing > 0 ? 1 : 0;
 } catch (const std::exception& error) {
   std::cerr << "picture-diff: " << error.what() << '\n';

@@ -64,11 +64,11 @@ class Button : public Control {
   /// The label on the button's centre; null if it has none.
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
-  /// Gives the button a new caption in the default font. A font size that is not finite is refused, and the caption kept. Inline, as
-  /// a layout gives most of its buttons one as it builds them.
+  /// Gives the button a new caption in the default font. A font size that `checkedFontSize` refuses is refused, and the caption kept.
+  /// Inline, as a layout gives most of its buttons one as it builds them.
   [[gnu::always_inline]] void setCaption(Literal text, float fontSize, Colour colour) {
     checkThread("Button::setCaption");
-    makeCaption(text, checkedFinite(fontSize, "a font size"), colour);
+    makeCaption(text, checkedFontSize(fontSize), colour);
     settleDrawn("Button::setCaption");
   }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.

@@ -12,10 +12,10 @@ class Button;
 /// Lines that a wrap box cannot hold are drawn past it, and a scroll view shows them wherever they come into view.
 class Label final : public Node {
  public:
-  /// An empty font is the backend's default one. A font size that is not finite is refused with `std::invalid_argument`, here and in
-  /// `setFontSize`.
+  /// An empty font is the backend's default one. A font size that is not finite, or not from 0 to `maxFontSize`, is refused with
+  /// `std::invalid_argument`, here and in `setFontSize`.
   explicit Label(Literal text = {}, float fontSize = 20, Colour colour = {}, Literal font = {})
-      : colour_(colour), text_(text), unwrapped_{font, checkedFinite(fontSize, "a font size")} {
+      : colour_(colour), text_(text), unwrapped_{font, checkedFontSize(fontSize)} {
     setAnchor({0.5, 0.5});
   }
 

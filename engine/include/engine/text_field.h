@@ -12,7 +12,8 @@ namespace engine {
 /// A single line of input, drawn in the scene and anchored at its centre. A tap gives it the keyboard; a touch elsewhere takes it away.
 class TextField final : public Node {
  public:
-  /// An empty font is the backend's default one. A font size that is not finite is refused with `std::invalid_argument`.
+  /// An empty font is the backend's default one. A font size that is not finite, or not from 0 to `maxFontSize`, is refused with
+  /// `std::invalid_argument`.
   explicit TextField(float fontSize = 20, Literal font = {});
 
   /// Always well-formed UTF-8 without control characters, and within the limit.

@@ -18,4 +18,19 @@ struct TextStyle {
   float wrapWidth = 0;
 };
 
+/// The largest font size, in points: a glyph of it is larger than any screen.
+inline constexpr float maxFontSize = 1e5f;
+
+/// Throws `std::invalid_argument`: "a font size must be finite" or "a font size must be from 0 to 100000 points, not <size>". Out of
+/// line, as it is rare.
+[[noreturn]] void refuseFontSize(float size);
+
+/// Refuses a font size that is not finite, below 0 or above `maxFontSize`, as `refuseFontSize` does, and gives it back otherwise.
+/// Text of size 0 measures 0 by 0 and draws nothing.
+inline float checkedFontSize(float size) {
+  if (!(size >= 0 && size <= maxFontSize)) [[unlikely]]
+    refuseFontSize(size);
+  return size;
+}
+
 }  // namespace engine

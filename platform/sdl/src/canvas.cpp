@@ -1,11 +1,10 @@
 #include "platform/sdl/canvas.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <sstream>
 
 #include "platform/sdl/image.h"
+#include "platform/sdl/whole_file.h"
 
 namespace sdl {
 namespace {
@@ -45,9 +44,6 @@ engine::Colour Canvas::pixel(int x, int y) const {
   return colour;
 }
 
-void Canvas::savePng(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(surface_.get(), file.string().c_str()) != 0)
-    throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
-}
+void Canvas::savePng(const std::filesystem::path& file) const { saveImage(file, *surface_); }
 
 }  // namespace sdl

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "pixels.h"
 #include "platform/sdl/image.h"
 
 namespace sdl {
@@ -86,7 +87,7 @@ bool isOfOneColour(const Image& image, SDL_Rect area) {
 
 Cutout cut(SDL_Renderer& renderer, const Image& image, SDL_Rect area, const SpriteFrame& frame, Orientation orientation) {
   // The picture is at least as large as what the sheet holds of it.
-  const auto lengthOf = [](float picture, int kept) { return std::max(static_cast<int>(std::ceil(picture)), kept); };
+  const auto lengthOf = [](float picture, int kept) { return std::max(wholePixels(std::ceil(picture)), kept); };
   const int pictureWidth = lengthOf(frame.size.width, frame.rotated ? area.h : area.w);
   const int pictureHeight = lengthOf(frame.size.height, frame.rotated ? area.w : area.h);
   Cutout cutout{.width = pictureWidth, .height = pictureHeight};

@@ -9,8 +9,20 @@ FontFace::Library::Library() {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + SDL_GetError());
 }
 
-FontFace::FontFace(const FontFile& file, int size)
-    : font_(orThrow(TTF_OpenFontIndex(file.path.c_str(), size, file.index), file.path)), size_(size) {
+namespace {
+
+TTF_Font* openFont(const MappedFile& mapped, const FontFile& file, int size) {
+  const std::span<const std::byte> bytes = mapped.bytes();
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    throw std::runtime_error("cannot open " + file.path + ": a font file must be smaller than 2 GiB");
+  SDL_RWops* const source = orThrow(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "cannot open " + file.path);
+  // The font closes its source, or it is closed at once where the font cannot be opened.
+  return orThrow(TTF_OpenFontIndexRW(source, 1, size, file.index), "cannot open " + file.path);
+}
+
+}  // namespace
+
+FontFace::FontFace(const FontFile& file, int size) : file_(file.path), font_(openFont(file_, file, size)), size_(size) {
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
 }
 

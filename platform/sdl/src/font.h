@@ -9,6 +9,7 @@
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/image.h"
+#include "platform/sdl/mapped_file.h"
 #include "platform/sdl/typesetter.h"
 
 namespace sdl {
@@ -23,9 +24,11 @@ struct Glyph {
   int y = 0;
 };
 
-/// One face of a font file, open in the font library, which a face holds once whatever the sizes it is drawn at.
+/// One face of a font file, open in the font library, which a face holds once whatever the sizes it is drawn at. The library reads
+/// the file from memory, where it is mapped for the face's life.
 class FontFace {
  public:
+  /// Throws std::runtime_error, naming the file and the cause.
   FontFace(const FontFile& file, int size);
 
   /// The library's font at an em size of so many pixels, until another is asked for. Throws std::runtime_error.
@@ -51,6 +54,7 @@ class FontFace {
   };
 
   Library library_;
+  MappedFile file_;
   FontHandle font_;
   int size_;                    ///< 0 where a change of size failed.
   std::size_t pixelsKept_ = 0;  ///< Of the glyphs that the library keeps.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "pixels.h"
+
 namespace sdl {
 namespace {
 
@@ -13,9 +15,9 @@ using engine::Transform;
 using engine::Vec2;
 
 /// SDL works in 16.16 fixed point. A quad with a corner farther out than this is not drawn.
-constexpr float farthestPixel = 32000;
+constexpr float farthestDrawn = 32000;
 
-bool isInReach(Vec2 pixel) { return std::abs(pixel.x) < farthestPixel && std::abs(pixel.y) < farthestPixel; }
+bool isInReach(Vec2 pixel) { return std::abs(pixel.x) < farthestDrawn && std::abs(pixel.y) < farthestDrawn; }
 
 bool almostEqual(float a, float b) { return std::abs(a - b) < 0.01f; }
 
@@ -24,7 +26,7 @@ float snapped(float pixel) { return std::floor(pixel + 0.51f); }
 
 /// The whole pixels between two opposite corners.
 SDL_Rect between(Vec2 a, Vec2 b) {
-  const auto whole = [](float pixel) { return static_cast<int>(snapped(pixel)); };
+  const auto whole = [](float pixel) { return wholePixels(snapped(pixel)); };
   const int left = whole(std::min(a.x, b.x));
   const int top = whole(std::min(a.y, b.y));
   return {left, top, whole(std::max(a.x, b.x)) - left, whole(std::max(a.y, b.y)) - top};

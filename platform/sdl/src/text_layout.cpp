@@ -62,6 +62,14 @@ constexpr bool standsAlone(char32_t character) {
   return std::ranges::any_of(ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
+/// Whether the character is a blank that, where blanks begin a paragraph, stays with what follows them: a space (a tab is one), and
+/// every other space of Unicode, the no-break spaces (U+00A0, U+2007, U+202F), the ideographic space (U+3000, which indents Chinese
+/// text) and the spaces of set widths (U+1680, U+2000 to U+200A, U+205F) among them.
+constexpr bool isBlank(char32_t character) {
+  return character == U' ' || character == 0xA0 || character == 0x1680 || (character >= 0x2000 && character <= 0x200A) ||
+         character == 0x202F || character == 0x205F || character == 0x3000;
+}
+
 struct CloseIterator {
   void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
@@ -83,9 +91,7 @@ Iterator open(UBreakIteratorType type) {
 class Boundaries {
  public:
   explicit Boundaries(std::span<const char32_t> characters)
-      : characters_(characters),
-        blanks_(static_cast<std::size_t>(std::ranges::find_if(characters, [](char32_t character) { return character != U' '; }) -
-                                         characters.begin())) {}
+      : characters_(characters), blanks_(static_cast<std::size_t>(std::ranges::find_if_not(characters, isBlank) - characters.begin())) {}
 
   /// Where the cluster that holds the character at `at` begins and ends.
   std::pair<std::size_t, std::size_t> clusterAround(std::size_t at) {
@@ -175,14 +181,15 @@ class Boundaries {
   std::vector<bool> lineBegins_;
 };
 
-/// Where the line that begins at `begin` ends. Blanks may hang over the edge. Where no line may break, the line is cut between two
-/// clusters, but not after the blanks that begin the paragraph; a cluster that no line holds goes on a line of its own.
+/// Where the line that begins at `begin` ends. Spaces may hang over the edge, and so may the blanks that begin the paragraph. Where no
+/// line may break, the line is cut between two clusters, but not after the blanks that begin the paragraph; a cluster that no line
+/// holds goes on a line of its own.
 std::size_t endOfLine(std::span<const char32_t> characters, Boundaries& boundaries, std::size_t begin, float wrapWidth,
                       const Advance& advance) {
   float width = 0;
   for (std::size_t at = begin; at < characters.size(); ++at) {
     width += advance(characters[at]);
-    if (width > wrapWidth + tolerance && at > begin && characters[at] != U' ') {
+    if (width > wrapWidth + tolerance && at > begin && characters[at] != U' ' && at >= boundaries.leadingBlanks()) {
       for (std::size_t lastBreak = at; lastBreak > begin; --lastBreak) {
         if (boundaries.beginsLine(lastBreak)) return lastBreak;
       }

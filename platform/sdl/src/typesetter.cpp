@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "font.h"
+#include "pixels.h"
 
 namespace sdl {
 namespace {
@@ -12,14 +15,14 @@ namespace {
 constexpr std::string_view defaultFamily = "微软雅黑";
 constexpr std::size_t maxOpenFonts = 64;
 constexpr float maxGlyphPixels = 512;
-constexpr float maxFontSize = 1e5f;
 /// The longest side a picture has, which no text that a screen can hold comes near: past it, a text is cut off.
 constexpr double maxPictureSide = 1 << 30;
 
-int rounded(float value) { return static_cast<int>(std::lround(value)); }
+/// The nearest whole pixel, beyond a picture where the value is.
+int rounded(float value) { return wholePixels(std::round(value)); }
 
 /// Whole pixels, within what a picture can be.
-int wholePixels(double pixels) { return static_cast<int>(std::lround(std::min(pixels, maxPictureSide))); }
+int pictureSide(double pixels) { return wholePixels(std::round(std::min(pixels, maxPictureSide))); }
 
 }  // namespace
 
@@ -68,6 +71,7 @@ float Typesetter::height(std::string_view text, const engine::TextStyle& style) 
 }
 
 float Typesetter::heightOfAny(std::string_view text, const engine::TextStyle& style) {
+  (void)engine::checkedFontSize(style.size);
   if (style.wrapWidth > 0) return measure(text, style).height;
   const std::size_t lines = lineCount(text);
   if (lines == 0) return 0;
@@ -75,8 +79,7 @@ float Typesetter::heightOfAny(std::string_view text, const engine::TextStyle& st
 }
 
 float Typesetter::keepLineHeight(const engine::TextStyle& style) {
-  // The line height kept is of a sane size.
-  if (!(style.size > 0 && style.size <= maxFontSize)) return 0;
+  if (style.size == 0) return 0;
   Font& face = font(style.font, style.size);
   const float pointsPerPixel = style.size / face.size();
   // As `layOut` reckons it.
@@ -91,11 +94,13 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
                                 const TextPicture* atAnotherScale) {
   // The lines are shared with the text laid out last, or with the picture at another scale.
+  (void)engine::checkedFontSize(style.size);
   const Block block =
       atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
   // A picture that shows nothing holds the lines as well, for a picture at another scale to take.
   TextPicture picture{.size = block.size, .lines = block.lines, .lineHeight = block.lineHeight, .align = align};
-  if (block.size.isEmpty() || !(scale > 0)) return picture;
+  // At a scale that is no number, none or infinite, nothing of it can be seen.
+  if (block.size.isEmpty() || !(scale > 0 && scale <= std::numeric_limits<float>::max())) return picture;
   picture.scale = std::min(scale, maxGlyphPixels / style.size);
 
   const Font& face = font(style.font, style.size * picture.scale);
@@ -103,9 +108,9 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   picture.file = &files_.find(style.font.empty() ? defaultFamily : style.font)->second;
   const int margin = face.size() / 8 + 1;
   picture.margin = static_cast<float>(margin);
-  picture.width = wholePixels(double{block.size.width} * picture.scale) + 2 * margin;
+  picture.width = pictureSide(double{block.size.width} * picture.scale) + 2 * margin;
   // To the end of the last line.
-  picture.height = wholePixels(picture.lineTop(picture.lines.size())) + 2 * margin;
+  picture.height = pictureSide(picture.lineTop(picture.lines.size())) + 2 * margin;
   return picture;
 }
 
@@ -135,15 +140,17 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
   const auto [first, last] = linesIn(picture, area, face);
   for (std::size_t index = first; index < last; ++index) {
     const TextLine& line = picture.lines[index];
-    const int top = margin + static_cast<int>(picture.lineTop(index)) - area.y;
-    const int left = margin + rounded((picture.size.width - line.width()) * shareBefore(picture.align) * scale) - area.x;
+    const int top = margin + wholePixels(picture.lineTop(index)) - area.y;
+    // Wider than an int, as a glyph far along a line may be far beyond the piece.
+    const std::int64_t left =
+        std::int64_t{margin} + rounded((picture.size.width - line.width()) * shareBefore(picture.align) * scale) - area.x;
+    const auto xOf = [&](const PlacedGlyph& glyph) { return left + rounded(glyph.x * scale); };
     // The glyphs of a line go from left to right.
-    const auto from =
-        std::ranges::partition_point(line.glyphs(), [&](const PlacedGlyph& glyph) { return left + rounded(glyph.x * scale) < -reach; });
+    const auto from = std::ranges::partition_point(line.glyphs(), [&](const PlacedGlyph& glyph) { return xOf(glyph) < -reach; });
     for (auto glyph = from; glyph != line.glyphs().end(); ++glyph) {
-      const int x = left + rounded(glyph->x * scale);
+      const std::int64_t x = xOf(*glyph);
       if (x > area.w + reach) break;
-      stamp(glyphs_->find(face, glyph->character), *image, x, top);
+      stamp(glyphs_->find(face, glyph->character), *image, static_cast<int>(x), top);
     }
   }
   return image;
@@ -172,8 +179,7 @@ bool Typesetter::paintsAlike(const TextPicture& one, const TextPicture& other, i
 std::size_t Typesetter::glyphBytes() const { return glyphs_->bytes(); }
 
 Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextStyle& style) {
-  const bool sizeIsSane = style.size > 0 && style.size <= maxFontSize;
-  if (text.empty() || !sizeIsSane) return {};
+  if (engine::checkedFontSize(style.size) == 0 || text.empty()) return {};
   Font& face = font(style.font, style.size);
   const float pointsPerPixel = style.size / face.size();
 

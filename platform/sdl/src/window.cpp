@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/text_field.h"
+#include "pixels.h"
 #include "platform/sdl/input.h"
 
 namespace sdl {
@@ -15,8 +16,8 @@ View fitted(engine::Size scene, int width, int height) {
 }
 
 SDL_Window* openWindow(const std::string& title, engine::Size size) {
-  return orThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                                  static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+  return orThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wholePixels(std::trunc(size.width)),
+                                  wholePixels(std::trunc(size.height)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                  "cannot open a window");
 }
 
@@ -74,7 +75,8 @@ void Window::followFocus(const engine::Scene& scene) {
   }
   // Where the input method puts its candidates.
   const engine::Rect box = (toWindow(scene) * field->toAncestor()).bounds(engine::Rect::of(field->size()));
-  SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width), static_cast<int>(box.height)};
+  const auto whole = [](float pixels) { return wholePixels(std::trunc(pixels)); };
+  SDL_Rect area{whole(box.x), whole(box.y), whole(box.width), whole(box.height)};
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
   SDL_SetTextInputRect(&area);
 }

@@ -16,16 +16,19 @@
 namespace art {
 namespace {
 
-/// Runs the task for each index below `count`, on all cores. Then throws what the lowest failing index threw.
+/// Runs the task for each index below `count`, on all cores, and starts no more once one has failed (on a full disk, each would
+/// fail). Then throws what the lowest failing index threw.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
   std::vector<std::exception_ptr> failures(count);
   std::atomic<std::size_t> next = 0;
+  std::atomic<bool> failed = false;
   const auto work = [&] {
-    for (std::size_t index = next++; index < count; index = next++) {
+    for (std::size_t index = next++; index < count && !failed; index = next++) {
       try {
         task(index);
       } catch (...) {
         failures[index] = std::current_exception();
+        failed = true;
       }
     }
   };
@@ -37,11 +40,18 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& task)
   }
 }
 
+/// What the libraries set up on first use, without a lock, is set up here, before the threads that paint and write would race for it.
+void startLibraries() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // SDL works out once which instructions the processor has. A thread that asks while another is at it can be told a smaller set,
+  // and can leave it behind for the rest of the run; blending then takes code that rounds otherwise, and the art differs between runs.
+  SDL_HasMMX();
+}
+
 }  // namespace
 
 void pack(const Job& job) {
-  // Left to itself the library starts its codecs on first use, which threads would race for.
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  startLibraries();
 
   const std::vector<Frame> frames = readFrameTables(job.tables);
   Painter painter(job.styles);

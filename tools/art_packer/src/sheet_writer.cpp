@@ -1,16 +1,18 @@
 #include "art_packer/sheet_writer.h"
 
-#include <SDL_image.h>
 #include <stb_rect_pack.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
+#include <sstream>
 #include <stdexcept>
 
 #include "pixels.h"
+#include "platform/sdl/errors.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/whole_file.h"
 
 namespace art {
 namespace {
@@ -169,7 +171,9 @@ void writeFrameList(const std::filesystem::path& file, const std::string& textur
   addEntry(metadata, "format", "integer").text() = 2;
   addString(metadata, "size", pair(arrangement.width, arrangement.height));
   addString(metadata, "textureFileName", textureName);
-  if (!document.save_file(file.c_str(), "  ")) throw std::runtime_error("cannot write " + file.string());
+  std::ostringstream text;
+  document.save(text, "  ");
+  sdl::writeWholeFile(file, text.str());
 }
 
 }  // namespace
@@ -190,7 +194,9 @@ void writeSheet(const std::filesystem::path& folder, const std::string& name, co
 }
 
 void writeImage(const std::filesystem::path& file, SDL_Surface& pixels, const SheetForm& form) {
-  std::filesystem::create_directories(file.parent_path());
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) throw std::runtime_error("cannot write " + sdl::quote(file.string()) + ": " + error.message());
   const bool jpeg = file.extension() == ".jpg";
   sdl::SurfaceHandle cleared;
   // A JPEG file has no transparency: what is invisible in the picture shows in the file.
@@ -198,10 +204,7 @@ void writeImage(const std::filesystem::path& file, SDL_Surface& pixels, const Sh
     cleared.reset(sdl::orThrow(SDL_ConvertSurfaceFormat(&pixels, SDL_PIXELFORMAT_RGBA32, 0), "cannot copy " + file.string()));
     clearInvisible(*cleared);
   }
-  SDL_Surface& written = cleared ? *cleared : pixels;
-  const std::string path = file.string();
-  const int status = jpeg ? IMG_SaveJPG(&written, path.c_str(), jpegQuality) : IMG_SavePNG(&written, path.c_str());
-  if (status != 0) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+  sdl::saveImage(file, cleared ? *cleared : pixels, jpeg ? std::optional(jpegQuality) : std::nullopt);
 }
 
 }  // namespace art

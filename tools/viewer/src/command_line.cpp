@@ -1,9 +1,11 @@
 #include "viewer/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "output.h"
 #include "platform/sdl/errors.h"
 #include "viewer/dump.h"
 #include "viewer/failures.h"
@@ -74,15 +76,14 @@ std::string oneLine(std::string_view text) {
 
 /// A layout that cannot be built is named on `err` and left out.
 void printDump(Owner& owner, const Selection& layouts, Timing timing, std::ostream& out, Failures& failures) {
-  out << '[';
+  print(out, [&] { out << '['; });
   bool first = true;
   for (const catalogue::Entry* entry : layouts) {
-    failures.attempt(*entry, [&] {
-      const Json json = dump(*entry, owner.build(*entry, timing));
-      out << (std::exchange(first, false) ? "\n" : ",\n") << json;
-    });
+    std::optional<Json> json;
+    failures.attempt(*entry, [&] { json = dump(*entry, owner.build(*entry, timing)); });
+    if (json) print(out, [&] { out << (std::exchange(first, false) ? "\n" : ",\n") << *json; });
   }
-  out << "\n]\n";
+  print(out, [&] { out << "\n]\n" << std::flush; });
 }
 
 void noteUnresolvedFrames(const catalogue::Entry& entry, const ui::ExportJsonLayout& layout, std::ostream& err) {
@@ -93,7 +94,7 @@ void noteUnresolvedFrames(const catalogue::Entry& entry, const ui::ExportJsonLay
   err << '\n';
 }
 
-/// A layout that cannot be drawn is named on `err`, and the others are drawn all the same.
+/// A layout that cannot be drawn is named on `err`, and the others are drawn all the same. A picture that cannot be written ends it.
 void render(Owner& owner, const Selection& layouts, Timing timing, const fs::path& folder, std::ostream& out, std::ostream& err,
             Failures& failures) {
   std::error_code error;
@@ -104,17 +105,19 @@ void render(Owner& owner, const Selection& layouts, Timing timing, const fs::pat
   for (std::size_t index = 0; index < layouts.size(); ++index) {
     const catalogue::Entry& entry = *layouts[index];
     const fs::path file = folder / (std::string(entry.name) + ".png");
-    const bool drawn = failures.attempt(entry, [&] {
-      const ui::ExportJsonLayout& layout = owner.build(entry, timing);
-      picture(owner.platform(), layout).savePng(file);
-      out << '[' << index + 1 << '/' << layouts.size() << "] " << entry.name << std::endl;
-      ++done;
-      noteUnresolvedFrames(entry, layout, err);
-    });
-    // A picture from an earlier run would pass for this one.
-    if (!drawn && fs::is_regular_file(file, error)) fs::remove(file, error);
+    const ui::ExportJsonLayout* layout = nullptr;
+    std::optional<sdl::Canvas> drawn;
+    if (!failures.attempt(entry, [&] { drawn.emplace(picture(owner.platform(), *(layout = &owner.build(entry, timing)))); })) {
+      // A picture from an earlier run would pass for this one.
+      if (fs::is_regular_file(file, error)) fs::remove(file, error);
+      continue;
+    }
+    drawn->savePng(file);
+    print(out, [&] { out << '[' << index + 1 << '/' << layouts.size() << "] " << entry.name << std::endl; });
+    ++done;
+    noteUnresolvedFrames(entry, *layout, err);
   }
-  out << done << (done == 1 ? " picture is in " : " pictures are in ") << sdl::quote(folder.string()) << '\n';
+  print(out, [&] { out << done << (done == 1 ? " picture is in " : " pictures are in ") << sdl::quote(folder.string()) << '\n'; });
 }
 
 /// "1 of the sheets could not be read; 2 of the layouts could not be drawn", or nothing if all went well.
@@ -138,7 +141,7 @@ void perform(const Options& options, std::ostream& out, std::ostream& err) {
   if (options.verb.empty()) throw std::runtime_error("say list, show, render or dump; --help tells more");
   const Selection layouts = select(options.names);
   if (options.verb == "list") {
-    for (const catalogue::Entry* entry : layouts) out << entry->feature << '\t' << entry->name << '\n';
+    for (const catalogue::Entry* entry : layouts) print(out, [&] { out << entry->feature << '\t' << entry->name << '\n'; });
     return;
   }
 
@@ -168,7 +171,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     declare(app, options);
     app.parse(std::vector(arguments.rbegin(), arguments.rend()));
     perform(options, out, err);
-    if (!out.flush()) throw std::runtime_error("cannot write to standard output");
+    print(out, [&] { out.flush(); });
     return EXIT_SUCCESS;
   } catch (const CLI::ParseError& error) {
     // Help is asked for; anything else is one line, as every other failure is.

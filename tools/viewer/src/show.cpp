@@ -1,12 +1,14 @@
 #include "viewer/show.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "output.h"
 #include "platform/sdl/errors.h"
 #include "platform/sdl/window.h"
 #include "viewer/picture.h"
@@ -110,25 +112,51 @@ class Gallery {
   bool open_ = true;
 };
 
+/// The video drivers that the user names, with Wayland's left out where it cannot be reached; SDL takes a list parted by commas, in
+/// any case. Throws if none is left.
+std::string withoutWayland(std::string_view named, const std::string& lost) {
+  std::string kept;
+  for (std::size_t start = 0; start <= named.size();) {
+    const std::size_t end = std::min(named.find(',', start), named.size());
+    const std::string_view driver = named.substr(start, end - start);
+    start = end + 1;
+    const bool wayland = std::ranges::equal(driver, std::string_view("wayland"), [](char a, char b) { return std::tolower(a) == b; });
+    if (wayland || driver.empty()) continue;
+    if (!kept.empty()) kept += ',';
+    kept += driver;
+  }
+  if (kept.empty()) throw std::runtime_error("cannot open a window with the video driver " + sdl::quote(named) + ": " + lost);
+  return kept;
+}
+
 /// Names to SDL the displays that the environment names, and tries them, so that a failure names them in one line. Asked for a
 /// display that the environment does not name, Wayland's library would print a line of its own on standard error, and SDL would
-/// fall back on a driver whose windows nobody sees. A video driver that the user names is left to SDL.
+/// fall back on a driver whose windows nobody sees. A video driver that the user names is left to SDL, but for Wayland's where its
+/// library would only say on a line of its own that it cannot be reached.
 void chooseDisplay() {
   const auto given = [](const char* name) -> std::string_view {
     const char* const value = std::getenv(name);
     return value ? value : "";
   };
-  if (!given("SDL_VIDEODRIVER").empty()) return;
   const std::string_view x = given("DISPLAY");
   const std::string_view wayland = given("WAYLAND_DISPLAY");
   // Without a runtime folder, Wayland is reached only by a socket's full path; a display named by its socket's name alone is then
   // nowhere to be found, which the user can mend.
   const bool waylandReached = !given("XDG_RUNTIME_DIR").empty() || wayland.starts_with('/');
-  const std::string lost = wayland.empty() || waylandReached
-                               ? ""
-                               : "XDG_RUNTIME_DIR, which holds the socket of the Wayland display " + sdl::quote(wayland) + ", is not set";
+  const std::string lost = waylandReached ? ""
+                                          : "XDG_RUNTIME_DIR, which holds the socket of the Wayland display " +
+                                                sdl::quote(wayland.empty() ? "wayland-0" : wayland) + ", is not set";
+  // Above the environment's, which would otherwise come first.
+  const auto useDrivers = [](const std::string& drivers) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+  };
+  if (const std::string_view named = given("SDL_VIDEODRIVER"); !named.empty()) {
+    useDrivers(waylandReached ? std::string(named) : withoutWayland(named, lost));
+    return;
+  }
   if (x.empty() && !waylandReached) {
-    throw std::runtime_error("cannot open a window: " + (lost.empty() ? "there is no display" : lost));
+    if (wayland.empty()) throw std::runtime_error("cannot open a window: there is no display");
+    throw std::runtime_error("cannot open a window: " + lost);
   }
 
   std::string drivers;
@@ -141,9 +169,9 @@ void chooseDisplay() {
     drivers += drivers.empty() ? "wayland" : ",wayland";
     named += (named.empty() ? "the Wayland display " : " or the Wayland display ") + sdl::quote(wayland.empty() ? "wayland-0" : wayland);
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  useDrivers(drivers);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error("cannot open a window on " + named + (lost.empty() ? "" : "; " + lost));
+    throw std::runtime_error("cannot open a window on " + named + (wayland.empty() || waylandReached ? "" : "; " + lost));
   // The window starts it again, with hints of its own.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -154,7 +182,7 @@ void show(Owner& owner, const Selection& layouts, Timing timing, Failures& failu
   chooseDisplay();
   Gallery gallery(owner, layouts, timing, failures);
   // Only once there is a window: without a display, the failure is all there is to say.
-  out << showKeys << std::endl;
+  print(out, [&] { out << showKeys << std::endl; });
   gallery.run();
 }
 

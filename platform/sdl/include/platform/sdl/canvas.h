@@ -20,7 +20,8 @@ class Canvas {
   int height() const { return surface_->h; }
   /// Counted from the top-left corner. Throws std::out_of_range.
   engine::Colour pixel(int x, int y) const;
-  /// Throws std::runtime_error.
+  /// Whole or not at all: a file of that name is either as it was or the whole picture. Throws std::runtime_error,
+  /// "cannot write \"<file>\": <cause>".
   void savePng(const std::filesystem::path& file) const;
 
  private:

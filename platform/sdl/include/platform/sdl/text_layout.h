@@ -131,8 +131,9 @@ class TextLines {
 
 /// Breaks UTF-8 text at its line breaks and, if `wrapWidth` is positive, where Unicode allows so that lines fit. No line parts a
 /// cluster (what a reader takes for one character): a word that no line can hold is cut between two clusters, and a cluster wider
-/// than the line stands on a line of its own. Blanks are kept, but for those at which a line is wrapped; those that begin a paragraph
-/// stay with what follows them. Invalid bytes become U+FFFD. An empty text has no lines.
+/// than the line stands on a line of its own. Blanks are kept, but for spaces at which a line is wrapped. The blanks that begin a
+/// paragraph stay with what follows them: spaces, tabs and every other space of Unicode (no-break spaces, the ideographic space,
+/// spaces of set widths). Invalid bytes become U+FFFD. An empty text has no lines.
 ///
 /// The lines of the paragraphs that the text shares with `earlier`, which was laid out as `earlierLines` at the same width and with
 /// the same advances, are taken from them, but for the few thousand bytes around each place where the two differ.

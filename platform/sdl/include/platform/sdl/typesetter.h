@@ -56,7 +56,8 @@ struct TextPicture {
 };
 
 /// Measures and rasterises text. Lines are always laid out at the style's own size, so a text breaks
-/// alike at every scale. Throws std::runtime_error if there is no usable font.
+/// alike at every scale. Throws std::runtime_error if there is no usable font, and refuses a font size as `engine::checkedFontSize`
+/// does: text of size 0 measures 0 by 0 and draws nothing.
 class Typesetter final : public engine::TextMeasurer {
  public:
   /// The glyphs of all fonts are kept within a budget of this many bytes.
@@ -66,8 +67,8 @@ class Typesetter final : public engine::TextMeasurer {
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
   /// Without wrapping, from the lines that the text's line breaks make, and without laying them out.
   float height(std::string_view text, const engine::TextStyle& style) override;
-  /// The text laid out for drawing at `scale` pixels to a point; with the lines of its picture at another scale, if one is given,
-  /// which must be of the same text and style.
+  /// The text laid out for drawing at `scale` pixels to a point, 0 by 0 at a scale that is not positive and finite; with the lines of its
+  /// picture at another scale, if one is given, which must be of the same text and style.
   TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
                       const TextPicture* atAnotherScale = nullptr);
   /// The pixels of one piece of the picture, which this typesetter made.
@@ -100,7 +101,7 @@ class Typesetter final : public engine::TextMeasurer {
   };
 
   /// The height of a line of the font and size last asked for, which texts of one style ask for again and again. It starts as that of
-  /// size 0, which is none, and keeps only sane sizes.
+  /// size 0, which is none.
   struct LineHeight {
     std::string font;
     /// The bytes of the font's name as `wordsOf` reads them, if it has 1 to 16, as most names have.
@@ -123,7 +124,7 @@ class Typesetter final : public engine::TextMeasurer {
 
   /// `height` for any text and style.
   [[gnu::noinline]] float heightOfAny(std::string_view text, const engine::TextStyle& style);
-  /// The height of a line of the style's font and size, kept for the next texts: 0 for a size that is not sane.
+  /// The height of a line of the style's font and size, kept for the next texts: 0 for size 0.
   float keepLineHeight(const engine::TextStyle& style);
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// The text laid out, kept until another is.

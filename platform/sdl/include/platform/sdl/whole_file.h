@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace sdl {
+
+/// Writes `bytes` as `file`, whole or not at all: they go to a new file beside it, which takes the file's name once they are all on
+/// the disk, so that the name holds either what it held before or all of the new bytes. A file that is no regular file, such as a
+/// device, is written in place. Throws std::runtime_error, "cannot write \"<file>\": <cause>", and leaves nothing of its own behind.
+void writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Writes the picture as a PNG file, or as a JPEG file of that quality (1 to 100), as `writeWholeFile` writes.
+void saveImage(const std::filesystem::path& file, SDL_Surface& picture, std::optional<int> jpegQuality = std::nullopt);
+
+}  // namespace sdl
