@@ -279,25 +279,35 @@ void TextLines::add(std::shared_ptr<const Run> run, std::size_t end) {
   }
 }
 
-TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
-                     const TextLines& earlierLines) {
+/// Lays out a text from the runs of one laid out before.
+struct TextLines::Builder {
+  std::string_view text;
+  float wrapWidth;
+  const Advance& advance;
+  std::string_view earlier;
+  std::span<const Placed> before;
+
   TextLines lines;
-  if (text.empty()) return lines;
-  const std::span<const TextLines::Placed> before = earlierLines.runs();
-  // Whether the earlier run holds the bytes at `at` and ends where the text has a paragraph end that it would end at too: its bytes
-  // are the same, and so is the byte after them, which tells whether a carriage return at its end is one with a line feed. One
-  // that ends the earlier text ends this one.
-  const auto holds = [&](std::size_t run, std::size_t at) {
-    const TextLines::Placed& placed = before[run];
+  /// The earlier runs by their first bytes, to find where the text holds them again once it differs.
+  std::vector<std::pair<std::size_t, std::size_t>> openings;
+  /// The printable characters of each paragraph; a tab is a blank.
+  std::vector<char32_t> paragraph;
+  LaidOut laidOut;
+
+  /// Whether the earlier run holds the bytes at `at` and ends where the text has a paragraph end that it would end at too: its bytes
+  /// are the same, and so is the byte after them, which tells whether a carriage return at its end is one with a line feed. One
+  /// that ends the earlier text ends this one.
+  bool holds(std::size_t run, std::size_t at) const {
+    const Placed& placed = before[run];
     const std::size_t length = placed.run->length;
     const std::size_t end = at + length;
     if (end > text.size() || (end == text.size()) != (placed.end == earlier.size())) return false;
     const std::size_t from = placed.end - length;
     return text.compare(at, length + (end < text.size()), earlier, from, length + (end < text.size())) == 0;
-  };
-  // The earlier runs by their first bytes, to find where the text holds them again once it differs.
-  std::vector<std::pair<std::size_t, std::size_t>> openings;
-  const auto findRun = [&](std::size_t at) {
+  }
+
+  /// An earlier run that the text holds at `at`, or the number of them.
+  std::size_t findRun(std::size_t at) {
     if (before.empty()) return before.size();
     if (openings.empty()) {
       openings.reserve(before.size());
@@ -312,13 +322,10 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
       if (holds(found->second, at)) return found->second;
     }
     return before.size();
-  };
+  }
 
-  // The printable characters of each paragraph; a tab is a blank.
-  std::vector<char32_t> paragraph;
-  LaidOut laidOut;
-  const auto endRun = [&](std::size_t begin, std::size_t end) {
-    auto run = std::make_shared<TextLines::Run>();
+  void endRun(std::size_t begin, std::size_t end) {
+    auto run = std::make_shared<Run>();
     run->length = end - begin;
     // A long paragraph may leave much room behind its glyphs.
     if (laidOut.glyphs.capacity() - laidOut.glyphs.size() > laidOut.glyphs.size() / 4) laidOut.glyphs.shrink_to_fit();
@@ -331,12 +338,13 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
       run->width = std::max(run->width, line.width);
     }
     laidOut.lines.clear();
-    run->bytes = heapBlock(sizeof(TextLines::Run) + 2 * sizeof(long)) + heapBlockOf(run->lines.capacity() * sizeof(TextLine)) +
+    run->bytes = heapBlock(sizeof(Run) + 2 * sizeof(long)) + heapBlockOf(run->lines.capacity() * sizeof(TextLine)) +
                  heapBlockOf(run->glyphs.capacity() * sizeof(PlacedGlyph));
     lines.add(std::move(run), end);
-  };
-  // Lays out the run that begins at `begin`, and gives where it ends.
-  const auto layOutRun = [&](std::size_t begin) {
+  }
+
+  /// Lays out the run that begins at `begin`, and gives where it ends.
+  std::size_t layOutRun(std::size_t begin) {
     std::string_view rest = text.substr(begin);
     while (!rest.empty()) {
       const char32_t character = takeCharacter(rest);
@@ -355,20 +363,26 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
     addParagraph(laidOut, paragraph, wrapWidth, advance);
     endRun(begin, text.size());
     return text.size();
-  };
+  }
+};
 
+TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
+                     const TextLines& earlierLines) {
+  if (text.empty()) return {};
+  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs()};
   // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found.
+  const auto before = builder.before;
   std::size_t next = 0;
   for (std::size_t at = 0; at < text.size();) {
-    if (next >= before.size() || !holds(next, at)) next = findRun(at);
+    if (next >= before.size() || !builder.holds(next, at)) next = builder.findRun(at);
     if (next < before.size()) {
-      lines.add(before[next].run, at + before[next].run->length);
+      builder.lines.add(before[next].run, at + before[next].run->length);
       at += before[next++].run->length;
     } else {
-      at = layOutRun(at);
+      at = builder.layOutRun(at);
     }
   }
-  return lines;
+  return std::move(builder.lines);
 }
 
 std::size_t lineCount(std::string_view text) {

@@ -17,8 +17,6 @@ namespace sdl {
 class TextLines;
 /// How far a character moves the pen.
 using Advance = std::function<float(char32_t)>;
-TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
-                     const TextLines& earlierLines);
 
 struct PlacedGlyph {
   char32_t character = 0;
@@ -40,7 +38,7 @@ class TextLine {
   }
 
  private:
-  friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
+  friend class TextLines;
 
   TextLine(const PlacedGlyph* first, std::uint32_t count, float width) : first_(first), count_(count), width_(width) {}
 
@@ -102,6 +100,7 @@ class TextLines {
 
  private:
   friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
+  struct Builder;
 
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
   /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.
