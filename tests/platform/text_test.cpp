@@ -321,6 +321,29 @@ TEST(TextLayout, KeepsTheEmptyLineAfterALineEndWhereverARunEnds) {
   }
 }
 
+// Lines count what they hold: 16 bytes a line and 8 a character, and little besides, whether a text is of many empty lines or long ones.
+TEST(TextLayout, CountsWhatItsLinesHold) {
+  std::string chat;
+  for (int line = 0; line < 2'000; ++line) chat += "行会战今晚八点开始 jÅ\n";
+  const struct {
+    std::string text;
+    std::size_t lines;
+    std::size_t characters;
+  } cases[] = {
+      {std::string(99'999, '\n'), 100'000, 0},
+      {chat, 2'001, 2'000 * 12},
+      {std::string(200'000, 'a'), 1, 200'000},
+  };
+  for (const auto& [text, lines, characters] : cases) {
+    const std::size_t held = lines * sizeof(sdl::TextLine) + characters * sizeof(sdl::PlacedGlyph);
+    const sdl::TextLines laidOut = sdl::layOutText(text, 0, advance);
+    ASSERT_EQ(laidOut.size(), lines);
+    EXPECT_GE(laidOut.bytes(), held) << lines << " lines";
+    EXPECT_LE(laidOut.bytes(), held + held / 8 + 4096) << lines << " lines";
+  }
+  EXPECT_EQ(sizeof(sdl::TextLine), 16);
+}
+
 // Every version of the line breaker that the platform is built on breaks these alike, but for what the README names.
 TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
   const struct {
