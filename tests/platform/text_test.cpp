@@ -1346,18 +1346,26 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
   }
 }
 
-// Texts of one style drawn in turn, on a cache that keeps no more than two frames use: each is drawn as a fresh cache draws it,
-// whichever text it follows and whichever of them has gone.
+// Texts of one style drawn in turn and side by side, on a cache that keeps no more than two frames use: each is drawn as a fresh cache
+// draws it, whichever text it follows and whichever of them has gone.
 TEST(TextCache, DrawsATextAsAFreshCacheDoesWhateverTheTextBeforeItAndWhateverHasGone) {
   std::string chat;
   for (int line = 0; chat.size() < 6'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
   const std::string texts[] = {chat, chat + "ok\n", chat + "ok\ngg\n", chat.substr(chat.find('\n') + 1)};
-  Drawing kept(300, 700, 1, std::size_t{8} << 20, 0);
-  for (const int text : {0, 1, 0, 0, 0, 2, 1, 3, 3, 3, 0}) {
-    Drawing fresh(300, 700, 1, std::size_t{8} << 20, 0);
-    ASSERT_EQ(kept.draw({chatRun(kept.typesetter, texts[text], {.size = 20}, {}, 700, 0)}),
-              fresh.draw({chatRun(fresh.typesetter, texts[text], {.size = 20}, {}, 700, 0)}))
-        << "text " << text;
+  // The texts of each frame, two side by side in some.
+  const std::vector<std::vector<int>> frames{{0, 1}, {0}, {0}, {0}, {2}, {1, 2}, {3}, {3}, {3}, {0, 3}, {1}};
+  Drawing kept(600, 700, 1, std::size_t{8} << 20, 0);
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    Drawing fresh(600, 700, 1, std::size_t{8} << 20, 0);
+    const auto list = [&](sdl::Typesetter& typesetter) {
+      engine::DrawList runs;
+      for (const int text : frames[frame]) {
+        runs.emplace_back(chatRun(typesetter, texts[text], {.size = 20}, {}, 700, 0));
+        std::get<engine::TextRun>(runs.back()).transform.tx = static_cast<float>(300 * (runs.size() - 1));
+      }
+      return runs;
+    };
+    ASSERT_EQ(kept.draw(list(kept.typesetter)), fresh.draw(list(fresh.typesetter))) << "frame " << frame;
   }
 }
 
