@@ -120,6 +120,25 @@ void warmUp(engine::Engine& engine) {
   }
 }
 
+/// What each of a chat's frames does to its history before it is drawn.
+enum class ChatChange { none, trim, edit };
+
+[[gnu::noinline]] void countedChatChanges(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas,
+                                          ChatChange change) {
+  std::mt19937 random(7);
+  for (int redraw = 0; redraw < redraws; ++redraw) {
+    if (change == ChatChange::trim) {
+      (history += bench::chatLine(random)) += '\n';
+      history.erase(0, history.find('\n') + 1);
+    } else if (change == ChatChange::edit) {
+      const std::size_t middle = history.find('\n', history.size() / 2) + 1;
+      history.replace(middle, history.find('\n', middle) - middle, bench::chatLine(random));
+    }
+    if (change != ChatChange::none) chat.setText(history);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
 /// Frames of a chat at a new scale each, as while the player zooms it; the canvases are made before.
 [[gnu::noinline]] void countedZoom(engine::Engine& engine, std::vector<std::unique_ptr<sdl::Canvas>>& canvases) {
   for (const auto& canvas : canvases) canvas->draw(engine.scene().paint());
@@ -210,6 +229,15 @@ int main(int argc, char** argv) {
     std::string history;
     engine::Label& chat = chatLabel(host, history, bytes, canvas);
     countedChatRedraws(host.engine(), chat, history, canvas);
+  } else if (operation == "chat-still-1m" || operation == "chat-trims-1m" || operation == "chat-edits-1m") {
+    // A chat of 1 MB drawn again unchanged, after a line is added and the first dropped, or after its middle line is written anew.
+    const ChatChange change = operation == "chat-still-1m"   ? ChatChange::none
+                              : operation == "chat-trims-1m" ? ChatChange::trim
+                                                             : ChatChange::edit;
+    sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+    std::string history;
+    engine::Label& chat = chatLabel(host, history, 1'000'000, canvas);
+    countedChatChanges(host.engine(), chat, history, canvas, change);
   } else if (operation == "chat-zoom") {
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     std::string history;
@@ -222,7 +250,7 @@ int main(int argc, char** argv) {
     std::fputs(
         "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
         "list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
-        "chat-redraws-10k|chat-redraws-1m|chat-zoom\n",
+        "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         stderr);
     return 1;
   }

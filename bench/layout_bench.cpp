@@ -438,6 +438,38 @@ void RedrawChat(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
+/// What a chat's frame does to its history before it is drawn.
+enum class ChatChange : std::int64_t { append, none, trim, edit };
+
+/// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, after
+/// a line is added, after nothing, after a line is added and the first dropped, or after its middle line is written anew.
+void ChangeChat(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
+  label->setWrapBox({400, 0});
+  label->setAnchor({0.5, 0});
+  label->setPosition({568, 0});
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  std::string history = chatHistory(static_cast<std::size_t>(state.range(0)), 0);
+  label->setText(history);
+  canvas.draw(host.engine().scene().paint());
+  const auto change = static_cast<ChatChange>(state.range(1));
+  std::mt19937 random(7);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (change == ChatChange::append || change == ChatChange::trim) (history += chatLine(random)) += '\n';
+    if (change == ChatChange::trim) history.erase(0, history.find('\n') + 1);
+    if (change == ChatChange::edit) {
+      const std::size_t middle = history.find('\n', history.size() / 2) + 1;
+      history.replace(middle, history.find('\n', middle) - middle, chatLine(random));
+    }
+    label->setText(history);
+    state.ResumeTiming();
+    canvas.draw(host.engine().scene().paint());
+  }
+  host.engine().scene().removeAllChildren();
+}
+
 /// What a megabyte of text that players may write is made of.
 enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks, khmer, myanmar };
 
@@ -652,6 +684,32 @@ void ManySizesAndCharacters(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
+/// Labels on screen that players filled: three of a MiB of line feeds each, or one of a MiB of letters, wrapped at 400 points or not,
+/// drawn in software. What the text cache counts, and the heap that the process holds over what it held before.
+void TextThatPlayersWrote(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  const bool feeds = state.range(0) == 0;
+  const std::size_t before = processHeap();
+  const std::size_t counted = host.platform().texts().bytes();
+  for (int label = 0; label < (feeds ? 3 : 1); ++label) {
+    auto* shown = host.engine().scene().addChild(std::make_unique<engine::Label>());
+    if (state.range(1) != 0) shown->setWrapBox({400, 0});
+    shown->setAnchor({0, 0});
+    shown->setPosition({static_cast<float>(400 * label), 0});
+    std::string text(std::size_t{1} << 20, '\n');
+    if (!feeds) {
+      for (std::size_t at = 0; at < text.size(); ++at) text[at] = static_cast<char>('a' + at % 26);
+    }
+    text[0] = static_cast<char>('0' + label);
+    shown->setText(text);
+  }
+  sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
+  for (auto _ : state) canvas.draw(host.engine().scene().paint());
+  state.counters["counted"] = static_cast<double>(host.platform().texts().bytes() - counted);
+  state.counters["heap"] = static_cast<double>(processHeap()) - static_cast<double>(before);
+  host.engine().scene().removeAllChildren();
+}
+
 /// The heap that the running scene holds once 300,000 rows that it drew have gone, over what it held before they came: layers of a
 /// plain node, taken out at once, or a tall list's rows, taken out one at a time from the end; a frame is drawn after.
 void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
@@ -738,11 +796,15 @@ BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillis
 BENCHMARK(RedrawChat)->ArgsProduct({{10'000, 1'000'000}, {1}})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ZoomChat, first, false)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ZoomChat, again, true)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The history's length, and what changes: a line added, nothing, a line added and the first dropped, the middle line.
+BENCHMARK(ChangeChat)->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
 BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstLayout)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScreenText)->Unit(benchmark::kMillisecond);
+// Line feeds or letters, and the wrap width: none, or 400 points.
+BENCHMARK(TextThatPlayersWrote)->ArgsProduct({{0, 1}, {0, 400}})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManySizesAndCharacters)->Args({100, 64, 300})->Args({449, 16, 64})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
@@ -792,6 +854,15 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       print("Redrawing a 1 MB chat at a new scale, zoomed first (ms)", 1e3 * seconds(*run), 16);
     if (const Run* run = find("ZoomChat/again/1000000"))
       print("Redrawing a 1 MB chat at a new scale, zoomed again (ms)", 1e3 * seconds(*run), 16);
+    // A change costs what it changed: a line dropped or rewritten costs no more than twice a line added, at any length.
+    for (const auto& [size, bytes] : {std::pair{"100 kB", "100000"}, std::pair{"1 MB", "1000000"}}) {
+      const std::string name = std::string("ChangeChat/") + bytes;
+      if (const Run* run = find(name + "/1"))
+        print(("Redrawing a " + std::string(size) + " chat unchanged (ms)").c_str(), 1e3 * seconds(*run), 16);
+      ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 2);
+      ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
+    }
+    ratio("Redrawing a 1 MB chat unchanged against 100 kB", "ChangeChat/1000000/1", "ChangeChat/100000/1", 1, 1.25);
     if (const Run* run = find("LayOutMegabyte/0/400"))
       print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
     for (const auto& [kind, number] :

@@ -24,9 +24,9 @@ bool isBlank(char32_t character) {
 std::size_t clusters(const sdl::TextLine& line) {
   std::u16string text;
   std::size_t blanks = 0;
-  while (blanks < line.glyphs.size() && isBlank(line.glyphs[blanks].character)) ++blanks;
-  for (std::size_t at = blanks; at < line.glyphs.size(); ++at) {
-    const sdl::PlacedGlyph& glyph = line.glyphs[at];
+  while (blanks < line.glyphs().size() && isBlank(line.glyphs()[blanks].character)) ++blanks;
+  for (std::size_t at = blanks; at < line.glyphs().size(); ++at) {
+    const sdl::PlacedGlyph& glyph = line.glyphs()[at];
     if (glyph.character < 0x10000) {
       text += static_cast<char16_t>(glyph.character);
     } else {
@@ -46,11 +46,11 @@ std::size_t clusters(const sdl::TextLine& line) {
 void layOut(std::string_view text, float wrapWidth) {
   const auto advance = [](char32_t character) { return character < 0x80 ? 7.f : 20.f; };
   for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, advance)) {
-    if (wrapWidth != 0 && line.width > wrapWidth + 1) {
+    if (wrapWidth != 0 && line.width() > wrapWidth + 1) {
       // Only what no line may part goes past the box: one cluster on a line of its own, after the blanks that lead its paragraph.
       require(clusters(line) <= 1, "a line of several clusters fits its box");
     }
-    for (const sdl::PlacedGlyph& glyph : line.glyphs)
+    for (const sdl::PlacedGlyph& glyph : line.glyphs())
       require(glyph.character >= U' ' && glyph.character <= 0x10FFFF, "glyphs are characters");
   }
 }

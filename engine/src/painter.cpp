@@ -135,8 +135,9 @@ Rect Painter::clipTo(const State& state, Size box) {
   return state.clip ? area.intersection(*state.clip) : area;
 }
 
-void Painter::text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour) {
-  if (!text.empty()) list_.emplace_back(TextRun{text, style, box, hAlign, vAlign, state_.transform, colour, state_.opacity});
+void Painter::text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour,
+                   std::uint64_t stamp) {
+  if (!text.empty()) list_.emplace_back(TextRun{text, style, box, hAlign, vAlign, state_.transform, colour, state_.opacity, stamp});
 }
 
 }  // namespace engine

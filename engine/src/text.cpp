@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -23,8 +24,10 @@ void Text::assign(std::string_view text) {
   // The old copy goes last: `text` may be a part of it.
   auto copy = std::make_unique_for_overwrite<char[]>(text.size());
   std::ranges::copy(text, copy.get());
+  static std::atomic<std::uint64_t> stamps{0};
   view_ = {copy.get(), text.size()};
   copy_ = std::move(copy);
+  stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 namespace utf8 {

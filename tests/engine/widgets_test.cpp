@@ -61,6 +61,31 @@ TEST_F(Widgets, ALabelIsMeasuredWhenFirstAskedAndAgainAfterAChange) {
   EXPECT_EQ(run.transform.bounds(Rect::of(run.box)), (Rect{-25, -45, 50, 90}));
 }
 
+// A label's run carries a stamp that tells its text from every other that any label was given, and stays while the text does.
+TEST_F(Widgets, ALabelsRunIsStampedAnewWhenItsTextChanges) {
+  auto* one = scene.addChild(std::make_unique<Label>(Literal("背包"), 20));
+  auto* other = scene.addChild(std::make_unique<Label>(Literal("背包"), 20));
+  const auto stamps = [&] {
+    std::vector<std::uint64_t> stamped;
+    for (const TextRun& run : drawn<TextRun>()) stamped.push_back(run.stamp);
+    return stamped;
+  };
+  EXPECT_THAT(stamps(), ElementsAre(0, 0));
+  std::vector<std::uint64_t> seen;
+  for (const char* text : {"随身商店", "背包", "行会"}) {
+    one->setText(std::string(text));
+    other->setText(std::string(text));
+    const std::vector<std::uint64_t> now = stamps();
+    EXPECT_NE(now[0], now[1]) << text;
+    for (const std::uint64_t stamp : now) EXPECT_EQ(std::ranges::count(seen, stamp), 0) << text;
+    seen.insert(seen.end(), now.begin(), now.end());
+  }
+  // The same text again is no change.
+  const std::vector<std::uint64_t> before = stamps();
+  one->setText(std::string("行会"));
+  EXPECT_EQ(stamps(), before);
+}
+
 /// Keeps the style of each height that it is asked for.
 class StyleKeeper final : public TextMeasurer {
  public:

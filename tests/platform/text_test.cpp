@@ -57,7 +57,7 @@ Lines layOut(std::string_view text, float wrapWidth) {
   Lines lines;
   for (const sdl::TextLine& line : sdl::layOutText(text, wrapWidth, advance)) {
     lines.emplace_back();
-    for (const sdl::PlacedGlyph& glyph : line.glyphs) lines.back() += glyph.character;
+    for (const sdl::PlacedGlyph& glyph : line.glyphs()) lines.back() += glyph.character;
   }
   return lines;
 }
@@ -193,10 +193,10 @@ TEST(TextLayout, EveryLineHoldsWholeClustersAndFitsItsBox) {
     for (const sdl::TextLine& line : sdl::layOutText(utf8(text), wrapWidth, advance)) {
       ASSERT_TRUE(atClusterEnd()) << shown;
       const std::size_t begin = at;
-      for (const sdl::PlacedGlyph& glyph : line.glyphs) ASSERT_EQ(glyph.character, text[at++]) << shown;
+      for (const sdl::PlacedGlyph& glyph : line.glyphs()) ASSERT_EQ(glyph.character, text[at++]) << shown;
       ASSERT_TRUE(atClusterEnd()) << shown;
       const auto clusters = std::ranges::count_if(clustered.printedEnds, [&](std::size_t end) { return end > begin && end <= at; });
-      ASSERT_TRUE(line.width <= wrapWidth || clusters <= 1) << shown;
+      ASSERT_TRUE(line.width() <= wrapWidth || clusters <= 1) << shown;
       while (at < text.size() && text[at] == U' ') ++at;
       if (at < text.size() && (text[at] == U'\n' || text[at] == U'\u2028')) ++at;
     }
@@ -235,8 +235,8 @@ std::vector<std::vector<std::pair<char32_t, float>>> placesOf(const sdl::TextLin
   std::vector<std::vector<std::pair<char32_t, float>>> places;
   for (const sdl::TextLine& line : lines) {
     places.emplace_back();
-    for (const sdl::PlacedGlyph& glyph : line.glyphs) places.back().emplace_back(glyph.character, glyph.x);
-    places.back().emplace_back(U'\0', line.width);
+    for (const sdl::PlacedGlyph& glyph : line.glyphs()) places.back().emplace_back(glyph.character, glyph.x);
+    places.back().emplace_back(U'\0', line.width());
   }
   return places;
 }
@@ -249,7 +249,8 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
                                      "👍🏻",   "🇨🇳",  "a\u0300", "\xE2\x80", "\xC2", " "};
   const auto piece = [&] { return pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)]; };
   const auto place = [&](const std::string& text) { return std::uniform_int_distribution<std::size_t>(0, text.size())(random); };
-  const std::string paragraph(10'000, 'a');
+  // Longer than any run, so that one ends after it.
+  const std::string paragraph(17'000, 'a');
   const struct {
     std::string earlier;
     std::string changed;
@@ -275,9 +276,14 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
     sdl::TextLines lines = sdl::layOutText(text, wrapWidth, advance);
     for (int change = 0; change < 60; ++change) {
       std::string changed = text;
-      switch (random() % 4) {
+      switch (random() % 5) {
         case 0:
           changed += piece();
+          break;
+        case 4:
+          // As a chat that keeps its newest lines: one more at the end, the first gone.
+          changed.erase(0, changed.find('\n') + 1);
+          changed += std::string(piece()) + "\n";
           break;
         case 1:
           changed.insert(place(changed), piece());
@@ -297,6 +303,46 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
       lines = std::move(again);
     }
   }
+}
+
+// A text cut after any of its line ends, where a run of its lines may have ended, holds the empty line after the cut, laid out afresh
+// or from the whole text or the whole from it.
+TEST(TextLayout, KeepsTheEmptyLineAfterALineEndWhereverARunEnds) {
+  std::string whole;
+  for (int line = 0; whole.size() < 12'000; ++line) whole += "行会战今晚 " + std::to_string(line * 7919 % 1000) + "\n";
+  whole += "ok";
+  const sdl::TextLines wholeLines = sdl::layOutText(whole, 9, advance);
+  for (std::size_t end = whole.find('\n') + 1; end != 0; end = whole.find('\n', end) + 1) {
+    const std::string cut = whole.substr(0, end);
+    const sdl::TextLines fresh = sdl::layOutText(cut, 9, advance);
+    ASSERT_EQ(sdl::layOutText(cut, 0, advance).size(), sdl::lineCount(cut)) << end;
+    ASSERT_TRUE(fresh.back().glyphs().empty()) << end;
+    ASSERT_EQ(placesOf(sdl::layOutText(cut, 9, advance, whole, wholeLines)), placesOf(fresh)) << end;
+    ASSERT_EQ(placesOf(sdl::layOutText(whole, 9, advance, cut, fresh)), placesOf(wholeLines)) << end;
+  }
+}
+
+// Lines count what they hold: 16 bytes a line and 8 a character, and little besides, whether a text is of many empty lines or long ones.
+TEST(TextLayout, CountsWhatItsLinesHold) {
+  std::string chat;
+  for (int line = 0; line < 2'000; ++line) chat += "行会战今晚八点开始 jÅ\n";
+  const struct {
+    std::string text;
+    std::size_t lines;
+    std::size_t characters;
+  } cases[] = {
+      {std::string(99'999, '\n'), 100'000, 0},
+      {chat, 2'001, 2'000 * 12},
+      {std::string(200'000, 'a'), 1, 200'000},
+  };
+  for (const auto& [text, lines, characters] : cases) {
+    const std::size_t held = lines * sizeof(sdl::TextLine) + characters * sizeof(sdl::PlacedGlyph);
+    const sdl::TextLines laidOut = sdl::layOutText(text, 0, advance);
+    ASSERT_EQ(laidOut.size(), lines);
+    EXPECT_GE(laidOut.bytes(), held) << lines << " lines";
+    EXPECT_LE(laidOut.bytes(), held + held / 8 + 4096) << lines << " lines";
+  }
+  EXPECT_EQ(sizeof(sdl::TextLine), 16);
 }
 
 // Every version of the line breaker that the platform is built on breaks these alike, but for what the README names.
@@ -392,7 +438,7 @@ TEST(TextLayout, BreaksPairsOfCommonCharactersAlikeOnEveryVersion) {
     characters.emplace_back(cluster);
 
   std::uint64_t fingerprint = 14695981039346656037u;
-  const auto take = [&](const sdl::TextLine& line) { fingerprint = (fingerprint ^ line.glyphs.size()) * 1099511628211u; };
+  const auto take = [&](const sdl::TextLine& line) { fingerprint = (fingerprint ^ line.glyphs().size()) * 1099511628211u; };
   for (const std::u32string& first : characters) {
     float width = 0;
     for (const char32_t character : first) width += advance(character);
@@ -456,7 +502,7 @@ TEST(TextLayout, CutsBetweenClustersWhereverTheClusterIteratorDoes) {
 
     std::vector<std::size_t> ends;
     for (const sdl::TextLine& line : sdl::layOutText(utf8(text), 0.5f, advance))
-      ends.push_back((ends.empty() ? 0 : ends.back()) + line.glyphs.size());
+      ends.push_back((ends.empty() ? 0 : ends.back()) + line.glyphs().size());
     const auto [end, cluster] = std::ranges::mismatch(ends, expected);
     ASSERT_TRUE(end == ends.end() && cluster == expected.end())
         << "next to U+" << std::hex << static_cast<std::uint32_t>(neighbour) << ", at U+"
@@ -915,7 +961,7 @@ TEST(Typesetter, DrawsEveryGlyphWholeWhereItsLineLiesHoweverLongTheText) {
     int wrong = 0;
     for (std::size_t line = 0; line < lines && wrong < 3; ++line) {
       const int lineTop = margin + static_cast<int>(std::lround(lineHeight * static_cast<double>(line) * scale));
-      for (const sdl::PlacedGlyph& glyph : picture.lines[line].glyphs) {
+      for (const sdl::PlacedGlyph& glyph : picture.lines[line].glyphs()) {
         if (glyph.character != U'行') continue;
         const int pen = margin + static_cast<int>(std::lround(glyph.x * scale));
         for (int y = top; y < bottom; ++y) {
@@ -1143,6 +1189,207 @@ TEST(TextCache, KeepsWhatTheseFramesUseAndNoMoreThanItsBudgetBesides) {
         ASSERT_LE(cache.bytes(), bound) << "step " << step << " of budget " << budget;
       }
     }
+  }
+}
+
+// A text drawn first at a scale that shows nothing, or at any other, leaves every later scale with the lines that a fresh cache gives
+// it, a long text that takes its lines from another scale as a short one that is laid out anew.
+TEST(TextCache, GivesEveryScaleItsLinesWhateverScaleCameFirst) {
+  for (const int lines : {3, 200, 2'000}) {
+    const std::string text = block(lines, 1);
+    const engine::TextRun run{.text = text, .style = {.size = 20, .wrapWidth = 150}};
+    for (const float first : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN(), 1e-30f, 1.f, 2.5f}) {
+      sdl::Typesetter typesetter;
+      sdl::TextCache cache(typesetter);
+      cache.picture(run, first);
+      for (const float later : {1.f, 2.f, 0.f}) {
+        sdl::Typesetter freshTypesetter;
+        sdl::TextCache fresh(freshTypesetter);
+        const sdl::TextPicture& expected = fresh.picture(run, later);
+        const sdl::TextPicture& picture = cache.picture(run, later);
+        ASSERT_EQ(placesOf(picture.lines), placesOf(expected.lines)) << text.size() << " bytes at " << first << ", then " << later;
+        EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(expected.width, expected.height));
+      }
+    }
+  }
+}
+
+/// A chat's run whose newest lines are at the bottom of a view `height` points high.
+engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style, engine::HAlign align,
+                        float height, std::uint64_t stamp) {
+  const engine::Size box = typesetter.measure(text, style);
+  return {.text = text,
+          .style = style,
+          .box = box,
+          .hAlign = align,
+          .transform = engine::Transform::translation({0, height - box.height}),
+          .colour = {255, 255, 255},
+          .stamp = stamp};
+}
+
+// A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view.
+TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
+  Drawing screen(400, 1200, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  std::string chat = block(400, 1);
+  const engine::TextStyle style{.size = 20, .wrapWidth = 400};
+  std::uint64_t stamp = 1;
+  screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
+  for (int line = 0; line < 12; ++line) {
+    chat += "ok " + std::to_string(line) + "\n";
+    const std::size_t painted = screen.texts.piecesPainted();
+    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, ++stamp)});
+    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
+    // Drawn again unchanged, it paints nothing.
+    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
+    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
+  }
+}
+
+// Random changes to a chat as players and a chat client make them, each drawn by a cache that has drawn every version before and by
+// a fresh one: the pixels are the same, to the last.
+TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
+  std::mt19937 random(59);
+  const std::string_view said[] = {
+      "行会战今晚八点开始", "ok 20:30", "jÅ gg", "😀 👍🏻", "", "a\u0300 bb", "很长的一句话，很长的一句话，很长的一句话"};
+  const auto line = [&] { return std::string(said[random() % std::size(said)]) + "\n"; };
+  Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  std::string chat;
+  while (chat.size() < 9'000) chat += line();
+  engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  engine::HAlign align = engine::HAlign::left;
+  float scale = 1;
+  std::uint64_t stamp = 1;
+  for (int step = 0; step < 80; ++step) {
+    switch (random() % 8) {
+      case 0:
+      case 1:
+        chat += line();
+        break;
+      case 2:
+        chat.erase(0, chat.find('\n') + 1);
+        chat += line();
+        break;
+      case 3: {
+        // One of the last lines, which are in view, or one far above them.
+        const std::size_t from = random() % 2 == 0 ? chat.size() - 1 - random() % 200 : random() % chat.size();
+        const std::size_t begin = chat.rfind('\n', from) + 1;
+        chat.replace(begin, chat.find('\n', begin) - begin, said[random() % std::size(said)]);
+        break;
+      }
+      case 4:
+        style.size = random() % 2 == 0 ? 20.f : 17.5f;
+        break;
+      case 5:
+        scale = random() % 2 == 0 ? 1.f : 1.5f;
+        break;
+      case 6:
+        align = static_cast<engine::HAlign>(random() % 3);
+        break;
+      default:
+        break;
+    }
+    ++stamp;
+    kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
+    Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    const float height = 700 / scale;
+    ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, height, stamp)}),
+              fresh.draw({chatRun(fresh.typesetter, chat, style, align, height, 0)}))
+        << "step " << step;
+  }
+}
+
+// A change that moves what the pieces in view show, though their lines are the same, paints them again: each drawn as a fresh cache
+// draws it.
+TEST(TextCache, PaintsAgainWhatAChangeElsewhereMoves) {
+  // Lines wider than a piece, over three rows of pieces of which the view shows the last two and their first column.
+  std::string chat;
+  for (int line = 0; chat.size() < 4'200; ++line) chat += "行会战今晚八点开始，大家准时上线，别忘了带够药水 " + std::to_string(line) + "\n";
+  const std::string wider = chat + "行会战今晚八点开始，大家准时上线，别忘了带够药水！行会战今晚八点开始\n";
+  const struct {
+    const char* what;
+    engine::HAlign align;
+    std::string changed;
+    float size;
+    float scale;
+  } cases[] = {
+      {"a wider line at the end of a centred text", engine::HAlign::centre, wider, 20, 1},
+      {"a wider line at the end", engine::HAlign::left, wider, 20, 1},
+      {"a wider line at the end of a text aligned to the right", engine::HAlign::right, wider, 20, 1},
+      {"a scale that gives glyphs of the same size", engine::HAlign::left, chat, 20, 1.002f},
+      {"a font size that gives glyphs of the same size", engine::HAlign::left, chat, 20.2f, 1},
+  };
+  for (const auto& [what, align, changed, size, scale] : cases) {
+    Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    kept.draw({chatRun(kept.typesetter, chat, {.size = 20}, align, 700, 1)});
+    kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
+    Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    EXPECT_EQ(kept.draw({chatRun(kept.typesetter, changed, {.size = size}, align, 700 / scale, 2)}),
+              fresh.draw({chatRun(fresh.typesetter, changed, {.size = size}, align, 700 / scale, 0)}))
+        << what;
+  }
+}
+
+// Two pictures paint a piece alike where the typesetter says so, and it says so of a piece whose lines are those of the other's.
+TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
+  std::string chat;
+  for (int line = 0; chat.size() < 4'200; ++line) chat += "行会战今晚八点开始，大家准时上线，别忘了带够药水 " + std::to_string(line) + "\n";
+  const std::string edited = "ok\n" + chat.substr(chat.find('\n') + 1);
+  const std::string longer = chat + "行会战今晚八点开始，大家准时上线，别忘了带够药水！行会战今晚八点开始\n";
+  sdl::Typesetter typesetter;
+  const auto pixelsOf = [&](const sdl::TextPicture& picture, int column, int row) {
+    const auto image = typesetter.paint(picture, column, row);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image->height(); ++y) pixels.insert(pixels.end(), image->row(y).begin(), image->row(y).end());
+    return pixels;
+  };
+  const sdl::TextPicture base = typesetter.picture(chat, {.size = 20}, {}, 1);
+  const struct {
+    const char* what;
+    sdl::TextPicture other;
+    int alike;  ///< How many of its pieces are said to be painted alike.
+  } cases[] = {
+      {"the same", typesetter.picture(chat, {.size = 20}, {}, 1), 6},
+      {"the first line edited", typesetter.picture(edited, {.size = 20}, {}, 1), 4},
+      {"a wider line added", typesetter.picture(longer, {.size = 20}, {}, 1), 2},
+      {"centred", typesetter.picture(chat, {.size = 20}, engine::HAlign::centre, 1), 0},
+      {"a wider line added, centred", typesetter.picture(longer, {.size = 20}, engine::HAlign::centre, 1), 0},
+      {"at a scale a little larger", typesetter.picture(chat, {.size = 20}, {}, 1.002f), 0},
+      {"at a font size a little larger", typesetter.picture(chat, {.size = 20.2f}, {}, 1), 0},
+  };
+  ASSERT_EQ(base.columns() * base.rows(), 6);
+  for (const auto& [what, other, alike] : cases) {
+    int said = 0;
+    for (int column = 0; column < base.columns(); ++column) {
+      for (int row = 0; row < base.rows(); ++row) {
+        if (!typesetter.paintsAlike(base, other, column, row)) continue;
+        ++said;
+        EXPECT_EQ(pixelsOf(base, column, row), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
+      }
+    }
+    EXPECT_EQ(said, alike) << what;
+  }
+}
+
+// Texts of one style drawn in turn and side by side, on a cache that keeps no more than two frames use: each is drawn as a fresh cache
+// draws it, whichever text it follows and whichever of them has gone.
+TEST(TextCache, DrawsATextAsAFreshCacheDoesWhateverTheTextBeforeItAndWhateverHasGone) {
+  std::string chat;
+  for (int line = 0; chat.size() < 6'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const std::string texts[] = {chat, chat + "ok\n", chat + "ok\ngg\n", chat.substr(chat.find('\n') + 1)};
+  // The texts of each frame, two side by side in some.
+  const std::vector<std::vector<int>> frames{{0, 1}, {0}, {0}, {0}, {2}, {1, 2}, {3}, {3}, {3}, {0, 3}, {1}};
+  Drawing kept(600, 700, 1, std::size_t{8} << 20, 0);
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    Drawing fresh(600, 700, 1, std::size_t{8} << 20, 0);
+    const auto list = [&](sdl::Typesetter& typesetter) {
+      engine::DrawList runs;
+      for (const int text : frames[frame]) {
+        runs.emplace_back(chatRun(typesetter, texts[text], {.size = 20}, {}, 700, 0));
+        std::get<engine::TextRun>(runs.back()).transform.tx = static_cast<float>(300 * (runs.size() - 1));
+      }
+      return runs;
+    };
+    ASSERT_EQ(kept.draw(list(kept.typesetter)), fresh.draw(list(fresh.typesetter))) << "frame " << frame;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,9 @@ struct TextRun {
   Transform transform;
   Colour colour;
   Opacity opacity = opaque;
+  /// If not 0, the same for no two runs whose texts differ, so that a drawer that has seen the text knows it again without reading
+  /// it: the stamp of the text's copy, which a label keeps unchanged until it is given another text.
+  std::uint64_t stamp = 0;
 };
 
 /// Confines what follows to an area of the scene, in place of any earlier clip; no area lifts the clip.

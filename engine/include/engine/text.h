@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -35,10 +36,14 @@ class Text {
   std::string_view view() const { return view_; }
   /// Whether it still refers to the literal that it was made with, whose characters never change.
   bool isLiteral() const { return !copy_; }
+  /// Tells this copy of a text from every other that the process makes, whichever text holds it: 0 while it is the literal, and
+  /// another number at each `assign`, never given twice.
+  std::uint64_t stamp() const { return stamp_; }
 
  private:
   std::string_view view_;
   std::unique_ptr<char[]> copy_;
+  std::uint64_t stamp_ = 0;
 };
 
 /// Whether a line ends after the character wherever it stands, as Unicode has it: line feed, vertical tab, form feed, carriage

@@ -48,34 +48,82 @@ std::size_t TextCache::Piece::bytes() const {
 
 std::size_t TextCache::Entry::bytes() const {
   const auto string = [](const std::string& held) { return held.capacity() < sizeof(std::string) ? 0 : heapBlock(held.capacity() + 1); };
-  return heapBlock(listNode<std::list<Entry>>) + heapBlock(mapNode<decltype(index_)>) + string(text) + string(font) + picture.bytes() -
-         sizeof(TextPicture);
+  return heapBlock(listNode<std::list<Entry>>) + heapBlock(mapNode<decltype(index_)>) + heapBlock(mapNode<decltype(stamped_)>) +
+         string(text) + string(font) + picture.bytes() - sizeof(TextPicture);
+}
+
+TextCache::StampKey TextCache::Entry::stampKey() const {
+  const auto& [_, fontName, size, wrapWidth, align, scale] = key;
+  return {stamp, stamp == 0 ? reinterpret_cast<std::uintptr_t>(this) : 0, fontName, size, wrapWidth, align, scale};
+}
+
+const TextPicture& TextCache::use(std::list<Entry>::iterator entry, std::uint64_t stamp) {
+  entries_.splice(entries_.begin(), entries_, entry);
+  entry->used = ++uses_;
+  // The entry is found by the stamp from now on, in the node that it had: nothing is allocated.
+  if (stamp != 0 && entry->stamp != stamp) {
+    auto node = stamped_.extract(entry->stampKey());
+    entry->stamp = stamp;
+    node.key() = entry->stampKey();
+    stamped_.insert(std::move(node));
+  }
+  return entry->picture;
 }
 
 const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
+  const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
   const auto keyOver = [&](std::string_view text, std::string_view font) {
-    const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
     return Key(text, font, bits(run.style.size), bits(run.style.wrapWidth), run.hAlign, bits(scale));
   };
-  if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) {
-    entries_.splice(entries_.begin(), entries_, found->second);
-    found->second->used = ++uses_;
-    return found->second->picture;
+  if (run.stamp != 0) {
+    const StampKey key(run.stamp, 0, run.style.font, bits(run.style.size), bits(run.style.wrapWidth), run.hAlign, bits(scale));
+    if (const auto found = stamped_.find(key); found != stamped_.end()) return use(found->second, 0);
   }
+  if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) return use(found->second, run.stamp);
 
   entries_.push_front({std::string(run.text), std::string(run.style.font), pictureOf(typesetter_, entries_, run, scale)});
   Entry& entry = entries_.front();
   entry.key = keyOver(entry.text, entry.font);
   entry.used = ++uses_;
+  entry.stamp = run.stamp;
   try {
     index_.emplace(entry.key, entries_.begin());
+    try {
+      stamped_.emplace(entry.stampKey(), entries_.begin());
+    } catch (...) {
+      index_.erase(entry.key);
+      throw;
+    }
   } catch (...) {
     entries_.pop_front();
     throw;
   }
+  if (entry.text.size() >= longText) follow(entry);
   bytes_ += entry.bytes();
   keepWithinBudget(nullptr);
   return entry.picture;
+}
+
+void TextCache::follow(Entry& entry) {
+  // Among those drawn in this frame or the one before, the one drawn last.
+  const auto style = [](const Key& key) {
+    return std::tuple(std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key), std::get<5>(key));
+  };
+  for (auto other = std::next(entries_.begin()); other != entries_.end() && other->used > keptAfter_; ++other) {
+    if (other->pieces.empty() || style(other->key) != style(entry.key)) continue;
+    if (other->after) other->after->before = nullptr;
+    other->after = &entry;
+    entry.before = &*other;
+    return;
+  }
+}
+
+const engine::SpriteFrame* TextCache::paintedBefore(const Entry& entry, std::pair<int, int> place) {
+  const Entry* const before = entry.before;
+  if (!before) return nullptr;
+  const auto found = before->pieces.find(place);
+  if (found == before->pieces.end() || !typesetter_.paintsAlike(before->picture, entry.picture, place.first, place.second)) return nullptr;
+  return &found->second->frame;
 }
 
 const engine::SpriteFrame& TextCache::piece(int column, int row) {
@@ -88,7 +136,9 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
     return found->second->frame;
   }
 
-  pieces_.push_front({&entry, place, wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
+  // The same pixels are shared, and counted for each, as both may yet be drawn.
+  const engine::SpriteFrame* const before = paintedBefore(entry, place);
+  pieces_.push_front({&entry, place, before ? *before : wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
   try {
     entry.pieces.emplace(place, pieces_.begin());
   } catch (...) {
@@ -96,7 +146,7 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
     throw;
   }
   entry.used = ++uses_;
-  ++piecesPainted_;
+  piecesPainted_ += before == nullptr;
   bytes_ += pieces_.front().bytes();
   keepWithinBudget(&pieces_.front());
   return pieces_.front().frame;
@@ -133,6 +183,9 @@ void TextCache::drop(std::list<Piece>::iterator piece) {
 void TextCache::drop(std::list<Entry>::iterator entry) {
   while (!entry->pieces.empty()) drop(entry->pieces.begin()->second);
   bytes_ -= entry->bytes();
+  if (entry->before) entry->before->after = nullptr;
+  if (entry->after) entry->after->before = nullptr;
+  stamped_.erase(entry->stampKey());
   index_.erase(entry->key);
   entries_.erase(entry);
 }

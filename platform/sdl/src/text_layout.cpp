@@ -20,9 +20,24 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 /// A line that is as wide as the wrap width fits, whatever the sum of its advances has been rounded to.
 constexpr float tolerance = 0.01f;
 
-/// The text of a run of paragraphs that ends at the first paragraph end past it, so that a text that changes at its end is laid out
-/// again only from the last run. Where runs end depends only on the text before them.
-constexpr std::size_t runBytes = 4096;
+/// A run of paragraphs ends at a paragraph end past the fewest bytes where the bytes before it have a mark, which about one paragraph
+/// end in sixteen has, or at the first past the most bytes. Where a run ends so depends on its own bytes alone: after a change,
+/// the runs of two texts soon end alike again, and those beyond hold the same lines.
+constexpr std::size_t fewestRunBytes = 2048;
+constexpr std::size_t mostRunBytes = 16384;
+/// How many bytes before a paragraph end tell whether a run ends there.
+constexpr std::size_t markBytes = 16;
+
+bool endsRun(std::string_view run) {
+  if (run.size() < fewestRunBytes) return false;
+  if (run.size() >= mostRunBytes) return true;
+  std::uint32_t hash = 2166136261u;
+  for (const char byte : run.substr(run.size() - markBytes)) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+  return (hash >> 24 & 15) == 0;
+}
+
+/// What tells a run from most others that begin elsewhere: its first bytes.
+std::size_t openingOf(std::string_view text) { return std::hash<std::string_view>{}(text.substr(0, markBytes)); }
 
 /// Takes one character off the front of a text that is not empty.
 char32_t takeCharacter(std::string_view& text) {
@@ -185,19 +200,29 @@ std::size_t endOfLine(std::span<const char32_t> characters, Boundaries& boundari
   return characters.size();
 }
 
-TextLine place(std::span<const char32_t> characters, const Advance& advance) {
-  TextLine line;
-  line.glyphs.reserve(characters.size());
+/// The lines of a run as they are laid out: the glyphs of all, and where those of each begin among them.
+struct LaidOut {
+  struct Line {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    float width = 0;
+  };
+
+  std::vector<PlacedGlyph> glyphs;
+  std::vector<Line> lines;
+};
+
+void place(LaidOut& laidOut, std::span<const char32_t> characters, const Advance& advance) {
+  LaidOut::Line& line = laidOut.lines.emplace_back(LaidOut::Line{laidOut.glyphs.size(), characters.size()});
   for (const char32_t character : characters) {
-    line.glyphs.push_back({character, line.width});
+    laidOut.glyphs.push_back({character, line.width});
     line.width += advance(character);
   }
-  return line;
 }
 
-void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> characters, float wrapWidth, const Advance& advance) {
+void addParagraph(LaidOut& laidOut, std::span<const char32_t> characters, float wrapWidth, const Advance& advance) {
   if (characters.empty() || !(wrapWidth > 0)) {
-    lines.push_back(place(characters, advance));
+    place(laidOut, characters, advance);
     return;
   }
   Boundaries boundaries(characters);
@@ -205,20 +230,25 @@ void addParagraph(std::vector<TextLine>& lines, std::span<const char32_t> charac
     std::size_t end = endOfLine(characters, boundaries, begin, wrapWidth, advance);
     // Blanks at a cut hang over the edge, as they do at a break.
     while (end < characters.size() && characters[end] == U' ') ++end;
-    TextLine& line = lines.emplace_back(place(characters.subspan(begin, end - begin), advance));
+    place(laidOut, characters.subspan(begin, end - begin), advance);
+    LaidOut::Line& line = laidOut.lines.back();
     const bool wrapped = end < characters.size();
-    while (!line.glyphs.empty() && line.glyphs.back().character == U' ' && (wrapped || line.width > wrapWidth + tolerance)) {
-      line.width = line.glyphs.back().x;
-      line.glyphs.pop_back();
+    while (line.count > 0 && laidOut.glyphs.back().character == U' ' && (wrapped || line.width > wrapWidth + tolerance)) {
+      line.width = laidOut.glyphs.back().x;
+      laidOut.glyphs.pop_back();
+      --line.count;
     }
     begin = end;
   }
 }
 
+/// What the heap takes for a block of so many bytes, if any.
+std::size_t heapBlockOf(std::size_t bytes) { return bytes == 0 ? 0 : heapBlock(bytes); }
+
 }  // namespace
 
 TextLines::Iterator& TextLines::Iterator::operator++() {
-  if (++line_ == runs_[run_]->lines.size()) {
+  if (++line_ == runs_[run_].run->lines.size()) {
     ++run_;
     line_ = 0;
   }
@@ -226,79 +256,133 @@ TextLines::Iterator& TextLines::Iterator::operator++() {
 }
 
 const TextLine& TextLines::operator[](std::size_t index) const {
-  if (all_.empty()) return first_->lines[index];
-  const Run& run = **std::prev(std::ranges::upper_bound(all_, index, {}, [](const auto& each) { return each->firstLine; }));
-  return run.lines[index - run.firstLine];
+  if (all_.empty()) return first_.run->lines[index];
+  const Placed& placed = *std::prev(std::ranges::upper_bound(all_, index, {}, &Placed::firstLine));
+  return placed.run->lines[index - placed.firstLine];
 }
 
 std::size_t TextLines::bytes() const {
   std::size_t bytes = 0;
-  for (const auto& run : runs()) bytes += run->bytes;
-  return all_.empty() ? bytes : bytes + heapBlock(all_.capacity() * sizeof(all_.front()));
+  for (const Placed& placed : runs()) bytes += placed.run->bytes;
+  return all_.empty() ? bytes : bytes + heapBlock(all_.capacity() * sizeof(Placed));
 }
 
-void TextLines::add(std::shared_ptr<const Run> run) {
-  size_ += run->lines.size();
-  width_ = std::max(width_, run->width);
-  if (!first_) {
-    first_ = std::move(run);
+void TextLines::add(std::shared_ptr<const Run> run, std::size_t end) {
+  Placed placed{std::move(run), size_, end};
+  size_ += placed.run->lines.size();
+  width_ = std::max(width_, placed.run->width);
+  if (!first_.run) {
+    first_ = std::move(placed);
   } else {
     if (all_.empty()) all_.push_back(first_);
-    all_.push_back(std::move(run));
+    all_.push_back(std::move(placed));
   }
 }
+
+/// Lays out a text from the runs of one laid out before.
+struct TextLines::Builder {
+  std::string_view text;
+  float wrapWidth;
+  const Advance& advance;
+  std::string_view earlier;
+  std::span<const Placed> before;
+
+  TextLines lines;
+  /// The earlier runs by their first bytes, to find where the text holds them again once it differs.
+  std::vector<std::pair<std::size_t, std::size_t>> openings;
+  /// The printable characters of each paragraph; a tab is a blank.
+  std::vector<char32_t> paragraph;
+  LaidOut laidOut;
+
+  /// Whether the earlier run holds the bytes at `at` and ends where the text has a paragraph end that it would end at too: its bytes
+  /// are the same, and so is the byte after them, which tells whether a carriage return at its end is one with a line feed. One
+  /// that ends the earlier text ends this one.
+  bool holds(std::size_t run, std::size_t at) const {
+    const Placed& placed = before[run];
+    const std::size_t length = placed.run->length;
+    const std::size_t end = at + length;
+    if (end > text.size() || (end == text.size()) != (placed.end == earlier.size())) return false;
+    const std::size_t from = placed.end - length;
+    return text.compare(at, length + (end < text.size()), earlier, from, length + (end < text.size())) == 0;
+  }
+
+  /// An earlier run that the text holds at `at`, or the number of them.
+  std::size_t findRun(std::size_t at) {
+    if (before.empty()) return before.size();
+    if (openings.empty()) {
+      openings.reserve(before.size());
+      for (std::size_t run = 0; run < before.size(); ++run)
+        openings.emplace_back(openingOf(earlier.substr(before[run].end - before[run].run->length)), run);
+      std::ranges::sort(openings);
+    }
+    const std::size_t opening = openingOf(text.substr(at));
+    // A few, so that a text of many alike runs is not compared with all of them.
+    auto found = std::ranges::lower_bound(openings, std::pair(opening, std::size_t{0}));
+    for (int tries = 0; tries < 4 && found != openings.end() && found->first == opening; ++tries, ++found) {
+      if (holds(found->second, at)) return found->second;
+    }
+    return before.size();
+  }
+
+  void endRun(std::size_t begin, std::size_t end) {
+    auto run = std::make_shared<Run>();
+    run->length = end - begin;
+    // A long paragraph may leave much room behind its glyphs.
+    if (laidOut.glyphs.capacity() - laidOut.glyphs.size() > laidOut.glyphs.size() / 4) laidOut.glyphs.shrink_to_fit();
+    run->glyphs = std::move(laidOut.glyphs);
+    laidOut.glyphs = {};
+    run->lines.reserve(laidOut.lines.size());
+    for (const LaidOut::Line& line : laidOut.lines) {
+      if (line.count > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("a line too long to lay out");
+      run->lines.push_back(TextLine(run->glyphs.data() + line.first, static_cast<std::uint32_t>(line.count), line.width));
+      run->width = std::max(run->width, line.width);
+    }
+    laidOut.lines.clear();
+    run->bytes = heapBlock(sizeof(Run) + 2 * sizeof(long)) + heapBlockOf(run->lines.capacity() * sizeof(TextLine)) +
+                 heapBlockOf(run->glyphs.capacity() * sizeof(PlacedGlyph));
+    lines.add(std::move(run), end);
+  }
+
+  /// Lays out the run that begins at `begin`, and gives where it ends.
+  std::size_t layOutRun(std::size_t begin) {
+    std::string_view rest = text.substr(begin);
+    while (!rest.empty()) {
+      const char32_t character = takeCharacter(rest);
+      if (engine::endsLine(character)) {
+        if (character == U'\r' && rest.starts_with('\n')) rest.remove_prefix(1);
+        addParagraph(laidOut, paragraph, wrapWidth, advance);
+        paragraph.clear();
+        if (const std::size_t end = text.size() - rest.size(); !rest.empty() && endsRun(text.substr(begin, end - begin))) {
+          endRun(begin, end);
+          return end;
+        }
+      } else if (character >= U' ' || character == U'\t') {
+        paragraph.push_back(std::max(character, U' '));
+      }
+    }
+    addParagraph(laidOut, paragraph, wrapWidth, advance);
+    endRun(begin, text.size());
+    return text.size();
+  }
+};
 
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
                      const TextLines& earlierLines) {
-  TextLines lines;
-  if (text.empty()) return lines;
-  // A run that ends before the first byte that differs is laid out as it was: what it holds is the same, and so is the byte after
-  // it, which tells whether a carriage return at its end is one with a line feed.
-  std::size_t begin = 0;
-  for (const auto& run : earlierLines.runs()) {
-    if (run->end >= std::min(text.size(), earlier.size()) ||
-        text.compare(begin, run->end + 1 - begin, earlier, begin, run->end + 1 - begin) != 0)
-      break;
-    lines.add(run);
-    begin = run->end;
-  }
-
-  // The printable characters of each paragraph; a tab is a blank.
-  std::vector<char32_t> paragraph;
-  paragraph.reserve(std::min(text.size() - begin, runBytes));
-  std::vector<TextLine> laidOut;
-  const auto endRun = [&](std::size_t end) {
-    auto run = std::make_shared<TextLines::Run>();
-    run->firstLine = lines.size();
-    run->end = end;
-    run->bytes = heapBlock(sizeof(TextLines::Run) + 2 * sizeof(long)) + heapBlock(laidOut.capacity() * sizeof(TextLine));
-    for (const TextLine& line : laidOut) {
-      run->width = std::max(run->width, line.width);
-      if (line.glyphs.capacity() > 0) run->bytes += heapBlock(line.glyphs.capacity() * sizeof(PlacedGlyph));
-    }
-    run->lines = std::move(laidOut);
-    laidOut = {};
-    lines.add(std::move(run));
-  };
-  std::string_view rest = text.substr(begin);
-  std::size_t runBegin = begin;
-  while (!rest.empty()) {
-    const char32_t character = takeCharacter(rest);
-    if (engine::endsLine(character)) {
-      if (character == U'\r' && rest.starts_with('\n')) rest.remove_prefix(1);
-      addParagraph(laidOut, paragraph, wrapWidth, advance);
-      paragraph.clear();
-      if (const std::size_t end = text.size() - rest.size(); end - runBegin >= runBytes && !rest.empty()) {
-        endRun(end);
-        runBegin = end;
-      }
-    } else if (character >= U' ' || character == U'\t') {
-      paragraph.push_back(std::max(character, U' '));
+  if (text.empty()) return {};
+  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs()};
+  // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found.
+  const auto before = builder.before;
+  std::size_t next = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    if (next >= before.size() || !builder.holds(next, at)) next = builder.findRun(at);
+    if (next < before.size()) {
+      builder.lines.add(before[next].run, at + before[next].run->length);
+      at += before[next++].run->length;
+    } else {
+      at = builder.layOutRun(at);
     }
   }
-  addParagraph(laidOut, paragraph, wrapWidth, advance);
-  endRun(text.size());
-  return lines;
+  return std::move(builder.lines);
 }
 
 std::size_t lineCount(std::string_view text) {

@@ -96,7 +96,8 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   // The lines are shared with the text laid out last, or with the picture at another scale.
   const Block block =
       atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
-  TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};
+  // A picture that shows nothing holds the lines as well, for a picture at another scale to take.
+  TextPicture picture{.size = block.size, .lines = block.lines, .lineHeight = block.lineHeight, .align = align};
   // At a scale that is no number, none or infinite, nothing of it can be seen.
   if (block.size.isEmpty() || !(scale > 0 && scale <= std::numeric_limits<float>::max())) return picture;
   picture.scale = std::min(scale, maxGlyphPixels / style.size);
@@ -107,10 +108,22 @@ TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& 
   const int margin = face.size() / 8 + 1;
   picture.margin = static_cast<float>(margin);
   picture.width = pictureSide(double{block.size.width} * picture.scale) + 2 * margin;
-  picture.lines = block.lines;
   // To the end of the last line.
   picture.height = pictureSide(picture.lineTop(picture.lines.size())) + 2 * margin;
   return picture;
+}
+
+std::pair<std::size_t, std::size_t> Typesetter::linesIn(const TextPicture& picture, const SDL_Rect& area, const Font& face) {
+  const double lineHeight = double{picture.lineHeight} * picture.scale;
+  if (!(lineHeight > 0)) return {0, 0};
+  const int margin = rounded(picture.margin);
+  // How far a glyph may reach out of its place and still be drawn whole where the picture is cut into pieces.
+  const int reach = 2 * face.size() + margin;
+  const auto lineAt = [&](int y) {
+    return static_cast<std::size_t>(std::clamp(std::floor((y - margin) / lineHeight), 0., static_cast<double>(picture.lines.size())));
+  };
+  const std::size_t last = std::min(picture.lines.size(), lineAt(area.y + area.h + reach) + 1);
+  return {std::min(last, lineAt(area.y - reach - face.lineHeight())), last};
 }
 
 std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column, int row) {
@@ -122,30 +135,44 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
   Font& face = font(*picture.file, picture.pixelSize);
   const float scale = picture.scale;
   const int margin = rounded(picture.margin);
-  // How far a glyph may reach out of its place and still be drawn whole where the picture is cut into pieces.
   const int reach = 2 * face.size() + margin;
-  const double lineHeight = double{picture.lineHeight} * scale;
-  if (!(lineHeight > 0)) return image;
-  const auto lineAt = [&](int y) {
-    return static_cast<std::size_t>(std::clamp(std::floor((y - margin) / lineHeight), 0., static_cast<double>(picture.lines.size())));
-  };
-  const std::size_t last = std::min(picture.lines.size(), lineAt(area.y + area.h + reach) + 1);
-  for (std::size_t index = lineAt(area.y - reach - face.lineHeight()); index < last; ++index) {
+  const auto [first, last] = linesIn(picture, area, face);
+  for (std::size_t index = first; index < last; ++index) {
     const TextLine& line = picture.lines[index];
     const int top = margin + wholePixels(picture.lineTop(index)) - area.y;
     // Wider than an int, as a glyph far along a line may be far beyond the piece.
     const std::int64_t left =
-        std::int64_t{margin} + rounded((picture.size.width - line.width) * shareBefore(picture.align) * scale) - area.x;
+        std::int64_t{margin} + rounded((picture.size.width - line.width()) * shareBefore(picture.align) * scale) - area.x;
     const auto xOf = [&](const PlacedGlyph& glyph) { return left + rounded(glyph.x * scale); };
     // The glyphs of a line go from left to right.
-    const auto from = std::ranges::partition_point(line.glyphs, [&](const PlacedGlyph& glyph) { return xOf(glyph) < -reach; });
-    for (auto glyph = from; glyph != line.glyphs.end(); ++glyph) {
+    const auto from = std::ranges::partition_point(line.glyphs(), [&](const PlacedGlyph& glyph) { return xOf(glyph) < -reach; });
+    for (auto glyph = from; glyph != line.glyphs().end(); ++glyph) {
       const std::int64_t x = xOf(*glyph);
       if (x > area.w + reach) break;
       stamp(glyphs_->find(face, glyph->character), *image, static_cast<int>(x), top);
     }
   }
   return image;
+}
+
+bool Typesetter::paintsAlike(const TextPicture& one, const TextPicture& other, int column, int row) {
+  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  // What places every glyph, the text's width too where the lines are not aligned to the left.
+  if (one.file != other.file || one.pixelSize != other.pixelSize || !same(one.scale, other.scale) || !same(one.margin, other.margin) ||
+      !same(one.lineHeight, other.lineHeight) || one.align != other.align ||
+      (shareBefore(one.align) != 0 && !same(one.size.width, other.size.width)))
+    return false;
+  if (!one.file || column >= std::min(one.columns(), other.columns()) || row >= std::min(one.rows(), other.rows())) return false;
+  const SDL_Rect area = one.piece(column, row);
+  const SDL_Rect otherArea = other.piece(column, row);
+  if (area.w != otherArea.w || area.h != otherArea.h) return false;
+  const Font& face = font(*one.file, one.pixelSize);
+  const auto lines = linesIn(one, area, face);
+  if (lines != linesIn(other, area, face)) return false;
+  for (std::size_t index = lines.first; index < lines.second; ++index) {
+    if (one.lines[index] != other.lines[index]) return false;
+  }
+  return true;
 }
 
 std::size_t Typesetter::glyphBytes() const { return glyphs_->bytes(); }

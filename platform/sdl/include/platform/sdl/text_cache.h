@@ -25,7 +25,7 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   /// The run's text laid out at `scale` pixels to a point. Valid until the next call of `picture`. Finding one again allocates
-  /// nothing.
+  /// nothing, and a run with a stamp that was found by it before is found without reading its text.
   const TextPicture& picture(const engine::TextRun& run, float scale);
   /// A piece of the picture last returned, which must have it; its top-left pixel is at `pieceSide` times the column and the row.
   /// Valid until the next call. Finding one again allocates nothing.
@@ -41,6 +41,8 @@ class TextCache {
  private:
   /// Text, font, size, wrap width, alignment and scale. The numbers are bit patterns, which are ordered even if not finite.
   using Key = std::tuple<std::string_view, std::string_view, std::uint32_t, std::uint32_t, engine::HAlign, std::uint32_t>;
+  /// The stamp of a run, with all but the text of the key. An entry not found by a stamp yet has its own address in place of one.
+  using StampKey = std::tuple<std::uint64_t, std::uintptr_t, std::string_view, std::uint32_t, std::uint32_t, engine::HAlign, std::uint32_t>;
   struct Entry;
   struct Piece {
     Entry* text;
@@ -57,7 +59,14 @@ class TextCache {
     Key key;  ///< Views the strings above.
     std::map<std::pair<int, int>, std::list<Piece>::iterator> pieces;
     std::uint64_t used = 0;
+    /// That of the last run that found it, or 0.
+    std::uint64_t stamp = 0;
+    /// The entry of a long text in the same style that was drawn before this one was made, as that of a chat before a line came,
+    /// and the one made after it: this shares those of its pieces that it would paint alike.
+    Entry* before = nullptr;
+    Entry* after = nullptr;
 
+    StampKey stampKey() const;
     std::size_t bytes() const;
   };
 
@@ -65,6 +74,11 @@ class TextCache {
   void keepWithinBudget(const Piece* inUse);
   void drop(std::list<Piece>::iterator piece);
   void drop(std::list<Entry>::iterator entry);
+  const TextPicture& use(std::list<Entry>::iterator entry, std::uint64_t stamp);
+  /// Links the entry, which is the first, to the one that it follows, if there is one.
+  void follow(Entry& entry);
+  /// The pixels of the piece, if the entry that this one follows has them and would have painted them alike.
+  const engine::SpriteFrame* paintedBefore(const Entry& entry, std::pair<int, int> place);
 
   Typesetter& typesetter_;
   std::size_t budget_;
@@ -76,6 +90,7 @@ class TextCache {
   std::size_t piecesPainted_ = 0;
   std::list<Entry> entries_;  ///< The most recently used first.
   std::map<Key, std::list<Entry>::iterator> index_;
+  std::map<StampKey, std::list<Entry>::iterator> stamped_;
   std::list<Piece> pieces_;  ///< Of all entries, the most recently used first.
 };
 

@@ -14,27 +14,48 @@
 
 namespace sdl {
 
+class TextLines;
+/// How far a character moves the pen.
+using Advance = std::function<float(char32_t)>;
+
 struct PlacedGlyph {
   char32_t character = 0;
   /// From the start of its line.
   float x = 0;
+
+  friend bool operator==(const PlacedGlyph&, const PlacedGlyph&) = default;
 };
 
-struct TextLine {
-  std::vector<PlacedGlyph> glyphs;
-  float width = 0;
+/// A line of a text's lines, whose glyphs they hold: it is as large as two numbers, so that a text of many short lines takes little more
+/// than its glyphs.
+class TextLine {
+ public:
+  std::span<const PlacedGlyph> glyphs() const { return {first_, count_}; }
+  float width() const { return width_; }
+
+  friend bool operator==(const TextLine& one, const TextLine& other) {
+    return one.width_ == other.width_ && std::ranges::equal(one.glyphs(), other.glyphs());
+  }
+
+ private:
+  friend class TextLines;
+
+  TextLine(const PlacedGlyph* first, std::uint32_t count, float width) : first_(first), count_(count), width_(width) {}
+
+  const PlacedGlyph* first_;
+  std::uint32_t count_;
+  float width_;
 };
 
 /// What the heap takes for a block of so many bytes, its header and rounding included.
 constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) / 16 * 16); }
 
-/// How far a character moves the pen.
-using Advance = std::function<float(char32_t)>;
-
-/// The lines of a text, held in runs of whole paragraphs that the lines of a text that begins alike share: copies are cheap, and a
-/// text that grows at its end, as a chat does, is laid out again only from the last run that it changed.
+/// The lines of a text, held in runs of whole paragraphs that the lines of texts that hold the same runs share, wherever they stand:
+/// copies are cheap, and a text that changes, as a chat does that grows at its end and loses its first lines, is laid out again only
+/// in the runs that it changed.
 class TextLines {
   struct Run;
+  struct Placed;
 
  public:
   class Iterator {
@@ -46,7 +67,7 @@ class TextLines {
     using reference = const TextLine&;
 
     Iterator() = default;
-    const TextLine& operator*() const { return runs_[run_]->lines[line_]; }
+    const TextLine& operator*() const { return runs_[run_].run->lines[line_]; }
     const TextLine* operator->() const { return &**this; }
     Iterator& operator++();
     Iterator operator++(int) {
@@ -58,9 +79,9 @@ class TextLines {
 
    private:
     friend TextLines;
-    Iterator(std::span<const std::shared_ptr<const Run>> runs, std::size_t run) : runs_(runs), run_(run) {}
+    Iterator(std::span<const Placed> runs, std::size_t run) : runs_(runs), run_(run) {}
 
-    std::span<const std::shared_ptr<const Run>> runs_;
+    std::span<const Placed> runs_;
     std::size_t run_ = 0;
     std::size_t line_ = 0;
   };
@@ -70,8 +91,8 @@ class TextLines {
   const TextLine& operator[](std::size_t index) const;
   Iterator begin() const { return {runs(), 0}; }
   Iterator end() const { return {runs(), runs().size()}; }
-  const TextLine& front() const { return first_->lines.front(); }
-  const TextLine& back() const { return runs().back()->lines.back(); }
+  const TextLine& front() const { return first_.run->lines.front(); }
+  const TextLine& back() const { return runs().back().run->lines.back(); }
   /// That of the widest line.
   float width() const { return width_; }
   /// What they hold on the heap, as if they shared nothing.
@@ -79,25 +100,30 @@ class TextLines {
 
  private:
   friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
+  struct Builder;
 
-  /// The lines of the paragraphs of a stretch of the text, the index of the first of them in the whole, and where the stretch ends
-  /// in the text's bytes. Runs are shared only by texts that are alike up to them.
+  /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
+  /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.
   struct Run {
+    std::vector<PlacedGlyph> glyphs;
     std::vector<TextLine> lines;
-    std::size_t firstLine = 0;
-    std::size_t end = 0;
+    std::size_t length = 0;
     float width = 0;
     std::size_t bytes = 0;
   };
+  /// A run in a text: the index of its first line in the whole, and where it ends in the text's bytes.
+  struct Placed {
+    std::shared_ptr<const Run> run;
+    std::size_t firstLine = 0;
+    std::size_t end = 0;
+  };
 
-  std::span<const std::shared_ptr<const Run>> runs() const {
-    return all_.empty() ? std::span(&first_, first_ ? 1 : 0) : std::span<const std::shared_ptr<const Run>>(all_);
-  }
-  void add(std::shared_ptr<const Run> run);
+  std::span<const Placed> runs() const { return all_.empty() ? std::span(&first_, first_.run ? 1 : 0) : std::span<const Placed>(all_); }
+  void add(std::shared_ptr<const Run> run, std::size_t end);
 
   /// The first run, which most texts have alone, and all of them if there are more.
-  std::shared_ptr<const Run> first_;
-  std::vector<std::shared_ptr<const Run>> all_;
+  Placed first_;
+  std::vector<Placed> all_;
   std::size_t size_ = 0;
   float width_ = 0;
 };
@@ -109,7 +135,7 @@ class TextLines {
 /// spaces of set widths). Invalid bytes become U+FFFD. An empty text has no lines.
 ///
 /// The lines of the paragraphs that the text shares with `earlier`, which was laid out as `earlierLines` at the same width and with
-/// the same advances, are taken from them, but for the last few thousand bytes before the first byte that differs.
+/// the same advances, are taken from them, but for the few thousand bytes around each place where the two differ.
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier = {},
                      const TextLines& earlierLines = {});
 /// As many as `layOutText` makes of the text without wrapping.

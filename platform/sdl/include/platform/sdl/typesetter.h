@@ -73,6 +73,9 @@ class Typesetter final : public engine::TextMeasurer {
                       const TextPicture* atAnotherScale = nullptr);
   /// The pixels of one piece of the picture, which this typesetter made.
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
+  /// Whether `paint` gives the same pixels for the piece of both pictures, which this typesetter made: it compares only the lines
+  /// that the piece shows, so that a text that changed elsewhere keeps the piece.
+  bool paintsAlike(const TextPicture& one, const TextPicture& other, int column, int row);
   /// What the glyphs that are kept hold.
   std::size_t glyphBytes() const;
 
@@ -126,6 +129,8 @@ class Typesetter final : public engine::TextMeasurer {
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// The text laid out, kept until another is.
   const Block& laidOut(std::string_view text, const engine::TextStyle& style);
+  /// The first and the end of the lines whose glyphs may reach into an area of the picture, drawn with `face`.
+  static std::pair<std::size_t, std::size_t> linesIn(const TextPicture& picture, const SDL_Rect& area, const Font& face);
   /// Valid until the next call.
   Font& font(std::string_view family, float size);
   Font& font(const FontFile& file, int pixels);
