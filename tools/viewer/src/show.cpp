@@ -122,7 +122,8 @@ std::string withoutWayland(std::string_view named, const std::string& lost) {
     start = end + 1;
     const bool wayland = std::ranges::equal(driver, std::string_view("wayland"), [](char a, char b) { return std::tolower(a) == b; });
     if (wayland) continue;
-    kept += (kept.empty() ? "" : ",") + std::string(driver);
+    if (!kept.empty()) kept += ',';
+    kept += driver;
   }
   if (kept.empty()) throw std::runtime_error("cannot open a window with the video driver " + sdl::quote(named) + ": " + lost);
   return kept;
