@@ -439,7 +439,7 @@ void RedrawChat(benchmark::State& state) {
 }
 
 /// What a megabyte of text that players may write is made of.
-enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks };
+enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks, khmer, myanmar };
 
 /// A MiB of one kind, after a number, so that each is a text of its own.
 std::string megabyteOf(Kind kind, std::size_t number) {
@@ -474,6 +474,24 @@ std::string megabyteOf(Kind kind, std::size_t number) {
       case Kind::marks:
         add(U"a\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308");
         break;
+      // Syllables of a consonant, at times one below it, and a vowel sign, in words that no blank parts, and a blank between
+      // phrases of about five words, as these scripts are written.
+      case Kind::khmer:
+        appendUtf8(text, 0x1780 + random() % 35);
+        if (random() % 4 == 0) {
+          appendUtf8(text, 0x17D2);
+          appendUtf8(text, 0x1780 + random() % 35);
+        }
+        if (random() % 2 == 0) appendUtf8(text, 0x17B6 + random() % 16);
+        if (random() % 12 == 0) text += ' ';
+        break;
+      case Kind::myanmar:
+        appendUtf8(text, 0x1000 + random() % 33);
+        if (random() % 4 == 0) appendUtf8(text, 0x103B + random() % 4);
+        if (random() % 2 == 0) appendUtf8(text, 0x102B + random() % 8);
+        if (random() % 3 == 0) appendUtf8(text, random() % 2 == 0 ? 0x103A : 0x1038);
+        if (random() % 12 == 0) text += ' ';
+        break;
     }
   }
   bench::checkUtf8(text);
@@ -490,6 +508,16 @@ void LayOutMegabyte(benchmark::State& state) {
   for (const std::string& text : texts) host.platform().typesetter().measure(text, style);
   std::size_t count = 0;
   for (auto _ : state) benchmark::DoNotOptimize(host.platform().typesetter().measure(texts[++count % 2], style));
+}
+
+/// Measures a chat history of so many bytes, wrapped at 400 points, with a typesetter of its own: its font is opened and read anew,
+/// and every glyph's metrics looked up for the first time, as in the first layout of a process.
+void FirstLayout(benchmark::State& state) {
+  const std::string text = bench::chatHistory(static_cast<std::size_t>(state.range(0)), 0);
+  for (auto _ : state) {
+    sdl::Typesetter typesetter;
+    benchmark::DoNotOptimize(typesetter.measure(text, {"", 20, 400}));
+  }
 }
 
 /// The scale of the next frame of a zoom: from 1.01 to 2 by a hundredth, and again, each sweep a little off the ones before, so that
@@ -711,7 +739,8 @@ BENCHMARK(RedrawChat)->ArgsProduct({{10'000, 1'000'000}, {1}})->Unit(benchmark::
 BENCHMARK_CAPTURE(ZoomChat, first, false)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ZoomChat, again, true)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
-BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 400}})->Unit(benchmark::kMillisecond);
+BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 400}})->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLayout)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArbitraryCodePoints)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScreenText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManySizesAndCharacters)->Args({100, 64, 300})->Args({449, 16, 64})->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -773,6 +802,16 @@ class FigureReporter final : public benchmark::ConsoleReporter {
         ratio(what.c_str(), "LayOutMegabyte/" + std::string(number) + "/" + wrap, "LayOutMegabyte/0/" + std::string(wrap), 1, 4);
       }
     }
+    // Words of these scripts, which no blank parts, are looked up in the line breaker's dictionaries.
+    for (const auto& [kind, number] : {std::pair{"Khmer", "6"}, std::pair{"Myanmar", "7"}}) {
+      for (const auto& [how, wrap, bound] : {std::tuple{"", "0", 4}, std::tuple{", wrapped", "400", 6}}) {
+        const std::string what = std::string("Laying out 1 MiB of ") + kind + how + " against common ideographs";
+        ratio(what.c_str(), "LayOutMegabyte/" + std::string(number) + "/" + wrap, "LayOutMegabyte/0/" + std::string(wrap), 1, bound);
+      }
+    }
+    // Within two frames at 60 a second.
+    if (const Run* run = find("FirstLayout/10000"))
+      print("The first layout of a 10 kB chat, the font opened anew (ms)", 1e3 * seconds(*run), 32);
     // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
     counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
             48e6, 1e-6);

@@ -1,7 +1,6 @@
 #include "engine/button.h"
 
-#include <bit>
-#include <cstdint>
+#include <algorithm>
 
 #include "engine/engine.h"
 #include "reach.h"
@@ -9,27 +8,17 @@
 namespace engine {
 namespace {
 
-/// The size of the caption last measured as it was built, so that the many equal captions of a list's rows are known to fit their
-/// buttons without each being measured. Its text is a literal, whose characters never change, and it is known by its place.
-struct MeasuredCaption {
-  std::uint32_t engine = 0;
-  std::string_view text;
-  float fontSize = 0;
-  Size size;
-
-  bool holds(std::uint32_t otherEngine, std::string_view otherText, float otherFontSize) const {
-    return engine == otherEngine && text.data() == otherText.data() && text.size() == otherText.size() &&
-           std::bit_cast<std::uint32_t>(fontSize) == std::bit_cast<std::uint32_t>(otherFontSize);
-  }
-};
-
-constinit thread_local MeasuredCaption lastMeasured;
+/// Whether the rectangle holds the other, edges included.
+bool holds(Rect outer, Rect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
 
 }  // namespace
 
 Control::Control() {
   setAnchor({0.5, 0.5});
   setTouchEnabled(true);
+  mayDrawPastBox();
 }
 
 Control::State Control::state() const {
@@ -46,10 +35,20 @@ void Control::setEnabled(bool enabled) {
 
 void Control::setButtonSize(Size size) {
   checkThread("Control::setButtonSize");
+  drawnChanging("Control::setButtonSize");
   setSize(size);
   hasButtonSize_ = true;
   setSizedByFrame(false);
-  buttonSizeSet();
+}
+
+void Control::setPictures(const char* call, std::string_view key, std::string_view first, std::string_view second) {
+  checkThread(call);
+  FrameCache& frames = foundOwnEngine(call).frames();
+  const std::array<FrameRef, 2> pictures{frames.ref(first), frames.ref(second)};
+  const FrameRef keyFrame = frames.ref(key);
+  drawnChanging(call);
+  setKeyFrame(keyFrame);
+  pictures_ = pictures;
 }
 
 void Control::touched(const Touch& touch) {
@@ -61,94 +60,73 @@ void Control::touched(const Touch& touch) {
   if (inside && released) activated();
 }
 
-void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
-  if (nineSlice_) return painter.nineSlice(picture, {}, size(), flip());
-  if (hasButtonSize_) return painter.picture(picture, Rect::of(size()), flip());
+Rect Control::pictureArea(const SpriteFrame& picture) const {
+  if (nineSlice_ || hasButtonSize_) return Rect::of(size());
   // The pictures of the other states need not be as large as the key frame.
   const Vec2 corner = size().centre() - picture.size.centre();
-  painter.picture(picture, {corner.x, corner.y, picture.size.width, picture.size.height}, flip());
+  return {corner.x, corner.y, picture.size.width, picture.size.height};
+}
+
+void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
+  if (nineSlice_) return painter.nineSlice(picture, {}, size(), flip());
+  painter.picture(picture, pictureArea(picture), flip());
+}
+
+std::optional<Rect> Control::drawnArea() const {
+  // Each picture then fills the box.
+  if (nineSlice_ || hasButtonSize_) return std::nullopt;
+  const Size box = size();
+  const std::array<const SpriteFrame*, 3> shown{frame(), pictures_[0].get(), pictures_[1].get()};
+  // Mostly all as large as the box, or smaller, on its centre.
+  const auto within = [box](const SpriteFrame* one) {
+    return !one || (one->size.width <= box.width && one->size.height <= box.height) || one->size.isEmpty();
+  };
+  if (std::ranges::all_of(shown, within)) return std::nullopt;
+  Rect area = Rect::of(box);
+  for (const SpriteFrame* const one : shown)
+    if (!within(one)) area = area.united(pictureArea(*one));
+  return area;
 }
 
 ButtonImages Button::images() const {
   (void)foundOwnEngine("Button::images");
-  return {frameName(), pressedImage_.name(), disabledImage_.name()};
+  return {frameName(), picture(0).name(), picture(1).name()};
 }
 
-void Button::setImages(const ButtonImages& images) {
-  checkThread("Button::setImages");
-  FrameCache& frames = foundOwnEngine("Button::setImages").frames();
-  const FrameRef pressed = frames.ref(images.pressed);
-  const FrameRef disabled = frames.ref(images.disabled);
-  setKeyFrame(frames.ref(images.normal));
-  pressedImage_ = pressed;
-  disabledImage_ = disabled;
-  if (caption_) settleDrawn("Button::setImages");
-}
-
-void Button::takeKeyFrame(FrameRef key) {
-  setKeyFrame(key);
-  if (caption_) settleDrawn("a frame that has come");
-}
+void Button::setImages(const ButtonImages& images) { setPictures("Button::setImages", images.normal, images.pressed, images.disabled); }
 
 void Button::setCaptionText(std::string_view text) {
   checkThread("Button::setCaptionText");
   if (caption_) return caption_->setText(text);
-  // A caption made here draws nothing until it has a text, which it is told as the owner's change would be. One that cannot take
-  // the text is not made.
+  // A caption made here draws nothing until it has a text. One that cannot take the text is not made.
+  drawnChanging("Button::setCaptionText");
   makeCaption({}, 20, {});
   try {
     caption_->setText(text);
   } catch (...) {
     caption_.reset();
-    captionAsBuilt_ = false;
     throw;
   }
 }
 
-void Button::captionChanging() {
-  // Checked first, so that a change refused leaves the button as it was.
-  drawnChanging("a button's caption");
-  captionAsBuilt_ = false;
-  setDrawsPastBox(true);
-}
-
-void Button::settleDrawn(const char* call) {
-  const bool drew = drawsPastBox();
-  const bool draws = captionMayDrawPastBox();
-  setDrawsPastBox(draws);
-  if (drew || draws) [[unlikely]]
-    drawnChanging(call);
-}
-
-bool Button::captionMayDrawPastBox() const {
-  if (!caption_) return false;
-  const Label& caption = *caption_;
-  if (caption.text().empty()) return false;
-  if (!captionAsBuilt_) return true;
-  // The button's own size, which no class of it overrides.
-  const Size box = Node::size();
-  const auto fits = [box](Size size) { return size.width <= box.width && size.height <= box.height; };
-  if (caption.measured_) return !fits(*caption.measured_);
-  return !(lastMeasured.holds(engineNumber(), caption.text(), caption.fontSize()) && fits(lastMeasured.size));
-}
-
-std::optional<Size> Button::knownCaptionSize() const {
-  if (caption_->measured_) return caption_->measured_;
-  const std::string_view text = caption_->text();
-  if (lastMeasured.holds(engineNumber(), text, caption_->fontSize())) return lastMeasured.size;
-  return std::nullopt;
-}
-
-Rect Button::drawnArea() const {
+std::optional<Rect> Button::drawnArea() const {
+  const std::optional<Rect> pictures = Control::drawnArea();
+  if (!caption_) return pictures;
   const Size box = size();
-  if (!caption_ || caption_->text().empty()) return Rect::of(box);
   const Label& caption = *caption_;
-  // As the painter embeds it, and measured once for all the captions equal to it.
-  const bool asBuilt = captionAsBuilt_ && caption.text_.isLiteral() && engineNumber() != 0;
-  if (asBuilt && !caption.measured_) caption.measured_ = knownCaptionSize();
-  const Rect drawn = (Transform::translation(box.centre()) * caption.toParent()).bounds(Reach::drawnArea(caption));
-  if (asBuilt && caption.measured_) lastMeasured = {engineNumber(), caption.text(), caption.fontSize(), *caption.measured_};
-  return Rect::of(box).united(drawn);
+  // As a layout makes it, on the centre and holding nothing, it lies within the box if its size fits it: most do.
+  const bool onCentre = caption.children().empty() && caption.rotation() == 0 && caption.position() == Vec2{} &&
+                        caption.anchor() == Vec2{0.5, 0.5} && caption.scale() == Vec2{1, 1} && !(caption.wrapBox().width > 0);
+  if (onCentre && !pictures) {
+    Reach::markPart(caption);
+    const Size lines = caption.size();
+    if (lines.width <= box.width && lines.height <= box.height) return std::nullopt;
+  }
+  // As the painter embeds it, on the centre.
+  const std::optional<Rect> drawn = Reach::ofPart(caption, Transform::translation(box.centre()));
+  const Rect area = pictures.value_or(Rect::of(box));
+  if (!drawn || holds(area, *drawn)) return pictures;
+  return area.united(*drawn);
 }
 
 void Button::activated() {
@@ -159,8 +137,8 @@ void Button::activated() {
 void Button::draw(Painter& painter) const {
   if (frame()) {
     const SpriteFrame* ofState = nullptr;
-    if (state() == State::pressed) ofState = pressedImage_.get();
-    if (state() == State::disabled) ofState = disabledImage_.get();
+    if (state() == State::pressed) ofState = picture(0).get();
+    if (state() == State::disabled) ofState = picture(1).get();
     drawPicture(painter, ofState ? *ofState : *frame());
   }
   if (caption_) painter.embed(*caption_, size().centre());
@@ -168,18 +146,10 @@ void Button::draw(Painter& painter) const {
 
 CheckBoxImages CheckBox::images() const {
   (void)foundOwnEngine("CheckBox::images");
-  return {frameName(), mark_.name(), disabledMark_.name()};
+  return {frameName(), picture(0).name(), picture(1).name()};
 }
 
-void CheckBox::setImages(const CheckBoxImages& images) {
-  checkThread("CheckBox::setImages");
-  FrameCache& frames = foundOwnEngine("CheckBox::setImages").frames();
-  const FrameRef mark = frames.ref(images.mark);
-  const FrameRef disabledMark = frames.ref(images.disabledMark);
-  setKeyFrame(frames.ref(images.box));
-  mark_ = mark;
-  disabledMark_ = disabledMark;
-}
+void CheckBox::setImages(const CheckBoxImages& images) { setPictures("CheckBox::setImages", images.box, images.mark, images.disabledMark); }
 
 void CheckBox::activated() {
   // Copied before the box changes, so that a copy that fails for want of memory leaves the box as it was.
@@ -191,7 +161,7 @@ void CheckBox::activated() {
 void CheckBox::draw(Painter& painter) const {
   if (!frame()) return;
   drawPicture(painter, *frame());
-  const SpriteFrame* const mark = !isEnabled() && disabledMark_.get() ? disabledMark_.get() : mark_.get();
+  const SpriteFrame* const mark = !isEnabled() && picture(1).get() ? picture(1).get() : picture(0).get();
   if (selected_ && mark) drawPicture(painter, *mark);
 }
 

@@ -10,67 +10,118 @@
 namespace engine {
 namespace {
 
-/// The heights of the texts of one line last measured without a wrap box, so that the many equal labels of a list's rows are asked
-/// for once. Each text and font is a literal, whose characters never change, and is known by its place; an entry holds for the
-/// engine whose measurer gave it, as a label keeps what it measured.
-struct MeasuredHeight {
+/// A text measured by an engine's measurer in a style. Each text and font is a literal, whose characters never change, and is known
+/// by its place; the engine by its number, which no other engine of the process has had, so that a label made while its thread had
+/// no engine finds only what the engine that it now measures under gave.
+struct MeasureKey {
   std::uint32_t engine = 0;
   std::uint32_t fontSize = 0;
+  std::uint32_t wrapWidth = 0;
   std::string_view text;
   std::string_view font;
-  float height = 0;
 
-  bool holds(std::uint32_t otherEngine, std::string_view otherText, const TextStyle& style) const {
-    // The text's place first, which sets most entries apart.
-    return text.data() == otherText.data() && text.size() == otherText.size() && engine == otherEngine &&
-           fontSize == std::bit_cast<std::uint32_t>(style.size) && font.data() == style.font.data() && font.size() == style.font.size();
+  MeasureKey() = default;
+  MeasureKey(const Engine& measuring, std::string_view measured, const TextStyle& style)
+      : engine(measuring.number()),
+        fontSize(std::bit_cast<std::uint32_t>(style.size)),
+        wrapWidth(std::bit_cast<std::uint32_t>(style.wrapWidth)),
+        text(measured),
+        font(style.font) {}
+
+  bool operator==(const MeasureKey& other) const {
+    // The text's place first, which sets most apart.
+    return text.data() == other.text.data() && text.size() == other.text.size() && engine == other.engine && fontSize == other.fontSize &&
+           wrapWidth == other.wrapWidth && font.data() == other.font.data() && font.size() == other.font.size();
   }
 };
 
+/// What a measurer gave for a key: the height alone, where that was all that was asked, or the whole size.
+struct Measure {
+  MeasureKey key;
+  Size size;
+  bool wide = false;
+};
+
+/// The texts last measured, so that the many equal labels of a list's rows, and the captions of its buttons, are measured once.
 /// Looked through in turn, so that the labels of a row of up to so many texts, taking turns, all find theirs wherever their literals
 /// lie; a text not found takes the place of the oldest.
-struct MeasuredHeights {
-  std::array<MeasuredHeight, 16> kept;
-  std::size_t next = 0;
+class Measures {
+ public:
+  float height(const MeasureKey& key, TextMeasurer& measurer, const TextStyle& style) {
+    if (const Measure* kept = find(key)) return kept->size.height;
+    const float height = measurer.height(key.text, style);
+    keep({key, {0, height}, false});
+    return height;
+  }
+  Size size(const MeasureKey& key, TextMeasurer& measurer, const TextStyle& style) {
+    // Most often the size last asked for, as the equal buttons of a list's rows ask for their captions'.
+    if (Measure& last = kept_[lastWide_]; last.wide && last.key == key) return last.size;
+    Measure* const kept = find(key);
+    if (kept && kept->wide) {
+      lastWide_ = static_cast<std::size_t>(kept - kept_.data());
+      return kept->size;
+    }
+    const Size size = measurer.measure(key.text, style);
+    // A height kept for the key is that of the size, to the bit, as a measurer's heights are.
+    if (kept) {
+      *kept = {key, size, true};
+      lastWide_ = static_cast<std::size_t>(kept - kept_.data());
+    } else {
+      lastWide_ = next_;
+      keep({key, size, true});
+    }
+    return size;
+  }
 
-  const MeasuredHeight* find(std::uint32_t engine, std::string_view text, const TextStyle& style) const {
-    for (const MeasuredHeight& one : kept)
-      if (one.holds(engine, text, style)) return &one;
+ private:
+  Measure* find(const MeasureKey& key) {
+    for (Measure& one : kept_)
+      if (one.key == key) return &one;
     return nullptr;
   }
-  void keep(const MeasuredHeight& measured) {
-    kept[next] = measured;
-    next = (next + 1) % kept.size();
+  void keep(const Measure& measure) {
+    kept_[next_] = measure;
+    next_ = (next_ + 1) % kept_.size();
   }
+
+  std::array<Measure, 16> kept_;
+  std::size_t next_ = 0;
+  /// The whole size last asked for.
+  std::size_t lastWide_ = 0;
 };
 
-constinit thread_local MeasuredHeights measuredHeights{};
+constinit thread_local Measures measures{};
 
 }  // namespace
 
 Size Label::size() const {
   const Size box = wrapBox();
   if (!box.isEmpty()) return box;
-  if (!measured_) measured_ = text().empty() ? Size() : foundOwnEngine("Label::size").ports().text.measure(text(), style());
+  if (!measured_) measured_ = measure("Label::size");
   return {box.width > 0 ? box.width : measured_->width, measured_->height};
+}
+
+Size Label::measure(const char* call) const {
+  Engine& engine = foundOwnEngine(call);
+  if (text().empty()) return {};
+  TextMeasurer& measurer = engine.ports().text;
+  const TextStyle style = this->style();
+  return text_.isLiteral() ? measures.size({engine, text(), style}, measurer, style) : measurer.measure(text(), style);
 }
 
 float Label::height() const {
   const Size box = wrapBox();
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too.
   if (std::bit_cast<std::uint32_t>(box.width) == 0 && !measured_ && text_.isLiteral()) [[likely]] {
+    Engine& engine = foundOwnEngine("Label::height");
     if (text().empty()) return 0;
-    TextMeasurer& measurer = foundOwnEngine("Label::height").ports().text;
-    if (const MeasuredHeight* kept = measuredHeights.find(engineNumber(), text(), unwrapped_)) return kept->height;
-    const float height = measurer.height(text(), unwrapped_);
-    measuredHeights.keep({engineNumber(), std::bit_cast<std::uint32_t>(unwrapped_.size), text(), unwrapped_.font, height});
-    return height;
+    return measures.height({engine, text(), unwrapped_}, engine.ports().text, unwrapped_);
   }
   // A wrap box with a width either is the height or breaks the lines, whose widths are then measured anyway.
   if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
-  if (text().empty()) return 0;
   TextMeasurer& measurer = foundOwnEngine("Label::height").ports().text;
+  if (text().empty()) return 0;
   return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
 }
 
@@ -91,10 +142,11 @@ void Label::setFontSize(float size) {
   measured_.reset();
 }
 
-Rect Label::drawnArea() const {
+std::optional<Rect> Label::drawnArea() const {
+  // Without a width the label is as large as its lines.
+  if (!(wrapBox().width > 0) || text().empty()) return std::nullopt;
   const Size box = size();
-  if (text().empty()) return Rect::of(box);
-  if (!measured_) measured_ = foundOwnEngine("Label::drawnArea").ports().text.measure(text(), style());
+  if (!measured_) measured_ = measure("Label::drawnArea");
   const Size lines = *measured_;
   // As the draw list lays a text out in its box: the share of the room that is left before the lines, by the alignments.
   const auto before = [](auto alignment) { return static_cast<float>(alignment) / 2; };
@@ -103,8 +155,10 @@ Rect Label::drawnArea() const {
   return Rect::of(box).united({left, top - lines.height, lines.width, lines.height});
 }
 
-void Label::partChanging() {
-  if (host_) host_->captionChanging();
+void Label::checkHostThread(const char* call) const { host_->checkThread(call); }
+
+void Label::partChanging(const char* call) {
+  if (host_) host_->captionChanging(call);
 }
 
 void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_); }

@@ -12,7 +12,8 @@ void Node::forgetReach() {
   for (Node* node = this; node->reachKnown_; node = node->parent_) {
     node->reachKnown_ = false;
     Node* const parent = node->parent_;
-    if (!parent) return;
+    // A part tells the node that draws it.
+    if (!parent) return node->isPart_ ? node->partChanging("a node within a part") : void();
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
     if (parent->watchesChildren_ && parent->scrollShift()) return Reach::changing(*parent, *node);
   }
@@ -36,7 +37,7 @@ Reach::Overhang Reach::measure(const Node& child) {
 
 Reach::Overhang Reach::measureUpAndDown(const Node& child) {
   const std::optional<Upward> map = upwardAt(child, {});
-  if (!map || child.drawsPastBox_) return measure(child);
+  if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
   child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
@@ -76,15 +77,17 @@ Reach::HeightsTaken Reach::takeHeightsOfMany(const Node& node, float scale, floa
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
   Upward own{};
-  if (inner.rotation_ == 0 && !inner.placedByParent_ && !inner.drawsPastBox_) [[likely]] {
+  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
   } else {
     const std::optional<Upward> placed = upwardOfPlaced(inner);
     if (!placed) return false;
     own = *placed;
-    // What the node draws holds its box, which is taken below all the same.
-    if (inner.drawsPastBox_) takeDrawnHeights(inner, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   }
+  // What the node draws holds its box, which is taken below all the same.
+  if (inner.drawsPastBox_) [[unlikely]]
+    if (const std::optional<Rect> drawn = inner.drawnArea())
+      takeDrawnHeights(*drawn, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   // As the maps multiply, with nothing across.
   const Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
   const Extent box = innerMap.box();
@@ -120,8 +123,7 @@ std::optional<float> Reach::turnedUpwardScale(const Node& node) {
   return cosine * node.scale_.y;
 }
 
-void Reach::takeDrawnHeights(const Node& node, const Upward& map, float& from, float& length, bool& found) {
-  const Rect drawn = node.drawnArea();
+void Reach::takeDrawnHeights(Rect drawn, const Upward& map, float& from, float& length, bool& found) {
   const float low = map.scale * drawn.y + map.offset;
   const float high = map.scale * drawn.maxY() + map.offset;
   const Extent box{std::min(low, high), std::abs(high - low)};
@@ -143,13 +145,22 @@ Rect Reach::of(const Node& child) {
 }
 
 bool Reach::takeDrawnArea(const Node& node, const Transform& map, Rect& reach) {
-  const Rect drawn = node.drawnArea();
+  const Rect drawn = drawnArea(node);
   if (drawn.size().isEmpty()) return false;
   const Rect box = map.bounds(drawn);
   // A box that is nowhere shows nowhere.
   if (!(std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.maxX()) && std::isfinite(box.maxY()))) return false;
   reach = reach.united(box);
   return true;
+}
+
+std::optional<Rect> Reach::ofPart(const Node& part, const Transform& toHost) {
+  part.reachKnown_ = true;
+  const Transform map = toHost * part.toParent();
+  Rect reach = map.bounds(Rect::of(part.size()));
+  const bool drawn = takeDrawnArea(part, map, reach);
+  if (!takeWithin(part, map, reach, true) && !drawn) return std::nullopt;
+  return reach;
 }
 
 bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool marks) {

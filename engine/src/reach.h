@@ -52,8 +52,18 @@ class Reach {
   static void forget(const Node& child) { child.reachKnown_ = false; }
   /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
   static Rect of(const Node& child);
-  /// Where the node draws in its own space: its box, or its `drawnArea` if it may draw past it.
-  static Rect drawnArea(const Node& node) { return node.drawsPastBox_ ? node.drawnArea() : Rect::of(node.size()); }
+  /// Where the node draws in its own space: its box, or its `drawnArea` if it draws past it.
+  static Rect drawnArea(const Node& node) {
+    if (node.drawsPastBox_)
+      if (const std::optional<Rect> drawn = node.drawnArea()) return *drawn;
+    return Rect::of(node.size());
+  }
+  /// Where a part that a node draws as a part of itself (see `Node::setIsPart`) draws, and what it holds, which `toHost` maps from
+  /// the part's parent's space to the node's own; none if nothing of it is somewhere. It marks them measured, so that the part hears
+  /// of a change to any of them before it is made, and tells its node.
+  static std::optional<Rect> ofPart(const Node& part, const Transform& toHost);
+  /// Marks a part that holds nothing measured, as `ofPart` does, where its node finds where it draws at less cost.
+  static void markPart(const Node& part) { part.reachKnown_ = true; }
 
   /// Whether the overhang reaches no farther than some distance on every side.
   static bool bounded(const Overhang& overhang) {
@@ -143,7 +153,7 @@ class Reach {
   /// How the node scales heights where it is turned, as `upwardAt` says.
   static std::optional<float> turnedUpwardScale(const Node& node);
   /// Takes the heights of where the node draws past its box, which `map` takes to the child's parent, into the stretch.
-  [[gnu::noinline]] static void takeDrawnHeights(const Node& node, const Upward& map, float& from, float& length, bool& found);
+  [[gnu::noinline]] static void takeDrawnHeights(Rect drawn, const Upward& map, float& from, float& length, bool& found);
   /// `upwardAt` for a node that a parent places or that is turned, which few are.
   [[gnu::noinline]] static std::optional<Upward> upwardOfPlaced(const Node& node);
 

@@ -2,6 +2,7 @@
 // it, and after whatever the owner did to that child since the last frame. Each case puts a marked part where it shows while the
 // child of the view that holds it does not.
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -277,6 +278,213 @@ INSTANTIATE_TEST_SUITE_P(
                            test.marked(*test.rows[5], {0, 160, 10, 10});
                          }}),
     [](const auto& test) { return std::string(test.param.name); });
+
+/// A caption that fits its button, which lies out of view, and one change of one of the parts that decide where it is drawn.
+struct CaptionChange {
+  const char* name;
+  void (*change)(Showing&, Button&);
+  /// Made before the first frame, if named.
+  void (*before)(Button&) = nullptr;
+};
+
+/// A list of its own, within another test.
+class CaptionChanged : public Showing {
+ public:
+  using EngineTest::addFrame;
+
+ private:
+  void TestBody() override {}
+};
+
+class Drawn : public support::EngineTest {};
+
+// Row 70's points show for heights of its own from 110 to 210. The button hangs from its top edge at 100: at 200 by 200 its box lies
+// below the view, and the caption of 190 by 190 on its centre within it; made smaller, the button's centre rises, and the caption with
+// it. Each change is made after a frame, with the caption measured, and again with it known from an equal caption measured before.
+TEST_F(Drawn, ACaptionThatFitsAndThenReachesIntoViewIsDrawn) {
+  const CaptionChange changes[] = {
+      {"the owner's smaller key frame",
+       [](Showing&, Button& button) {
+         button.setImages({"small.png", "", ""});
+       }},
+      {"a key frame that came smaller",
+       [](Showing& test, Button& button) {
+         (void)test;
+         Engine::current().frames().add("key.png", support::frameOf({10, 10}));
+         EXPECT_TRUE(button.takeFrame());
+       }},
+      {"a smaller button size",
+       [](Showing&, Button& button) {
+         button.setButtonSize({10, 10});
+       }},
+      {"a button size too low alone",
+       [](Showing&, Button& button) {
+         button.setButtonSize({200, 10});
+       }},
+      {"a smaller node size",
+       [](Showing&, Button& button) {
+         static_cast<Node&>(button).setSize({10, 10});
+       }},
+      {"a larger font size", [](Showing&, Button& button) { button.caption()->setFontSize(400); }},
+      {"a longer text", [](Showing&, Button& button) { button.setCaptionText("申申申申申申申申申申申申申申申申申申申申"); },
+       [](Button& button) {
+         button.caption()->setWrapBox({190, 0});
+       }},
+      {"the caption moved",
+       [](Showing&, Button& button) {
+         button.caption()->setPosition({0, 100});
+       }},
+      {"the caption's anchor",
+       [](Showing&, Button& button) {
+         button.caption()->setAnchor({0.5, 0});
+       }},
+      {"the caption scaled",
+       [](Showing&, Button& button) {
+         button.caption()->setScale({1, 2.2f});
+       }},
+      // Lines of one character in a box of 10 by 10, which run up from its foot.
+      {"a wrap box that the lines run past",
+       [](Showing&, Button& button) {
+         button.caption()->setWrapBox({10, 10});
+         button.caption()->setText("申申申申申申申申申申申申申申申申申申申申申申申申申申");
+         button.caption()->setAlignment(HAlign::left, VAlign::bottom);
+       },
+       [](Button& button) { button.caption()->setFontSize(10); }},
+      {"a wrapped caption's alignment", [](Showing&, Button& button) { button.caption()->setAlignment(HAlign::left, VAlign::bottom); },
+       [](Button& button) {
+         button.caption()->setFontSize(10);
+         button.caption()->setWrapBox({10, 10});
+         button.caption()->setText("申申申申申申申申申申申申申申申申申申申申申申申申申申");
+       }},
+      // The caption's lower-left corner lies 95 below the button's centre.
+      {"a part added to the caption",
+       [](Showing& test, Button& button) {
+         test.marked(*button.caption(), {0, 220, 10, 10});
+       }},
+      {"a part of the caption moved",
+       [](Showing&, Button& button) {
+         button.caption()->children()[0]->setPosition({0, 220});
+       },
+       [](Button& button) {
+         (void)put<ColourLayer>(*button.caption(), {0, 0, 10, 10});
+       }},
+  };
+  for (const bool knownBefore : {false, true}) {
+    for (const CaptionChange& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + (knownBefore ? ", known from an equal caption" : ""));
+      CaptionChanged test;
+      test.addFrame("key.png", {200, 200});
+      test.addFrame("small.png", {10, 10});
+      test.list();
+      const auto make = [&](Node& row) {
+        auto* button = row.addChild(std::make_unique<Button>());
+        button->setImages({"key.png", "", ""});
+        button->setAnchor({0.5, 1});
+        button->setPosition({50, 100});
+        button->setCaption("申", 190, {});
+        if (change.before) change.before(*button);
+        return button;
+      };
+      // Row 90's shows from 310 to 410.
+      if (knownBefore) make(*test.rows[90]);
+      test.scene.paint();
+      Button* button = make(*test.rows[70]);
+      test.text = std::string(button->caption()->text());
+      EXPECT_FALSE(test.drawsMark());
+      change.change(test, *button);
+      test.text = std::string(button->caption()->text());
+      EXPECT_TRUE(test.drawsMark());
+    }
+  }
+}
+
+// A control's pictures of other states are drawn on its centre at their own size: larger than its box, they show wherever they
+// reach into view.
+TEST_F(Drawn, PicturesLargerThanTheControlShowWhereTheyReachIntoView) {
+  addFrame("small.png", {10, 10});
+  addFrame("large.png", {200, 200});
+  auto* list = put<ListView>(scene, {0, 200, 100, 100});
+  std::vector<Node*> rows;
+  for (int row = 0; row < rowCount; ++row) rows.push_back(put(*list, {0, 0, 100, 10}));
+  list->scrollTo(500);
+  const auto drawsLarge = [&] { return std::ranges::count(drawnFrames(), frameNamed("large.png")) > 0; };
+  {
+    // Row 70 shows for heights of its own from 110 to 210: the box lies below that.
+    auto* box = rows[70]->addChild(std::make_unique<CheckBox>());
+    box->setImages({"small.png", "large.png", ""});
+    box->setPosition({50, 100});
+    EXPECT_FALSE(drawsLarge());
+    box->setSelected(true);
+    EXPECT_TRUE(drawsLarge());
+    // Each change after a frame, to another mark and to pictures that no longer stretch to the box.
+    box->setImages({"small.png", "small.png", ""});
+    EXPECT_FALSE(drawsLarge());
+    box->setImages({"small.png", "large.png", ""});
+    EXPECT_TRUE(drawsLarge());
+    box->setNineSlice(true);
+    EXPECT_FALSE(drawsLarge());
+    box->setNineSlice(false);
+    EXPECT_TRUE(drawsLarge());
+    (void)box->removeFromParent();
+  }
+  {
+    auto* button = rows[55]->addChild(std::make_unique<Button>());
+    button->setImages({"small.png", "large.png", ""});
+    button->setPosition({50, 5});
+    const Vec2 centre = button->toAncestor()({5, 5});
+    scene.paint();
+    scene.touch({Phase::began, centre});
+    ASSERT_EQ(button->state(), Control::State::pressed);
+    // Row 55 now lies just above the view, and the pressed picture reaches down into it.
+    list->scrollTo(560);
+    EXPECT_TRUE(drawsLarge());
+    scene.touch({Phase::cancelled, centre});
+  }
+}
+
+// A check box that is itself a row of a list, which the list places, shows its mark where that reaches into view after a change of
+// its pictures that leaves its box as it was. Row 70 lies from 700 to 710 below the list's top, and the rows from 500 to 600 show.
+TEST_F(Drawn, AMarkThatComesToReachIntoViewWithoutAChangeOfTheBoxShows) {
+  addFrame("small.png", {10, 10});
+  addFrame("huge.png", {260, 260});
+  struct Change {
+    const char* name;
+    CheckBoxImages before;
+    bool nineSliceBefore;
+    void (*change)(CheckBox&);
+  };
+  const Change changes[] = {
+      {"a larger mark",
+       {"small.png", "small.png", ""},
+       false,
+       [](CheckBox& box) {
+         box.setImages({"small.png", "huge.png", ""});
+       }},
+      {"no longer a nine-slice", {"small.png", "huge.png", ""}, true, [](CheckBox& box) { box.setNineSlice(false); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    auto* list = put<ListView>(scene, {0, 200, 100, 100});
+    CheckBox* box = nullptr;
+    for (int row = 0; row < rowCount; ++row) {
+      if (row != 70) {
+        put<ColourLayer>(*list, {0, 0, 100, 10});
+        continue;
+      }
+      auto made = std::make_unique<CheckBox>();
+      made->setImages(change.before);
+      made->setNineSlice(change.nineSliceBefore);
+      made->setSelected(true);
+      box = list->addChild(std::move(made));
+    }
+    list->scrollTo(500);
+    const auto drawsHuge = [&] { return std::ranges::count(drawnFrames(), frameNamed("huge.png")) > 0; };
+    EXPECT_FALSE(drawsHuge());
+    change.change(*box);
+    EXPECT_TRUE(drawsHuge());
+    scene.removeAllChildren();
+  }
+}
 
 /// Lists whose rows hold groups of parts that reach far past them, which an owner changes at random after they joined the running list.
 class ChangedRows : public support::EngineTest {

@@ -2,10 +2,12 @@
 // threads make meanwhile. An engine, its frame cache and its scene are used on the thread that made them alone: what reaches them from
 // another thread is refused, and so is a node that would join the nodes of an engine other than the one that it was made under.
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <latch>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -233,11 +235,11 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
        ownScene("Control::setButtonSize")},
       {[&] { button->setCaption("开", 20, {}); }, ownScene("Button::setCaption")},
       {[&] { button->setCaptionText("关"); }, ownScene("Button::setCaptionText")},
-      {[&] { button->caption()->setText("关"); }, ownScene("a button's caption")},
+      {[&] { button->caption()->setText("关"); }, ownScene("Label::setText")},
       {[&] {
          button->caption()->setPosition({1, 1});
        },
-       ownScene("a button's caption")},
+       ownScene("Node::setPosition")},
       {[&] { button->onClick([] {}); }, ownScene("Button::onClick")},
       {[&] { box->onToggle([](bool) {}); }, ownScene("CheckBox::onToggle")},
       {[&] { label->setText("龙"); }, ownScene("Label::setText")},
@@ -669,7 +671,7 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
          w.setButtonSize({9, 9});
        }),
        refused, works},
-      {"Control::setNineSlice", button, on(+[](Button& w) { w.setNineSlice(true); }), unchecked, works},
+      {"Control::setNineSlice", button, on(+[](Button& w) { w.setNineSlice(true); }), refused, works},
       {"Button::setImages", button, on(+[](Button& w) {
          w.setImages({"other.png", "", ""});
        }),
@@ -678,6 +680,11 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"Button::setCaption", button, on(+[](Button& w) { w.setCaption("关", 30, {}); }), refused, works},
       {"Button::setCaptionText", button, on(+[](Button& w) { w.setCaptionText("关"); }), refused, works},
       {"Button::onClick", button, on(+[](Button& w) { w.onClick([] {}); }), refused, works},
+      // A caption is checked as its button is, told the values that it has.
+      {"Node::setVisible", button, on(+[](Button& w) { w.caption()->setVisible(true); }), refused, works},
+      {"Label::setAlignment", button, on(+[](Button& w) { w.caption()->setAlignment(HAlign::left); }), refused, works},
+      {"Label::setText", button, on(+[](Button& w) { w.caption()->setText("开"); }), refused, works},
+      {"Label::size", button, on(+[](Button& w) { (void)w.caption()->size(); }), readsEngine, gone},
       {"CheckBox::setImages", box, on(+[](CheckBox& w) {
          w.setImages({"other.png", "", ""});
        }),
@@ -706,6 +713,21 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"ListView::setAlignment", list, on(+[](ListView& w) { w.setAlignment(ListView::Alignment::centre); }), refused, works},
       {"ListView::arrange", list, on(+[](ListView& w) { w.arrange(); }), refused, works},
   };
+  // The table of the engine's header holds what the calls do, and the cases try every call in it.
+  const auto listed = [](const auto& table, std::string_view call) { return std::ranges::find(table, call) != std::end(table); };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.call);
+    EXPECT_EQ(listed(threadChecks::refused, test.call), test.there == There::refused);
+    EXPECT_EQ(listed(threadChecks::readingTheEngine, test.call) || listed(threadChecks::unchecked, test.call),
+              test.there != There::refused);
+    EXPECT_TRUE(test.there != There::readsEngine || listed(threadChecks::readingTheEngine, test.call));
+  }
+  using Table = std::span<const std::string_view>;
+  for (const Table table : {Table(threadChecks::refused), Table(threadChecks::unchecked), Table(threadChecks::readingTheEngine)}) {
+    // The painter is tried with the scene's calls.
+    for (const std::string_view call : table)
+      EXPECT_TRUE(call == "Painter::paint" || std::ranges::any_of(cases, [call](const Case& test) { return test.call == call; })) << call;
+  }
   addFrame("slot.png", {40, 20});
   addFrame("other.png", {30, 30});
   fake.looseFiles["/art/loose.png"] = {10, 10};

@@ -127,6 +127,64 @@ TEST(LabelStyle, EqualLabelsAskForTheirHeightOnce) {
   EXPECT_EQ(asks(Label(Literal(text), 13, {}, Literal(font))), 1U) << "another engine";
 }
 
+/// Measures in a scale of its own, tells fonts apart, and gives a text of no characters the height of a line.
+class Scaled final : public TextMeasurer {
+ public:
+  explicit Scaled(float scale) : scale_(scale) {}
+
+  Size measure(std::string_view text, const TextStyle& style) override {
+    const float line = style.size * scale_ + (style.font.empty() ? 0 : 1);
+    return {static_cast<float>(utf8::characterCount(text)) * line, line};
+  }
+
+ private:
+  float scale_;
+};
+
+// What a label or a caption measures is what the engine that it measures under gives for its own text and style, however many equal
+// ones were measured before, and whichever engine was current as it was made.
+TEST(LabelStyle, AMeasureIsThatOfTheMeasuringEngineAndTheLabelsOwnStyle) {
+  static constexpr char text[] = "背包";
+  support::FakePorts fake;
+  Scaled once(1);
+  Scaled twice(2);
+  const Ports ports = fake.ports();
+  const auto with = [&ports](TextMeasurer& measurer) { return Ports{ports.sheets, ports.images, ports.files, ports.clock, measurer}; };
+  // Made while the thread has no engine.
+  const Label heightFirst(Literal(text), 10);
+  const Label sizeFirst(Literal(text), 10);
+  {
+    const Engine first(with(once));
+    EXPECT_EQ(heightFirst.height(), 10);
+    EXPECT_EQ(Label(Literal(text), 10).size(), (Size{20, 10}));
+    EXPECT_EQ(Label(Literal(text), 10, {}, Literal("a font")).size(), (Size{22, 11}));
+  }
+  const Engine second(with(twice));
+  EXPECT_EQ(heightFirst.height(), 20);
+  EXPECT_EQ(sizeFirst.size(), (Size{40, 20}));
+  EXPECT_EQ(Label(Literal(text), 10).size(), (Size{40, 20}));
+  EXPECT_EQ(Label(Literal(text), 10).height(), 20);
+  Button button;
+  button.setCaption(text, 10, {});
+  EXPECT_EQ(button.caption()->size(), (Size{40, 20}));
+  // An empty label has no height, whatever a line of no characters measures.
+  EXPECT_EQ(Label().height(), 0);
+  EXPECT_EQ(Label().size(), Size{});
+  // Lines broken by a wrap box are not those of an equal text without one.
+  {
+    static constexpr char lines[] = "背包背包";
+    const Engine wrapping(fake.ports());
+    EXPECT_EQ(Label(Literal(lines), 10).size(), (Size{40, 10}));
+    Label wrapped(Literal(lines), 10);
+    wrapped.setWrapBox({20, 0});
+    EXPECT_EQ(wrapped.size(), (Size{20, 20}));
+  }
+  // A caption made for a text alone is as large as a plain label's.
+  Button plain;
+  plain.setCaptionText("开");
+  EXPECT_EQ(plain.caption()->fontSize(), 20);
+}
+
 TEST_F(Widgets, AButtonShowsItsStateAndClicksOnAReleaseInside) {
   Button* made = button(scene);
   scene.touch({Phase::began, {10, 10}});

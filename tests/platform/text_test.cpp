@@ -21,6 +21,7 @@
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/mapped_file.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/pixels.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/typesetter.h"
@@ -83,7 +84,7 @@ TEST(TextLayout, BreaksLines) {
       {"blanks that begin a paragraph stay with what follows, where a word is cut", "  hello", 2, {U"  h", U"el", U"lo"}},
       {"and with an ideograph", "\n 国国", 2, {U"", U" 国", U"国"}},
       {"an indent of ideographic spaces stays with what follows", "\u3000\u3000行会的名字", 4, {U"\u3000\u3000行", U"会的", U"名字"}},
-      {"so do no-break spaces, tabs and spaces together", "\u00A0\u202F\t\u2007 \u2009ab", 3, {U"\u00A0\u202F \u2007 \u2009a", U"b"}},
+      {"so do no-break spaces, tabs and spaces together", "\u00A0\u202F\t\u2007 \u200Aab", 3, {U"\u00A0\u202F \u2007 \u200Aa", U"b"}},
       {"within a paragraph an ideographic space is a character as any other", "ab\u3000\u3000cd", 4, {U"ab\u3000", U"\u3000cd"}},
       {"a word that no line holds is cut", "abcdefg", 3, {U"abc", U"def", U"g"}},
       {"a line holds at least one character", "行会", 1, {U"行", U"会"}},
@@ -617,6 +618,31 @@ TEST(Typesetter, SharesTheLinesOfATextAcrossScalesAndWithTheTextAsItGrows) {
   EXPECT_EQ(grown.size.height, typesetter.measure(longer, {"", 20, 400}).height);
 }
 
+// A place in whole pixels far beyond any picture, or no number, stands at the farthest pixel, on its side or the near one.
+TEST(WholePixels, HoldsAnyPlaceWithinTheFarthestPixel) {
+  constexpr int farthest = sdl::farthestPixel;
+  const std::pair<double, int> cases[] = {
+      {0, 0},
+      {-0.0, 0},
+      {7, 7},
+      {-7, -7},
+      {farthest - 1, farthest - 1},
+      {farthest, farthest},
+      {farthest + 1.0, farthest},
+      {-farthest + 1.0, -farthest + 1},
+      {-farthest, -farthest},
+      {-farthest - 1.0, -farthest},
+      {3e9, farthest},
+      {-3e9, -farthest},
+      {1e300, farthest},
+      {-1e300, -farthest},
+      {std::numeric_limits<double>::infinity(), farthest},
+      {-std::numeric_limits<double>::infinity(), -farthest},
+      {std::numeric_limits<double>::quiet_NaN(), -farthest},
+  };
+  for (const auto& [place, whole] : cases) EXPECT_EQ(sdl::wholePixels(place), whole) << place;
+}
+
 // The face is read from the file mapped in memory, and measures as the same face opened from the file on disk does: each advance and
 // the line height, at several sizes, of letters, ideographs, blanks and characters that the face lacks.
 TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
@@ -646,11 +672,9 @@ TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
   std::ofstream((folder / "font.ttf").string(), std::ios::binary) << bytes;
   std::ofstream((folder / "empty.ttf").string(), std::ios::binary).flush();
 
-  sdl::MappedFile mapped((folder / "font.ttf").string());
-  sdl::MappedFile moved(std::move(mapped));
-  EXPECT_TRUE(mapped.bytes().empty());
-  ASSERT_EQ(moved.bytes().size(), bytes.size());
-  EXPECT_EQ(std::memcmp(moved.bytes().data(), bytes.data(), bytes.size()), 0);
+  const sdl::MappedFile mapped((folder / "font.ttf").string());
+  ASSERT_EQ(mapped.bytes().size(), bytes.size());
+  EXPECT_EQ(std::memcmp(mapped.bytes().data(), bytes.data(), bytes.size()), 0);
 
   for (const auto& [name, cause] :
        {std::pair{"gone.ttf", "cannot open"}, std::pair{"", "it is not a file"}, std::pair{"empty.ttf", "it is empty"}}) {

@@ -1,16 +1,22 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "art_packer/packer.h"
 #include "art_packer/template.h"
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/handles.h"
+#include "support/art_folder.h"
 #include "support/failing_place.h"
 
 namespace {
@@ -221,6 +227,108 @@ TEST_F(ArtPacker, NamesTheFileAndTheLineOfAFault) {
     EXPECT_THAT([&] { pack("first.png\t2x2\tone\tflat\n", "# remark\n\n" + fault.first); },
                 ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("b.tsv:3: "), HasSubstr(fault.second))))
         << fault.first;
+  }
+}
+
+/// Every file under the folder, by its path inside it.
+std::map<std::string, std::string> filesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ostringstream contents;
+    contents << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    files[fs::relative(entry.path(), folder).string()] = contents.str();
+  }
+  return files;
+}
+
+/// The packer, started as a process of its own.
+pid_t startPacker(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(ART_PACKER)};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t packer = 0;
+  if (posix_spawn(&packer, ART_PACKER, nullptr, nullptr, argv.data(), environ) != 0) throw std::runtime_error("cannot start the packer");
+  return packer;
+}
+
+bool succeeded(pid_t process) {
+  int status = 0;
+  return waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Packers that start together on a busy machine paint what one paints alone, to the byte, in every form. The pictures are small and
+// many, so that the packers' threads meet at their first pictures; the emblems are soft-edged, which shows how they were blended.
+TEST(ArtPackerRuns, WriteTheSameBytesHoweverManyRunAtOnce) {
+  const test::ArtFolder folder;
+  fs::create_directories(folder.path() / "styles");
+  folder.write("styles/ground.svg",
+               R"(<svg width="{w}" height="{h}" data-tint="#604020" data-caption="0 0 {w} {h}"><rect x="1.5" y="1.5" )"
+               R"(width="{w-3}" height="{h-3}" rx="{s/4}" fill="{tint}" fill-opacity="0.8" stroke="{tint+40}"/></svg>)");
+  folder.write("styles/ring.svg", R"(<svg width="{w}" height="{h}" data-tint="#e8452e"><circle cx="{w/2}" cy="{h/2}" r="{s*0.4}" )"
+                                  R"(fill="none" stroke="{tint}" stroke-width="{s/7}" stroke-opacity="0.7"/></svg>)");
+  // Loose files and frames in one sheet or two, some pressed and some lettered.
+  std::string table;
+  for (int index = 0; index < 48; ++index) {
+    const std::string side = std::to_string(14 + index % 9);
+    const bool loose = index % 4 == 0;
+    table += (loose ? "ui/f" : "f") + std::to_string(index) + ".png\t" + side + 'x' + side + '\t' +
+             (loose            ? "-"
+              : index % 2 == 0 ? "one,two"
+                               : "two") +
+             "\tground+ring" + (index % 3 == 0 ? ":pressed" : "") + "\t-+#30a0f0" + (index % 8 == 1 ? "\t甲" : "") + '\n';
+  }
+  folder.write("frames.tsv", table);
+
+  const std::vector<std::vector<std::string>> forms{
+      {},
+      {"--clear"},
+      {"--border", "2"},
+      {"--border", "2", "--trimmed"},
+      {"--border", "2", "--turned"},
+      {"--border", "2", "--turned", "--trimmed"},
+      {"--border", "2", "--turned", "--trimmed", "--whole-offsets"},
+  };
+  constexpr int rounds = 12;
+  constexpr int atOnce = 8;
+  for (const auto& form : forms) {
+    const std::string formName = form.empty() ? "plain" : testing::PrintToString(form);
+    const auto arguments = [&](const std::string& output) {
+      std::vector<std::string> all{folder / "frames.tsv", "--styles", folder / "styles", "--out", folder / output};
+      all.insert(all.end(), form.begin(), form.end());
+      return all;
+    };
+    ASSERT_TRUE(succeeded(startPacker(arguments("alone")))) << formName;
+    const auto expected = filesUnder(folder.path() / "alone");
+    ASSERT_EQ(expected.size(), 2 * 2 + 12U) << formName;
+
+    // Every core is kept busy while they run.
+    std::vector<std::jthread> load(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::jthread& busy : load) {
+      busy = std::jthread([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+        }
+      });
+    }
+    int differing = 0;
+    std::string firstFault;
+    for (int round = 0; round < rounds; ++round) {
+      std::vector<pid_t> packers;
+      for (int run = 0; run < atOnce; ++run) packers.push_back(startPacker(arguments("run" + std::to_string(run))));
+      const auto failed = std::ranges::count_if(packers, [](pid_t packer) { return !succeeded(packer); });
+      ASSERT_EQ(failed, 0) << formName;
+      for (int run = 0; run < atOnce; ++run) {
+        const fs::path output = folder.path() / ("run" + std::to_string(run));
+        const auto written = filesUnder(output);
+        if (written != expected) {
+          const auto mismatch = std::ranges::mismatch(expected, written).in1;
+          if (differing++ == 0) firstFault = mismatch == expected.end() ? "a file too many" : mismatch->first;
+        }
+        fs::remove_all(output);
+      }
+    }
+    EXPECT_EQ(differing, 0) << formName << ": " << differing << " of " << rounds * atOnce << " runs differ from a run alone, the first in "
+                            << firstFault;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -23,19 +24,31 @@ class Control : public PictureWidget {
   void setButtonSize(Size size);
   bool isNineSlice() const { return nineSlice_; }
   /// Whether only the middle third of the pictures stretches to the button size.
-  void setNineSlice(bool nineSlice) { nineSlice_ = nineSlice; }
+  void setNineSlice(bool nineSlice) {
+    checkThread("Control::setNineSlice");
+    drawnChanging("Control::setNineSlice");
+    nineSlice_ = nineSlice;
+  }
 
  protected:
   Control();
-  /// After the button size is set.
-  virtual void buttonSizeSet() {}
   /// A touch has begun and ended on the control. It may destroy the control.
   virtual void activated() = 0;
+  /// Gives the control its key frame and the two pictures that some of its states show in its place or over it, as `call` does.
+  void setPictures(const char* call, std::string_view key, std::string_view first, std::string_view second);
+  const FrameRef& picture(std::size_t which) const { return pictures_[which]; }
   void drawPicture(Painter& painter, const SpriteFrame& picture) const;
+  /// The pictures of every state, wherever they reach past the box, so that the control may change its state without a word to a
+  /// scroll view.
+  std::optional<Rect> drawnArea() const override;
 
  private:
   bool takesTouches() const final { return enabled_ && isTouchEnabled(); }
   void touched(const Touch& touch) final;
+  /// Where the picture is drawn in the control's space.
+  Rect pictureArea(const SpriteFrame& picture) const;
+
+  std::array<FrameRef, 2> pictures_;
 
   bool enabled_ = true;
   bool nineSlice_ = false;
@@ -68,8 +81,9 @@ class Button : public Control {
   /// Inline, as a layout gives most of its buttons one as it builds them.
   [[gnu::always_inline]] void setCaption(Literal text, float fontSize, Colour colour) {
     checkThread("Button::setCaption");
-    makeCaption(text, checkedFontSize(fontSize), colour);
-    settleDrawn("Button::setCaption");
+    const float size = checkedFontSize(fontSize);
+    drawnChanging("Button::setCaption");
+    makeCaption(text, size, colour);
   }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
   void setCaptionText(std::string_view text);
@@ -84,32 +98,15 @@ class Button : public Control {
 
   void activated() override;
   void draw(Painter& painter) const override;
-  /// The box and the caption's box, as it is drawn on the button's centre.
-  Rect drawnArea() const override;
-  void takeKeyFrame(FrameRef key) override;
-  void buttonSizeSet() override { settleDrawn("Control::setButtonSize"); }
-  /// Makes the label the button's caption, as it is built. The caption that goes may have been drawn past the box, and
-  /// `settleDrawn` then tells the view.
-  void makeCaption(Literal text, float fontSize, Colour colour) {
-    caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this);
-    captionAsBuilt_ = true;
-  }
-  /// Before the owner changes the caption through `caption()`: from then on the button may draw past its box.
-  void captionChanging();
-  /// Says whether the button may draw past its box, telling a scroll view around it where that may have changed.
-  void settleDrawn(const char* call);
-  /// Whether the caption may be drawn past the box. One as it was built lies on the button's centre, and is drawn within the box if
-  /// its size, measured or known from an equal caption, fits it; one that the owner has changed may lie anywhere.
-  bool captionMayDrawPastBox() const;
-  /// The caption's size if it is measured, or if an equal caption built under the same engine was.
-  std::optional<Size> knownCaptionSize() const;
+  /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
+  std::optional<Rect> drawnArea() const override;
+  /// Makes the label the button's caption, once a scroll view has been told.
+  void makeCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this); }
+  /// Before any change to the caption, or to what it holds, made through `caption()`, naming the call.
+  void captionChanging(const char* call) { drawnChanging(call); }
 
-  FrameRef pressedImage_;
-  FrameRef disabledImage_;
   std::function<void()> onClick_;
   std::optional<Label> caption_;
-  /// Whether the caption is as `setCaption` made it: its text the literal, in the default font and without a wrap box, on the centre.
-  bool captionAsBuilt_ = false;
 };
 
 /// The game's own button class. It behaves as a push button does; layouts give it a caption only where it has a text.
@@ -144,8 +141,6 @@ class CheckBox final : public Control {
   void draw(Painter& painter) const override;
 
   bool selected_ = false;
-  FrameRef mark_;
-  FrameRef disabledMark_;
   std::function<void(bool)> onToggle_;
 };
 

@@ -18,27 +18,88 @@ namespace engine {
 /// What reaches the engine's state from another thread throws `std::logic_error` before it changes anything, with one line that
 /// names the call and what it reached: "Label::setText was called on a thread other than the one that made the scene". These are
 /// - the engine's own calls, those of its frame cache and those of its scene;
-/// - on a node in the running scene, every call that changes it but those listed below: `addChild`, `removeFromParent`,
-///   `removeAllChildren`, `addUpdate`, `onTouch`, `onTap`, `setVisible`, `setSize`, `setPosition`, `setAnchor`, `setScale`,
-///   `setRotation` and a `WeakNode` made to it; a picture's `setFrame`, `setFile`, `setImages`, `startWaiting` and `takeFrame`, an
-///   image's `scaleToFit`, `setLayoutSize` and `setNineSlice`, a bar's `setPercent`; a control's `setEnabled` and
-///   `setButtonSize`, a button's `setCaption`, `setCaptionText` and `onClick`, a check box's `onToggle`; a label's `setText`,
-///   `setFontSize`, `setWrapBox` and `setAlignment`; a field's `setText`, `setPlaceholder`, `setMaxLength`, `onChange`, `type`,
-///   `deleteBackward` and `setComposition`; a scroll view's `setDirection`, `setContentSize` and `scrollTo`, a list's `setAlignment` and
-///   `arrange`; and a button's caption reached through `caption()`, which is checked as its button is;
+/// - on a node in the running scene, the calls of `threadChecks::refused`, a button's caption reached through `caption()` among
+///   them, which is checked as its button is;
 /// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
-///   "... was called on a widget whose engine is gone": a picture's `setFrame`, `setFile`, `setImages`, `takeFrame`, `frameName`
-///   and `images`, a label's `size` and `height`, and a painter's drawing of a tree of the engine's nodes.
+///   "... was called on a widget whose engine is gone": the calls of `threadChecks::readingTheEngine`, and a picture's `setFrame`,
+///   `setFile`, `setImages` and `takeFrame`.
 ///
-/// Not checked are a node's plain values, which no walk of the engine writes: `setZ`, `setTag`, `setOpacity`,
-/// `setCascadesOpacity`, `setTouchEnabled`, `setSwallowsTouches`, `setMember` and `createSubChildren`, a colour layer's, label's
-/// and field's `setColour`, a picture's `setFlip`, a control's `setNineSlice`, a check box's `setSelected` and a scroll view's
-/// `setBounces`; nor the scene's own node, which has no parent. Set from another thread, they are a data race, which reaches no
-/// more than the values set.
+/// Not checked are a node's plain values, which no walk of the engine writes, the calls of `threadChecks::unchecked`; nor the
+/// scene's own node, which has no parent. Set from another thread, they are a data race, which reaches no more than the values set.
 ///
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Once the engine that a widget was made under is gone, the widget
 /// refuses what would read that engine, as above, and its other calls work on what it holds itself.
+/// The calls on nodes by the names that their refusals give, as the engine's comment says.
+namespace threadChecks {
+
+inline constexpr std::string_view refused[] = {"Node::addChild",
+                                               "Node::removeFromParent",
+                                               "Node::removeAllChildren",
+                                               "Node::addUpdate",
+                                               "Node::onTouch",
+                                               "Node::onTap",
+                                               "Node::setVisible",
+                                               "Node::setSize",
+                                               "Node::setPosition",
+                                               "Node::setAnchor",
+                                               "Node::setScale",
+                                               "Node::setRotation",
+                                               "WeakNode::WeakNode",
+                                               "ImageView::setFrame",
+                                               "ImageView::setFile",
+                                               "ImageView::scaleToFit",
+                                               "ImageView::setLayoutSize",
+                                               "ImageView::setNineSlice",
+                                               "PictureWidget::startWaiting",
+                                               "PictureWidget::takeFrame",
+                                               "LoadingBar::setFrame",
+                                               "LoadingBar::setPercent",
+                                               "Control::setEnabled",
+                                               "Control::setButtonSize",
+                                               "Control::setNineSlice",
+                                               "Button::setImages",
+                                               "Button::setCaption",
+                                               "Button::setCaptionText",
+                                               "Button::onClick",
+                                               "CheckBox::setImages",
+                                               "CheckBox::onToggle",
+                                               "Label::setText",
+                                               "Label::setFontSize",
+                                               "Label::setWrapBox",
+                                               "Label::setAlignment",
+                                               "TextField::setText",
+                                               "TextField::setPlaceholder",
+                                               "TextField::setMaxLength",
+                                               "TextField::onChange",
+                                               "TextField::type",
+                                               "TextField::deleteBackward",
+                                               "TextField::setComposition",
+                                               "ScrollView::setDirection",
+                                               "ScrollView::setContentSize",
+                                               "ScrollView::scrollTo",
+                                               "ListView::setAlignment",
+                                               "ListView::arrange"};
+/// Refused on another thread wherever the node is, as they read its engine; a label that has measured what is asked reads none.
+inline constexpr std::string_view readingTheEngine[] = {
+    "PictureWidget::frameName", "Button::images", "CheckBox::images", "Label::size", "Label::height", "Painter::paint"};
+inline constexpr std::string_view unchecked[] = {"Node::setZ",
+                                                 "Node::setTag",
+                                                 "Node::setOpacity",
+                                                 "Node::setCascadesOpacity",
+                                                 "Node::setTouchEnabled",
+                                                 "Node::setSwallowsTouches",
+                                                 "Node::setMember",
+                                                 "Node::createSubChildren",
+                                                 "ColourLayer::setColour",
+                                                 "PictureWidget::setFlip",
+                                                 "Label::setColour",
+                                                 "TextField::setColour",
+                                                 "CheckBox::setSelected",
+                                                 "ScrollView::setBounces"};
+
+}  // namespace threadChecks
+
 class Engine {
  public:
   /// Told once whether every frame of the sheet is now in the cache.
@@ -53,6 +114,8 @@ class Engine {
   static Engine& current();
 
   const Ports& ports() const { return ports_; }
+  /// The engine's own number, which no other engine of the process has had.
+  std::uint32_t number() const { return number_; }
   FrameCache& frames() { return frames_; }
   Scene& scene() { return scene_; }
   Size screenSize() const { return scene_.size(); }

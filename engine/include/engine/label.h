@@ -17,6 +17,7 @@ class Label final : public Node {
   explicit Label(Literal text = {}, float fontSize = 20, Colour colour = {}, Literal font = {})
       : colour_(colour), text_(text), unwrapped_{font, checkedFontSize(fontSize)} {
     setAnchor({0.5, 0.5});
+    mayDrawPastBox();
   }
 
   Size size() const override;
@@ -37,14 +38,12 @@ class Label final : public Node {
     checkThread("Label::setWrapBox");
     setSize(box);
     measured_.reset();
-    // Without a width the label is as large as its lines.
-    setDrawsPastBox(box.width > 0);
   }
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }
   void setAlignment(HAlign horizontal, VAlign vertical = VAlign::top) {
     checkThread("Label::setAlignment");
-    if (drawsPastBox() && (horizontal != hAlign_ || vertical != vAlign_)) drawnChanging("Label::setAlignment");
+    if (horizontal != hAlign_ || vertical != vAlign_) drawnChanging("Label::setAlignment");
     hAlign_ = horizontal;
     vAlign_ = vertical;
   }
@@ -53,12 +52,21 @@ class Label final : public Node {
   friend class Button;
 
   using Node::setSize;
+  /// As a node's, and for a caption also as its button's.
+  void checkThread(const char* call) const {
+    Node::checkThread(call);
+    if (host_) [[unlikely]]
+      checkHostThread(call);
+  }
+  void checkHostThread(const char* call) const;
   TextStyle style() const { return {unwrapped_.font, unwrapped_.size, wrapBox().width}; }
   void draw(Painter& painter) const override;
-  /// The box and the lines, laid out in it by the alignments.
-  Rect drawnArea() const override;
+  /// Its lines, measured if need be, in the style that it has now.
+  Size measure(const char* call) const;
+  /// The box and the lines, laid out in it by the alignments, where a wrap box breaks them.
+  std::optional<Rect> drawnArea() const override;
   /// A caption tells its button.
-  void partChanging() override;
+  void partChanging(const char* call) override;
   void becomeCaptionOf(Button& host) {
     host_ = &host;
     setIsPart(true);

@@ -158,7 +158,7 @@ class Node {
       if (watched() && sameBits(position, this->position())) return;
       tellBoxChangingAbove();
     } else if (isPart_) [[unlikely]] {
-      partChanging();
+      partChanging("Node::setPosition");
     }
     position_ = position;
   }
@@ -170,7 +170,7 @@ class Node {
       if (watched() && sameBits(anchor, anchor_)) return;
       tellBoxChangingAbove();
     } else if (isPart_) [[unlikely]] {
-      partChanging();
+      partChanging("Node::setAnchor");
     }
     anchor_ = anchor;
   }
@@ -182,7 +182,7 @@ class Node {
       if (watched() && sameBits(scale, scale_)) return;
       tellBoxChangingAbove();
     } else if (isPart_) [[unlikely]] {
-      partChanging();
+      partChanging("Node::setScale");
     }
     scale_ = scale;
   }
@@ -194,7 +194,7 @@ class Node {
       if (watched() && sameBits(degrees, rotation_)) return;
       tellBoxChangingAbove();
     } else if (isPart_) [[unlikely]] {
-      partChanging();
+      partChanging("Node::setRotation");
     }
     rotation_ = degrees;
   }
@@ -205,8 +205,11 @@ class Node {
   void setTag(int tag) { tag_ = tag; }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
-    if (scene_) [[unlikely]]
+    if (scene_) [[unlikely]] {
       shownChanging(visible);
+    } else if (isPart_) [[unlikely]] {
+      partChanging("Node::setVisible");
+    }
     visible_ = visible;
   }
   Opacity opacity() const { return opacity_; }
@@ -254,33 +257,35 @@ class Node {
       if (watched() && sameBits(size, size_)) return;
       tellBoxChangingAbove();
     } else if (isPart_) [[unlikely]] {
-      partChanging();
+      partChanging("Node::setSize");
     }
     size_ = size;
   }
 
   /// Draws the node's own content, in its own space.
   virtual void draw(Painter& painter) const;
-  /// Where the node draws, in its own space, its box among it: asked, in place of the box, of a node that has said that it may draw
-  /// past its box, so that a scroll view shows it wherever that comes into view. It may throw, as `size` may.
-  virtual Rect drawnArea() const { return Rect::of(size()); }
-  /// Whether `drawnArea` is asked. A node that sets it calls `drawnChanging` before what it draws past its box changes.
-  void setDrawsPastBox(bool draws) { drawsPastBox_ = draws; }
-  bool drawsPastBox() const { return drawsPastBox_; }
+  /// Where the node draws past its box, in its own space, its box among it, found from what it draws as that is now; none where it
+  /// draws within its box. A scroll view asks it of a node of a kind that may draw past its box wherever it measures what its content
+  /// holds, and shows the node wherever that comes into view. It may throw, as `size` may.
+  virtual std::optional<Rect> drawnArea() const { return std::nullopt; }
+  /// Said once, as the node is made, by a kind of node whose `drawnArea` may be somewhere. Each change to what that looks at calls
+  /// `drawnChanging` first, unless it changes the box, whose setters tell.
+  void mayDrawPastBox() { drawsPastBox_ = true; }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) {
     if (parent_) {
       checkThread(call);
       tellReachChanging();
     } else if (isPart_) [[unlikely]] {
-      partChanging();
+      partChanging(call);
     }
   }
   /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
-  /// has no parent, and hears `partChanging` before each change to its box or to what it draws past it.
+  /// has no parent, and hears `partChanging` before each change to its box, its children or what it draws past its box.
   void setIsPart(bool isPart) { isPart_ = isPart; }
-  /// Told on a part, as `setIsPart` says, so that it may tell the node that draws it.
-  virtual void partChanging() {}
+  /// Told on a part, as `setIsPart` says, naming the call, so that it may tell the node that draws it, which checks the thread as for
+  /// a change of its own.
+  virtual void partChanging(const char* /*call*/) {}
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
   virtual bool takesTouches() const { return touchEnabled_; }
@@ -309,7 +314,7 @@ class Node {
       checkThread(call);
       tellBoxChangingAbove();
     } else if (isPart_) [[unlikely]] {
-      partChanging();
+      partChanging(call);
     }
   }
   /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
@@ -453,8 +458,8 @@ class Node {
   bool watchesChildren_ : 1 = false;
   bool placedByParent_ : 1 = false;
   /// Set while the node's box is counted in what the nearest scroll view above it knows of its content's reach; from a node whose flag
-  /// is clear up to that view's child, all flags are clear. Only a node with a parent has it: one that leaves its parent, however it
-  /// leaves, is measured by no view.
+  /// is clear up to that view's child, all flags are clear. Only a node with a parent, or a part, has it: one that leaves its parent,
+  /// however it leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
   bool isPart_ : 1 = false;

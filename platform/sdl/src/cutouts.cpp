@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "pixels.h"
 #include "platform/sdl/image.h"
+#include "platform/sdl/pixels.h"
 
 namespace sdl {
 namespace {

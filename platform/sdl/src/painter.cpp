@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "pixels.h"
+#include "platform/sdl/pixels.h"
 
 namespace sdl {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "font.h"
-#include "pixels.h"
+#include "platform/sdl/pixels.h"
 
 namespace sdl {
 namespace {
@@ -94,7 +94,6 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
                                 const TextPicture* atAnotherScale) {
   // The lines are shared with the text laid out last, or with the picture at another scale.
-  (void)engine::checkedFontSize(style.size);
   const Block block =
       atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
   TextPicture picture{.size = block.size, .lineHeight = block.lineHeight, .align = align};

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/text_field.h"
-#include "pixels.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/pixels.h"
 
 namespace sdl {
 namespace {
