@@ -105,7 +105,9 @@ class Playground {
     made(row, list, std::make_unique<Probe>(*this, row), {0, 200, 100, 100}, 0);
     made(rowButton, list, std::make_unique<Button>(), {0, 100, 100, 100}, 0);
     made(back, scene, std::make_unique<Probe>(*this, back), {0, 0, 100, 100}, 1);
-    for (int index = 0; index < count; ++index) nodes_[index].get()->setSwallowsTouches(swallows && random() % 3 == 0);
+    // Each node is made above, and none has gone yet.
+    for (int index = 0; index < count; ++index)
+      if (Node* const node = nodes_[index].get()) node->setSwallowsTouches(swallows && random() % 3 == 0);
   }
 
   Scene& home() { return home_.scene(); }
