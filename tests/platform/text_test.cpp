@@ -345,7 +345,7 @@ TEST(TextLayout, CountsWhatItsLinesHold) {
   EXPECT_EQ(sizeof(sdl::TextLine), 16);
 }
 
-// Every version of the line breaker that the platform is built on breaks these alike, but for what the README names.
+// Every version of the line breaker that the platform is built on breaks these alike, but for what docs/text.md names.
 TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
   const struct {
     const char* what;
@@ -385,7 +385,7 @@ TEST(TextLayout, BreaksAlikeOnEveryVersionOfTheLineBreaker) {
   for (const auto& [what, text, wrapWidth, expected] : cases) EXPECT_EQ(layOut(text, wrapWidth), expected) << what;
 }
 
-// What the README names as breaking otherwise on the older version of the line breaker than on the newer, as each does.
+// What docs/text.md names as breaking otherwise on the older version of the line breaker than on the newer, as each does.
 TEST(TextLayout, BreaksOtherwiseOnlyWhereTheReadmeSays) {
   const bool onNewer = U_ICU_VERSION_MAJOR_NUM >= 74;
   const struct {
@@ -425,7 +425,7 @@ TEST(TextLayout, BreaksOtherwiseOnlyWhereTheReadmeSays) {
 
 // Each ordered pair of common characters, after a letter and a blank, and between ideographs, in a box that holds the first of the
 // pair and what comes before it: how the lines fall, as both versions of the line breaker had it when this was written. Where it
-// fails, lay the pairs out on both versions to find what breaks apart, and name it in the README and the test above.
+// fails, lay the pairs out on both versions to find what breaks apart, and name it in docs/text.md and the test above.
 TEST(TextLayout, BreaksPairsOfCommonCharactersAlikeOnEveryVersion) {
   std::vector<std::u32string> characters;
   for (char32_t character = U'!'; character <= U'~'; ++character) characters.emplace_back(1, character);
