@@ -682,6 +682,9 @@ TEST_P(WalkCost, AFrameAndATapLookAtTheRowsNearTheClipAlone) {
     list->setDirection(GetParam().direction);
     scene.paint();
   }
+  // A frame that comes again at another size has the rows measured anew, by the next frame alone.
+  addFrame("resized.png", {10, 10});
+  addFrame("resized.png", {20, 20});
   list->scrollTo(list->scrollLimit() / 2);
   scene.paint();
   Counted::looks = 0;
