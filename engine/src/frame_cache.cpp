@@ -57,7 +57,10 @@ void FrameCache::checkThread(const char* call) const { threads::check(thread_, c
 void FrameCache::add(std::string_view name, SpriteFrame frame) {
   checkThread("FrameCache::add");
   checkFinite(name, frame);
-  entry(name).frame = std::move(frame);
+  const std::size_t known = entries_.size();
+  Entry& entry = this->entry(name);
+  if (entries_.size() == known && resizes(entry, frame)) ++resizes_;
+  entry.frame = std::move(frame);
 }
 
 void FrameCache::add(SpriteSheet sheet) {
@@ -66,8 +69,14 @@ void FrameCache::add(SpriteSheet sheet) {
   // The entries first, which is all that can run out of memory: an entry without its frame is one that a reference was taken for.
   std::vector<Entry*> entries;
   entries.reserve(sheet.size());
-  for (const auto& [name, frame] : sheet) entries.push_back(&entry(name));
+  bool resized = false;
+  for (const auto& [name, frame] : sheet) {
+    const std::size_t known = entries_.size();
+    entries.push_back(&entry(name));
+    resized = resized || (entries_.size() == known && resizes(*entries.back(), frame));
+  }
   for (std::size_t at = 0; at < sheet.size(); ++at) entries[at]->frame = std::move(sheet[at].frame);
+  if (resized) ++resizes_;
 }
 
 const SpriteFrame* FrameCache::find(std::string_view name) const {

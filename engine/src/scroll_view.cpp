@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/scene.h"
 #include "reach.h"
 #include "room.h"
@@ -135,7 +136,7 @@ void ScrollView::orderChanged(const Node& child) noexcept {
   }
 }
 
-void ScrollView::forgetMeasures() noexcept {
+void ScrollView::forgetMeasures() const noexcept {
   forEachChild([](const Node& child) { Reach::forget(child); });
   overhang_ = {};
 }
@@ -236,6 +237,14 @@ std::size_t ScrollView::firstPlace(std::size_t begin, const Test& holds) const {
 }
 
 ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect clip) const {
+  // A picture that a child shows may have come at another size since it was measured, and the child hears nothing of it: all are
+  // measured anew then, with the order.
+  const std::uint64_t resizes = foundOwnEngine("ScrollView::childrenWithin").frames().resizes();
+  if (resizes != measuredAtResizes_) [[unlikely]] {
+    forgetOrder();
+    forgetMeasures();
+    measuredAtResizes_ = resizes;
+  }
   // The order first, which measures the children that are not.
   const Order order = this->order();
   const Showing all{0, children().size(), overhang_};

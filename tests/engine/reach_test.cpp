@@ -562,6 +562,88 @@ TEST_F(Drawn, AMarkThatComesToReachIntoViewWithoutAChangeOfTheBoxShows) {
   }
 }
 
+/// An engine of its own, within another test.
+class Replacing : public support::EngineTest {
+ public:
+  using EngineTest::addFrame;
+  using EngineTest::drawnFrames;
+  using EngineTest::frameNamed;
+  using EngineTest::scene;
+  using EngineTest::world;
+
+ private:
+  void TestBody() override {}
+};
+
+// A picture that a control already shows, put in the cache anew at another size by the owner or by a sheet that arrives, shows where
+// it now reaches into view, though the control heard nothing of it. Row 55 lies from 550 to 560 below the list's top, above the rows
+// from 600 to 700 that show once the control is in its state; the control's box of 10 by 10 covers the row.
+TEST_F(Drawn, APictureReplacedInTheCacheAtAnotherSizeShowsWhereItReachesIntoView) {
+  struct Replaced {
+    const char* name;
+    bool checkBox;
+    /// The key frame, the pressed picture or mark, and the disabled one.
+    std::array<const char*, 3> images;
+    /// Puts the control in the state that shows the picture, while it lies in view.
+    void (*state)(Replacing&, Control&);
+    const char* replaced;
+    /// Whether the larger picture comes in a sheet, rather than from the owner.
+    bool bySheet = false;
+  };
+  const auto press = [](Replacing& test, Control& control) { test.scene.touch({Phase::began, control.toAncestor()({5, 5})}); };
+  const auto disable = [](Replacing&, Control& control) { control.setEnabled(false); };
+  const auto select = [](Replacing&, Control& control) { static_cast<CheckBox&>(control).setSelected(true); };
+  const auto selectDisabled = [](Replacing&, Control& control) {
+    static_cast<CheckBox&>(control).setSelected(true);
+    control.setEnabled(false);
+  };
+  const auto leave = [](Replacing&, Control&) {};
+  const Replaced cases[] = {
+      {"a pressed picture", false, {"key.png", "other.png", ""}, press, "other.png"},
+      {"a pressed picture in a sheet", false, {"key.png", "other.png", ""}, press, "other.png", true},
+      {"a pressed picture that comes late", false, {"key.png", "late.png", ""}, press, "late.png"},
+      {"a disabled picture", false, {"key.png", "", "other.png"}, disable, "other.png"},
+      {"a button's key frame", false, {"key.png", "", ""}, leave, "key.png"},
+      {"a mark", true, {"key.png", "other.png", ""}, select, "other.png"},
+      {"a disabled mark", true, {"key.png", "", "other.png"}, selectDisabled, "other.png"},
+      {"a check box's key frame", true, {"key.png", "", ""}, leave, "key.png"},
+  };
+  for (const Replaced& replaced : cases) {
+    SCOPED_TRACE(replaced.name);
+    Replacing test;
+    test.addFrame("key.png", {10, 10});
+    test.addFrame("other.png", {10, 10});
+    auto* list = put<ListView>(test.scene, {0, 200, 100, 100});
+    std::vector<Node*> rows;
+    for (int row = 0; row < rowCount; ++row) rows.push_back(put(*list, {0, 0, 100, 10}));
+    list->scrollTo(500);
+    Control* control = nullptr;
+    const auto& [key, first, second] = replaced.images;
+    if (replaced.checkBox) {
+      auto* box = rows[55]->addChild(std::make_unique<CheckBox>());
+      box->setImages({key, first, second});
+      control = box;
+    } else {
+      auto* button = rows[55]->addChild(std::make_unique<Button>());
+      button->setImages({key, first, second});
+      control = button;
+    }
+    control->setPosition({50, 5});
+    test.scene.paint();
+    replaced.state(test, *control);
+    list->scrollTo(600);
+    const auto drawsReplaced = [&] { return std::ranges::count(test.drawnFrames(), test.frameNamed(replaced.replaced)) > 0; };
+    EXPECT_FALSE(drawsReplaced());
+    const SpriteFrame larger = support::frameOf({200, 200});
+    if (replaced.bySheet) {
+      test.world.frames().add(SpriteSheet{{replaced.replaced, larger}});
+    } else {
+      test.world.frames().add(replaced.replaced, larger);
+    }
+    EXPECT_TRUE(drawsReplaced());
+  }
+}
+
 /// A node that counts the walks' looks at it: each asks for its size.
 struct Counted final : Node {
   Size size() const override {
@@ -600,6 +682,9 @@ TEST_P(WalkCost, AFrameAndATapLookAtTheRowsNearTheClipAlone) {
     list->setDirection(GetParam().direction);
     scene.paint();
   }
+  // A frame that comes again at another size has the rows measured anew, by the next frame alone.
+  addFrame("resized.png", {10, 10});
+  addFrame("resized.png", {20, 20});
   list->scrollTo(list->scrollLimit() / 2);
   scene.paint();
   Counted::looks = 0;

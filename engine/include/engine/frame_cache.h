@@ -49,6 +49,10 @@ class FrameCache {
   const SpriteFrame* find(std::string_view name) const;
   /// A reference that sees the frame as soon as it is added. A leading "#" is skipped; an empty name names no frame.
   FrameRef ref(std::string_view name);
+  /// Counts the additions that a widget may draw otherwise without being told: each frame that comes for a name already known, at
+  /// another size than its frame had, or for one that had none. Whoever keeps what was measured of the frames that widgets show, as
+  /// a scroll view keeps how far its children's pictures reach, measures anew once it has moved.
+  std::uint64_t resizes() const { return resizes_; }
 
  private:
   using Entry = FrameRef::Entry;
@@ -56,6 +60,8 @@ class FrameCache {
   Entry& entry(std::string_view name);
   /// The entry for a name that is not in the cache, in its free slot: out of the way of the lookups, which mostly find theirs.
   [[gnu::noinline]] Entry& added(Entry*& slot, std::string_view name);
+  /// Whether the frame, put in place of the one that a known entry holds, has another size than it, or the entry holds none.
+  static bool resizes(const Entry& known, const SpriteFrame& frame) { return !known.frame || known.frame->size != frame.size; }
 
   /// Throws if called on a thread other than the cache's.
   void checkThread(const char* call) const;
@@ -64,6 +70,7 @@ class FrameCache {
   /// Open addressing over a power of two of slots, at most a quarter of them taken: every picture of every layout is looked up here.
   std::vector<Entry*> slots_ = std::vector<Entry*>(64);
   std::uint64_t thread_;
+  std::uint64_t resizes_ = 0;
 };
 
 }  // namespace engine

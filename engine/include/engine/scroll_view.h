@@ -58,7 +58,7 @@ class ScrollView : public ChildPlacer {
   void childReachChanging(const Node& child) noexcept override { orderChanged(child); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child) noexcept;
-  void forgetOrder() {
+  void forgetOrder() const {
     order_ = Order::unknown;
     clearUnchecked();
   }
@@ -78,7 +78,7 @@ class ScrollView : public ChildPlacer {
   /// those children that are not measured.
   Order order() const;
   /// A child's reach is measured for the direction, across which a vertical view measures none: turned, the view measures all anew.
-  void forgetMeasures() noexcept;
+  void forgetMeasures() const noexcept;
   /// Measures how far the child's content reaches, unless it is measured. If that throws, the child is not counted as measured.
   void measure(const Node& child) const;
   /// The order of all children, measuring those that are not, if told to.
@@ -124,6 +124,8 @@ class ScrollView : public ChildPlacer {
   /// The farthest that the content of any child measured since the view was last emptied reaches past the child's box. It only grows
   /// until then: content that reaches less far, or has gone, lets the walks look at a few more children than they need.
   mutable Overhang overhang_;
+  /// The frame cache's count of resizes when the children were last measured anew, since which their pictures may reach otherwise.
+  mutable std::uint64_t measuredAtResizes_ = 0;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.
