@@ -11,36 +11,35 @@ namespace engine {
 
 namespace {
 
-/// Equal to the bit, so that a setter told the value that a node has does nothing and one told -0 for 0 keeps it.
+/// Equal to the bit.
 bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other); }
 bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
 bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
 
 }  // namespace
 
+bool Reach::hasValue(const Node& node, Node::Change change, const void* value) {
+  switch (change) {
+    case Node::Change::size:
+      return sameBits(*static_cast<const Size*>(value), node.size_);
+    case Node::Change::position:
+      return sameBits(*static_cast<const Vec2*>(value), node.position());
+    case Node::Change::anchor:
+      return sameBits(*static_cast<const Vec2*>(value), node.anchor_);
+    case Node::Change::scale:
+      return sameBits(*static_cast<const Vec2*>(value), node.scale_);
+    case Node::Change::rotation:
+      return sameBits(*static_cast<const float*>(value), node.rotation_);
+    default:
+      return false;
+  }
+}
+
 bool Node::changing(const char* call, Change change, const void* value) {
   checkThread(call);
   // A placing parent hears of a change to the box first, and none of a setter told the value that the node has.
   if (parent_ && parent_->watchesChildren_ && change != Change::drawn && change != Change::children) {
-    switch (change) {
-      case Change::size:
-        if (sameBits(*static_cast<const Size*>(value), size_)) return false;
-        break;
-      case Change::position:
-        if (sameBits(*static_cast<const Vec2*>(value), position())) return false;
-        break;
-      case Change::anchor:
-        if (sameBits(*static_cast<const Vec2*>(value), anchor_)) return false;
-        break;
-      case Change::scale:
-        if (sameBits(*static_cast<const Vec2*>(value), scale_)) return false;
-        break;
-      case Change::rotation:
-        if (sameBits(*static_cast<const float*>(value), rotation_)) return false;
-        break;
-      default:
-        break;
-    }
+    if (Reach::hasValue(*this, change, value)) return false;
     static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this);
   }
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:

@@ -136,6 +136,10 @@ class Reach {
  private:
   friend class Node;
 
+  /// Whether a setter of the node's box told `value`, of the kind that `change` names, is told the value that the node has, to the
+  /// bit, so that it does nothing and one told -0 for 0 keeps it. A change of another kind is never one of the value it has.
+  static bool hasValue(const Node& node, Node::Change change, const void* value);
+
   /// Whether the child's box grown above and below by the overhang, drawn by `content`, comes within the margin of the clip, for an
   /// overhang that is bounded above and below and reaches everywhere across, where `content` does not turn; for any other, true.
   template <class Margin>
