@@ -73,6 +73,18 @@ class Measures {
     return size;
   }
 
+  /// The whole size last asked for, if it was for the key.
+  const Size* lastSize(const MeasureKey& key) const {
+    const Measure& last = kept_[lastWide_];
+    return last.wide && last.key == key ? &last.size : nullptr;
+  }
+  /// The height kept for the key, if one is.
+  const float* keptHeight(const MeasureKey& key) const {
+    for (const Measure& one : kept_)
+      if (one.key == key) return &one.size.height;
+    return nullptr;
+  }
+
  private:
   Measure* find(const MeasureKey& key) {
     for (Measure& one : kept_)
@@ -95,6 +107,16 @@ constinit thread_local Measures measures{};
 }  // namespace
 
 Size Label::size() const {
+  if (measured_ && !(wrapBox().width > 0)) return *measured_;
+  // As the captions of a list's equal buttons are: no wrap box, and the literal text last measured whole.
+  if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_ && text_.isLiteral()) [[likely]]
+    if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty()) [[likely]]
+      if (const Size* const kept = measures.lastSize({*engine, text(), unwrapped_})) [[likely]]
+        return *(measured_ = *kept);
+  return sizeFurther();
+}
+
+Size Label::sizeFurther() const {
   const Size box = wrapBox();
   if (!box.isEmpty()) return box;
   if (!measured_) measured_ = measure("Label::size");
@@ -110,6 +132,17 @@ Size Label::measure(const char* call) const {
 }
 
 float Label::height() const {
+  if (measured_ && !(wrapBox().width > 0)) return measured_->height;
+  // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too,
+  // whose height is then kept: those find it here, and go no further.
+  if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_ && text_.isLiteral()) [[likely]]
+    if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty()) [[likely]]
+      if (const float* const kept = measures.keptHeight({*engine, text(), unwrapped_})) [[likely]]
+        return *kept;
+  return heightFurther();
+}
+
+float Label::heightFurther() const {
   const Size box = wrapBox();
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too.
   if (std::bit_cast<std::uint32_t>(box.width) == 0 && !measured_ && text_.isLiteral()) [[likely]] {

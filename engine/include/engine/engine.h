@@ -176,4 +176,9 @@ inline Engine& Node::foundOwnEngine(const char* call) const {
   return ownOuterEngine(call);
 }
 
+inline const Engine* Node::ownEngineIfCurrent() const {
+  const Engine* const current = Engine::current_;
+  return current && current->number_ == engine_ ? current : nullptr;
+}
+
 }  // namespace engine

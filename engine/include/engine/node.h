@@ -301,6 +301,8 @@ class Node {
  protected:
   /// `ownEngine`, inline where the node's engine is the current one, as it mostly is. Defined with `Engine`.
   inline Engine& foundOwnEngine(const char* call) const;
+  /// The node's engine where it is the current one, and otherwise null. Defined with `Engine`.
+  inline const Engine* ownEngineIfCurrent() const;
 
  private:
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
