@@ -187,6 +187,8 @@ TEST(LabelStyle, AMeasureIsThatOfTheMeasuringEngineAndTheLabelsOwnStyle) {
   const Engine second(with(twice));
   EXPECT_EQ(heightFirst.height(), 20);
   EXPECT_EQ(sizeFirst.size(), (Size{40, 20}));
+  // Measured whole, its height is that of its size.
+  EXPECT_EQ(sizeFirst.height(), 20);
   EXPECT_EQ(Label(Literal(text), 10).size(), (Size{40, 20}));
   EXPECT_EQ(Label(Literal(text), 10).height(), 20);
   Button button;
