@@ -20,14 +20,6 @@
 
 namespace engine {
 
-/// Which children of a node that scrolls may show in a clip: none outside the places from `first` to `last`, and none whose box,
-/// grown by `overhang`, lies clear of it.
-struct ChildPlacer::Showing {
-  std::size_t first = 0;
-  std::size_t last = 0;
-  Overhang overhang;
-};
-
 /// Whether a point of the scene lies on the node's own box, drawn by `toScene`, whatever its ancestors clip. The walks and
 /// `Node::isHitAt` decide a hit by this alone.
 inline bool holds(const Node& node, const Transform& toScene, Vec2 scenePoint) {

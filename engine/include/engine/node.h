@@ -15,6 +15,7 @@
 
 #include "engine/child_list.h"
 #include "engine/geometry.h"
+#include "engine/overhang.h"
 #include "engine/text.h"
 
 namespace engine {
@@ -440,8 +441,15 @@ class ChildPlacer : public Node {
   /// Before a change within a child whose content's reach this node measured, or a child added within it: the measure is out of
   /// date. It throws nothing and changes no node.
   virtual void childReachChanging(const Node& /*child*/) noexcept {}
-  /// Which children may show in a clip, as the walks that draw and touch the children ask: defined with the reach.
-  struct Showing;
+  /// How far the boxes within a child reach past the child's own, as `Showing` says it.
+  using Overhang = engine::Overhang;
+  /// Which children may show in a clip, as the walks that draw and touch the children ask: none outside the places from `first` to
+  /// `last`, and none whose box, grown by `overhang`, lies clear of the clip.
+  struct Showing {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    Overhang overhang;
+  };
   /// Those of `clip`, a box of the scene; `content` maps the children's space to the scene. Asked of a node that scrolls, and by
   /// default all, reaching everywhere.
   virtual Showing childrenWithin(const Transform& content, Rect clip) const;
