@@ -794,7 +794,8 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
         EXPECT_LE(picture.scale * size, 512);
         for (const auto& [column, row] : {std::pair{0, 0}, std::pair{picture.columns() - 1, picture.rows() - 1}}) {
           const auto image = typesetter.paint(picture, column, row);
-          EXPECT_LE(std::max(image->width(), image->height()), sdl::TextPicture::pieceSide);
+          EXPECT_LE(image->width(), sdl::TextPicture::pieceWidth);
+          EXPECT_LE(image->height(), sdl::TextPicture::pieceHeight);
         }
       }
       // A node so scaled, and one turned besides, as the scene gives them.
@@ -888,21 +889,22 @@ class PaintedPicture {
   std::string row(int y, int left, int right) {
     std::string alpha(static_cast<std::size_t>(right - left), '\0');
     if (y < 0 || y >= picture_.height) return alpha;
-    const int row = y / side;
+    const int row = y / high;
     while (!pieces_.empty() && pieces_.begin()->first.first < row - 1) pieces_.erase(pieces_.begin());
     for (int x = std::max(left, 0); x < std::min(right, picture_.width);) {
-      const int column = x / side;
+      const int column = x / wide;
       auto found = pieces_.find({row, column});
       if (found == pieces_.end()) found = pieces_.emplace(std::pair(row, column), typesetter_.paint(picture_, column, row)).first;
-      const std::span<const std::uint32_t> pixels = std::as_const(*found->second).row(y - row * side);
-      for (const int end = std::min({right, picture_.width, (column + 1) * side}); x < end; ++x)
-        alpha[static_cast<std::size_t>(x - left)] = static_cast<char>(pixels[static_cast<std::size_t>(x - column * side)] >> 24);
+      const std::span<const std::uint32_t> pixels = std::as_const(*found->second).row(y - row * high);
+      for (const int end = std::min({right, picture_.width, (column + 1) * wide}); x < end; ++x)
+        alpha[static_cast<std::size_t>(x - left)] = static_cast<char>(pixels[static_cast<std::size_t>(x - column * wide)] >> 24);
     }
     return alpha;
   }
 
  private:
-  static constexpr int side = sdl::TextPicture::pieceSide;
+  static constexpr int wide = sdl::TextPicture::pieceWidth;
+  static constexpr int high = sdl::TextPicture::pieceHeight;
   sdl::Typesetter& typesetter_;
   const sdl::TextPicture& picture_;
   std::map<std::pair<int, int>, std::shared_ptr<sdl::Image>> pieces_;  ///< By row and column.
@@ -1348,15 +1350,15 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
     sdl::TextPicture other;
     int alike;  ///< How many of its pieces are said to be painted alike.
   } cases[] = {
-      {"the same", typesetter.picture(chat, {.size = 20}, {}, 1), 6},
-      {"the first line edited", typesetter.picture(edited, {.size = 20}, {}, 1), 4},
-      {"a wider line added", typesetter.picture(longer, {.size = 20}, {}, 1), 2},
+      {"the same", typesetter.picture(chat, {.size = 20}, {}, 1), 22},
+      {"the first line edited", typesetter.picture(edited, {.size = 20}, {}, 1), 20},
+      {"a wider line added", typesetter.picture(longer, {.size = 20}, {}, 1), 10},
       {"centred", typesetter.picture(chat, {.size = 20}, engine::HAlign::centre, 1), 0},
       {"a wider line added, centred", typesetter.picture(longer, {.size = 20}, engine::HAlign::centre, 1), 0},
       {"at a scale a little larger", typesetter.picture(chat, {.size = 20}, {}, 1.002f), 0},
       {"at a font size a little larger", typesetter.picture(chat, {.size = 20.2f}, {}, 1), 0},
   };
-  ASSERT_EQ(base.columns() * base.rows(), 6);
+  ASSERT_EQ(base.columns() * base.rows(), 22);
   for (const auto& [what, other, alike] : cases) {
     int said = 0;
     for (int column = 0; column < base.columns(); ++column) {

@@ -125,19 +125,19 @@ void Painter::paint(const engine::TextRun& run) {
   const auto clipCorner = [&](int x, int y) { return toPixels.invert({static_cast<float>(x), static_cast<float>(y)}); };
   const std::array seen{clipCorner(clip_.x, clip_.y), clipCorner(clip_.x + clip_.w, clip_.y), clipCorner(clip_.x, clip_.y + clip_.h),
                         clipCorner(clip_.x + clip_.w, clip_.y + clip_.h)};
-  const auto pieces = [&](float Vec2::*axis, int count) {
+  const auto pieces = [&](float Vec2::*axis, int count, int side) {
     float least = seen[0].*axis;
     float most = least;
     for (const Vec2 corner : seen) least = std::min(least, corner.*axis), most = std::max(most, corner.*axis);
     const auto piece = [&](float pixel) {
-      const float at = std::floor(pixel / TextPicture::pieceSide);
+      const float at = std::floor(pixel / static_cast<float>(side));
       return at >= static_cast<float>(count) ? count : at >= 0 ? static_cast<int>(at) : 0;
     };
     // A pixel on the line between two pieces may be drawn from either.
     return std::pair{piece(least - 1), std::min(count, piece(most + 1) + 1)};
   };
-  const auto [firstColumn, lastColumn] = pieces(&Vec2::x, picture.columns());
-  const auto [firstRow, lastRow] = pieces(&Vec2::y, picture.rows());
+  const auto [firstColumn, lastColumn] = pieces(&Vec2::x, picture.columns(), TextPicture::pieceWidth);
+  const auto [firstRow, lastRow] = pieces(&Vec2::y, picture.rows(), TextPicture::pieceHeight);
   // From here on only the pieces are read: what the cache keeps of the picture is its own affair.
   for (int row = firstRow; row < lastRow; ++row) {
     for (int column = firstColumn; column < lastColumn; ++column) {
@@ -145,7 +145,7 @@ void Painter::paint(const engine::TextRun& run) {
       const auto [width, height] = frame.size;
       Quad quad{
           .frame = &frame, .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}}, .colour = run.colour, .opacity = run.opacity};
-      const Vec2 corner{static_cast<float>(column * TextPicture::pieceSide), static_cast<float>(row * TextPicture::pieceSide)};
+      const Vec2 corner{static_cast<float>(column * TextPicture::pieceWidth), static_cast<float>(row * TextPicture::pieceHeight)};
       const Transform pieceToPixels = toPixels * Transform::translation(corner);
       std::ranges::transform(quad.texels, quad.corners.begin(), pieceToPixels);
       fill(quad);

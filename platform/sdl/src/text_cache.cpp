@@ -38,6 +38,17 @@ template <class Entries>
 
 }  // namespace
 
+bool TextCache::TextsLast::operator()(const Key& one, const Key& other) const {
+  const auto allButCharacters = [](const Key& key) {
+    const auto& [text, font, size, wrapWidth, align, scale] = key;
+    return std::tuple(text.size(), font, size, wrapWidth, align, scale);
+  };
+  const auto first = allButCharacters(one);
+  const auto second = allButCharacters(other);
+  if (first != second) return first < second;
+  return std::get<0>(one) < std::get<0>(other);
+}
+
 std::size_t TextCache::Piece::bytes() const {
   using Pieces = decltype(Entry::pieces);
   const auto pixels = static_cast<std::size_t>(frame.size.width * frame.size.height) * sizeof(std::uint32_t);
@@ -87,11 +98,11 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
   entry.used = ++uses_;
   entry.stamp = run.stamp;
   try {
-    index_.emplace(entry.key, entries_.begin());
+    entry.indexed = index_.emplace(entry.key, entries_.begin()).first;
     try {
       stamped_.emplace(entry.stampKey(), entries_.begin());
     } catch (...) {
-      index_.erase(entry.key);
+      index_.erase(entry.indexed);
       throw;
     }
   } catch (...) {
@@ -186,7 +197,7 @@ void TextCache::drop(std::list<Entry>::iterator entry) {
   if (entry->before) entry->before->after = nullptr;
   if (entry->after) entry->after->before = nullptr;
   stamped_.erase(entry->stampKey());
-  index_.erase(entry->key);
+  index_.erase(entry->indexed);
   entries_.erase(entry);
 }
 

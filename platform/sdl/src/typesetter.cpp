@@ -27,9 +27,9 @@ int pictureSide(double pixels) { return wholePixels(std::round(std::min(pixels, 
 }  // namespace
 
 SDL_Rect TextPicture::piece(int column, int row) const {
-  const int left = column * pieceSide;
-  const int top = row * pieceSide;
-  return {left, top, std::min(pieceSide, width - left), std::min(pieceSide, height - top)};
+  const int left = column * pieceWidth;
+  const int top = row * pieceHeight;
+  return {left, top, std::min(pieceWidth, width - left), std::min(pieceHeight, height - top)};
 }
 
 std::size_t TextPicture::bytes() const { return sizeof(TextPicture) + lines.bytes(); }

@@ -27,8 +27,8 @@ class TextCache {
   /// The run's text laid out at `scale` pixels to a point. Valid until the next call of `picture`. Finding one again allocates
   /// nothing, and a run with a stamp that was found by it before is found without reading its text.
   const TextPicture& picture(const engine::TextRun& run, float scale);
-  /// A piece of the picture last returned, which must have it; its top-left pixel is at `pieceSide` times the column and the row.
-  /// Valid until the next call. Finding one again allocates nothing.
+  /// A piece of the picture last returned, which must have it; its top-left pixel is at `pieceWidth` times the column and
+  /// `pieceHeight` times the row. Valid until the next call. Finding one again allocates nothing.
   const engine::SpriteFrame& piece(int column, int row);
   /// Begins a frame, which a painter does each time it draws. Until the next begins, nothing that this frame or the one before
   /// uses is dropped, and what neither does is dropped as the budget asks.
@@ -41,9 +41,15 @@ class TextCache {
  private:
   /// Text, font, size, wrap width, alignment and scale. The numbers are bit patterns, which are ordered even if not finite.
   using Key = std::tuple<std::string_view, std::string_view, std::uint32_t, std::uint32_t, engine::HAlign, std::uint32_t>;
+  /// Orders keys by all but the text's characters first, so that finding a text among long ones that begin alike, as the copies
+  /// of a chat do, reads the characters of those alone that are as long and in the same style.
+  struct TextsLast {
+    bool operator()(const Key& one, const Key& other) const;
+  };
   /// The stamp of a run, with all but the text of the key. An entry not found by a stamp yet has its own address in place of one.
   using StampKey = std::tuple<std::uint64_t, std::uintptr_t, std::string_view, std::uint32_t, std::uint32_t, engine::HAlign, std::uint32_t>;
   struct Entry;
+  using Index = std::map<Key, std::list<Entry>::iterator, TextsLast>;
   struct Piece {
     Entry* text;
     std::pair<int, int> place;
@@ -65,6 +71,9 @@ class TextCache {
     /// and the one made after it: this shares those of its pieces that it would paint alike.
     Entry* before = nullptr;
     Entry* after = nullptr;
+
+    /// Where the index holds it, so that it leaves the index without its text read again.
+    Index::iterator indexed;
 
     StampKey stampKey() const;
     std::size_t bytes() const;
@@ -89,7 +98,7 @@ class TextCache {
   std::uint64_t frameStart_ = 0;
   std::size_t piecesPainted_ = 0;
   std::list<Entry> entries_;  ///< The most recently used first.
-  std::map<Key, std::list<Entry>::iterator> index_;
+  Index index_;
   std::map<StampKey, std::list<Entry>::iterator> stamped_;
   std::list<Piece> pieces_;  ///< Of all entries, the most recently used first.
 };

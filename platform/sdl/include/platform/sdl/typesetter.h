@@ -24,8 +24,10 @@ class GlyphCache;
 /// A text laid out to be drawn at one scale, in white for tinting. Its pixels are painted a piece at a time, so that a text of any
 /// length is drawn at its size and only what is seen of it costs pixels.
 struct TextPicture {
-  /// The side of a piece in pixels, but for the last ones of a row or a column, which are what is left.
-  static constexpr int pieceSide = 512;
+  /// The size of a piece in pixels, but for the last ones of a row or a column, which are what is left. A piece is wide and low, as
+  /// a text's lines are: a text that grows by a line at its end paints no more than the low piece that the line is in again.
+  static constexpr int pieceWidth = 512;
+  static constexpr int pieceHeight = 128;
 
   /// What the text measures, in points.
   engine::Size size;
@@ -47,8 +49,8 @@ struct TextPicture {
   /// Where the line of that index begins, in pixels below the top margin. However many lines come before it, it lies where they
   /// add up to: at `index` times the line height.
   double lineTop(std::size_t index) const { return std::round(static_cast<double>(index) * lineHeight * scale); }
-  int columns() const { return (width + pieceSide - 1) / pieceSide; }
-  int rows() const { return (height + pieceSide - 1) / pieceSide; }
+  int columns() const { return (width + pieceWidth - 1) / pieceWidth; }
+  int rows() const { return (height + pieceHeight - 1) / pieceHeight; }
   /// The pixels that a piece covers.
   SDL_Rect piece(int column, int row) const;
   /// What it holds on the heap, itself included.
