@@ -75,12 +75,13 @@ bool isOfOneColour(const std::vector<std::uint32_t>& pixels) {
   return std::ranges::all_of(pixels, [&](std::uint32_t pixel) { return ((pixel ^ pixels[0]) & 0xFFFFFF) == 0; });
 }
 
-/// The same for an area of an image.
+/// The same for an area of an image. Each row is read whole, which is quicker than stopping at the first pixel that differs.
 bool isOfOneColour(const Image& image, SDL_Rect area) {
   const std::uint32_t first = image.row(area.y)[area.x];
   for (int y = area.y; y < area.y + area.h; ++y) {
-    const std::span<const std::uint32_t> row = image.row(y).subspan(area.x, area.w);
-    if (!std::ranges::all_of(row, [&](std::uint32_t pixel) { return ((pixel ^ first) & 0xFFFFFF) == 0; })) return false;
+    std::uint32_t differs = 0;
+    for (const std::uint32_t pixel : image.row(y).subspan(area.x, area.w)) differs |= pixel ^ first;
+    if ((differs & 0xFFFFFF) != 0) return false;
   }
   return true;
 }
