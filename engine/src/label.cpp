@@ -128,7 +128,8 @@ Size Label::measure(const char* call) const {
   if (text().empty()) return {};
   TextMeasurer& measurer = engine.ports().text;
   const TextStyle style = this->style();
-  return text_.isLiteral() ? measures.size({engine, text(), style}, measurer, style) : measurer.measure(text(), style);
+  return text_.isLiteral() ? measures.size({engine, text(), style}, measurer, style)
+                           : measurer.measureStamped(text(), style, text_.stamp());
 }
 
 float Label::height() const {

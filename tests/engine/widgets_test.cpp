@@ -86,6 +86,49 @@ TEST_F(Widgets, ALabelsRunIsStampedAnewWhenItsTextChanges) {
   EXPECT_EQ(stamps(), before);
 }
 
+/// Keeps the stamp that each text it measures is named by.
+class StampKeeper final : public TextMeasurer {
+ public:
+  std::vector<std::pair<std::string, std::uint64_t>> asked;
+
+  Size measure(std::string_view text, const TextStyle& style) override { return measureStamped(text, style, 0); }
+  Size measureStamped(std::string_view text, const TextStyle& style, std::uint64_t stamp) override {
+    asked.emplace_back(text, stamp);
+    return {static_cast<float>(text.size()), style.size};
+  }
+};
+
+// A label whose text is its own names it to the measurer by the stamp that its run carries, so that a measurer may know it again
+// by that alone; a label of a literal names none.
+TEST(LabelStyle, NamesItsOwnTextToTheMeasurerByItsRunsStamp) {
+  support::FakePorts fake;
+  StampKeeper keeper;
+  const Ports ports = fake.ports();
+  const Engine engine({ports.sheets, ports.images, ports.files, ports.clock, keeper});
+  Label one(Literal("背包"), 20);
+  Label other(Literal("背包"), 20);
+  const auto measured = [&](Label& label) {
+    keeper.asked.clear();
+    (void)label.size();
+    EXPECT_EQ(keeper.asked.size(), 1U) << label.text();
+    return keeper.asked.empty() ? std::pair<std::string, std::uint64_t>() : keeper.asked.back();
+  };
+  EXPECT_EQ(measured(one).second, 0U);
+  for (const char* text : {"随身商店", "背包背包"}) {
+    one.setText(std::string(text));
+    other.setText(std::string(text));
+    const auto [oneText, oneStamp] = measured(one);
+    const auto [otherText, otherStamp] = measured(other);
+    EXPECT_EQ(oneText, text);
+    EXPECT_NE(oneStamp, 0U) << text;
+    EXPECT_NE(oneStamp, otherStamp) << text;
+    // Measured again in another box, the copy is the same.
+    one.setWrapBox({30, 0});
+    EXPECT_EQ(measured(one).second, oneStamp) << text;
+    one.setWrapBox({});
+  }
+}
+
 /// Keeps the style of each height that it is asked for.
 class StyleKeeper final : public TextMeasurer {
  public:

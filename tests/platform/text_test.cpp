@@ -628,6 +628,45 @@ TEST(Typesetter, MeasuresEachStyleAsIfAskedFirst) {
   }
 }
 
+// A text named by the stamp of its copy is known again by it, and a text under another stamp, or under none, is read: each measure
+// and picture is as a fresh typesetter gives it.
+TEST(Typesetter, KnowsATextByItsStampAndReadsEveryOther) {
+  const std::string chat = "行会战今晚八点开始\n大家准时上线";
+  const std::string longer = chat + "\nok";
+  struct Step {
+    std::string_view text;
+    std::uint64_t stamp;
+    float size = 20;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"another text under another stamp", {{chat, 1}, {longer, 2}}},
+      {"another text under none, after none", {{chat, 0}, {longer, 0}}},
+      {"another text under none, after a stamp", {{chat, 1}, {longer, 0}}},
+      {"the same text stamped after it was not, then another", {{chat, 0}, {chat, 1}, {longer, 2}}},
+      {"the same stamp in another size", {{chat, 1}, {chat, 1, 24}}},
+      {"a stamp met again after another text", {{chat, 1}, {longer, 2}, {chat, 1}}},
+  };
+  for (const auto& [what, steps] : cases) {
+    // Measured alone, and drawn alone, as either may come first.
+    for (const bool drawn : {false, true}) {
+      sdl::Typesetter typesetter;
+      for (const auto& [text, stamp, size] : steps) {
+        const engine::TextStyle style{.size = size, .wrapWidth = 60};
+        if (drawn) {
+          EXPECT_EQ(typesetter.picture(text, style, {}, 1, nullptr, stamp).lines.size(),
+                    sdl::Typesetter().picture(text, style, {}, 1).lines.size())
+              << what;
+        } else {
+          EXPECT_EQ(typesetter.measureStamped(text, style, stamp), sdl::Typesetter().measure(text, style)) << what;
+        }
+      }
+    }
+  }
+}
+
 // A line exactly as wide as its box stays whole, whatever the sum of its advances is rounded to.
 TEST(Typesetter, FillsABoxAsWideAsTheLine) {
   sdl::Typesetter typesetter;

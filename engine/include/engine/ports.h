@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ class TextMeasurer {
   virtual ~TextMeasurer() = default;
   /// The width of the longest line and the height of all lines.
   virtual Size measure(std::string_view text, const TextStyle& style) = 0;
+  /// `measure` of the copy of a text that `stamp` names, as `Text::stamp` gives it: no two copies whose texts differ have the same
+  /// stamp, so a measurer that keeps what it measured last may know the text again by it without reading it. 0 names none.
+  virtual Size measureStamped(std::string_view text, const TextStyle& style, std::uint64_t /*stamp*/) { return measure(text, style); }
   /// The height that `measure` gives, to the bit. A measurer that knows it without the lines' widths, as one that does not wrap may,
   /// can answer it at less cost.
   virtual float height(std::string_view text, const TextStyle& style);

@@ -33,7 +33,7 @@ template <class Entries>
 template <class Entries>
 [[gnu::noinline]] TextPicture pictureOf(Typesetter& typesetter, const Entries& entries, const engine::TextRun& run, float scale) {
   const TextPicture* const atAnotherScale = run.text.size() < longText ? nullptr : sameTextAtAnotherScale(entries, run);
-  return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale);
+  return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale, run.stamp);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ std::size_t TextPicture::bytes() const { return sizeof(TextPicture) + lines.byte
 Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<GlyphCache>(glyphBudget)) {}
 Typesetter::~Typesetter() = default;
 
-bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style) const {
-  return isLaidOutAs(style) && text == otherText;
+bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style, std::uint64_t otherStamp) const {
+  return isLaidOutAs(style) && ((otherStamp != 0 && otherStamp == stamp) || text == otherText);
 }
 
 bool Typesetter::Measured::isLaidOutAs(const engine::TextStyle& style) const {
@@ -46,10 +46,18 @@ bool Typesetter::Measured::isLaidOutAs(const engine::TextStyle& style) const {
   return isKept && same(size, style.size) && same(wrapWidth, style.wrapWidth) && font == style.font;
 }
 
-engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) { return laidOut(text, style).size; }
+engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) { return laidOut(text, style, 0).size; }
 
-const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine::TextStyle& style) {
-  if (measured_.isOf(text, style)) return measured_.block;
+engine::Size Typesetter::measureStamped(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp) {
+  return laidOut(text, style, stamp).size;
+}
+
+const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp) {
+  if (measured_.isOf(text, style, stamp)) {
+    // Known by its text, the copy is known by its stamp from now on.
+    if (stamp != 0) measured_.stamp = stamp;
+    return measured_.block;
+  }
   Block block = layOut(text, style);
   measured_.isKept = false;
   measured_.block = std::move(block);
@@ -60,6 +68,7 @@ const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine
   measured_.font.assign(style.font);
   measured_.size = style.size;
   measured_.wrapWidth = style.wrapWidth;
+  measured_.stamp = stamp;
   measured_.isKept = true;
   return measured_.block;
 }
@@ -92,10 +101,10 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
 }
 
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
-                                const TextPicture* atAnotherScale) {
+                                const TextPicture* atAnotherScale, std::uint64_t stamp) {
   // The lines are shared with the text laid out last, or with the picture at another scale.
   const Block block =
-      atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style);
+      atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style, stamp);
   // A picture that shows nothing holds the lines as well, for a picture at another scale to take.
   TextPicture picture{.size = block.size, .lines = block.lines, .lineHeight = block.lineHeight, .align = align};
   // At a scale that is no number, none or infinite, nothing of it can be seen.

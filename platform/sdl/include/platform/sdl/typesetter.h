@@ -67,12 +67,14 @@ class Typesetter final : public engine::TextMeasurer {
   ~Typesetter() override;
 
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
+  engine::Size measureStamped(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp) override;
   /// Without wrapping, from the lines that the text's line breaks make, and without laying them out.
   float height(std::string_view text, const engine::TextStyle& style) override;
   /// The text laid out for drawing at `scale` pixels to a point, 0 by 0 at a scale that is not positive and finite; with the lines of its
-  /// picture at another scale, if one is given, which must be of the same text and style.
+  /// picture at another scale, if one is given, which must be of the same text and style. A `stamp` that is not 0 names the text's
+  /// copy, as `measureStamped` takes it.
   TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
-                      const TextPicture* atAnotherScale = nullptr);
+                      const TextPicture* atAnotherScale = nullptr, std::uint64_t stamp = 0);
   /// The pixels of one piece of the picture, which this typesetter made.
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
   /// Whether `paint` gives the same pixels for the piece of both pictures, which this typesetter made: it compares only the lines
@@ -96,8 +98,10 @@ class Typesetter final : public engine::TextMeasurer {
     float wrapWidth = 0;
     Block block;
     bool isKept = false;
+    /// That of the copy of the text, if it was named by one.
+    std::uint64_t stamp = 0;
 
-    bool isOf(std::string_view otherText, const engine::TextStyle& style) const;
+    bool isOf(std::string_view otherText, const engine::TextStyle& style, std::uint64_t otherStamp) const;
     /// Whether its lines were laid out as the style would lay them out.
     bool isLaidOutAs(const engine::TextStyle& style) const;
   };
@@ -130,7 +134,7 @@ class Typesetter final : public engine::TextMeasurer {
   float keepLineHeight(const engine::TextStyle& style);
   Block layOut(std::string_view text, const engine::TextStyle& style);
   /// The text laid out, kept until another is.
-  const Block& laidOut(std::string_view text, const engine::TextStyle& style);
+  const Block& laidOut(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp);
   /// The first and the end of the lines whose glyphs may reach into an area of the picture, drawn with `face`.
   static std::pair<std::size_t, std::size_t> linesIn(const TextPicture& picture, const SDL_Rect& area, const Font& face);
   /// Valid until the next call.
