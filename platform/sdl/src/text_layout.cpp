@@ -21,9 +21,9 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr float tolerance = 0.01f;
 
 /// A run of paragraphs ends at a paragraph end past the fewest bytes where the bytes before it have a mark, which about one paragraph
-/// end in sixteen has, or at the first past the most bytes. Where a run ends so depends on its own bytes alone: after a change,
+/// end in eight has, or at the first past the most bytes. Where a run ends so depends on its own bytes alone: after a change,
 /// the runs of two texts soon end alike again, and those beyond hold the same lines.
-constexpr std::size_t fewestRunBytes = 2048;
+constexpr std::size_t fewestRunBytes = 512;
 constexpr std::size_t mostRunBytes = 16384;
 /// How many bytes before a paragraph end tell whether a run ends there.
 constexpr std::size_t markBytes = 16;
@@ -33,7 +33,7 @@ bool endsRun(std::string_view run) {
   if (run.size() >= mostRunBytes) return true;
   std::uint32_t hash = 2166136261u;
   for (const char byte : run.substr(run.size() - markBytes)) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
-  return (hash >> 24 & 15) == 0;
+  return (hash >> 24 & 7) == 0;
 }
 
 /// What tells a run from most others that begin elsewhere: its first bytes.
