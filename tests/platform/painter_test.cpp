@@ -80,7 +80,7 @@ Transform turned(float degrees, Vec2 about) {
 
 // Lines of several kinds between blank rows and lines that glyphs join, over rows and columns of pieces, a line added to them: what the
 // target shows of the text, however it is scaled, turned, tinted, faded, aligned and clipped, is what the pieces drawn whole show, to
-// the bit, those that it keeps from the text before the line came too.
+// the bit, those that it keeps from the text before the line came too, and again when it is drawn unchanged.
 TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
   std::string before;
   for (int line = 0; line < 200; ++line) {
@@ -97,6 +97,7 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
     HAlign hAlign = HAlign::left;
     VAlign vAlign = VAlign::top;
     std::optional<Rect> clip;
+    float size = 20;
   } cases[] = {
       {"plain"},
       {"tinted and faded, off whole points", 1, Transform::translation({0.3f, -0.4f}), {250, 180, 40}, 140},
@@ -111,11 +112,13 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
       {"mirrored", 1, Transform{.a = -1, .tx = 650}, {200, 200, 255}, 230},
       {"on its side", 1, turned(90, {350, 250})},
       {"turned", 1, turned(30, {350, 250}), {255, 255, 255}, 180},
+      // Mostly faint pixels, some of which lie at the ends of rows.
+      {"small", 1, {}, {255, 255, 255}, engine::opaque, HAlign::left, VAlign::top, {}, 7.3f},
   };
   for (const auto& each : cases) {
     Target target(700, 500, each.canvasScale);
     const auto runOf = [&](const std::string& said) {
-      const engine::TextStyle style{.size = 20};
+      const engine::TextStyle style{.size = each.size};
       const engine::Size measured = target.typesetter.measure(said, style);
       // Its top above the target's, so that the line between two rows of pieces is in view.
       const engine::Size box{measured.width + 41, measured.height + 17};
@@ -126,6 +129,7 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
     const std::size_t painted = target.texts.piecesPainted();
     const std::vector<std::uint32_t> drawn = target.draw({engine::Clip{each.clip}, runOf(text)});
     EXPECT_LT(target.texts.piecesPainted() - painted, painted) << each.what;
+    EXPECT_EQ(target.draw({engine::Clip{each.clip}, runOf(text)}), drawn) << each.what;
 
     std::deque<engine::SpriteFrame> frames;
     engine::DrawList whole = target.asWholePieces(runOf(text), frames);
