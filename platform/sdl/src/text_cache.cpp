@@ -47,14 +47,26 @@ SDL_Rect united(const SDL_Rect& one, const SDL_Rect& other) {
 /// Where a line of text lies between blank rows, a band holds it; the cost of drawing a picture lies in its inked pixels more than in
 /// the copies or the blank pixels within a band, so that cutting the bands finer gains nothing.
 std::vector<SDL_Rect> inkOf(const Image& image) {
+  const auto inked = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
+  // Blank pixels are passed over a stride at a time, each read without stopping, which the compiler does several at once.
+  constexpr std::ptrdiff_t stride = 16;
+  const auto strideInked = [](const std::uint32_t* pixels) {
+    std::uint32_t all = 0;
+    for (std::ptrdiff_t at = 0; at < stride; ++at) all |= pixels[at];
+    return all >> 24 != 0;
+  };
   std::vector<SDL_Rect> bands;
   for (int y = 0; y < image.height(); ++y) {
     const std::span<const std::uint32_t> row = image.row(y);
-    const auto inked = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
-    const auto first = std::ranges::find_if(row, inked);
-    if (first == row.end()) continue;
-    const auto end = std::ranges::find_if(row.rbegin(), row.rend(), inked).base();
-    const SDL_Rect line{static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1};
+    const std::uint32_t* const begin = row.data();
+    const std::uint32_t* first = begin;
+    const std::uint32_t* end = begin + row.size();
+    while (end - first >= stride && !strideInked(first)) first += stride;
+    first = std::find_if(first, end, inked);
+    if (first == end) continue;
+    while (end - first >= stride && !strideInked(end - stride)) end -= stride;
+    while (!inked(end[-1])) --end;
+    const SDL_Rect line{static_cast<int>(first - begin), y, static_cast<int>(end - first), 1};
     if (bands.empty() || bands.back().y + bands.back().h != y)
       bands.push_back(line);
     else
