@@ -857,8 +857,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // A change costs what it changed: a line dropped or rewritten costs no more than twice a line added, at any length.
     for (const auto& [size, bytes] : {std::pair{"100 kB", "100000"}, std::pair{"1 MB", "1000000"}}) {
       const std::string name = std::string("ChangeChat/") + bytes;
+      // Drawn again unchanged, a chat costs what the text in view costs to draw, whatever its length.
+      const double unchanged = std::string_view(bytes) == "100000" ? 0.358 : 0.378;
       if (const Run* run = find(name + "/1"))
-        print(("Redrawing a " + std::string(size) + " chat unchanged (ms)").c_str(), 1e3 * seconds(*run), 16);
+        print(("Redrawing a " + std::string(size) + " chat unchanged (ms)").c_str(), 1e3 * seconds(*run), unchanged);
       ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 2);
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
     }

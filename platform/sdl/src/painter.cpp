@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "platform/sdl/pixels.h"
@@ -138,6 +139,9 @@ void Painter::paint(const engine::TextRun& run) {
   };
   const auto [firstColumn, lastColumn] = pieces(&Vec2::x, picture.columns(), TextPicture::pieceWidth);
   const auto [firstRow, lastRow] = pieces(&Vec2::y, picture.rows(), TextPicture::pieceHeight);
+  // A picture that lands on the target one to one, as most do, is drawn where it holds ink: its other pixels would leave the
+  // target as it was.
+  const bool oneToOne = toPixels.a == 1 && toPixels.b == 0 && toPixels.c == 0 && toPixels.d == 1;
   // From here on only the pieces are read: what the cache keeps of the picture is its own affair.
   for (int row = firstRow; row < lastRow; ++row) {
     for (int column = firstColumn; column < lastColumn; ++column) {
@@ -148,7 +152,7 @@ void Painter::paint(const engine::TextRun& run) {
       const Vec2 corner{static_cast<float>(column * TextPicture::pieceWidth), static_cast<float>(row * TextPicture::pieceHeight)};
       const Transform pieceToPixels = toPixels * Transform::translation(corner);
       std::ranges::transform(quad.texels, quad.corners.begin(), pieceToPixels);
-      fill(quad);
+      fill(quad, oneToOne ? std::optional(texts_.ink()) : std::nullopt);
     }
   }
 }
@@ -160,7 +164,7 @@ void Painter::paint(const engine::Clip& clip) {
   SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
-void Painter::fill(const Quad& quad) {
+void Painter::fill(const Quad& quad, std::optional<std::span<const SDL_Rect>> ink) {
   const Quad drawn = untrimmed(quad);
   // To SDL an empty clip is no clip.
   if (drawn.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(drawn.corners, isInReach)) return;
@@ -168,12 +172,12 @@ void Painter::fill(const Quad& quad) {
   const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
   const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
   if (level || onItsSide)
-    fillUpright(drawn, onItsSide);
+    fillUpright(drawn, onItsSide, ink);
   else
     fillSlanted(drawn);
 }
 
-void Painter::fillUpright(const Quad& quad, bool onItsSide) {
+void Painter::fillUpright(const Quad& quad, bool onItsSide, std::optional<std::span<const SDL_Rect>> ink) {
   const SDL_Rect target = between(quad.corners[0], quad.corners[2]);
   if (!SDL_HasIntersection(&target, &clip_)) return;
 
@@ -182,8 +186,16 @@ void Painter::fillUpright(const Quad& quad, bool onItsSide) {
     SDL_SetRenderDrawColor(&renderer_, quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity);
     SDL_RenderFillRect(&renderer_, &target);
   } else if (const Cutout* cutout = cutouts_.find(*quad.frame, orientationOf(quad, onItsSide))) {
-    const SDL_Rect source = sourceOf(quad, *cutout);
     tint(cutout->texture.get(), quad.colour, quad.opacity);
+    if (ink) {
+      // The cutout of an untrimmed picture drawn one to one is its pixels as they are, and so is what the target shows of them.
+      for (const SDL_Rect& part : *ink) {
+        const SDL_Rect onTarget{target.x + part.x, target.y + part.y, part.w, part.h};
+        if (SDL_HasIntersection(&onTarget, &clip_)) SDL_RenderCopy(&renderer_, cutout->texture.get(), &part, &onTarget);
+      }
+      return;
+    }
+    const SDL_Rect source = sourceOf(quad, *cutout);
     if (target.w <= 3 * clip_.w && target.h <= 3 * clip_.h) {
       SDL_RenderCopy(&renderer_, cutout->texture.get(), &source, &target);
       return;

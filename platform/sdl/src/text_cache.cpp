@@ -1,5 +1,6 @@
 #include "platform/sdl/text_cache.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace sdl {
@@ -36,6 +37,45 @@ template <class Entries>
   return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale, run.stamp);
 }
 
+SDL_Rect united(const SDL_Rect& one, const SDL_Rect& other) {
+  const int left = std::min(one.x, other.x);
+  const int top = std::min(one.y, other.y);
+  return {left, top, std::max(one.x + one.w, other.x + other.w) - left, std::max(one.y + one.h, other.y + other.h) - top};
+}
+
+/// Bands of rows that hold ink, each between rows that hold none and cut to the columns that hold some, in the order of their rows.
+/// Where a line of text lies between blank rows, a band holds it; the cost of drawing a picture lies in its inked pixels more than in
+/// the copies or the blank pixels within a band, so that cutting the bands finer gains nothing.
+std::vector<SDL_Rect> inkOf(const Image& image) {
+  const auto inked = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
+  // Blank pixels are passed over a stride at a time, each read without stopping, which the compiler does several at once.
+  constexpr std::ptrdiff_t stride = 16;
+  const auto strideInked = [](const std::uint32_t* pixels) {
+    std::uint32_t all = 0;
+    for (std::ptrdiff_t at = 0; at < stride; ++at) all |= pixels[at];
+    return all >> 24 != 0;
+  };
+  std::vector<SDL_Rect> bands;
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span<const std::uint32_t> row = image.row(y);
+    const std::uint32_t* const begin = row.data();
+    const std::uint32_t* first = begin;
+    const std::uint32_t* end = begin + row.size();
+    while (end - first >= stride && !strideInked(first)) first += stride;
+    first = std::find_if(first, end, inked);
+    if (first == end) continue;
+    while (end - first >= stride && !strideInked(end - stride)) end -= stride;
+    while (!inked(end[-1])) --end;
+    const SDL_Rect line{static_cast<int>(first - begin), y, static_cast<int>(end - first), 1};
+    if (bands.empty() || bands.back().y + bands.back().h != y)
+      bands.push_back(line);
+    else
+      bands.back() = united(bands.back(), line);
+  }
+  bands.shrink_to_fit();
+  return bands;
+}
+
 }  // namespace
 
 bool TextCache::TextsLast::operator()(const Key& one, const Key& other) const {
@@ -54,7 +94,8 @@ std::size_t TextCache::Piece::bytes() const {
   const auto pixels = static_cast<std::size_t>(frame.size.width * frame.size.height) * sizeof(std::uint32_t);
   // The image, its surface and the painter's texture of it, with what each holds besides its pixels.
   constexpr std::size_t images = heapBlock(sizeof(Image) + 2 * sizeof(long)) + 2 * heapBlock(sizeof(SDL_Surface)) + 1024;
-  return heapBlock(listNode<std::list<Piece>>) + heapBlock(mapNode<Pieces>) + images + 2 * heapBlock(pixels);
+  const std::size_t inkBytes = ink.empty() ? 0 : heapBlock(ink.capacity() * sizeof(SDL_Rect));
+  return heapBlock(listNode<std::list<Piece>>) + heapBlock(mapNode<Pieces>) + images + 2 * heapBlock(pixels) + inkBytes;
 }
 
 std::size_t TextCache::Entry::bytes() const {
@@ -129,12 +170,12 @@ void TextCache::follow(Entry& entry) {
   }
 }
 
-const engine::SpriteFrame* TextCache::paintedBefore(const Entry& entry, std::pair<int, int> place) {
+const TextCache::Piece* TextCache::paintedBefore(const Entry& entry, std::pair<int, int> place) {
   const Entry* const before = entry.before;
   if (!before) return nullptr;
   const auto found = before->pieces.find(place);
   if (found == before->pieces.end() || !typesetter_.paintsAlike(before->picture, entry.picture, place.first, place.second)) return nullptr;
-  return &found->second->frame;
+  return &*found->second;
 }
 
 const engine::SpriteFrame& TextCache::piece(int column, int row) {
@@ -144,12 +185,19 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
   if (const auto found = entry.pieces.find(place); found != entry.pieces.end()) {
     pieces_.splice(pieces_.begin(), pieces_, found->second);
     found->second->used = entry.used = ++uses_;
+    lastPiece_ = &*found->second;
     return found->second->frame;
   }
 
   // The same pixels are shared, and counted for each, as both may yet be drawn.
-  const engine::SpriteFrame* const before = paintedBefore(entry, place);
-  pieces_.push_front({&entry, place, before ? *before : wholeFrame(typesetter_.paint(entry.picture, column, row)), uses_ + 1});
+  const Piece* const before = paintedBefore(entry, place);
+  if (before) {
+    pieces_.push_front({&entry, place, before->frame, uses_ + 1, before->ink});
+  } else {
+    std::shared_ptr<const Image> image = typesetter_.paint(entry.picture, column, row);
+    std::vector<SDL_Rect> ink = inkOf(*image);
+    pieces_.push_front({&entry, place, wholeFrame(std::move(image)), uses_ + 1, std::move(ink)});
+  }
   try {
     entry.pieces.emplace(place, pieces_.begin());
   } catch (...) {
@@ -160,6 +208,7 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
   piecesPainted_ += before == nullptr;
   bytes_ += pieces_.front().bytes();
   keepWithinBudget(&pieces_.front());
+  lastPiece_ = &pieces_.front();
   return pieces_.front().frame;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/draw_list.h"
 #include "platform/sdl/cutouts.h"
 #include "platform/sdl/text_cache.h"
@@ -35,9 +38,10 @@ class Painter {
   void paint(const engine::TextRun& run);
   void paint(const engine::Clip& clip);
 
-  // These take a quad whose corners are in pixels.
-  void fill(const engine::Quad& quad);
-  void fillUpright(const engine::Quad& quad, bool onItsSide);
+  // These take a quad whose corners are in pixels. Where `ink` is given, the quad is upright and shows an untrimmed picture one to
+  // one, and only those rectangles of the picture, which hold all of it that is not wholly transparent, are drawn.
+  void fill(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink = std::nullopt);
+  void fillUpright(const engine::Quad& quad, bool onItsSide, std::optional<std::span<const SDL_Rect>> ink);
   void fillSlanted(const engine::Quad& quad);
 
   SDL_Renderer& renderer_;

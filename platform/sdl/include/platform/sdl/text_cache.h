@@ -4,8 +4,10 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/typesetter.h"
@@ -30,6 +32,9 @@ class TextCache {
   /// A piece of the picture last returned, which must have it; its top-left pixel is at `pieceWidth` times the column and
   /// `pieceHeight` times the row. Valid until the next call. Finding one again allocates nothing.
   const engine::SpriteFrame& piece(int column, int row);
+  /// Rectangles of the piece last returned, in its pixels, that do not overlap and hold every pixel of it that is not wholly
+  /// transparent. Valid as the piece is.
+  std::span<const SDL_Rect> ink() const { return lastPiece_->ink; }
   /// Begins a frame, which a painter does each time it draws. Until the next begins, nothing that this frame or the one before
   /// uses is dropped, and what neither does is dropped as the budget asks.
   void startFrame();
@@ -55,6 +60,7 @@ class TextCache {
     std::pair<int, int> place;
     engine::SpriteFrame frame;
     std::uint64_t used;  ///< When it was last asked for.
+    std::vector<SDL_Rect> ink;
 
     std::size_t bytes() const;
   };
@@ -86,8 +92,8 @@ class TextCache {
   const TextPicture& use(std::list<Entry>::iterator entry, std::uint64_t stamp);
   /// Links the entry, which is the first, to the one that it follows, if there is one.
   void follow(Entry& entry);
-  /// The pixels of the piece, if the entry that this one follows has them and would have painted them alike.
-  const engine::SpriteFrame* paintedBefore(const Entry& entry, std::pair<int, int> place);
+  /// The piece, if the entry that this one follows has it and would have painted it alike.
+  const Piece* paintedBefore(const Entry& entry, std::pair<int, int> place);
 
   Typesetter& typesetter_;
   std::size_t budget_;
@@ -101,6 +107,7 @@ class TextCache {
   Index index_;
   std::map<StampKey, std::list<Entry>::iterator> stamped_;
   std::list<Piece> pieces_;  ///< Of all entries, the most recently used first.
+  const Piece* lastPiece_ = nullptr;
 };
 
 }  // namespace sdl
