@@ -309,6 +309,9 @@ struct TextLines::Builder {
   /// An earlier run that the text holds at `at`, or the number of them.
   std::size_t findRun(std::size_t at) {
     if (before.empty()) return before.size();
+    // Every run but a text's last holds at least the fewest bytes, and the last ends the text: so near its end the text can hold
+    // none but the earlier text's last, as a text that grew at its end does.
+    if (text.size() - at < fewestRunBytes) return holds(before.size() - 1, at) ? before.size() - 1 : before.size();
     if (openings.empty()) {
       openings.reserve(before.size());
       for (std::size_t run = 0; run < before.size(); ++run)
