@@ -283,19 +283,21 @@ class Node {
   }
 
  private:
+  // The few that reach a node's private state. Each of the engine's other units reaches what it needs of it through its own part of
+  // `NodeAccess`, which is in the engine's sources alone.
+  /// Numbers each child that it holds, in the additions that are inline.
   friend class ChildList;
+  /// Keeps the placement of the children of a node that places them, and is one; owners derive their placers from it.
   friend class ChildPlacer;
-  friend class Engine;
-  friend class Painter;
+  /// Measures and marks the boxes within a scroll view's children, as the changes of those boxes read it.
   friend class Reach;
-  friend class Scene;
-  friend class SubChildren;
-  friend class TouchLife;
-  friend class WeakNode;
+  friend class NodeAccess;
   /// What few nodes need, kept apart so that the others stay small.
   struct Behaviour;
 
   Behaviour& behaviour();
+  /// The cell that a `WeakNode` to the node shares, which the node empties as it goes.
+  std::shared_ptr<Node*> weakCell();
   /// `ownEngine` where the current engine is not the node's.
   Engine& ownOuterEngine(const char* call) const;
 
@@ -485,7 +487,8 @@ class ChildPlacer : public Node {
 
  private:
   friend class Node;
-  friend class Painter;
+  /// For the walks, which ask `childrenWithin`.
+  friend class NodeAccess;
 
   /// Destroys the children that `removeAllChildren` took out, after `childrenRemoved`, as the list's `clear` does; a node may keep
   /// room of theirs for the children to come.
