@@ -22,7 +22,6 @@ class NodeAccess {
 
     using Showing = ChildPlacer::Showing;
 
-    static std::optional<Vec2> scrollShift(const Node& node) { return node.scrollShift(); }
     /// Whether the node is a `ChildPlacer`, which says which of its children may show in a clip.
     static bool placesChildren(const Node& node) { return node.watchesChildren_; }
     /// Asked of a node that `placesChildren`.

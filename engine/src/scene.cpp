@@ -162,7 +162,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
   const Node* kept = nullptr;
   std::size_t taking = 0;
   for (Node* node : hits_) {
-    if (kept && !(NodeAccess::Walk::scrollShift(*node) && isAncestor(*node, *kept))) continue;
+    if (kept && !(node->scrollShift() && isAncestor(*node, *kept))) continue;
     hits_[taking++] = node;
     if (kept || node->swallowsTouches()) kept = node;
   }

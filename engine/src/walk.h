@@ -21,7 +21,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
 
   State inner = own;
   if (!node.cascadesOpacity()) inner.opacity = opaque;
-  const std::optional<Vec2> shift = NodeAccess::Walk::scrollShift(node);
+  const std::optional<Vec2> shift = node.scrollShift();
   NodeAccess::Walk::Showing showing{0, children.size(), {}};
   const bool measures = shift && NodeAccess::Walk::placesChildren(node);
   if (shift) {
