@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/first_failure.h"
+#include "node_access.h"
 #include "threads.h"
 
 namespace engine {
@@ -135,7 +136,7 @@ Engine::Engine(const Ports& ports, Size screen)
   // Listed before it becomes current, so that an engine that cannot be listed is current nowhere.
   liveEngines().add(number_);
   outer_ = std::exchange(current_, this);
-  Node::engineHere_ = number_;
+  NodeAccess::Engines::setEngineHere(number_);
 }
 
 Engine::~Engine() {
@@ -149,7 +150,7 @@ Engine::~Engine() {
   Engine** link = &current_;
   while (*link != this) link = &(*link)->outer_;
   *link = outer_;
-  Node::engineHere_ = current_ ? current_->number_ : 0;
+  NodeAccess::Engines::setEngineHere(current_ ? current_->number_ : 0);
   liveEngines().remove(number_);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "node_access.h"
 #include "reach.h"
 #include "threads.h"
 #include "ticker.h"
@@ -47,23 +48,25 @@ struct Node::Behaviour {
   }
 };
 
-WeakNode::WeakNode(Node& node) {
-  node.checkThread("WeakNode::WeakNode");
-  std::shared_ptr<Node*>& self = node.behaviour().self;
-  if (!self) self = std::make_shared<Node*>(&node);
-  cell_ = self;
+WeakNode::WeakNode(Node& node) : cell_(NodeAccess::Weak::cellOf(node)) {}
+
+std::shared_ptr<Node*> Node::weakCell() {
+  checkThread("WeakNode::WeakNode");
+  std::shared_ptr<Node*>& self = behaviour().self;
+  if (!self) self = std::make_shared<Node*>(this);
+  return self;
 }
 
 std::size_t SubChildren::size() const {
   if (!parent_) return 0;
-  return std::ranges::count_if(parent_->children(), [this](const auto& child) { return (*this)[child->name_] == child.get(); });
+  return std::ranges::count_if(parent_->children(), [this](const auto& child) { return (*this)[child->member().name] == child.get(); });
 }
 
 Node* SubChildren::operator[](std::string_view name) const {
   if (!parent_) return nullptr;
   Node* last = nullptr;
   for (const auto& child : parent_->children()) {
-    if (child->isWidget_ && child->name_.view() == name) last = child.get();
+    if (const Member member = child->member(); member.isWidget && member.name.view() == name) last = child.get();
   }
   return last;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "node_access.h"
 #include "room.h"
 #include "walk.h"
 
@@ -31,7 +32,7 @@ Cuts cut(float frameLength, float centreStart, float centreLength, float boxLeng
 const DrawList& Painter::paint(const Node& root) {
   // The widgets of a tree read the frames of the engine that they were made under, which only its own thread may touch; a tree's
   // nodes are all of one engine.
-  if (root.engine_ != 0) (void)root.foundOwnEngine("Painter::paint");
+  NodeAccess::Drawing::checkEngine(root, "Painter::paint");
   list_.clear();
   order_.clear();
   mostOrdered_ = 0;
@@ -47,7 +48,7 @@ void Painter::visit(const Node& node, const State& outer) {
     Painter& painter;
     void self(const Node& drawn, const State& state) const {
       painter.state_ = state;
-      if (state.opacity > 0) drawn.draw(painter);
+      if (state.opacity > 0) NodeAccess::Drawing::draw(drawn, painter);
     }
     void enter(const Node& /*view*/, const State& /*drawn*/, const std::optional<Rect>& clip) const {
       painter.list_.emplace_back(Clip{clip});

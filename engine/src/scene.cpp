@@ -6,6 +6,7 @@
 
 #include "engine/scroll_view.h"
 #include "engine/text_field.h"
+#include "node_access.h"
 #include "threads.h"
 #include "ticker.h"
 #include "touch_life.h"
@@ -22,12 +23,12 @@ bool isAncestor(const Node& ancestor, const Node& node) {
 
 Scene::Scene(Size screen) {
   setSize(screen);
-  joinScene(*this, 0);
+  NodeAccess::SceneRoot::join(*this);
   self_ = WeakNode(*this);
   touch_ = std::make_unique<TouchLife>(self_, shownChanges_, touchHasNodes_);
 }
 
-Scene::Scene(Size screen, std::uint32_t engine) : Scene(screen) { engine_ = engine; }
+Scene::Scene(Size screen, std::uint32_t engine) : Scene(screen) { NodeAccess::SceneRoot::setEngineNumber(*this, engine); }
 
 Scene::~Scene() {
   if (threadHere() != thread_) [[unlikely]]
@@ -52,7 +53,9 @@ void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
   ticker->listedIn = this;
 }
 
-bool Scene::runsHere(const Ticker& ticker) const { return ticker.listedIn == this && ticker.node && ticker.node->scene_ == this; }
+bool Scene::runsHere(const Ticker& ticker) const {
+  return ticker.listedIn == this && ticker.node && NodeAccess::Touching::sceneOf(*ticker.node) == this;
+}
 
 void Scene::update(float seconds) {
   checkThread("Scene::update");
@@ -137,7 +140,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
     bool holds(const Node& node, const Painter::State& drawn) const { return engine::holds(node, drawn.transform, position); }
     // Inline in the walk, which goes by most nodes without a call; the few that take touches are asked out of line.
     [[gnu::always_inline]] void self(Node& node, const Painter::State& drawn) {
-      if (node.takesTouches()) take(node, drawn);
+      if (NodeAccess::Touching::takesTouches(node)) take(node, drawn);
     }
     [[gnu::noinline]] void take(Node& node, const Painter::State& drawn) {
       const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && holds(node, drawn);
@@ -170,7 +173,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
 TextField* Scene::focusedField() const {
   checkThread("Scene::focusedField");
   Node* const node = focus_.get();
-  return node && node->scene_ == this && node->isShown() ? static_cast<TextField*>(node) : nullptr;
+  return node && NodeAccess::Touching::sceneOf(*node) == this && node->isShown() ? static_cast<TextField*>(node) : nullptr;
 }
 
 void Scene::focus(TextField* field) {

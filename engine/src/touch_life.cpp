@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene.h"
+#include "node_access.h"
 
 namespace engine {
 namespace {
@@ -98,34 +99,34 @@ void TouchLife::tellOne(const At& at, Touch touch, std::uint64_t phase, FirstFai
   // handlers may tell it more.
   Node* const node = target->node.get();
   if (const std::optional<Touch::Phase> own = target->own.hear(touch.phase, gone); own && node) {
-    failure.run([&] { node->touched({*own, touch.position}); });
+    failure.run([&] { NodeAccess::Touching::touched(*node, {*own, touch.position}); });
     target = at();
     // What the own part set off may have told the owner's handler a later move, which stands for this one.
     if (!target || isOvertaken(*target, touch.phase, phase)) return;
     gone = hasLeft(*target);
   }
   if (const std::optional<Touch::Phase> owner = target->owner.hear(touch.phase, gone)) {
-    if (Node* const still = target->node.get()) failure.run([&] { still->ownerHears({*owner, touch.position}); });
+    if (Node* const still = target->node.get()) failure.run([&] { NodeAccess::Touching::ownerHears(*still, {*owner, touch.position}); });
   }
 }
 
 bool TouchLife::hasLeft(const Target& target) const {
   const Node* const node = target.node.get();
-  return !node || target.left || node->scene_ != scene_.get();
+  return !node || target.left || NodeAccess::Touching::sceneOf(*node) != scene_.get();
 }
 
 void TouchLife::leaving(const Node& top) noexcept {
   for (Target& target : targets_) {
-    for (const Node* node = target.node.get(); node && !target.left; node = node->parent_) target.left = node == &top;
+    for (const Node* node = target.node.get(); node && !target.left; node = node->parent()) target.left = node == &top;
   }
 }
 
-bool TouchLife::actsOnRelease(const WeakNode& target) { return isShown(target) && target.get()->takesTouches(); }
+bool TouchLife::actsOnRelease(const WeakNode& target) { return isShown(target) && NodeAccess::Touching::takesTouches(*target.get()); }
 
 bool TouchLife::isShown(const WeakNode& target) {
   const Node& node = *target.get();
   if (shownChanges_ == shownAt_) {
-    for (const Node* above = shown_.get(); above; above = above->parent_) {
+    for (const Node* above = shown_.get(); above; above = above->parent()) {
       if (above == &node) {
         shown_ = target;
         return true;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/painter.h"
+#include "node_access.h"
 #include "reach.h"
 
 namespace engine {
@@ -21,13 +22,13 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   State inner = own;
   if (!node.cascadesOpacity()) inner.opacity = opaque;
   const std::optional<Vec2> shift = node.scrollShift();
-  ChildPlacer::Showing showing{0, children.size(), {}};
-  const bool measures = shift && node.watchesChildren_;
+  NodeAccess::Walk::Showing showing{0, children.size(), {}};
+  const bool measures = shift && NodeAccess::Walk::placesChildren(node);
   if (shift) {
     inner.clip = clipTo(own, node.size());
     inner.transform = own.transform * Transform::translation(*shift);
     visitor.enter(node, own, inner.clip);
-    if (measures) showing = static_cast<const ChildPlacer&>(node).childrenWithin(inner.transform, *inner.clip);
+    if (measures) showing = NodeAccess::Walk::childrenWithin(node, inner.transform, *inner.clip);
   }
 
   const std::size_t first = order_.size();

@@ -3,7 +3,9 @@
 // child of the view that holds it does not.
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -373,6 +375,80 @@ class CaptionChanged : public Showing {
 };
 
 class Drawn : public support::EngineTest {};
+
+/// A placer of the owner's own that scrolls, and answers which of its children show from what it knows of them; without an answer
+/// it asks its base.
+class OwnScroller final : public ChildPlacer {
+ public:
+  using ChildPlacer::Showing;
+
+  std::optional<Showing> answer;
+  /// What the walks asked it last.
+  mutable Transform content;
+  mutable Rect clip;
+
+ private:
+  std::optional<Vec2> scrollShift() const override { return Vec2{0, 5}; }
+  Showing childrenWithin(const Transform& mapped, Rect asked) const override {
+    content = mapped;
+    clip = asked;
+    return answer ? *answer : ChildPlacer::childrenWithin(mapped, asked);
+  }
+};
+
+// What an owner's placer answers decides what of its content is drawn and touched: only the children in its places, and of those
+// lying out of view only one whose box, grown by the overhang that it gives, comes into view. Its first child lies above the view
+// and holds a part that reaches down into it; its second lies in view.
+TEST_F(Drawn, AnOwnersPlacerDecidesWhatOfItsContentShows) {
+  constexpr Colour reachingColour{0, 0, 255};
+  constexpr Colour inViewColour{0, 255, 0};
+  constexpr float far = std::numeric_limits<float>::infinity();
+  struct Answer {
+    const char* name;
+    std::optional<OwnScroller::Showing> answer;
+    bool reachingShows;
+    bool inViewShows;
+  };
+  const Answer cases[] = {
+      {"the base's answer", std::nullopt, true, true},
+      {"no overhang", OwnScroller::Showing{0, 2, {}}, false, true},
+      {"an overhang below", OwnScroller::Showing{0, 2, {0, 200, 0, 0}}, true, true},
+      {"an overhang below that falls short", OwnScroller::Showing{0, 2, {0, 100, 0, 0}}, false, true},
+      {"an overhang on the other sides", OwnScroller::Showing{0, 2, {200, 0, 200, 200}}, false, true},
+      {"an overhang everywhere", OwnScroller::Showing{0, 2, {far, far, far, far}}, true, true},
+      {"the first child alone", OwnScroller::Showing{0, 1, {0, 200, 0, 0}}, true, false},
+      {"the second child alone", OwnScroller::Showing{1, 2, {0, 200, 0, 0}}, false, true},
+  };
+  for (const Answer& test : cases) {
+    SCOPED_TRACE(test.name);
+    // Its children's space starts at (10, 25) in the scene, as it scrolls by 5; its view is (10, 20) to (110, 120).
+    auto* scroller = put<OwnScroller>(scene, {10, 20, 100, 100});
+    scroller->answer = test.answer;
+    Node* above = put(*scroller, {0, 200, 100, 10});
+    auto* reaching = put<ColourLayer>(*above, {0, -150, 100, 10});
+    auto* inView = put<ColourLayer>(*scroller, {0, 0, 100, 10});
+    reaching->setColour(reachingColour);
+    inView->setColour(inViewColour);
+    int reachingTaps = 0;
+    int inViewTaps = 0;
+    reaching->onTap([&reachingTaps] { ++reachingTaps; });
+    inView->onTap([&inViewTaps] { ++inViewTaps; });
+
+    const std::vector<Quad> quads = drawn<Quad>();
+    const auto draws = [&quads](Colour colour) {
+      return std::ranges::any_of(quads, [colour](const Quad& quad) { return quad.colour == colour; });
+    };
+    EXPECT_EQ(draws(reachingColour), test.reachingShows);
+    EXPECT_EQ(draws(inViewColour), test.inViewShows);
+    EXPECT_EQ(scroller->clip, (Rect{10, 20, 100, 100}));
+    EXPECT_EQ(scroller->content({0, 0}), (Vec2{10, 25}));
+    tap({60, 80});
+    tap({60, 30});
+    EXPECT_EQ(reachingTaps, test.reachingShows ? 1 : 0);
+    EXPECT_EQ(inViewTaps, test.inViewShows ? 1 : 0);
+    scene.removeAllChildren();
+  }
+}
 
 // Row 70's points show for heights of its own from 110 to 210. The button hangs from its top edge at 100: at 200 by 200 its box lies
 // below the view, and the caption of 190 by 190 on its centre within it; made smaller, the button's centre rises, and the caption with

@@ -475,6 +475,15 @@ TEST_F(Widgets, ATextFieldShowsItsTextAndItsCompositionAsItsRulesAllow) {
        },
        "", "", 0, false},
       {"AHiddenFieldHasNoKeyboard", [](Scene&, TextField& f, TextField&) { f.setVisible(false); }, "", "", 0, false},
+      // Another scene's field is not this one's, and has its keyboard again once it is back.
+      {"AFieldInAnotherSceneIsNotThisScenesFocus",
+       [](Scene& s, TextField& f, TextField&) {
+         Scene other(s.size());
+         Node* moved = other.addChild(f.removeFromParent());
+         EXPECT_EQ(s.focusedField(), nullptr);
+         s.addChild(moved->removeFromParent());
+       },
+       "", "", 0, true},
       {"TheOwnerMovesTheFocus",
        [](Scene& s, TextField& f, TextField& second) {
          f.setComposition("dao");

@@ -206,6 +206,8 @@ class Node {
   bool isHitAt(Vec2 scenePoint) const;
   /// Whether the node and all its ancestors are visible.
   bool isShown() const;
+  /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
+  virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
 
   // Behaviour
 
@@ -256,8 +258,6 @@ class Node {
   virtual bool takesTouches() const { return isTouchEnabled(); }
   /// Sees each touch that the node has taken before the owner's handler does. It may destroy the node.
   virtual void touched(const Touch& touch);
-  /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
-  virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
   // What the node hears of changes to its children. A hook runs while the tree is whole, and may read it and change it as any code
   // may, within what each says.
 
@@ -283,19 +283,24 @@ class Node {
   }
 
  private:
+  // The few that reach a node's private state, each for what no narrower way gives at the same cost.
+  /// Numbers the children that it holds as they are added, which the inline additions do in this header, where nothing narrower
+  /// than the node could give it the number.
   friend class ChildList;
+  /// Is a node, whose constructor marks it as one that places its children, and keeps in each child whether it places it and where
+  /// it was: state of another node, which a derived class cannot reach. Owners derive their placers from it.
   friend class ChildPlacer;
-  friend class Engine;
-  friend class Painter;
+  /// Keeps, in each node that it measures, whether it is measured, and reads the box's fields as they are stored in the walk that
+  /// measures every node of a list's rows, where the setters and the changes that `changing` tells meet it.
   friend class Reach;
-  friend class Scene;
-  friend class SubChildren;
-  friend class TouchLife;
-  friend class WeakNode;
+  /// The engine's other units, each of which reaches only the few calls of its own part, written in the engine's sources.
+  friend class NodeAccess;
   /// What few nodes need, kept apart so that the others stay small.
   struct Behaviour;
 
   Behaviour& behaviour();
+  /// The cell that a `WeakNode` to the node shares, which the node empties as it goes.
+  std::shared_ptr<Node*> weakCell();
   /// `ownEngine` where the current engine is not the node's.
   Engine& ownOuterEngine(const char* call) const;
 
@@ -485,7 +490,8 @@ class ChildPlacer : public Node {
 
  private:
   friend class Node;
-  friend class Painter;
+  /// For the walks, which ask `childrenWithin`.
+  friend class NodeAccess;
 
   /// Destroys the children that `removeAllChildren` took out, after `childrenRemoved`, as the list's `clear` does; a node may keep
   /// room of theirs for the children to come.
