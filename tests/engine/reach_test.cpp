@@ -132,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                            test.scene.paint();
                            label->setAlignment(HAlign::left, VAlign::bottom);
                          }},
+                    Case{"LinesWrappedIntoViewAfterAFrame",
+                         [](Showing& test) {
+                           test.list();
+                           Label* label = test.longLabel(*test.rows[30], VAlign::top);
+                           label->setWrapBox({});
+                           test.scene.paint();
+                           label->setWrapBox({100, 10});
+                         }},
                     Case{"LinesThatGrowIntoViewAfterAFrame",
                          [](Showing& test) {
                            test.list();

@@ -17,7 +17,6 @@ class Label final : public Node {
   explicit Label(Literal text = {}, float fontSize = 20, Colour colour = {}, Literal font = {})
       : colour_(colour), text_(text), unwrapped_{font, checkedFontSize(fontSize)} {
     setAnchor({0.5, 0.5});
-    mayDrawPastBox();
   }
 
   Size size() const override;
@@ -38,6 +37,8 @@ class Label final : public Node {
     checkThread("Label::setWrapBox");
     setSize(box);
     measured_.reset();
+    // Without a width the label is as large as its lines, and draws nothing past its box.
+    setMayDrawPastBox(box.width > 0);
   }
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }

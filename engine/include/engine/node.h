@@ -245,6 +245,10 @@ class Node {
   /// Said once, as the node is made, by a kind of node whose `drawnArea` may be somewhere. Each change to what that looks at calls
   /// `drawnChanging` first, unless it changes the box, whose setters tell.
   void mayDrawPastBox() { drawsPastBox_ = true; }
+  /// The same, said by a kind of node whose `drawnArea` is none while one of its parts is as it is, each time that part changes, right
+  /// after the call that tells of the change: the walks ask `drawnArea` of none while it is false, as most such nodes draw within their
+  /// boxes.
+  void setMayDrawPastBox(bool may) { drawsPastBox_ = may; }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
   /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
