@@ -18,7 +18,6 @@ class NodeAccess {
   /// For the walks that draw the nodes and find what a touch begins on, which go as the painter goes.
   class Walk {
     friend class Painter;
-    friend class Scene;
 
     using Showing = ChildPlacer::Showing;
 
@@ -41,12 +40,20 @@ class NodeAccess {
     }
   };
 
-  /// For the touch, which tells the nodes that a touch began on what they hear of it, as long as they are in its scene.
+  /// For what a scene does only for its own nodes: their updates, its focus and its touch.
+  class Membership {
+    friend class Scene;
+    friend class TouchLife;
+
+    /// The running scene that the node is in, if any.
+    static const Scene* sceneOf(const Node& node) { return node.scene_; }
+  };
+
+  /// For the touch, which tells the nodes that a touch began on what they hear of it.
   class Touching {
     friend class Scene;
     friend class TouchLife;
 
-    static const Scene* sceneOf(const Node& node) { return node.scene_; }
     static void touched(Node& node, const Touch& touch) { node.touched(touch); }
     static void ownerHears(Node& node, const Touch& touch) { node.ownerHears(touch); }
     static bool takesTouches(const Node& node) { return node.takesTouches(); }
