@@ -7,9 +7,10 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 
-// What the engine's own units reach of a node beyond what owners may call, each unit's share in a part of its own. `Node` trusts
-// this class alone of them, so that all that they may do to a node's private state is written here, and each unit reaches only the
-// part that names it as a friend: the painter cannot join a node to a scene, nor the touch write an engine's number.
+// What the engine's own units reach of a node beyond what owners may call, each unit's share in a part of its own. Besides the few
+// friends that `Node` names for what no narrower way gives, it trusts this class in the place of those units, so that all that they
+// may do to a node's private state is written here, and each unit reaches only the part that names it as a friend: the painter
+// cannot join a node to a scene, nor the touch write an engine's number.
 
 namespace engine {
 
