@@ -7,9 +7,10 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 
-// What the engine's own units reach of a node beyond what owners may call, each unit's share in a part of its own. `Node` trusts
-// this class alone of them, so that all that they may do to a node's private state is written here, and each unit reaches only the
-// part that names it as a friend: the painter cannot join a node to a scene, nor the touch write an engine's number.
+// What the engine's own units reach of a node beyond what owners may call, each unit's share in a part of its own. Besides the few
+// friends that `Node` names for what no narrower way gives, it trusts this class in the place of those units, so that all that they
+// may do to a node's private state is written here, and each unit reaches only the part that names it as a friend: the painter
+// cannot join a node to a scene, nor the touch write an engine's number.
 
 namespace engine {
 
@@ -18,7 +19,6 @@ class NodeAccess {
   /// For the walks that draw the nodes and find what a touch begins on, which go as the painter goes.
   class Walk {
     friend class Painter;
-    friend class Scene;
 
     using Showing = ChildPlacer::Showing;
 
@@ -41,12 +41,20 @@ class NodeAccess {
     }
   };
 
-  /// For the touch, which tells the nodes that a touch began on what they hear of it, as long as they are in its scene.
+  /// For what a scene does only for its own nodes: their updates, its focus and its touch.
+  class Membership {
+    friend class Scene;
+    friend class TouchLife;
+
+    /// The running scene that the node is in, if any.
+    static const Scene* sceneOf(const Node& node) { return node.scene_; }
+  };
+
+  /// For the touch, which tells the nodes that a touch began on what they hear of it.
   class Touching {
     friend class Scene;
     friend class TouchLife;
 
-    static const Scene* sceneOf(const Node& node) { return node.scene_; }
     static void touched(Node& node, const Touch& touch) { node.touched(touch); }
     static void ownerHears(Node& node, const Touch& touch) { node.ownerHears(touch); }
     static bool takesTouches(const Node& node) { return node.takesTouches(); }

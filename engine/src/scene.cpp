@@ -54,7 +54,7 @@ void Scene::enlist(const std::shared_ptr<Ticker>& ticker) {
 }
 
 bool Scene::runsHere(const Ticker& ticker) const {
-  return ticker.listedIn == this && ticker.node && NodeAccess::Touching::sceneOf(*ticker.node) == this;
+  return ticker.listedIn == this && ticker.node && NodeAccess::Membership::sceneOf(*ticker.node) == this;
 }
 
 void Scene::update(float seconds) {
@@ -173,7 +173,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
 TextField* Scene::focusedField() const {
   checkThread("Scene::focusedField");
   Node* const node = focus_.get();
-  return node && NodeAccess::Touching::sceneOf(*node) == this && node->isShown() ? static_cast<TextField*>(node) : nullptr;
+  return node && NodeAccess::Membership::sceneOf(*node) == this && node->isShown() ? static_cast<TextField*>(node) : nullptr;
 }
 
 void Scene::focus(TextField* field) {

@@ -112,7 +112,7 @@ void TouchLife::tellOne(const At& at, Touch touch, std::uint64_t phase, FirstFai
 
 bool TouchLife::hasLeft(const Target& target) const {
   const Node* const node = target.node.get();
-  return !node || target.left || NodeAccess::Touching::sceneOf(*node) != scene_.get();
+  return !node || target.left || NodeAccess::Membership::sceneOf(*node) != scene_.get();
 }
 
 void TouchLife::leaving(const Node& top) noexcept {
