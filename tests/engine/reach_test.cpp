@@ -180,6 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                            test.scene.paint();
                            button->setCaptionText(test.text);
                          }},
+                    // A wrap box of a width alone, right of the view: a character wider than it runs on across to the left, here from
+                    // -175 to -85.
+                    Case{"ACharacterWiderThanItsWrapBoxThatReachesInFromTheSide",
+                         [](Showing& test) {
+                           test.list({10, 100}, ScrollView::Direction::horizontal)->scrollTo(0);
+                           auto* label = test.rows[20]->addChild(std::make_unique<Label>(Literal("申"), 90));
+                           label->setAnchor({0, 0});
+                           label->setPosition({-95, 0});
+                           label->setWrapBox({10, 0});
+                           label->setAlignment(HAlign::right);
+                           test.text = "申";
+                         }},
                     Case{"ACaptionMovedIntoViewAfterAFrame",
                          [](Showing& test) {
                            test.list();

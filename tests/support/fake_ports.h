@@ -63,11 +63,14 @@ class FakePorts final : engine::SheetLoader, engine::ImageLoader, engine::FileRe
   std::string fullPath(std::string_view name) const override { return std::string(folder).append(name); }
   double now() const override { return time; }
 
-  /// Every character is a square of the font size.
+  /// Every character is a square of the font size. A character wider than the wrap width is not broken: it makes a line of its own,
+  /// wider than the box.
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override {
     ++textsMeasured;
-    const float width = static_cast<float>(engine::utf8::characterCount(text)) * style.size;
+    const auto characters = static_cast<float>(engine::utf8::characterCount(text));
+    const float width = characters * style.size;
     if (style.wrapWidth <= 0 || width <= style.wrapWidth) return {width, style.size};
+    if (style.size > style.wrapWidth) return {style.size, width};
     return {style.wrapWidth, std::ceil(width / style.wrapWidth) * style.size};
   }
 
