@@ -26,7 +26,7 @@ struct Target {
   Target(int width, int height, float scale)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
         renderer(SDL_CreateSoftwareRenderer(surface.get())),
-        painter(*renderer, texts),
+        painter(*renderer, texts, surface.get()),
         view{{0, 0, static_cast<float>(width) / scale, static_cast<float>(height) / scale}, scale} {}
 
   std::vector<std::uint32_t> draw(const engine::DrawList& list) {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <memory>
+
+#include "platform/sdl/handles.h"
+
+namespace sdl {
+
+/// The colour and alpha that a software renderer multiplies a picture by as it draws it.
+struct Tint {
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+  std::uint8_t a = 255;
+
+  friend auto operator<=>(const Tint&, const Tint&) = default;
+};
+
+/// What a software renderer gives where it blends a white picture, as a text's is, through a tint onto an XRGB8888 surface: for each
+/// of the picture's alphas, each byte's new value from its old one, the unused byte's too. It is learnt from
+/// the renderer itself, which draws every alpha over every value once, and is then checked against the renderer on pixels of
+/// every kind at several places and widths; a blend that depends on anything more is not learnt. Blank pixels are passed over
+/// many at a time; what is drawn is the renderer's own rounding and order, to the bit.
+class InkBlend {
+ public:
+  /// The blend of `tint`, learnt the first time a process asks. Null where the renderer's blend is not one that this reproduces,
+  /// or where the process has tried `kept` tints already: each holds 4 x 64 KiB. Safe to call from any thread.
+  static const InkBlend* of(Tint tint);
+  static constexpr std::size_t kept = 16;
+
+  /// Learns the blend of `tint` anew. Null as above. Throws std::runtime_error where the renderer cannot be made.
+  static std::unique_ptr<InkBlend> learn(Tint tint);
+
+  /// Blends a rectangle of alphas, `width` a row, whose top-left lies at (x, y) on the target, as the renderer would draw the white
+  /// picture of them there through the tint, within `clip` and the target. The target is an XRGB8888 surface that needs no lock.
+  void blend(SDL_Surface& target, const SDL_Rect& clip, int x, int y, int width, int height, const std::uint8_t* alpha) const;
+
+ private:
+  InkBlend() = default;
+
+  std::uint32_t mixed(std::uint8_t alpha, std::uint32_t pixel) const {
+    const std::size_t row = std::size_t{alpha} << 8;
+    return std::uint32_t{unused_[row | pixel >> 24]} << 24 | std::uint32_t{red_[row | (pixel >> 16 & 0xFF)]} << 16 |
+           std::uint32_t{green_[row | (pixel >> 8 & 0xFF)]} << 8 | blue_[row | (pixel & 0xFF)];
+  }
+
+  /// By alpha, then by the byte's old value.
+  std::array<std::uint8_t, 256 * 256> unused_{}, red_{}, green_{}, blue_{};
+  /// What the renderer does to a blank pixel: leaves it, sets its unused byte to `blankSets_`, or more.
+  enum class Blank { kept, setsUnused, mixed } blank_ = Blank::mixed;
+  std::uint32_t blankSets_ = 0;
+};
+
+}  // namespace sdl
