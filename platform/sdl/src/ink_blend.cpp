@@ -9,6 +9,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sdl {
 namespace {
 
@@ -141,6 +145,21 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint) {
       blend->blankSets_ = std::uint32_t{blend->unused_[0]} << 24;
     }
   }
+  blend->tint_ = tint;
+  // The first formula that gives what the renderer drew, if one does, mixes all but the last few pixels of a row.
+  for (int kind = 0; kind < 32; ++kind) {
+    blend->formula_ = Formula{.scalesAlpha = (kind & 1) != 0,
+                              .divides = (kind & 2) != 0,
+                              .mixesUnused = (kind & 4) != 0,
+                              .blankIsKept = (kind & 8) != 0,
+                              .fullIsTint = (kind & 16) != 0};
+    // Each pixel mixed, blank ones too, which the formula may meet among others.
+    Pixels mixed = target;
+    const std::vector<std::uint8_t> alphas(alpha.values.begin(), alpha.values.end());
+    for (std::size_t at = 0; at < alphas.size(); at += 8) blend->mixEight(alphas.data() + at, mixed.values.data() + at);
+    if (mixed.values == drawn.values) break;
+    blend->formula_.reset();
+  }
   if (!isAsTheRendererDraws(*blend, tint)) return nullptr;
   return blend;
 }
@@ -182,10 +201,67 @@ void InkBlend::blend(SDL_Surface& target, const SDL_Rect& clip, int x, int y, in
         for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = (to[each] & 0xFFFFFF) | blankSets;
         continue;
       }
-      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = mixed(from[each], to[each]);
+      if (formula_) {
+        mixEight(from + at, to + at);
+      } else {
+        for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = mixed(from[each], to[each]);
+      }
     }
     for (; at < count; ++at) to[at] = mixed(from[at], to[at]);
   }
 }
+
+#if defined(__SSE2__)
+namespace {
+
+/// The value divided by 255, for each of eight values of up to 65534.
+__m128i by255(__m128i value) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(value, _mm_set1_epi16(1)), _mm_srli_epi16(value, 8)), 8); }
+
+}  // namespace
+
+void InkBlend::mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const {
+  const Formula& formula = *formula_;
+  const __m128i zero = _mm_setzero_si128();
+  const auto unused = static_cast<short>(formula.mixesUnused ? 255 : 0);
+  // Two pixels' bytes, lowest first.
+  const __m128i tint = _mm_set_epi16(unused, tint_.r, tint_.g, tint_.b, unused, tint_.r, tint_.g, tint_.b);
+  const __m128i counted =
+      _mm_set_epi16(static_cast<short>(unused == 0 ? 0 : -1), -1, -1, -1, static_cast<short>(unused == 0 ? 0 : -1), -1, -1, -1);
+  const __m128i all = _mm_set1_epi16(255);
+  const auto divided = [&](__m128i value) { return formula.divides ? by255(value) : _mm_srli_epi16(value, 8); };
+
+  const __m128i given = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha)), zero);
+  const __m128i scaled = formula.scalesAlpha ? by255(_mm_mullo_epi16(given, _mm_set1_epi16(tint_.a))) : given;
+  // Two pixels' bytes, with the alphas given and scaled of each for each of its bytes.
+  const auto mixTwo = [&](__m128i bytes, __m128i alphas, __m128i share) {
+    __m128i value = _mm_add_epi16(divided(_mm_mullo_epi16(tint, share)),
+                                  divided(_mm_mullo_epi16(_mm_and_si128(bytes, counted), _mm_sub_epi16(all, share))));
+    if (formula.blankIsKept) {
+      const __m128i blank = _mm_cmpeq_epi16(alphas, zero);
+      value = _mm_or_si128(_mm_and_si128(blank, bytes), _mm_andnot_si128(blank, value));
+    }
+    if (formula.fullIsTint) {
+      const __m128i full = _mm_cmpeq_epi16(alphas, all);
+      value = _mm_or_si128(_mm_and_si128(full, tint), _mm_andnot_si128(full, value));
+    }
+    return value;
+  };
+  // Four pixels, with the alphas given and scaled of each twice.
+  const auto mixFour = [&](std::uint32_t* four, __m128i alphas, __m128i shares) {
+    auto* const at = reinterpret_cast<__m128i*>(four);
+    const __m128i old = _mm_loadu_si128(at);
+    const __m128i first = mixTwo(_mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi32(alphas, alphas), _mm_unpacklo_epi32(shares, shares));
+    const __m128i second = mixTwo(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi32(alphas, alphas), _mm_unpackhi_epi32(shares, shares));
+    _mm_storeu_si128(at, _mm_packus_epi16(first, second));
+  };
+  mixFour(pixels, _mm_unpacklo_epi16(given, given), _mm_unpacklo_epi16(scaled, scaled));
+  mixFour(pixels + 4, _mm_unpackhi_epi16(given, given), _mm_unpackhi_epi16(scaled, scaled));
+}
+#else
+void InkBlend::mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const {
+  // Without vector steps the tables are as quick.
+  for (std::ptrdiff_t each = 0; each < 8; ++each) pixels[each] = mixed(alpha[each], pixels[each]);
+}
+#endif
 
 }  // namespace sdl

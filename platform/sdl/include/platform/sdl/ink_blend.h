@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/handles.h"
 
@@ -47,6 +48,21 @@ class InkBlend {
            std::uint32_t{green_[row | (pixel >> 8 & 0xFF)]} << 8 | blue_[row | (pixel & 0xFF)];
   }
 
+  /// A mix that a few steps on many pixels at once compute: each byte's new value is the tint's share of alpha and the old value's
+  /// share of what is left, each divided by 255 or by 256, the alpha first multiplied by the tint's if it says so; where it says so,
+  /// an alpha of 0 leaves the pixel and one of 255 gives the tint. It is used only where it gives each value that the tables hold.
+  struct Formula {
+    bool scalesAlpha = false;
+    bool divides = false;
+    /// The unused byte is mixed as a channel of 255 is, or else cleared.
+    bool mixesUnused = false;
+    bool blankIsKept = false;
+    bool fullIsTint = false;
+  };
+  void mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const;
+
+  Tint tint_;
+  std::optional<Formula> formula_;
   /// By alpha, then by the byte's old value.
   std::array<std::uint8_t, 256 * 256> unused_{}, red_{}, green_{}, blue_{};
   /// What the renderer does to a blank pixel: leaves it, sets its unused byte to `blankSets_`, or more.
