@@ -64,14 +64,14 @@ Pixels drawnByTheRenderer(Tint tint, Pixels target, const Pixels& alpha, std::sp
 /// and widths that meet the target's edges and a clip's: what the blend gives is what the renderer gives.
 bool isAsTheRendererDraws(const InkBlend& blend, Tint tint) {
   std::mt19937 random(11);
-  Pixels alpha{256, 40, std::vector<std::uint32_t>(256 * 40)};
+  Pixels alpha{256, 40, std::vector<std::uint32_t>(std::size_t{256} * 40)};
   for (std::size_t at = 0; at < alpha.values.size();) {
     const std::size_t run = std::min<std::size_t>(random() % 24, alpha.values.size() - at);
     const bool blank = random() % 2 == 0;
     for (std::size_t end = at + run; at < end; ++at) alpha.values[at] = blank ? 0 : random() % 256;
     if (at < alpha.values.size()) alpha.values[at++] = random() % 256;
   }
-  Pixels target{301, 83, std::vector<std::uint32_t>(301 * 83)};
+  Pixels target{301, 83, std::vector<std::uint32_t>(std::size_t{301} * 83)};
   for (std::uint32_t& pixel : target.values) pixel = static_cast<std::uint32_t>(random());
   const SDL_Rect clip{3, 2, 290, 77};
   std::vector<Copy> copies;
@@ -104,7 +104,7 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint) {
   const auto redOf = [](int x) { return x; };
   const auto greenOf = [](int x) { return (x + 85) % side; };
   const auto blueOf = [](int x) { return (x + 170) % side; };
-  Pixels alpha{side, side, std::vector<std::uint32_t>(side * side)};
+  Pixels alpha{side, side, std::vector<std::uint32_t>(std::size_t{side} * side)};
   Pixels target = alpha;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
@@ -129,7 +129,7 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint) {
       blend->blue_[row | blueOf(x)] = static_cast<std::uint8_t>(after);
     }
   }
-  const auto leaves = [&](const std::array<std::uint8_t, 256 * 256>& table) {
+  const auto leaves = [&](const Table& table) {
     for (std::size_t value = 0; value < side; ++value) {
       if (table[value] != value) return false;
     }
@@ -185,30 +185,32 @@ void InkBlend::blend(SDL_Surface& target, const SDL_Rect& clip, int x, int y, in
   SDL_Rect within;
   SDL_Rect drawn;
   if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&band, &within, &drawn)) return;
+  for (int row = drawn.y; row < drawn.y + drawn.h; ++row) {
+    mixRow(alpha + static_cast<std::ptrdiff_t>(row - y) * width + (drawn.x - x),
+           static_cast<std::uint32_t*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * (target.pitch / 4) + drawn.x, drawn.w);
+  }
+}
+
+void InkBlend::mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_t count) const {
   // Within a stride that holds ink each pixel is mixed without a test, a blank one as the renderer does.
   constexpr std::ptrdiff_t stride = sizeof(std::uint64_t);
   const std::uint32_t blankSets = blankSets_;
-  for (int row = drawn.y; row < drawn.y + drawn.h; ++row) {
-    const std::uint8_t* const from = alpha + static_cast<std::ptrdiff_t>(row - y) * width + (drawn.x - x);
-    auto* const to = static_cast<std::uint32_t*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * (target.pitch / 4) + drawn.x;
-    const std::ptrdiff_t count = drawn.w;
-    std::ptrdiff_t at = 0;
-    for (; count - at >= stride; at += stride) {
-      std::uint64_t eight = 0;
-      std::memcpy(&eight, from + at, sizeof eight);
-      if (eight == 0 && blank_ == Blank::kept) continue;
-      if (eight == 0 && blank_ == Blank::setsUnused) {
-        for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = (to[each] & 0xFFFFFF) | blankSets;
-        continue;
-      }
-      if (formula_) {
-        mixEight(from + at, to + at);
-      } else {
-        for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = mixed(from[each], to[each]);
-      }
+  std::ptrdiff_t at = 0;
+  for (; count - at >= stride; at += stride) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, from + at, sizeof eight);
+    if (eight == 0 && blank_ == Blank::kept) continue;
+    if (eight == 0 && blank_ == Blank::setsUnused) {
+      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = (to[each] & 0xFFFFFF) | blankSets;
+      continue;
     }
-    for (; at < count; ++at) to[at] = mixed(from[at], to[at]);
+    if (formula_) {
+      mixEight(from + at, to + at);
+    } else {
+      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = mixed(from[each], to[each]);
+    }
   }
+  for (; at < count; ++at) to[at] = mixed(from[at], to[at]);
 }
 
 #if defined(__SSE2__)

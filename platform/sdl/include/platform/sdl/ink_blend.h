@@ -17,7 +17,7 @@ struct Tint {
   std::uint8_t b = 255;
   std::uint8_t a = 255;
 
-  friend auto operator<=>(const Tint&, const Tint&) = default;
+  friend auto operator<=>(const Tint&, const Tint&) = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// What a software renderer gives where it blends a white picture, as a text's is, through a tint onto an XRGB8888 surface: for each
@@ -60,11 +60,13 @@ class InkBlend {
     bool fullIsTint = false;
   };
   void mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const;
+  void mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_t count) const;
 
   Tint tint_;
   std::optional<Formula> formula_;
   /// By alpha, then by the byte's old value.
-  std::array<std::uint8_t, 256 * 256> unused_{}, red_{}, green_{}, blue_{};
+  using Table = std::array<std::uint8_t, std::size_t{256} * 256>;
+  Table unused_{}, red_{}, green_{}, blue_{};
   /// What the renderer does to a blank pixel: leaves it, sets its unused byte to `blankSets_`, or more.
   enum class Blank { kept, setsUnused, mixed } blank_ = Blank::mixed;
   std::uint32_t blankSets_ = 0;
