@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -23,10 +24,10 @@ using engine::Vec2;
 
 /// A painter's own target in software, cleared to a colour that is not black, so that what blends with it shows.
 struct Target {
-  Target(int width, int height, float scale)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
+  Target(int width, int height, float scale, Uint32 format = SDL_PIXELFORMAT_XRGB8888)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
         renderer(SDL_CreateSoftwareRenderer(surface.get())),
-        painter(*renderer, texts),
+        painter(*renderer, texts, surface.get()),
         view{{0, 0, static_cast<float>(width) / scale, static_cast<float>(height) / scale}, scale} {}
 
   std::vector<std::uint32_t> draw(const engine::DrawList& list) {
@@ -80,8 +81,8 @@ Transform turned(float degrees, Vec2 about) {
 }
 
 // Lines of several kinds between blank rows and lines that glyphs join, over rows and columns of pieces, a line added to them: what the
-// target shows of the text, however it is scaled, turned, tinted, faded, aligned and clipped, is what the pieces drawn whole show, to
-// the bit, those that it keeps from the text before the line came too, and again when it is drawn unchanged.
+// target shows of the text, however it is scaled, turned, tinted, faded, aligned, clipped or drawn over itself, is what the pieces drawn
+// whole show, to the bit, those that it keeps from the text before the line came too, and again when it is drawn unchanged.
 TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
   std::string before;
   for (int line = 0; line < 200; ++line) {
@@ -99,6 +100,9 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
     VAlign vAlign = VAlign::top;
     std::optional<Rect> clip;
     float size = 20;
+    /// Drawn again over itself, a little lower and to the right, in another tint.
+    bool twice = false;
+    Uint32 format = SDL_PIXELFORMAT_XRGB8888;
   } cases[] = {
       {"plain"},
       {"tinted and faded, off whole points", 1, Transform::translation({0.3f, -0.4f}), {250, 180, 40}, 140},
@@ -115,9 +119,14 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
       {"turned", 1, turned(30, {350, 250}), {255, 255, 255}, 180},
       // Mostly faint pixels, some of which lie at the ends of rows.
       {"small", 1, {}, {255, 255, 255}, engine::opaque, HAlign::left, VAlign::top, {}, 7.3f},
+      {"past the target's left edge", 1, Transform::translation({-25, 0}), {250, 180, 40}, 140},
+      {"past the target's right edge", 1, Transform::translation({420, 0})},
+      {"over itself", 1, {}, {255, 255, 255}, 200, HAlign::left, VAlign::top, Rect{0, 100, 650, 300}, 20, true},
+      // The painter may not blend into a target whose every byte the renderer writes otherwise.
+      {"on a target with alpha", 1, {}, {90, 255, 200}, 230, HAlign::left, VAlign::top, {}, 20, false, SDL_PIXELFORMAT_ARGB8888},
   };
   for (const auto& each : cases) {
-    Target target(700, 500, each.canvasScale);
+    Target target(700, 500, each.canvasScale, each.format);
     const auto runOf = [&](const std::string& said) {
       const engine::TextStyle style{.size = each.size};
       const engine::Size measured = target.typesetter.measure(said, style);
@@ -126,15 +135,27 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
       const Transform place = Transform::translation({3, 500 / each.canvasScale + 250 - box.height});
       return engine::TextRun{said, style, box, each.hAlign, each.vAlign, each.shift * place, each.colour, each.opacity};
     };
-    target.draw({engine::Clip{each.clip}, runOf(before)});
+    const auto again = [&](engine::TextRun run) {
+      run.transform = Transform::translation({7, -9}) * run.transform;
+      run.colour = {255, 120, 120};
+      run.opacity = 170;
+      return run;
+    };
+    const auto listOf = [&](const std::string& said) {
+      engine::DrawList list{engine::Clip{each.clip}, runOf(said)};
+      if (each.twice) list.emplace_back(again(runOf(said)));
+      return list;
+    };
+    target.draw(listOf(before));
     const std::size_t painted = target.texts.piecesPainted();
-    const std::vector<std::uint32_t> drawn = target.draw({engine::Clip{each.clip}, runOf(text)});
+    const std::vector<std::uint32_t> drawn = target.draw(listOf(text));
     EXPECT_LT(target.texts.piecesPainted() - painted, painted) << each.what;
-    EXPECT_EQ(target.draw({engine::Clip{each.clip}, runOf(text)}), drawn) << each.what;
+    EXPECT_EQ(target.draw(listOf(text)), drawn) << each.what;
 
     std::deque<engine::SpriteFrame> frames;
     engine::DrawList whole = target.asWholePieces(runOf(text), frames);
     ASSERT_GE(whole.size(), 4) << each.what;
+    if (each.twice) std::ranges::move(target.asWholePieces(again(runOf(text)), frames), std::back_inserter(whole));
     whole.insert(whole.begin(), engine::Clip{each.clip});
     EXPECT_EQ(drawn, target.draw(whole)) << each.what;
     EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 50) << each.what;

@@ -29,7 +29,7 @@ Canvas::Canvas(Platform& platform, engine::Rect area, float scale)
     : view_{area, scale},
       surface_(surfaceFor(view_)),
       renderer_(orThrow(SDL_CreateSoftwareRenderer(surface_.get()), "cannot make a software renderer")),
-      painter_(*renderer_, platform.texts()) {}
+      painter_(*renderer_, platform.texts(), surface_.get()) {}
 
 void Canvas::draw(const engine::DrawList& list, engine::Colour backdrop) {
   painter_.clear(backdrop);

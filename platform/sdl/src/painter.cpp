@@ -94,6 +94,16 @@ void Painter::clear(engine::Colour colour) {
 
 void Painter::draw(const engine::DrawList& list, const View& view) {
   view_ = view;
+  if (surface_) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(&renderer_, &viewport);
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(&renderer_, &scaleX, &scaleY);
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    blendsInk_ = surface_->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface_) && SDL_RectEquals(&viewport, &whole) &&
+                 scaleX == 1 && scaleY == 1 && SDL_GetRenderTarget(&renderer_) == nullptr;
+  }
   texts_.startFrame();
   paint(engine::Clip{});
   for (const auto& item : list) std::visit([this](const auto& each) { paint(each); }, item);
@@ -185,6 +195,8 @@ void Painter::fillUpright(const Quad& quad, bool onItsSide, std::optional<std::s
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity);
     SDL_RenderFillRect(&renderer_, &target);
+  } else if (ink && blendInk(quad, {target.x, target.y})) {
+    return;
   } else if (const Cutout* cutout = cutouts_.find(*quad.frame, orientationOf(quad, onItsSide))) {
     tint(cutout->texture.get(), quad.colour, quad.opacity);
     if (ink) {
@@ -215,6 +227,23 @@ void Painter::fillUpright(const Quad& quad, bool onItsSide, std::optional<std::s
     const SDL_FRect onScreen{left, top, pixelsWide, pixelsHigh};
     SDL_RenderCopyF(&renderer_, cutout->texture.get(), &part, &onScreen);
   }
+}
+
+bool Painter::blendInk(const Quad& quad, SDL_Point corner) {
+  const std::span<const std::uint8_t> alpha = texts_.inkAlpha();
+  if (!blendsInk_ || alpha.empty()) return false;
+  const Tint tint{quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity};
+  if (!blend_ || blend_->first != tint) blend_.emplace(tint, InkBlend::of(tint));
+  const InkBlend* const blend = blend_->second;
+  if (!blend) return false;
+  // What the renderer was asked to draw before comes first.
+  SDL_RenderFlush(&renderer_);
+  const std::uint8_t* from = alpha.data();
+  for (const SDL_Rect& part : texts_.ink()) {
+    blend->blend(*surface_, clip_, corner.x + part.x, corner.y + part.y, part.w, part.h, from);
+    from += static_cast<std::ptrdiff_t>(part.w) * part.h;
+  }
+  return true;
 }
 
 void Painter::fillSlanted(const Quad& quad) {

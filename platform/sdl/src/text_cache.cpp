@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 namespace sdl {
 namespace {
@@ -43,10 +45,11 @@ SDL_Rect united(const SDL_Rect& one, const SDL_Rect& other) {
   return {left, top, std::max(one.x + one.w, other.x + other.w) - left, std::max(one.y + one.h, other.y + other.h) - top};
 }
 
-/// Bands of rows that hold ink, each between rows that hold none and cut to the columns that hold some, in the order of their rows.
+/// Bands of rows that hold ink, each between rows that hold none and cut to the columns that hold some, in the order of their rows,
+/// and the alpha of their pixels where all of them are white, as a text's are.
 /// Where a line of text lies between blank rows, a band holds it; the cost of drawing a picture lies in its inked pixels more than in
 /// the copies or the blank pixels within a band, so that cutting the bands finer gains nothing.
-std::vector<SDL_Rect> inkOf(const Image& image) {
+std::pair<std::vector<SDL_Rect>, std::vector<std::uint8_t>> inkOf(const Image& image) {
   const auto inked = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
   // Blank pixels are passed over a stride at a time, each read without stopping, which the compiler does several at once.
   constexpr std::ptrdiff_t stride = 16;
@@ -73,7 +76,22 @@ std::vector<SDL_Rect> inkOf(const Image& image) {
       bands.back() = united(bands.back(), line);
   }
   bands.shrink_to_fit();
-  return bands;
+
+  std::size_t pixels = 0;
+  for (const SDL_Rect& band : bands) pixels += static_cast<std::size_t>(band.w) * band.h;
+  std::vector<std::uint8_t> alpha(pixels);
+  auto to = alpha.begin();
+  std::uint32_t notWhite = 0;
+  for (const SDL_Rect& band : bands) {
+    for (int y = band.y; y < band.y + band.h; ++y) {
+      for (const std::uint32_t pixel : image.row(y).subspan(band.x, band.w)) {
+        notWhite |= ~pixel & 0xFFFFFF;
+        *to++ = static_cast<std::uint8_t>(pixel >> 24);
+      }
+    }
+  }
+  if (notWhite != 0) alpha = {};
+  return {std::move(bands), std::move(alpha)};
 }
 
 }  // namespace
@@ -94,7 +112,8 @@ std::size_t TextCache::Piece::bytes() const {
   const auto pixels = static_cast<std::size_t>(frame.size.width * frame.size.height) * sizeof(std::uint32_t);
   // The image, its surface and the painter's texture of it, with what each holds besides its pixels.
   constexpr std::size_t images = heapBlock(sizeof(Image) + 2 * sizeof(long)) + 2 * heapBlock(sizeof(SDL_Surface)) + 1024;
-  const std::size_t inkBytes = ink.empty() ? 0 : heapBlock(ink.capacity() * sizeof(SDL_Rect));
+  const std::size_t inkBytes =
+      (ink.empty() ? 0 : heapBlock(ink.capacity() * sizeof(SDL_Rect))) + (inkAlpha.empty() ? 0 : heapBlock(inkAlpha.capacity()));
   return heapBlock(listNode<std::list<Piece>>) + heapBlock(mapNode<Pieces>) + images + 2 * heapBlock(pixels) + inkBytes;
 }
 
@@ -192,11 +211,11 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
   // The same pixels are shared, and counted for each, as both may yet be drawn.
   const Piece* const before = paintedBefore(entry, place);
   if (before) {
-    pieces_.push_front({&entry, place, before->frame, uses_ + 1, before->ink});
+    pieces_.push_front({&entry, place, before->frame, uses_ + 1, before->ink, before->inkAlpha});
   } else {
     std::shared_ptr<const Image> image = typesetter_.paint(entry.picture, column, row);
-    std::vector<SDL_Rect> ink = inkOf(*image);
-    pieces_.push_front({&entry, place, wholeFrame(std::move(image)), uses_ + 1, std::move(ink)});
+    auto [ink, inkAlpha] = inkOf(*image);
+    pieces_.push_front({&entry, place, wholeFrame(std::move(image)), uses_ + 1, std::move(ink), std::move(inkAlpha)});
   }
   try {
     entry.pieces.emplace(place, pieces_.begin());

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/cutouts.h"
+#include "platform/sdl/ink_blend.h"
 #include "platform/sdl/text_cache.h"
 
 namespace sdl {
@@ -26,7 +28,11 @@ struct View {
 /// Whatever is upright is snapped to whole pixels, so that it is crisp and quads that share an edge leave no seam.
 class Painter {
  public:
-  Painter(SDL_Renderer& renderer, TextCache& texts) : renderer_(renderer), texts_(texts), cutouts_(renderer) {}
+  /// `surface`, if given, is the one that the renderer, a software one, draws on, which must outlive it: where it is an XRGB8888 surface
+  /// that needs no lock and the renderer draws on all of it unscaled, a text's pieces drawn one to one are blended into it here, as
+  /// the renderer would, to the bit, but passing over their blank pixels.
+  Painter(SDL_Renderer& renderer, TextCache& texts, SDL_Surface* surface = nullptr)
+      : renderer_(renderer), texts_(texts), cutouts_(renderer), surface_(surface) {}
 
   /// Fills the whole target.
   void clear(engine::Colour colour);
@@ -43,12 +49,19 @@ class Painter {
   void fill(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink = std::nullopt);
   void fillUpright(const engine::Quad& quad, bool onItsSide, std::optional<std::span<const SDL_Rect>> ink);
   void fillSlanted(const engine::Quad& quad);
+  /// Whether it blended the piece of text last found, whose top-left pixel lies at `corner`, into the surface itself.
+  bool blendInk(const engine::Quad& quad, SDL_Point corner);
 
   SDL_Renderer& renderer_;
   TextCache& texts_;
   Cutouts cutouts_;
   View view_;
   SDL_Rect clip_{};
+  SDL_Surface* surface_;
+  /// Whether this draw may blend into the surface.
+  bool blendsInk_ = false;
+  /// The blend of the tint last asked for.
+  std::optional<std::pair<Tint, const InkBlend*>> blend_;
 };
 
 }  // namespace sdl

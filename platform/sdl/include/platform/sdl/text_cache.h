@@ -35,6 +35,9 @@ class TextCache {
   /// Rectangles of the piece last returned, in its pixels, that do not overlap and hold every pixel of it that is not wholly
   /// transparent. Valid as the piece is.
   std::span<const SDL_Rect> ink() const { return lastPiece_->ink; }
+  /// The alpha of the pixels of `ink`'s rectangles, each's rows in turn, where all of them are white, as a text's are; else empty.
+  /// Valid as the piece is.
+  std::span<const std::uint8_t> inkAlpha() const { return lastPiece_->inkAlpha; }
   /// Begins a frame, which a painter does each time it draws. Until the next begins, nothing that this frame or the one before
   /// uses is dropped, and what neither does is dropped as the budget asks.
   void startFrame();
@@ -61,6 +64,7 @@ class TextCache {
     engine::SpriteFrame frame;
     std::uint64_t used;  ///< When it was last asked for.
     std::vector<SDL_Rect> ink;
+    std::vector<std::uint8_t> inkAlpha;
 
     std::size_t bytes() const;
   };

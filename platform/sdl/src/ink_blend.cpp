@@ -1,0 +1,269 @@
+#include "platform/sdl/ink_blend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <random>
+#include <span>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace sdl {
+namespace {
+
+/// An XRGB8888 surface's pixels, a row after another.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> values;
+
+  std::uint32_t& at(int x, int y) { return values[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t at(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// A copy of the picture of `alpha` (white, `width` a row) from `source` to `onTarget`, of the same size.
+struct Copy {
+  SDL_Rect source;
+  SDL_Rect onTarget;
+};
+
+SurfaceHandle surfaceOf(Pixels& pixels) {
+  SurfaceHandle surface(
+      orThrow(SDL_CreateRGBSurfaceWithFormatFrom(pixels.values.data(), pixels.width, pixels.height, 32,
+                                                 pixels.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_XRGB8888),
+              "cannot make a surface to learn a blend on"));
+  return surface;
+}
+
+/// What the renderer makes of `target` where it draws the copies, in turn, within `clip`.
+Pixels drawnByTheRenderer(Tint tint, Pixels target, const Pixels& alpha, std::span<const Copy> copies, const SDL_Rect& clip) {
+  const SurfaceHandle surface = surfaceOf(target);
+  const RendererHandle renderer(orThrow(SDL_CreateSoftwareRenderer(surface.get()), "cannot make a renderer to learn a blend with"));
+  const TextureHandle texture(
+      orThrow(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, alpha.width, alpha.height),
+              "cannot make a texture to learn a blend with"));
+  std::vector<std::uint32_t> picture(alpha.values.size());
+  for (std::size_t at = 0; at < picture.size(); ++at) picture[at] = alpha.values[at] << 24 | 0xFFFFFF;
+  SDL_UpdateTexture(texture.get(), nullptr, picture.data(), alpha.width * static_cast<int>(sizeof(std::uint32_t)));
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture.get(), tint.a);
+  SDL_RenderSetClipRect(renderer.get(), &clip);
+  for (const Copy& copy : copies) SDL_RenderCopy(renderer.get(), texture.get(), &copy.source, &copy.onTarget);
+  SDL_RenderFlush(renderer.get());
+  return target;
+}
+
+/// Pixels of every kind, blank ones in runs of many lengths, in a picture of its own and on a target of their own, copied at places
+/// and widths that meet the target's edges and a clip's: what the blend gives is what the renderer gives.
+bool isAsTheRendererDraws(const InkBlend& blend, Tint tint) {
+  std::mt19937 random(11);
+  Pixels alpha{256, 40, std::vector<std::uint32_t>(std::size_t{256} * 40)};
+  for (std::size_t at = 0; at < alpha.values.size();) {
+    const std::size_t run = std::min<std::size_t>(random() % 24, alpha.values.size() - at);
+    const bool blank = random() % 2 == 0;
+    for (std::size_t end = at + run; at < end; ++at) alpha.values[at] = blank ? 0 : random() % 256;
+    if (at < alpha.values.size()) alpha.values[at++] = random() % 256;
+  }
+  Pixels target{301, 83, std::vector<std::uint32_t>(std::size_t{301} * 83)};
+  for (std::uint32_t& pixel : target.values) pixel = static_cast<std::uint32_t>(random());
+  const SDL_Rect clip{3, 2, 290, 77};
+  std::vector<Copy> copies;
+  int y = -5;
+  for (const int width : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 33, 64, 100, 255, 256}) {
+    const int height = 1 + width % 11;
+    const int sourceX = (width * 37) % (alpha.width - width + 1);
+    copies.push_back({{sourceX, width % 29, width, height}, {width * 13 % 300 - 4, y, width, height}});
+    y = (y + 9) % 86;
+  }
+
+  const Pixels drawn = drawnByTheRenderer(tint, target, alpha, copies, clip);
+  const SurfaceHandle surface = surfaceOf(target);
+  for (const Copy& copy : copies) {
+    std::vector<std::uint8_t> part;
+    for (int row = copy.source.y; row < copy.source.y + copy.source.h; ++row) {
+      for (int column = copy.source.x; column < copy.source.x + copy.source.w; ++column)
+        part.push_back(static_cast<std::uint8_t>(alpha.at(column, row)));
+    }
+    blend.blend(*surface, clip, copy.onTarget.x, copy.onTarget.y, copy.source.w, copy.source.h, part.data());
+  }
+  return drawn.values == target.values;
+}
+
+}  // namespace
+
+std::unique_ptr<InkBlend> InkBlend::learn(Tint tint) {
+  // Each alpha in a row of its own, over each value of each channel, the channels and the unused byte unalike.
+  constexpr int side = 256;
+  const auto redOf = [](int x) { return x; };
+  const auto greenOf = [](int x) { return (x + 85) % side; };
+  const auto blueOf = [](int x) { return (x + 170) % side; };
+  Pixels alpha{side, side, std::vector<std::uint32_t>(std::size_t{side} * side)};
+  Pixels target = alpha;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      alpha.at(x, y) = static_cast<std::uint32_t>(y);
+      const auto unused = static_cast<std::uint32_t>((x * 3 + y * 5 + 1) % side);
+      target.at(x, y) = unused << 24 | static_cast<std::uint32_t>(redOf(x) << 16 | greenOf(x) << 8 | blueOf(x));
+    }
+  }
+  const SDL_Rect whole{0, 0, side, side};
+  const Copy copy{whole, whole};
+  Pixels drawn = drawnByTheRenderer(tint, target, alpha, {&copy, 1}, whole);
+
+  std::unique_ptr<InkBlend> blend(new InkBlend);
+  for (int y = 0; y < side; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) << 8;
+    for (int x = 0; x < side; ++x) {
+      const std::uint32_t before = target.at(x, y);
+      const std::uint32_t after = drawn.at(x, y);
+      blend->unused_[row | before >> 24] = static_cast<std::uint8_t>(after >> 24);
+      blend->red_[row | redOf(x)] = static_cast<std::uint8_t>(after >> 16);
+      blend->green_[row | greenOf(x)] = static_cast<std::uint8_t>(after >> 8);
+      blend->blue_[row | blueOf(x)] = static_cast<std::uint8_t>(after);
+    }
+  }
+  const auto leaves = [&](const Table& table) {
+    for (std::size_t value = 0; value < side; ++value) {
+      if (table[value] != value) return false;
+    }
+    return true;
+  };
+  const bool setsUnused =
+      std::all_of(blend->unused_.begin(), blend->unused_.begin() + side, [&](std::uint8_t value) { return value == blend->unused_[0]; });
+  if (leaves(blend->red_) && leaves(blend->green_) && leaves(blend->blue_)) {
+    if (leaves(blend->unused_)) {
+      blend->blank_ = Blank::kept;
+    } else if (setsUnused) {
+      blend->blank_ = Blank::setsUnused;
+      blend->blankSets_ = std::uint32_t{blend->unused_[0]} << 24;
+    }
+  }
+  blend->tint_ = tint;
+  // The first formula that gives what the renderer drew, if one does, mixes all but the last few pixels of a row.
+  for (int kind = 0; kind < 32; ++kind) {
+    blend->formula_ = Formula{.scalesAlpha = (kind & 1) != 0,
+                              .divides = (kind & 2) != 0,
+                              .mixesUnused = (kind & 4) != 0,
+                              .blankIsKept = (kind & 8) != 0,
+                              .fullIsTint = (kind & 16) != 0};
+    // Each pixel mixed, blank ones too, which the formula may meet among others.
+    Pixels mixed = target;
+    const std::vector<std::uint8_t> alphas(alpha.values.begin(), alpha.values.end());
+    for (std::size_t at = 0; at < alphas.size(); at += 8) blend->mixEight(alphas.data() + at, mixed.values.data() + at);
+    if (mixed.values == drawn.values) break;
+    blend->formula_.reset();
+  }
+  if (!isAsTheRendererDraws(*blend, tint)) return nullptr;
+  return blend;
+}
+
+const InkBlend* InkBlend::of(Tint tint) {
+  static std::mutex guard;
+  static std::map<Tint, std::unique_ptr<InkBlend>> learnt;
+  const std::lock_guard lock(guard);
+  if (const auto found = learnt.find(tint); found != learnt.end()) return found->second.get();
+  // Those that the renderer's blend does not follow count too: only so many are ever tried.
+  if (learnt.size() == kept) return nullptr;
+  try {
+    return learnt.emplace(tint, learn(tint)).first->second.get();
+  } catch (const std::exception&) {
+    // The renderer draws it as ever.
+    return nullptr;
+  }
+}
+
+void InkBlend::blend(SDL_Surface& target, const SDL_Rect& clip, int x, int y, int width, int height, const std::uint8_t* alpha) const {
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  const SDL_Rect band{x, y, width, height};
+  SDL_Rect within;
+  SDL_Rect drawn;
+  if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&band, &within, &drawn)) return;
+  for (int row = drawn.y; row < drawn.y + drawn.h; ++row) {
+    mixRow(alpha + static_cast<std::ptrdiff_t>(row - y) * width + (drawn.x - x),
+           static_cast<std::uint32_t*>(target.pixels) + static_cast<std::ptrdiff_t>(row) * (target.pitch / 4) + drawn.x, drawn.w);
+  }
+}
+
+void InkBlend::mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_t count) const {
+  // Within a stride that holds ink each pixel is mixed without a test, a blank one as the renderer does.
+  constexpr std::ptrdiff_t stride = sizeof(std::uint64_t);
+  const std::uint32_t blankSets = blankSets_;
+  std::ptrdiff_t at = 0;
+  for (; count - at >= stride; at += stride) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, from + at, sizeof eight);
+    if (eight == 0 && blank_ == Blank::kept) continue;
+    if (eight == 0 && blank_ == Blank::setsUnused) {
+      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = (to[each] & 0xFFFFFF) | blankSets;
+      continue;
+    }
+    if (formula_) {
+      mixEight(from + at, to + at);
+    } else {
+      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = mixed(from[each], to[each]);
+    }
+  }
+  for (; at < count; ++at) to[at] = mixed(from[at], to[at]);
+}
+
+#if defined(__SSE2__)
+namespace {
+
+/// The value divided by 255, for each of eight values of up to 65534.
+__m128i by255(__m128i value) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(value, _mm_set1_epi16(1)), _mm_srli_epi16(value, 8)), 8); }
+
+}  // namespace
+
+void InkBlend::mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const {
+  const Formula& formula = *formula_;
+  const __m128i zero = _mm_setzero_si128();
+  const auto unused = static_cast<short>(formula.mixesUnused ? 255 : 0);
+  // Two pixels' bytes, lowest first.
+  const __m128i tint = _mm_set_epi16(unused, tint_.r, tint_.g, tint_.b, unused, tint_.r, tint_.g, tint_.b);
+  const __m128i counted =
+      _mm_set_epi16(static_cast<short>(unused == 0 ? 0 : -1), -1, -1, -1, static_cast<short>(unused == 0 ? 0 : -1), -1, -1, -1);
+  const __m128i all = _mm_set1_epi16(255);
+  const auto divided = [&](__m128i value) { return formula.divides ? by255(value) : _mm_srli_epi16(value, 8); };
+
+  const __m128i given = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha)), zero);
+  const __m128i scaled = formula.scalesAlpha ? by255(_mm_mullo_epi16(given, _mm_set1_epi16(tint_.a))) : given;
+  // Two pixels' bytes, with the alphas given and scaled of each for each of its bytes.
+  const auto mixTwo = [&](__m128i bytes, __m128i alphas, __m128i share) {
+    __m128i value = _mm_add_epi16(divided(_mm_mullo_epi16(tint, share)),
+                                  divided(_mm_mullo_epi16(_mm_and_si128(bytes, counted), _mm_sub_epi16(all, share))));
+    if (formula.blankIsKept) {
+      const __m128i blank = _mm_cmpeq_epi16(alphas, zero);
+      value = _mm_or_si128(_mm_and_si128(blank, bytes), _mm_andnot_si128(blank, value));
+    }
+    if (formula.fullIsTint) {
+      const __m128i full = _mm_cmpeq_epi16(alphas, all);
+      value = _mm_or_si128(_mm_and_si128(full, tint), _mm_andnot_si128(full, value));
+    }
+    return value;
+  };
+  // Four pixels, with the alphas given and scaled of each twice.
+  const auto mixFour = [&](std::uint32_t* four, __m128i alphas, __m128i shares) {
+    auto* const at = reinterpret_cast<__m128i*>(four);
+    const __m128i old = _mm_loadu_si128(at);
+    const __m128i first = mixTwo(_mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi32(alphas, alphas), _mm_unpacklo_epi32(shares, shares));
+    const __m128i second = mixTwo(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi32(alphas, alphas), _mm_unpackhi_epi32(shares, shares));
+    _mm_storeu_si128(at, _mm_packus_epi16(first, second));
+  };
+  mixFour(pixels, _mm_unpacklo_epi16(given, given), _mm_unpacklo_epi16(scaled, scaled));
+  mixFour(pixels + 4, _mm_unpackhi_epi16(given, given), _mm_unpackhi_epi16(scaled, scaled));
+}
+#else
+void InkBlend::mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const {
+  // Without vector steps the tables are as quick.
+  for (std::ptrdiff_t each = 0; each < 8; ++each) pixels[each] = mixed(alpha[each], pixels[each]);
+}
+#endif
+
+}  // namespace sdl
