@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,14 +21,44 @@ void refuseFontSize(float size) {
   throw std::invalid_argument(message.str());
 }
 
+std::shared_ptr<const TextCopy> TextCopy::make(std::string_view text, const TextCopy* before) {
+  return std::make_shared<const TextCopy>(Made{}, text, before);
+}
+
+TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
+    : characters_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()) {
+  static std::atomic<std::uint64_t> stamps{0};
+  char* const into = characters_.get();
+  std::size_t copied = 0;
+  if (before) {
+    // A piece at a time, compared while it is at hand and then copied, for as long as the two are alike.
+    constexpr std::size_t piece = 4096;
+    const std::string_view earlier = before->view();
+    const std::size_t most = std::min(earlier.size(), text.size());
+    while (copied < most) {
+      const std::size_t length = std::min(piece, most - copied);
+      const char* const from = text.data() + copied;
+      if (std::memcmp(from, earlier.data() + copied, length) != 0) {
+        const std::string_view differing(from, length);
+        sameStart_ =
+            copied + static_cast<std::size_t>(std::ranges::mismatch(differing, earlier.substr(copied, length)).in1 - differing.begin());
+        break;
+      }
+      std::memcpy(into + copied, from, length);
+      copied += length;
+      sameStart_ = copied;
+    }
+    stampBefore_ = before->stamp();
+  }
+  if (copied < text.size()) std::memcpy(into + copied, text.data() + copied, text.size() - copied);
+  stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void Text::assign(std::string_view text) {
   // The old copy goes last: `text` may be a part of it.
-  auto copy = std::make_unique_for_overwrite<char[]>(text.size());
-  std::ranges::copy(text, copy.get());
-  static std::atomic<std::uint64_t> stamps{0};
-  view_ = {copy.get(), text.size()};
+  std::shared_ptr<const TextCopy> copy = TextCopy::make(text, copy_.get());
+  view_ = copy->view();
   copy_ = std::move(copy);
-  stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 namespace utf8 {

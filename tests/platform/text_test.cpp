@@ -667,6 +667,63 @@ TEST(Typesetter, KnowsATextByItsStampAndReadsEveryOther) {
   }
 }
 
+// A text given in a copy is laid out as if afresh, whichever copy it was made in place of and whichever was measured last: only a copy
+// made in place of the one laid out last is taken at its word for how much of that one it begins with.
+TEST(Typesetter, LaysOutACopyAsAfreshWhateverCameBefore) {
+  std::string chat;
+  for (int line = 0; chat.size() < 40'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const std::size_t middle = chat.find('\n', chat.size() / 2) + 1;
+  std::string edited = chat;
+  edited.replace(middle, 3, "ok ");
+  std::string early = chat;
+  early.replace(100, 3, "ok ");
+  const std::string trimmed = chat.substr(chat.find('\n') + 1) + "gg\n";
+  // Each step is a copy of a text, made in place of the copy of the step that `before` names (-1 for none), measured if asked; the
+  // last is drawn.
+  struct Step {
+    std::string text;
+    int before;
+    bool measured = true;
+    float size = 20;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"a line added", {{chat, -1}, {chat + "ok\n", 0}}},
+      {"lines added one after another", {{chat, -1}, {chat + "ok\n", 0}, {chat + "ok\ngg\n", 1}}},
+      {"a line in the middle written anew", {{chat, -1}, {edited, 0}}},
+      {"the first line dropped and one added", {{chat, -1}, {trimmed, 0}}},
+      {"the same text in another copy", {{chat, -1}, {chat, 0}, {chat + "ok\n", 1}}},
+      {"a text that begins alike in a copy made afresh", {{chat, -1}, {chat + "ok\n", -1}}},
+      {"made in place of a copy that was not measured", {{chat, -1}, {early, 0, false}, {early + "ok\n", 1}}},
+      {"made in place of a copy measured in another size", {{chat, -1}, {early, 0, true, 24}, {early + "ok\n", 1}}},
+      {"two labels of the same text, one after the other", {{chat, -1}, {chat, -1}, {early + "ok\n", 0}, {chat + "gg\n", 1}}},
+      {"cut short", {{chat, -1}, {chat.substr(0, middle), 0}}},
+  };
+  for (const auto& [what, steps] : cases) {
+    for (const bool drawn : {false, true}) {
+      sdl::Typesetter typesetter;
+      std::vector<std::shared_ptr<const engine::TextCopy>> copies;
+      for (const auto& [text, before, measured, size] : steps) {
+        copies.push_back(engine::TextCopy::make(text, before < 0 ? nullptr : copies[static_cast<std::size_t>(before)].get()));
+        const engine::TextStyle style{.size = size, .wrapWidth = 300};
+        const engine::TextCopy& copy = *copies.back();
+        if (drawn) {
+          if (measured) (void)typesetter.picture(text, style, {}, 1, nullptr, copy.stamp(), &copy);
+        } else if (measured) {
+          EXPECT_EQ(typesetter.measureCopy(copy, style), sdl::Typesetter().measure(text, style)) << what;
+        }
+      }
+      const engine::TextCopy& last = *copies.back();
+      const engine::TextStyle style{.size = steps.back().size, .wrapWidth = 300};
+      EXPECT_EQ(placesOf(typesetter.picture(last.view(), style, {}, 1, nullptr, last.stamp(), &last).lines),
+                placesOf(sdl::Typesetter().picture(last.view(), style, {}, 1).lines))
+          << what << (drawn ? ", drawn" : ", measured");
+    }
+  }
+}
+
 // A line exactly as wide as its box stays whole, whatever the sum of its advances is rounded to.
 TEST(Typesetter, FillsABoxAsWideAsTheLine) {
   sdl::Typesetter typesetter;

@@ -286,6 +286,8 @@ struct TextLines::Builder {
   const Advance& advance;
   std::string_view earlier;
   std::span<const Placed> before;
+  /// How many bytes the text is known to begin with alike with the earlier one.
+  std::size_t sameStart;
 
   TextLines lines;
   /// The earlier runs by their first bytes, to find where the text holds them again once it differs.
@@ -303,12 +305,16 @@ struct TextLines::Builder {
     const std::size_t end = at + length;
     if (end > text.size() || (end == text.size()) != (placed.end == earlier.size())) return false;
     const std::size_t from = placed.end - length;
-    return text.compare(at, length + (end < text.size()), earlier, from, length + (end < text.size())) == 0;
+    const std::size_t compared = length + (end < text.size());
+    if (from == at && at + compared <= sameStart) return true;
+    return text.compare(at, compared, earlier, from, compared) == 0;
   }
 
   /// An earlier run that the text holds at `at`, or the number of them.
   std::size_t findRun(std::size_t at) {
-    if (before.empty()) return before.size();
+    // Past the end of an earlier text that the text begins with, as a text that grew at its end does, what is found of the earlier
+    // one is found by chance: laid out again, it gives the same lines.
+    if (before.empty() || sameStart >= earlier.size()) return before.size();
     // Every run but a text's last holds at least the fewest bytes, and the last ends the text: so near its end the text can hold
     // none but the earlier text's last, as a text that grew at its end does.
     if (text.size() - at < fewestRunBytes) return holds(before.size() - 1, at) ? before.size() - 1 : before.size();
@@ -370,9 +376,9 @@ struct TextLines::Builder {
 };
 
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
-                     const TextLines& earlierLines) {
+                     const TextLines& earlierLines, std::size_t sameStart) {
   if (text.empty()) return {};
-  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs()};
+  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs(), std::min({sameStart, text.size(), earlier.size()})};
   // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found.
   const auto before = builder.before;
   std::size_t next = 0;

@@ -99,7 +99,7 @@ class TextLines {
   std::size_t bytes() const;
 
  private:
-  friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
+  friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&, std::size_t);
   struct Builder;
 
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
@@ -135,9 +135,11 @@ class TextLines {
 /// spaces of set widths). Invalid bytes become U+FFFD. An empty text has no lines.
 ///
 /// The lines of the paragraphs that the text shares with `earlier`, which was laid out as `earlierLines` at the same width and with
-/// the same advances, are taken from them, but for the few thousand bytes around each place where the two differ.
+/// the same advances, are taken from them, but for the few thousand bytes around each place where the two differ. Where the text
+/// is known to begin with `sameStart` bytes of `earlier`, those are not read again: no more than `earlier` holds, and no more than
+/// are alike.
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier = {},
-                     const TextLines& earlierLines = {});
+                     const TextLines& earlierLines = {}, std::size_t sameStart = 0);
 /// As many as `layOutText` makes of the text without wrapping.
 std::size_t lineCount(std::string_view text);
 
