@@ -700,6 +700,10 @@ TEST(Typesetter, LaysOutACopyAsAfreshWhateverCameBefore) {
       {"made in place of a copy measured in another size", {{chat, -1}, {early, 0, true, 24}, {early + "ok\n", 1}}},
       {"two labels of the same text, one after the other", {{chat, -1}, {chat, -1}, {early + "ok\n", 0}, {chat + "gg\n", 1}}},
       {"cut short", {{chat, -1}, {chat.substr(0, middle), 0}}},
+      {"a line inserted in the middle", {{chat, -1}, {chat.substr(0, middle) + "ok\n" + chat.substr(middle), 0}}},
+      {"a line added at the start", {{chat, -1}, {"ok\n" + chat, 0}}},
+      {"the first line dropped", {{chat, -1}, {chat.substr(chat.find('\n') + 1), 0}}},
+      {"the first lines dropped, one after another", {{chat, -1}, {trimmed, 0}, {trimmed.substr(trimmed.find('\n') + 1) + "20:30\n", 1}}},
   };
   for (const auto& [what, steps] : cases) {
     for (const bool drawn : {false, true}) {

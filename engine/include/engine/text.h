@@ -34,9 +34,19 @@ class TextCopy : public std::enable_shared_from_this<TextCopy> {
   struct Made {};
 
  public:
-  /// A copy of `text` with a stamp of its own, that knows how many bytes it begins with alike with the copy that it takes the place
-  /// of, if there is one: those bytes are compared as they are copied, so that a text that grew at its end is known for one
-  /// without reading it again.
+  /// Bytes of the text that are those of the copy before, wherever they stand in each.
+  struct Stretch {
+    std::size_t at = 0;
+    std::size_t atBefore = 0;
+    std::size_t length = 0;
+
+    friend bool operator==(const Stretch&, const Stretch&) = default;
+  };
+
+  /// A copy of `text` with a stamp of its own, that knows what it holds of the copy that it takes the place of, if there is one:
+  /// the bytes that both begin with, compared as they are copied, and the longest of the bytes that both end with and of the rest
+  /// of the copy before after its first bytes, as a chat holds it that dropped its first lines. So a text that grew at its end, or
+  /// changed in one place, or lost its first lines, is known for one without reading it again.
   static std::shared_ptr<const TextCopy> make(std::string_view text, const TextCopy* before = nullptr);
   TextCopy(Made, std::string_view text, const TextCopy* before);
 
@@ -47,13 +57,19 @@ class TextCopy : public std::enable_shared_from_this<TextCopy> {
   std::uint64_t stampBefore() const { return stampBefore_; }
   /// How many bytes this copy and the one before begin with alike.
   std::size_t sameStart() const { return sameStart_; }
+  /// Besides the same start, the longer stretch known to be of the copy before, as above; of no length if neither is.
+  const Stretch& moved() const { return moved_; }
 
  private:
+  /// Finds `moved_` in the copy before, once the text has been copied.
+  void findMoved(std::string_view earlier);
+
   std::unique_ptr<char[]> characters_;
   std::size_t size_;
   std::uint64_t stamp_;
   std::uint64_t stampBefore_ = 0;
   std::size_t sameStart_ = 0;
+  Stretch moved_;
 };
 
 /// A string that refers to a literal until it is given a text of its own.

@@ -286,8 +286,8 @@ struct TextLines::Builder {
   const Advance& advance;
   std::string_view earlier;
   std::span<const Placed> before;
-  /// How many bytes the text is known to begin with alike with the earlier one.
-  std::size_t sameStart;
+  /// What is known of the text to be the earlier one's.
+  std::span<const Alike> alike;
 
   TextLines lines;
   /// The earlier runs by their first bytes, to find where the text holds them again once it differs.
@@ -306,15 +306,27 @@ struct TextLines::Builder {
     if (end > text.size() || (end == text.size()) != (placed.end == earlier.size())) return false;
     const std::size_t from = placed.end - length;
     const std::size_t compared = length + (end < text.size());
-    if (from == at && at + compared <= sameStart) return true;
+    for (const Alike& known : alike) {
+      if (at >= known.at && at + compared <= known.at + known.length && from == at - known.at + known.atEarlier) return true;
+    }
     return text.compare(at, compared, earlier, from, compared) == 0;
   }
 
   /// An earlier run that the text holds at `at`, or the number of them.
   std::size_t findRun(std::size_t at) {
-    // Past the end of an earlier text that the text begins with, as a text that grew at its end does, what is found of the earlier
-    // one is found by chance: laid out again, it gives the same lines.
-    if (before.empty() || sameStart >= earlier.size()) return before.size();
+    if (before.empty()) return before.size();
+    // Where stretches of the earlier text are known, a run is looked for where the earlier text has the bytes at `at`, and no other
+    // is: found elsewhere, a run would be found by chance, and laid out again it gives the same lines.
+    if (!alike.empty()) {
+      for (const Alike& known : alike) {
+        if (at < known.at || at >= known.at + known.length) continue;
+        const std::size_t from = at - known.at + known.atEarlier;
+        const auto found = std::ranges::upper_bound(before, from, {}, &Placed::end);
+        const auto run = static_cast<std::size_t>(found - before.begin());
+        if (found != before.end() && found->end - found->run->length == from && holds(run, at)) return run;
+      }
+      return before.size();
+    }
     // Every run but a text's last holds at least the fewest bytes, and the last ends the text: so near its end the text can hold
     // none but the earlier text's last, as a text that grew at its end does.
     if (text.size() - at < fewestRunBytes) return holds(before.size() - 1, at) ? before.size() - 1 : before.size();
@@ -376,9 +388,9 @@ struct TextLines::Builder {
 };
 
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
-                     const TextLines& earlierLines, std::size_t sameStart) {
+                     const TextLines& earlierLines, std::span<const Alike> alike) {
   if (text.empty()) return {};
-  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs(), std::min({sameStart, text.size(), earlier.size()})};
+  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs(), alike};
   // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found.
   const auto before = builder.before;
   std::size_t next = 0;

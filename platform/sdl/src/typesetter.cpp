@@ -69,9 +69,11 @@ const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine
     }
     return measured_.block;
   }
-  // A copy made in place of the one laid out last knows how many bytes the two begin with alike.
+  // A copy made in place of the one laid out last knows what it holds of it.
   const bool follows = copy && copy->stampBefore() != 0 && copy->stampBefore() == measured_.stamp;
-  Block block = layOut(text, style, follows ? copy->sameStart() : 0);
+  const Alike alike[] = {{0, 0, follows ? copy->sameStart() : 0},
+                         {follows ? copy->moved().at : 0, follows ? copy->moved().atBefore : 0, follows ? copy->moved().length : 0}};
+  Block block = layOut(text, style, follows ? std::span<const Alike>(alike) : std::span<const Alike>());
   measured_.isKept = false;
   measured_.block = std::move(block);
   if (copy) {
@@ -205,7 +207,7 @@ bool Typesetter::paintsAlike(const TextPicture& one, const TextPicture& other, i
 
 std::size_t Typesetter::glyphBytes() const { return glyphs_->bytes(); }
 
-Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextStyle& style, std::size_t sameStart) {
+Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextStyle& style, std::span<const Alike> alike) {
   if (engine::checkedFontSize(style.size) == 0 || text.empty()) return {};
   Font& face = font(style.font, style.size);
   const float pointsPerPixel = style.size / face.size();
@@ -215,7 +217,8 @@ Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextSt
   const bool earlier = measured_.isLaidOutAs(style);
   Block block{layOutText(
                   text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; },
-                  earlier ? measured_.text() : std::string_view(), earlier ? measured_.block.lines : TextLines(), earlier ? sameStart : 0),
+                  earlier ? measured_.text() : std::string_view(), earlier ? measured_.block.lines : TextLines(),
+                  earlier ? alike : std::span<const Alike>()),
               face.lineHeight() * pointsPerPixel};
   block.size.width = block.lines.width();
   block.size.height = block.lineHeight * static_cast<float>(block.lines.size());

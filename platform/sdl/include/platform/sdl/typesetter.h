@@ -137,8 +137,8 @@ class Typesetter final : public engine::TextMeasurer {
   [[gnu::noinline]] float heightOfAny(std::string_view text, const engine::TextStyle& style);
   /// The height of a line of the style's font and size, kept for the next texts: 0 for size 0.
   float keepLineHeight(const engine::TextStyle& style);
-  /// Laid out again from the text laid out last, whose first `sameStart` bytes the text is known to have.
-  Block layOut(std::string_view text, const engine::TextStyle& style, std::size_t sameStart);
+  /// Laid out again from the text laid out last, of which the text is known to hold what is `alike`.
+  Block layOut(std::string_view text, const engine::TextStyle& style, std::span<const Alike> alike = {});
   /// The text laid out, kept until another is. A `copy` that is not null holds the text.
   const Block& laidOut(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp, const engine::TextCopy* copy = nullptr);
   /// The first and the end of the lines whose glyphs may reach into an area of the picture, drawn with `face`.
