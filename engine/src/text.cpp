@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <ranges>
 #include <sstream>
 #include <stdexcept>
 
@@ -84,8 +83,7 @@ std::size_t alikeAtEnd(std::string_view one, std::string_view other) {
     const std::string_view part = one.substr(one.size() - alike - length, length);
     const std::string_view otherPart = other.substr(other.size() - alike - length, length);
     if (part != otherPart) {
-      return alike + static_cast<std::size_t>(std::ranges::mismatch(part | std::views::reverse, otherPart | std::views::reverse).in1 -
-                                              (part | std::views::reverse).begin());
+      return alike + static_cast<std::size_t>(std::mismatch(part.rbegin(), part.rend(), otherPart.rbegin()).first - part.rbegin());
     }
     alike += length;
   }

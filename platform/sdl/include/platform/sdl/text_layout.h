@@ -47,13 +47,6 @@ class TextLine {
  private:
   friend class TextLines;
 
-/// Bytes of a text, from `at`, that are known to be those of an earlier text from `atEarlier`.
-struct Alike {
-  std::size_t at = 0;
-  std::size_t atEarlier = 0;
-  std::size_t length = 0;
-};
-
   TextLine(const PlacedGlyph* first, std::uint32_t count, float width) : first_(first), count_(count), width_(width) {}
 
   const PlacedGlyph* first_;
