@@ -312,6 +312,15 @@ struct TextLines::Builder {
     return text.compare(at, compared, earlier, from, compared) == 0;
   }
 
+  /// Whether the earlier run, which ended the earlier text with a line feed, holds the bytes at `at`, where the text goes on past
+  /// them, as a chat does that a line was added to: its lines but the empty one after the line feed are the text's there.
+  bool continues(std::size_t run, std::size_t at) const {
+    const Placed& placed = before[run];
+    const std::size_t length = placed.run->length;
+    if (placed.end != earlier.size() || !earlier.ends_with('\n') || at + length >= text.size()) return false;
+    return text.compare(at, length, earlier, placed.end - length, length) == 0;
+  }
+
   /// An earlier run that the text holds at `at`, or the number of them.
   std::size_t findRun(std::size_t at) {
     if (before.empty()) return before.size();
@@ -364,9 +373,24 @@ struct TextLines::Builder {
     lines.add(std::move(run), end);
   }
 
-  /// Lays out the run that begins at `begin`, and gives where it ends.
-  std::size_t layOutRun(std::size_t begin) {
-    std::string_view rest = text.substr(begin);
+  /// Lays out the run that begins at `begin`, and gives where it ends; from the lines of an earlier run that it `continues`, if
+  /// one is given.
+  std::size_t layOutRun(std::size_t begin, const Run* continued = nullptr) {
+    std::size_t from = begin;
+    if (continued) {
+      laidOut.glyphs = continued->glyphs;
+      for (const TextLine& line : std::span(continued->lines).first(continued->lines.size() - 1)) {
+        laidOut.lines.push_back(
+            {static_cast<std::size_t>(line.glyphs().data() - continued->glyphs.data()), line.glyphs().size(), line.width()});
+      }
+      from += continued->length;
+      // The earlier text ended there, and its run did not.
+      if (endsRun(text.substr(begin, from - begin))) {
+        endRun(begin, from);
+        return from;
+      }
+    }
+    std::string_view rest = text.substr(from);
     while (!rest.empty()) {
       const char32_t character = takeCharacter(rest);
       if (engine::endsLine(character)) {
@@ -395,7 +419,14 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
   const auto before = builder.before;
   std::size_t next = 0;
   for (std::size_t at = 0; at < text.size();) {
-    if (next >= before.size() || !builder.holds(next, at)) next = builder.findRun(at);
+    if (next >= before.size() || !builder.holds(next, at)) {
+      if (next + 1 == before.size() && builder.continues(next, at)) {
+        at = builder.layOutRun(at, before[next].run.get());
+        next = before.size();
+        continue;
+      }
+      next = builder.findRun(at);
+    }
     if (next < before.size()) {
       builder.lines.add(before[next].run, at + before[next].run->length);
       at += before[next++].run->length;
