@@ -1317,16 +1317,44 @@ TEST(TextCache, GivesEveryScaleItsLinesWhateverScaleCameFirst) {
 }
 
 /// A chat's run whose newest lines are at the bottom of a view `height` points high.
+/// The text's run, measured first as a label is; carrying its copy in place of the stamp, if one is given.
 engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style, engine::HAlign align,
-                        float height, std::uint64_t stamp) {
-  const engine::Size box = typesetter.measure(text, style);
-  return {.text = text,
+                        float height, std::uint64_t stamp, const engine::TextCopy* copy = nullptr) {
+  const engine::Size box = copy ? typesetter.measureCopy(*copy, style) : typesetter.measure(text, style);
+  return {.text = copy ? copy->view() : std::string_view(text),
           .style = style,
           .box = box,
           .hAlign = align,
           .transform = engine::Transform::translation({0, height - box.height}),
           .colour = {255, 255, 255},
-          .stamp = stamp};
+          .stamp = copy ? copy->stamp() : stamp,
+          .copy = copy};
+}
+
+// A cache and its typesetter keep the copy of a run's text as long as they keep the text, and no longer, whichever copy of the text
+// finds it again; a run whose copy does not hold its text is drawn from its text.
+TEST(TextCache, KeepsTheCopyOfARunsTextAsLongAsTheText) {
+  std::string chat;
+  for (int line = 0; chat.size() < 6'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  Drawing kept(300, 700, 1, std::size_t{8} << 20, 0);
+  auto copy = engine::TextCopy::make(chat);
+  const std::weak_ptr<const engine::TextCopy> held = copy;
+  const std::vector<std::uint32_t> pixels = kept.draw({chatRun(kept.typesetter, chat, style, {}, 700, 0, copy.get())});
+  copy.reset();
+  EXPECT_FALSE(held.expired());
+  // Another label's copy of the same text.
+  const auto other = engine::TextCopy::make(chat);
+  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, {}, 700, 0, other.get())}), pixels);
+  EXPECT_FALSE(held.expired());
+  for (int frame = 0; frame < 3; ++frame) kept.draw({chatRun(kept.typesetter, "gg", style, {}, 700, 0)});
+  EXPECT_TRUE(held.expired());
+
+  const auto stray = engine::TextCopy::make("ok");
+  engine::TextRun run = chatRun(kept.typesetter, chat, style, {}, 700, 0);
+  run.copy = stray.get();
+  Drawing fresh(300, 700, 1, std::size_t{8} << 20, 0);
+  EXPECT_EQ(kept.draw({run}), fresh.draw({chatRun(fresh.typesetter, chat, style, {}, 700, 0)}));
 }
 
 // A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view.
@@ -1348,55 +1376,60 @@ TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
 }
 
 // Random changes to a chat as players and a chat client make them, each drawn by a cache that has drawn every version before and by
-// a fresh one: the pixels are the same, to the last.
+// a fresh one: the pixels are the same, to the last. Each version is named by a stamp alone, or is given in a copy made in place of
+// the last, as a label gives its text.
 TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
-  std::mt19937 random(59);
-  const std::string_view said[] = {
-      "行会战今晚八点开始", "ok 20:30", "jÅ gg", "😀 👍🏻", "", "a\u0300 bb", "很长的一句话，很长的一句话，很长的一句话"};
-  const auto line = [&] { return std::string(said[random() % std::size(said)]) + "\n"; };
-  Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-  std::string chat;
-  while (chat.size() < 9'000) chat += line();
-  engine::TextStyle style{.size = 20, .wrapWidth = 300};
-  engine::HAlign align = engine::HAlign::left;
-  float scale = 1;
-  std::uint64_t stamp = 1;
-  for (int step = 0; step < 80; ++step) {
-    switch (random() % 8) {
-      case 0:
-      case 1:
-        chat += line();
-        break;
-      case 2:
-        chat.erase(0, chat.find('\n') + 1);
-        chat += line();
-        break;
-      case 3: {
-        // One of the last lines, which are in view, or one far above them.
-        const std::size_t from = random() % 2 == 0 ? chat.size() - 1 - random() % 200 : random() % chat.size();
-        const std::size_t begin = chat.rfind('\n', from) + 1;
-        chat.replace(begin, chat.find('\n', begin) - begin, said[random() % std::size(said)]);
-        break;
+  for (const bool copies : {false, true}) {
+    std::mt19937 random(59);
+    const std::string_view said[] = {
+        "行会战今晚八点开始", "ok 20:30", "jÅ gg", "😀 👍🏻", "", "a\u0300 bb", "很长的一句话，很长的一句话，很长的一句话"};
+    const auto line = [&] { return std::string(said[random() % std::size(said)]) + "\n"; };
+    Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    std::string chat;
+    while (chat.size() < 9'000) chat += line();
+    engine::TextStyle style{.size = 20, .wrapWidth = 300};
+    engine::HAlign align = engine::HAlign::left;
+    float scale = 1;
+    std::uint64_t stamp = 1;
+    std::shared_ptr<const engine::TextCopy> copy;
+    for (int step = 0; step < 80; ++step) {
+      switch (random() % 8) {
+        case 0:
+        case 1:
+          chat += line();
+          break;
+        case 2:
+          chat.erase(0, chat.find('\n') + 1);
+          chat += line();
+          break;
+        case 3: {
+          // One of the last lines, which are in view, or one far above them.
+          const std::size_t from = random() % 2 == 0 ? chat.size() - 1 - random() % 200 : random() % chat.size();
+          const std::size_t begin = chat.rfind('\n', from) + 1;
+          chat.replace(begin, chat.find('\n', begin) - begin, said[random() % std::size(said)]);
+          break;
+        }
+        case 4:
+          style.size = random() % 2 == 0 ? 20.f : 17.5f;
+          break;
+        case 5:
+          scale = random() % 2 == 0 ? 1.f : 1.5f;
+          break;
+        case 6:
+          align = static_cast<engine::HAlign>(random() % 3);
+          break;
+        default:
+          break;
       }
-      case 4:
-        style.size = random() % 2 == 0 ? 20.f : 17.5f;
-        break;
-      case 5:
-        scale = random() % 2 == 0 ? 1.f : 1.5f;
-        break;
-      case 6:
-        align = static_cast<engine::HAlign>(random() % 3);
-        break;
-      default:
-        break;
+      ++stamp;
+      copy = engine::TextCopy::make(chat, copy.get());
+      kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
+      Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+      const float height = 700 / scale;
+      ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, height, stamp, copies ? copy.get() : nullptr)}),
+                fresh.draw({chatRun(fresh.typesetter, chat, style, align, height, 0)}))
+          << "step " << step << (copies ? " in copies" : "");
     }
-    ++stamp;
-    kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
-    Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-    const float height = 700 / scale;
-    ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, height, stamp)}),
-              fresh.draw({chatRun(fresh.typesetter, chat, style, align, height, 0)}))
-        << "step " << step;
   }
 }
 
