@@ -700,9 +700,12 @@ TEST(Typesetter, LaysOutACopyAsAfreshWhateverCameBefore) {
       {"made in place of a copy measured in another size", {{chat, -1}, {early, 0, true, 24}, {early + "ok\n", 1}}},
       {"two labels of the same text, one after the other", {{chat, -1}, {chat, -1}, {early + "ok\n", 0}, {chat + "gg\n", 1}}},
       {"cut short", {{chat, -1}, {chat.substr(0, middle), 0}}},
+      {"a last line that grows", {{chat + "ok", -1}, {chat + "ok gg", 0}}},
       {"a line inserted in the middle", {{chat, -1}, {chat.substr(0, middle) + "ok\n" + chat.substr(middle), 0}}},
       {"a line added at the start", {{chat, -1}, {"ok\n" + chat, 0}}},
       {"the first line dropped", {{chat, -1}, {chat.substr(chat.find('\n') + 1), 0}}},
+      // The carriage return that ends a run meets a line feed, past what the two begin with.
+      {"a line feed after a carriage return", {{std::string(17'000, 'a') + "\rb", -1}, {std::string(17'000, 'a') + "\r\nb", 0}}},
       {"the first lines dropped, one after another", {{chat, -1}, {trimmed, 0}, {trimmed.substr(trimmed.find('\n') + 1) + "20:30\n", 1}}},
   };
   for (const auto& [what, steps] : cases) {
@@ -724,6 +727,41 @@ TEST(Typesetter, LaysOutACopyAsAfreshWhateverCameBefore) {
       EXPECT_EQ(placesOf(typesetter.picture(last.view(), style, {}, 1, nullptr, last.stamp(), &last).lines),
                 placesOf(sdl::Typesetter().picture(last.view(), style, {}, 1).lines))
           << what << (drawn ? ", drawn" : ", measured");
+    }
+  }
+}
+
+// A copy made in place of the one laid out last keeps the lines of all that it holds of it, wherever that now stands: a line added, a
+// line in the middle written anew or inserted, the first lines dropped.
+TEST(Typesetter, KeepsTheLinesOfWhatACopyHoldsOfTheOneBefore) {
+  std::string chat;
+  for (int line = 0; chat.size() < 40'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const std::size_t middle = chat.find('\n', chat.size() / 2) + 1;
+  const std::size_t first = chat.find('\n') + 1;
+  std::string edited = chat;
+  edited.replace(middle, 3, "ok ");
+  const struct {
+    const char* what;
+    std::string text;
+    /// Lines of the text before and after and how far the second are from the first, each in a stretch that both hold.
+    std::vector<std::pair<std::size_t, std::ptrdiff_t>> kept;
+  } cases[] = {
+      {"a line added", chat + "ok\n", {{10, 0}, {1'000, 0}}},
+      {"a line written anew", edited, {{10, 0}, {1'000, 0}}},
+      {"a line inserted", chat.substr(0, middle) + "ok\n" + chat.substr(middle), {{10, 0}, {1'000, 1}}},
+      {"the first line dropped and one added", chat.substr(first) + "ok\n", {{100, -1}, {1'000, -1}}},
+  };
+  const engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  for (const auto& [what, text, kept] : cases) {
+    sdl::Typesetter typesetter;
+    const auto before = engine::TextCopy::make(chat);
+    const auto after = engine::TextCopy::make(text, before.get());
+    const sdl::TextPicture old = typesetter.picture(chat, style, {}, 1, nullptr, before->stamp(), before.get());
+    const sdl::TextPicture now = typesetter.picture(text, style, {}, 1, nullptr, after->stamp(), after.get());
+    ASSERT_GT(old.lines.size(), 1'100U);
+    for (const auto& [line, shift] : kept) {
+      EXPECT_EQ(&now.lines[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) + shift)], &old.lines[line])
+          << what << ", line " << line;
     }
   }
 }
@@ -1341,6 +1379,12 @@ TEST(TextCache, KeepsTheCopyOfARunsTextAsLongAsTheText) {
   auto copy = engine::TextCopy::make(chat);
   const std::weak_ptr<const engine::TextCopy> held = copy;
   const std::vector<std::uint32_t> pixels = kept.draw({chatRun(kept.typesetter, chat, style, {}, 700, 0, copy.get())});
+  {
+    // Counted as a text of the cache's own is.
+    Drawing owning(300, 700, 1, std::size_t{8} << 20, 0);
+    owning.draw({chatRun(owning.typesetter, chat, style, {}, 700, 0)});
+    EXPECT_EQ(kept.texts.bytes(), owning.texts.bytes());
+  }
   copy.reset();
   EXPECT_FALSE(held.expired());
   // Another label's copy of the same text.
@@ -1355,6 +1399,9 @@ TEST(TextCache, KeepsTheCopyOfARunsTextAsLongAsTheText) {
   run.copy = stray.get();
   Drawing fresh(300, 700, 1, std::size_t{8} << 20, 0);
   EXPECT_EQ(kept.draw({run}), fresh.draw({chatRun(fresh.typesetter, chat, style, {}, 700, 0)}));
+  // Nor is the text of its copy found in it.
+  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, "ok", style, {}, 700, 0)}),
+            fresh.draw({chatRun(fresh.typesetter, "ok", style, {}, 700, 0)}));
 }
 
 // A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view.
