@@ -194,6 +194,6 @@ void Label::partChanging(const char* call) {
   if (host_) host_->captionChanging(call);
 }
 
-void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_, text_.stamp(), text_.copy()); }
+void Label::draw(Painter& painter) const { painter.text(text_, style(), size(), hAlign_, vAlign_, colour_); }
 
 }  // namespace engine

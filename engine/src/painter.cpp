@@ -141,4 +141,10 @@ void Painter::text(std::string_view text, const TextStyle& style, Size box, HAli
   if (!text.empty()) list_.emplace_back(TextRun{text, style, box, hAlign, vAlign, state_.transform, colour, state_.opacity, stamp, copy});
 }
 
+void Painter::text(const Text& text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour) {
+  if (!text.view().empty())
+    list_.emplace_back(
+        TextRun{text.view(), style, box, hAlign, vAlign, state_.transform, colour, state_.opacity, text.stamp(), text.copy()});
+}
+
 }  // namespace engine
