@@ -1,5 +1,6 @@
 #include "engine/frame_cache.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -87,7 +88,20 @@ const SpriteFrame* FrameCache::find(std::string_view name) const {
 FrameRef FrameCache::ref(std::string_view name) {
   checkThread("FrameCache::ref");
   if (name.starts_with('#')) name.remove_prefix(1);
-  return name.empty() ? FrameRef() : FrameRef(&entry(name));
+  if (name.empty()) return {};
+  const Entry*& recent = recent_[recentSlotOf(name)];
+  if (!recent || recent->name != name) recent = &entry(name);
+  return FrameRef(recent);
+}
+
+std::size_t FrameCache::recentSlotOf(std::string_view name) {
+  // The last eight bytes and the length, where the names of one game's pictures differ most, multiplied so that the high bits mix
+  // them all; a name of fewer bytes by its length and first byte.
+  constexpr unsigned slotBits = std::countr_zero(std::tuple_size_v<decltype(recent_)>);
+  const std::uint64_t tail = name.size() >= sizeof(std::uint64_t) ? wordAt(name.data() + name.size() - sizeof(std::uint64_t))
+                                                                  : static_cast<unsigned char>(name.front());
+  const std::uint64_t key = (tail ^ name.size()) * 0xbf58476d1ce4e5b9U;
+  return static_cast<std::size_t>(key >> (64 - slotBits));
 }
 
 /// The slot that holds the name, or the free one where it belongs.
