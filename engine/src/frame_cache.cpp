@@ -49,6 +49,18 @@ std::size_t hashOf(std::string_view name) {
   return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
+/// Whether two names are the same, compared eight bytes at a time and inline, as the lookups that end among the recent ones end on
+/// it. A name of eight bytes or more ends with its last eight, as in `hashOf`.
+bool sameName(std::string_view one, std::string_view other) {
+  const std::size_t size = one.size();
+  if (size != other.size()) return false;
+  if (size < sizeof(std::uint64_t)) return one == other;
+  const std::size_t last = size - sizeof(std::uint64_t);
+  for (std::size_t at = 0; at < last; at += sizeof(std::uint64_t))
+    if (wordAt(one.data() + at) != wordAt(other.data() + at)) return false;
+  return wordAt(one.data() + last) == wordAt(other.data() + last);
+}
+
 }  // namespace
 
 FrameCache::FrameCache() : thread_(threads::here()) {}
@@ -90,7 +102,7 @@ FrameRef FrameCache::ref(std::string_view name) {
   if (name.starts_with('#')) name.remove_prefix(1);
   if (name.empty()) return {};
   const Entry*& recent = recent_[recentSlotOf(name)];
-  if (!recent || recent->name != name) recent = &entry(name);
+  if (!recent || !sameName(recent->name, name)) recent = &entry(name);
   return FrameRef(recent);
 }
 
