@@ -26,9 +26,12 @@ std::shared_ptr<const TextCopy> TextCopy::make(std::string_view text, const Text
 }
 
 TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
-    : characters_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()) {
+    : held_(text.size() > heldWithin ? std::make_unique_for_overwrite<char[]>(text.size()) : nullptr),
+      within_{},
+      characters_(held_ ? held_.get() : within_),
+      size_(text.size()) {
   static std::atomic<std::uint64_t> stamps{0};
-  char* const into = characters_.get();
+  char* const into = held_ ? held_.get() : within_;
   std::size_t copied = 0;
   if (before) {
     // A piece at a time, compared while it is at hand and then copied, for as long as the two are alike.

@@ -49,8 +49,11 @@ class TextCopy : public std::enable_shared_from_this<TextCopy> {
   /// changed in one place, or lost its first lines, is known for one without reading it again.
   static std::shared_ptr<const TextCopy> make(std::string_view text, const TextCopy* before = nullptr);
   TextCopy(Made, std::string_view text, const TextCopy* before);
+  /// It may hold its characters itself.
+  TextCopy(const TextCopy&) = delete;
+  TextCopy& operator=(const TextCopy&) = delete;
 
-  std::string_view view() const { return {characters_.get(), size_}; }
+  std::string_view view() const { return {characters_, size_}; }
   /// Never the same for two copies that the process makes, and never 0.
   std::uint64_t stamp() const { return stamp_; }
   /// The stamp of the copy that this one took the place of, or 0.
@@ -64,7 +67,12 @@ class TextCopy : public std::enable_shared_from_this<TextCopy> {
   /// Finds `moved_` in the copy before, once the text has been copied.
   void findMoved(std::string_view earlier);
 
-  std::unique_ptr<char[]> characters_;
+  /// A short text, as most labels' are, is held within the copy, so that making it takes one allocation.
+  static constexpr std::size_t heldWithin = 32;
+
+  std::unique_ptr<char[]> held_;
+  char within_[heldWithin];
+  const char* characters_;
   std::size_t size_;
   std::uint64_t stamp_;
   std::uint64_t stampBefore_ = 0;
