@@ -56,8 +56,8 @@ struct Target {
         const auto [width, height] = frame.size;
         engine::Quad quad{
             .frame = &frame, .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}}, .colour = run.colour, .opacity = run.opacity};
-        const Vec2 corner{static_cast<float>(column * sdl::TextPicture::pieceWidth),
-                          static_cast<float>(row * sdl::TextPicture::pieceHeight)};
+        const SDL_Rect area = picture.piece(column, row);
+        const Vec2 corner{static_cast<float>(area.x), static_cast<float>(area.y)};
         for (std::size_t at = 0; at < quad.corners.size(); ++at)
           quad.corners[at] = view.toPixels().invert((toPixels * Transform::translation(corner))(quad.texels[at]));
         quads.emplace_back(quad);

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -1268,7 +1270,8 @@ engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, co
           .stamp = stamp};
 }
 
-// A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view.
+// A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view, whether
+// none, one or several of its first lines went as it came.
 TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
   Drawing screen(400, 1200, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
   std::string chat = block(400, 1);
@@ -1276,6 +1279,7 @@ TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
   std::uint64_t stamp = 1;
   screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
   for (int line = 0; line < 12; ++line) {
+    for (int dropped = 0; dropped < (line % 3 == 2 ? 3 : line % 3); ++dropped) chat.erase(0, chat.find('\n') + 1);
     chat += "ok " + std::to_string(line) + "\n";
     const std::size_t painted = screen.texts.piecesPainted();
     screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, ++stamp)});
@@ -1283,6 +1287,70 @@ TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
     // Drawn again unchanged, it paints nothing.
     screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
     EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
+  }
+}
+
+// A chat that keeps its newest lines, changed as players and a chat client change it, each version drawn by a cache that drew those
+// before and by a fresh one: the pixels are the same, to the last, however the text is aligned, clipped, scaled or turned, and
+// whether its lines are a whole number of pixels high or not.
+TEST(TextCache, DrawsAChatThatLosesItsFirstLinesAsAFreshCacheDoes) {
+  // Its first paragraph, and every seventh, wraps over three lines.
+  std::string chat;
+  for (int line = 0; chat.size() < 7'000; ++line)
+    chat += (line % 7 == 0 ? "行会战今晚八点开始，大家准时上线，别忘了带够药水和复活石，迟到的不分装备 " : "jÅgq ok ") +
+            std::to_string(line) + "\n";
+  const engine::Rect throughAPiece{20, 150, 230, 333};
+  const struct {
+    const char* what;
+    /// What is done before each draw: the first paragraph or three dropped, a line or a wrapped one added, the last line but
+    /// three edited, and the run drawn scaled or turned from then on.
+    std::string_view changes;
+    float size = 20;
+    float scale = 1;
+    engine::HAlign align = engine::HAlign::left;
+    std::optional<engine::Rect> clip;
+  } cases[] = {
+      {"a line added, the first dropped", "adad"},
+      {"a wrapped paragraph dropped", "d"},
+      {"several dropped", "Da"},
+      {"lines added after a trim", "daaa"},
+      {"a wrapped line added after a trim", "daw"},
+      {"a line edited after a trim", "dae"},
+      {"lines that are not whole pixels high", "dada", 20, 1.3f},
+      {"at scale 2", "dada", 20, 2},
+      {"clipped through a piece", "dadD", 20, 1, engine::HAlign::left, throughAPiece},
+      {"centred", "dawd", 20, 1, engine::HAlign::centre},
+      {"aligned to the right", "dawd", 20, 1, engine::HAlign::right, throughAPiece},
+      {"scaled by a node after a trim", "das"},
+      {"turned after a trim", "dadt"},
+  };
+  for (const auto& [what, changes, size, scale, align, clip] : cases) {
+    const engine::TextStyle style{.size = size, .wrapWidth = 300};
+    Drawing kept(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    std::string text = chat;
+    std::uint64_t stamp = 1;
+    engine::Transform node;
+    const auto listOf = [&](Drawing& drawing, std::uint64_t runStamp) {
+      engine::TextRun run = chatRun(drawing.typesetter, text, style, align, 700 / scale, runStamp);
+      run.transform = node * run.transform;
+      return engine::DrawList{engine::Clip{clip}, run};
+    };
+    kept.draw(listOf(kept, stamp));
+    for (const char change : changes) {
+      const auto drop = [&] { text.erase(0, text.find('\n') + 1); };
+      if (change == 'd') drop();
+      if (change == 'D') drop(), drop(), drop();
+      if (change == 'a') text += "ok " + std::to_string(stamp) + "\n";
+      if (change == 'w') text += "别忘了带够药水和复活石，迟到的不分装备，行会战今晚八点开始\n";
+      if (change == 'e') {
+        const std::size_t begin = text.rfind('\n', text.size() - 30) + 1;
+        text.replace(begin, text.find('\n', begin) - begin, "gg");
+      }
+      if (change == 's') node = engine::Transform{.a = 1.5f, .d = 1.5f, .tx = -40, .ty = -300};
+      if (change == 't') node = engine::Transform{.a = 0.8f, .b = 0.6f, .c = -0.6f, .d = 0.8f, .tx = 150, .ty = -100};
+      Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+      ASSERT_EQ(kept.draw(listOf(kept, ++stamp)), fresh.draw(listOf(fresh, 0))) << what << ", after " << change;
+    }
   }
 }
 
