@@ -1257,37 +1257,41 @@ TEST(TextCache, GivesEveryScaleItsLinesWhateverScaleCameFirst) {
   }
 }
 
-/// A chat's run whose newest lines are at the bottom of a view `height` points high.
+/// A chat's run whose newest lines are at the bottom of the view, its box's bottom where the view's is.
 engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style, engine::HAlign align,
-                        float height, std::uint64_t stamp) {
+                        std::uint64_t stamp) {
   const engine::Size box = typesetter.measure(text, style);
-  return {.text = text,
-          .style = style,
-          .box = box,
-          .hAlign = align,
-          .transform = engine::Transform::translation({0, height - box.height}),
-          .colour = {255, 255, 255},
-          .stamp = stamp};
+  return {.text = text, .style = style, .box = box, .hAlign = align, .colour = {255, 255, 255}, .stamp = stamp};
 }
 
-// A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view, whether
-// none, one or several of its first lines went as it came.
+// A line added to a long chat paints again only the pieces that it changes: those of the rows that its glyphs reach, and no other
+// in view, whether none, one or several of its first lines went as it came; one that drops lines paints no more than one that
+// does not.
 TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
-  Drawing screen(400, 1200, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-  std::string chat = block(400, 1);
+  // Lines that differ, so that no line is taken for another.
+  std::string start;
+  for (int line = 0; line < 400; ++line) start += "行会战今晚八点开始 jÅ " + std::to_string(line) + "\n";
   const engine::TextStyle style{.size = 20, .wrapWidth = 400};
-  std::uint64_t stamp = 1;
-  screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
-  for (int line = 0; line < 12; ++line) {
-    for (int dropped = 0; dropped < (line % 3 == 2 ? 3 : line % 3); ++dropped) chat.erase(0, chat.find('\n') + 1);
-    chat += "ok " + std::to_string(line) + "\n";
-    const std::size_t painted = screen.texts.piecesPainted();
-    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, ++stamp)});
-    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
-    // Drawn again unchanged, it paints nothing.
-    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
-    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
+  std::size_t painted[2] = {};
+  for (const bool drops : {false, true}) {
+    Drawing screen(400, 1200, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    std::string chat = start;
+    std::uint64_t stamp = 1;
+    screen.draw({chatRun(screen.typesetter, chat, style, {}, stamp)});
+    const std::size_t first = screen.texts.piecesPainted();
+    for (int line = 0; line < 12; ++line) {
+      for (int dropped = 0; drops && dropped < (line % 3 == 2 ? 3 : line % 3); ++dropped) chat.erase(0, chat.find('\n') + 1);
+      chat += "ok " + std::to_string(line) + "\n";
+      const std::size_t before = screen.texts.piecesPainted();
+      screen.draw({chatRun(screen.typesetter, chat, style, {}, ++stamp)});
+      EXPECT_LE(screen.texts.piecesPainted() - before, 3) << "line " << line << (drops ? ", lines dropped" : "");
+      // Drawn again unchanged, it paints nothing.
+      screen.draw({chatRun(screen.typesetter, chat, style, {}, stamp)});
+      EXPECT_LE(screen.texts.piecesPainted() - before, 3) << "line " << line << (drops ? ", lines dropped" : "");
+    }
+    painted[drops ? 1 : 0] = screen.texts.piecesPainted() - first;
   }
+  EXPECT_LE(painted[1], painted[0]);
 }
 
 // A chat that keeps its newest lines, changed as players and a chat client change it, each version drawn by a cache that drew those
@@ -1322,7 +1326,7 @@ TEST(TextCache, DrawsAChatThatLosesItsFirstLinesAsAFreshCacheDoes) {
       {"centred", "dawd", 20, 1, engine::HAlign::centre},
       {"aligned to the right", "dawd", 20, 1, engine::HAlign::right, throughAPiece},
       {"scaled by a node after a trim", "das"},
-      {"turned after a trim", "dadt"},
+      {"on its side after a trim", "dadt"},
   };
   for (const auto& [what, changes, size, scale, align, clip] : cases) {
     const engine::TextStyle style{.size = size, .wrapWidth = 300};
@@ -1331,7 +1335,7 @@ TEST(TextCache, DrawsAChatThatLosesItsFirstLinesAsAFreshCacheDoes) {
     std::uint64_t stamp = 1;
     engine::Transform node;
     const auto listOf = [&](Drawing& drawing, std::uint64_t runStamp) {
-      engine::TextRun run = chatRun(drawing.typesetter, text, style, align, 700 / scale, runStamp);
+      engine::TextRun run = chatRun(drawing.typesetter, text, style, align, runStamp);
       run.transform = node * run.transform;
       return engine::DrawList{engine::Clip{clip}, run};
     };
@@ -1346,10 +1350,12 @@ TEST(TextCache, DrawsAChatThatLosesItsFirstLinesAsAFreshCacheDoes) {
         const std::size_t begin = text.rfind('\n', text.size() - 30) + 1;
         text.replace(begin, text.find('\n', begin) - begin, "gg");
       }
-      if (change == 's') node = engine::Transform{.a = 1.5f, .d = 1.5f, .tx = -40, .ty = -300};
-      if (change == 't') node = engine::Transform{.a = 0.8f, .b = 0.6f, .c = -0.6f, .d = 0.8f, .tx = 150, .ty = -100};
+      if (change == 's') node = engine::Transform{.a = 1.5f, .d = 1.5f, .tx = -40};
+      if (change == 't') node = engine::Transform{.a = 0, .b = 1, .c = -1, .d = 0, .tx = 250};
       Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-      ASSERT_EQ(kept.draw(listOf(kept, ++stamp)), fresh.draw(listOf(fresh, 0))) << what << ", after " << change;
+      const std::vector<std::uint32_t> drawn = kept.draw(listOf(kept, ++stamp));
+      ASSERT_EQ(drawn, fresh.draw(listOf(fresh, 0))) << what << ", after " << change;
+      EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 1000) << what;
     }
   }
 }
@@ -1400,9 +1406,8 @@ TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
     ++stamp;
     kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
     Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-    const float height = 700 / scale;
-    ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, height, stamp)}),
-              fresh.draw({chatRun(fresh.typesetter, chat, style, align, height, 0)}))
+    ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, stamp)}),
+              fresh.draw({chatRun(fresh.typesetter, chat, style, align, 0)}))
         << "step " << step;
   }
 }
@@ -1429,21 +1434,24 @@ TEST(TextCache, PaintsAgainWhatAChangeElsewhereMoves) {
   };
   for (const auto& [what, align, changed, size, scale] : cases) {
     Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-    kept.draw({chatRun(kept.typesetter, chat, {.size = 20}, align, 700, 1)});
+    kept.draw({chatRun(kept.typesetter, chat, {.size = 20}, align, 1)});
     kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
     Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-    EXPECT_EQ(kept.draw({chatRun(kept.typesetter, changed, {.size = size}, align, 700 / scale, 2)}),
-              fresh.draw({chatRun(fresh.typesetter, changed, {.size = size}, align, 700 / scale, 0)}))
+    EXPECT_EQ(kept.draw({chatRun(kept.typesetter, changed, {.size = size}, align, 2)}),
+              fresh.draw({chatRun(fresh.typesetter, changed, {.size = size}, align, 0)}))
         << what;
   }
 }
 
-// Two pictures paint a piece alike where the typesetter says so, and it says so of a piece whose lines are those of the other's.
+// Two pictures paint a piece alike where the typesetter says so, and it says so of a piece whose lines are those of the other's, in
+// the other's piece that holds them, as where the first lines went and the grid moved up with the rest.
 TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
   std::string chat;
   for (int line = 0; chat.size() < 4'200; ++line) chat += "行会战今晚八点开始，大家准时上线，别忘了带够药水 " + std::to_string(line) + "\n";
   const std::string edited = "ok\n" + chat.substr(chat.find('\n') + 1);
   const std::string longer = chat + "行会战今晚八点开始，大家准时上线，别忘了带够药水！行会战今晚八点开始\n";
+  const std::string trimmed = chat.substr(chat.find('\n') + 1);
+  const std::string trimmedTwice = trimmed.substr(trimmed.find('\n') + 1);
   sdl::Typesetter typesetter;
   const auto pixelsOf = [&](const sdl::TextPicture& picture, int column, int row) {
     const auto image = typesetter.paint(picture, column, row);
@@ -1452,10 +1460,18 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
     return pixels;
   };
   const sdl::TextPicture base = typesetter.picture(chat, {.size = 20}, {}, 1);
+  // Its grid where the lines dropped from the base put it: the base's rows over the lines that are left.
+  const auto movedUp = [&](const std::string& text, std::size_t dropped) {
+    sdl::TextPicture picture = typesetter.picture(text, {.size = 20}, {}, 1);
+    picture.gridTop = -(static_cast<int>(base.lineTop(dropped)) % sdl::TextPicture::pieceHeight);
+    return picture;
+  };
   const struct {
     const char* what;
     sdl::TextPicture other;
     int alike;  ///< How many of its pieces are said to be painted alike.
+    std::size_t dropped = 0;
+    int rowsDropped = 0;
   } cases[] = {
       {"the same", typesetter.picture(chat, {.size = 20}, {}, 1), 22},
       {"the first line edited", typesetter.picture(edited, {.size = 20}, {}, 1), 20},
@@ -1464,15 +1480,23 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
       {"a wider line added, centred", typesetter.picture(longer, {.size = 20}, engine::HAlign::centre, 1), 0},
       {"at a scale a little larger", typesetter.picture(chat, {.size = 20}, {}, 1.002f), 0},
       {"at a font size a little larger", typesetter.picture(chat, {.size = 20.2f}, {}, 1), 0},
+      {"the same, a row lower", typesetter.picture(chat, {.size = 20}, {}, 1), 0, 0, 1},
+      {"the first line dropped, the grid moved up with the rest", movedUp(trimmed, 1), 20, 1},
+      {"the first line dropped, the grid at the top", typesetter.picture(trimmed, {.size = 20}, {}, 1), 0, 1},
+      {"the first line dropped, said to be none", movedUp(trimmed, 1), 0},
+      {"the first line dropped, said to be two", movedUp(trimmed, 1), 0, 2},
+      {"the first two lines dropped", movedUp(trimmedTwice, 2), 20, 2},
+      {"the first two lines dropped, said to be one", movedUp(trimmedTwice, 2), 0, 1},
   };
   ASSERT_EQ(base.columns() * base.rows(), 22);
-  for (const auto& [what, other, alike] : cases) {
+  ASSERT_NE(movedUp(trimmed, 1).gridTop, 0);
+  for (const auto& [what, other, alike, dropped, rowsDropped] : cases) {
     int said = 0;
-    for (int column = 0; column < base.columns(); ++column) {
-      for (int row = 0; row < base.rows(); ++row) {
-        if (!typesetter.paintsAlike(base, other, column, row)) continue;
+    for (int column = 0; column < other.columns(); ++column) {
+      for (int row = 0; row < other.rows(); ++row) {
+        if (!typesetter.paintsAlike(base, row + rowsDropped, other, column, row, dropped)) continue;
         ++said;
-        EXPECT_EQ(pixelsOf(base, column, row), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
+        EXPECT_EQ(pixelsOf(base, column, row + rowsDropped), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
       }
     }
     EXPECT_EQ(said, alike) << what;
@@ -1493,7 +1517,7 @@ TEST(TextCache, DrawsATextAsAFreshCacheDoesWhateverTheTextBeforeItAndWhateverHas
     const auto list = [&](sdl::Typesetter& typesetter) {
       engine::DrawList runs;
       for (const int text : frames[frame]) {
-        runs.emplace_back(chatRun(typesetter, texts[text], {.size = 20}, {}, 700, 0));
+        runs.emplace_back(chatRun(typesetter, texts[text], {.size = 20}, {}, 0));
         std::get<engine::TextRun>(runs.back()).transform.tx = static_cast<float>(300 * (runs.size() - 1));
       }
       return runs;
