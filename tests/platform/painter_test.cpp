@@ -83,7 +83,8 @@ Transform turned(float degrees, Vec2 about) {
 // Lines of several kinds between blank rows and lines that glyphs join, over rows and columns of pieces, a line added to them, or
 // added as the first goes: what the
 // target shows of the text, however it is scaled, turned, tinted, faded, aligned, clipped or drawn over itself, is what the pieces drawn
-// whole show, to the bit, those that it keeps from the text before the line came too, and again when it is drawn unchanged.
+// whole show, to the bit, those that it keeps from the text before the line came too, and again when it is drawn unchanged, and what a
+// fresh painter draws.
 TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
   std::string before;
   for (int line = 0; line < 200; ++line) {
@@ -157,6 +158,9 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
         EXPECT_LT(target.texts.piecesPainted() - painted, painted) << each.what;
       }
       EXPECT_EQ(target.draw(listOf(text)), drawn) << each.what;
+      // As a painter that has drawn nothing before draws it.
+      Target fresh(700, 500, each.canvasScale, each.format);
+      EXPECT_EQ(fresh.draw(listOf(text)), drawn) << each.what;
 
       std::deque<engine::SpriteFrame> frames;
       engine::DrawList whole = target.asWholePieces(runOf(text), frames);

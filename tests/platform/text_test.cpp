@@ -1268,9 +1268,9 @@ engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, co
 // in view, whether none, one or several of its first lines went as it came; one that drops lines paints no more than one that
 // does not.
 TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
-  // Lines that differ, so that no line is taken for another.
+  // Lines that differ, so that no line is taken for another, but for blank ones between them.
   std::string start;
-  for (int line = 0; line < 400; ++line) start += "行会战今晚八点开始 jÅ " + std::to_string(line) + "\n";
+  for (int line = 0; line < 400; ++line) start += line % 2 == 0 ? "行会战今晚八点开始 jÅ " + std::to_string(line) + "\n" : "\n";
   const engine::TextStyle style{.size = 20, .wrapWidth = 400};
   std::size_t painted[2] = {};
   for (const bool drops : {false, true}) {
@@ -1280,7 +1280,7 @@ TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
     screen.draw({chatRun(screen.typesetter, chat, style, {}, stamp)});
     const std::size_t first = screen.texts.piecesPainted();
     for (int line = 0; line < 12; ++line) {
-      for (int dropped = 0; drops && dropped < (line % 3 == 2 ? 3 : line % 3); ++dropped) chat.erase(0, chat.find('\n') + 1);
+      for (int dropped = 0; drops && dropped < (line % 3 == 1 ? 3 : line % 3 / 2); ++dropped) chat.erase(0, chat.find('\n') + 1);
       chat += "ok " + std::to_string(line) + "\n";
       const std::size_t before = screen.texts.piecesPainted();
       screen.draw({chatRun(screen.typesetter, chat, style, {}, ++stamp)});
@@ -1443,6 +1443,34 @@ TEST(TextCache, PaintsAgainWhatAChangeElsewhereMoves) {
   }
 }
 
+// Wherever its grid begins, a picture's pieces cover it, every pixel once, and none reaches past it.
+TEST(TextPicture, CutsItsPixelsIntoPiecesThatCoverEachOnce) {
+  for (const int gridTop : {0, -1, -60, -127}) {
+    for (const int height : {1, 60, 67, 127, 128, 129, 700}) {
+      sdl::TextPicture picture;
+      picture.width = 1100;
+      picture.height = height;
+      picture.gridTop = gridTop;
+      int top = 0;
+      for (int row = 0; row < picture.rows(); ++row) {
+        int left = 0;
+        for (int column = 0; column < picture.columns(); ++column) {
+          const SDL_Rect piece = picture.piece(column, row);
+          EXPECT_EQ(piece.x, left) << gridTop << ", " << height << ", piece " << column << ", " << row;
+          EXPECT_EQ(piece.y, top) << gridTop << ", " << height << ", piece " << column << ", " << row;
+          EXPECT_GT(piece.w, 0);
+          EXPECT_EQ(piece.h, picture.piece(0, row).h);
+          left += piece.w;
+        }
+        EXPECT_EQ(left, picture.width);
+        EXPECT_GT(picture.piece(0, row).h, 0) << gridTop << ", " << height << ", row " << row;
+        top += picture.piece(0, row).h;
+      }
+      EXPECT_EQ(top, picture.height) << gridTop << ", " << height;
+    }
+  }
+}
+
 // Two pictures paint a piece alike where the typesetter says so, and it says so of a piece whose lines are those of the other's, in
 // the other's piece that holds them, as where the first lines went and the grid moved up with the rest.
 TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
@@ -1460,18 +1488,26 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
     return pixels;
   };
   const sdl::TextPicture base = typesetter.picture(chat, {.size = 20}, {}, 1);
-  // Its grid where the lines dropped from the base put it: the base's rows over the lines that are left.
-  const auto movedUp = [&](const std::string& text, std::size_t dropped) {
-    sdl::TextPicture picture = typesetter.picture(text, {.size = 20}, {}, 1);
-    picture.gridTop = -(static_cast<int>(base.lineTop(dropped)) % sdl::TextPicture::pieceHeight);
+  // Lines that are not a whole number of pixels high.
+  const sdl::TextPicture scaled = typesetter.picture(chat, {.size = 20}, {}, 1.3f);
+  // Its grid where the lines dropped from the base put it, the base's rows over the lines that are left, and so many pixels lower.
+  const auto movedUp = [&](const std::string& text, std::size_t dropped, float scale = 1, int lower = 0) {
+    sdl::TextPicture picture = typesetter.picture(text, {.size = 20}, {}, scale);
+    picture.gridTop = lower - static_cast<int>(picture.lineTop(dropped)) % sdl::TextPicture::pieceHeight;
     return picture;
   };
+  // As many lines as make a whole number of rows of pieces.
+  std::size_t rowOfLines = 1;
+  while (static_cast<int>(base.lineTop(rowOfLines)) % sdl::TextPicture::pieceHeight != 0) ++rowOfLines;
+  std::string trimmedByRows = chat;
+  for (std::size_t line = 0; line < rowOfLines; ++line) trimmedByRows.erase(0, trimmedByRows.find('\n') + 1);
   const struct {
     const char* what;
     sdl::TextPicture other;
     int alike;  ///< How many of its pieces are said to be painted alike.
     std::size_t dropped = 0;
     int rowsDropped = 0;
+    const sdl::TextPicture* one = nullptr;  ///< What it is compared with, if not the base.
   } cases[] = {
       {"the same", typesetter.picture(chat, {.size = 20}, {}, 1), 22},
       {"the first line edited", typesetter.picture(edited, {.size = 20}, {}, 1), 20},
@@ -1487,16 +1523,23 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
       {"the first line dropped, said to be two", movedUp(trimmed, 1), 0, 2},
       {"the first two lines dropped", movedUp(trimmedTwice, 2), 20, 2},
       {"the first two lines dropped, said to be one", movedUp(trimmedTwice, 2), 0, 1},
+      {"the first line dropped, the grid a pixel lower", movedUp(trimmed, 1, 1, 1), 0, 1},
+      // Its top row of pieces is whole, but the base's pieces there may hold ink of the last line dropped.
+      {"a row of lines dropped", movedUp(trimmedByRows, rowOfLines), 14, rowOfLines,
+       static_cast<int>(base.lineTop(rowOfLines)) / sdl::TextPicture::pieceHeight},
+      {"the first line dropped, lines not whole pixels high", movedUp(trimmed, 1, 1.3f), 0, 1, 0, &scaled},
+      {"the first two lines dropped, lines not whole pixels high", movedUp(trimmedTwice, 2, 1.3f), 0, 2, 0, &scaled},
   };
   ASSERT_EQ(base.columns() * base.rows(), 22);
   ASSERT_NE(movedUp(trimmed, 1).gridTop, 0);
-  for (const auto& [what, other, alike, dropped, rowsDropped] : cases) {
+  for (const auto& [what, other, alike, dropped, rowsDropped, against] : cases) {
+    const sdl::TextPicture& one = against ? *against : base;
     int said = 0;
     for (int column = 0; column < other.columns(); ++column) {
       for (int row = 0; row < other.rows(); ++row) {
-        if (!typesetter.paintsAlike(base, row + rowsDropped, other, column, row, dropped)) continue;
+        if (!typesetter.paintsAlike(one, row + rowsDropped, other, column, row, dropped)) continue;
         ++said;
-        EXPECT_EQ(pixelsOf(base, column, row + rowsDropped), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
+        EXPECT_EQ(pixelsOf(one, column, row + rowsDropped), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
       }
     }
     EXPECT_EQ(said, alike) << what;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -205,11 +204,10 @@ void TextCache::follow(Entry& entry) {
     if (other->after) other->after->before = nullptr;
     other->after = &entry;
     entry.before = &*other;
-    // Where the lines are those of the text before moved up by whole pixels, its grid of pieces moves with them.
+    // Where the lines are those of the text before from a line on, its grid of pieces moves up with them, by whole pixels.
     const TextPicture& was = other->picture;
     TextPicture& now = entry.picture;
-    const double lineHeight = double{now.lineHeight} * now.scale;
-    entry.dropped = lineHeight == std::round(lineHeight) ? linesDropped(was, now) : 0;
+    entry.dropped = linesDropped(was, now);
     const auto moved = static_cast<int>(was.lineTop(entry.dropped)) - was.gridTop;
     now.gridTop = -(moved % TextPicture::pieceHeight);
     entry.rowsDropped = moved / TextPicture::pieceHeight;

@@ -173,20 +173,20 @@ bool Typesetter::paintsAlike(const TextPicture& one, int oneRow, const TextPictu
       (shareBefore(one.align) != 0 && !same(one.size.width, other.size.width)))
     return false;
   if (!one.file || column >= std::min(one.columns(), other.columns()) || oneRow < 0 || oneRow >= one.rows() || row < 0 ||
-      row >= other.rows() || dropped > one.lines.size())
+      row >= other.rows())
     return false;
-  // Only a whole number of pixels for each line moves every line alike.
-  const double lineHeight = double{one.lineHeight} * one.scale;
-  if (dropped != 0 && lineHeight != std::round(lineHeight)) return false;
+  // The one's piece lies lower by the height of the lines dropped, and so does each of its lines.
   const SDL_Rect area = one.piece(column, oneRow);
   const SDL_Rect otherArea = other.piece(column, row);
-  if (area.x != otherArea.x || area.y != otherArea.y + one.lineTop(dropped) || area.w != otherArea.w || area.h != otherArea.h) return false;
+  const double moved = one.lineTop(dropped);
+  if (area.x != otherArea.x || area.y != otherArea.y + moved || area.w != otherArea.w || area.h != otherArea.h) return false;
   const Font& face = font(*one.file, one.pixelSize);
   const auto lines = linesIn(one, area, face);
   const auto otherLines = linesIn(other, otherArea, face);
   if (lines.first != otherLines.first + dropped || lines.second != otherLines.second + dropped) return false;
   for (std::size_t index = otherLines.first; index < otherLines.second; ++index) {
-    if (one.lines[index + dropped] != other.lines[index]) return false;
+    // Where lines are not a whole number of pixels high, some move by a pixel more than others.
+    if (one.lineTop(index + dropped) != other.lineTop(index) + moved || one.lines[index + dropped] != other.lines[index]) return false;
   }
   return true;
 }

@@ -84,8 +84,8 @@ class Typesetter final : public engine::TextMeasurer {
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
   /// Whether `paint` gives the same pixels for the piece of both pictures, which this typesetter made: it compares only the lines
   /// that the piece shows, so that a text that changed elsewhere keeps the piece. The other's lines may be those of the one from
-  /// line `dropped` on, and its piece in row `row` that of the one in row `oneRow`, which holds the same pixels moved down by the
-  /// dropped lines' height; where the lines' height is not a whole number of pixels, no piece is alike so.
+  /// line `dropped` on, and its piece in row `row` that of the one in row `oneRow`, which then holds the same pixels moved down by
+  /// the dropped lines' height, if every line in it moved by as many pixels.
   bool paintsAlike(const TextPicture& one, int oneRow, const TextPicture& other, int column, int row, std::size_t dropped);
   bool paintsAlike(const TextPicture& one, const TextPicture& other, int column, int row) {
     return paintsAlike(one, row, other, column, row, 0);
