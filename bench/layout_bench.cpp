@@ -865,6 +865,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
     }
     ratio("Redrawing a 1 MB chat unchanged against 100 kB", "ChangeChat/1000000/1", "ChangeChat/100000/1", 1, 1.25);
+    // A line added costs what the line does, whatever the length of the text before it.
+    ratio("A line added to a 1 MB chat against one of 100 kB", "ChangeChat/1000000/0", "ChangeChat/100000/0", 1, 1.1);
     if (const Run* run = find("LayOutMegabyte/0/400"))
       print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
     for (const auto& [kind, number] :

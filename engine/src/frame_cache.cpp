@@ -1,5 +1,6 @@
 #include "engine/frame_cache.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -48,6 +49,18 @@ std::size_t hashOf(std::string_view name) {
   return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
+/// Whether two names are the same, compared eight bytes at a time and inline, as the lookups that end among the recent ones end on
+/// it. A name of eight bytes or more ends with its last eight, as in `hashOf`.
+bool sameName(std::string_view one, std::string_view other) {
+  const std::size_t size = one.size();
+  if (size != other.size()) return false;
+  if (size < sizeof(std::uint64_t)) return one == other;
+  const std::size_t last = size - sizeof(std::uint64_t);
+  for (std::size_t at = 0; at < last; at += sizeof(std::uint64_t))
+    if (wordAt(one.data() + at) != wordAt(other.data() + at)) return false;
+  return wordAt(one.data() + last) == wordAt(other.data() + last);
+}
+
 }  // namespace
 
 FrameCache::FrameCache() : thread_(threads::here()) {}
@@ -87,7 +100,20 @@ const SpriteFrame* FrameCache::find(std::string_view name) const {
 FrameRef FrameCache::ref(std::string_view name) {
   checkThread("FrameCache::ref");
   if (name.starts_with('#')) name.remove_prefix(1);
-  return name.empty() ? FrameRef() : FrameRef(&entry(name));
+  if (name.empty()) return {};
+  const Entry*& recent = recent_[recentSlotOf(name)];
+  if (!recent || !sameName(recent->name, name)) recent = &entry(name);
+  return FrameRef(recent);
+}
+
+std::size_t FrameCache::recentSlotOf(std::string_view name) {
+  // The last eight bytes and the length, where the names of one game's pictures differ most, multiplied so that the high bits mix
+  // them all; a name of fewer bytes by its length and first byte.
+  constexpr unsigned slotBits = std::countr_zero(std::tuple_size_v<decltype(recent_)>);
+  const std::uint64_t tail = name.size() >= sizeof(std::uint64_t) ? wordAt(name.data() + name.size() - sizeof(std::uint64_t))
+                                                                  : static_cast<unsigned char>(name.front());
+  const std::uint64_t key = (tail ^ name.size()) * 0xbf58476d1ce4e5b9U;
+  return static_cast<std::size_t>(key >> (64 - slotBits));
 }
 
 /// The slot that holds the name, or the free one where it belongs.

@@ -128,8 +128,7 @@ Size Label::measure(const char* call) const {
   if (text().empty()) return {};
   TextMeasurer& measurer = engine.ports().text;
   const TextStyle style = this->style();
-  return text_.isLiteral() ? measures.size({engine, text(), style}, measurer, style)
-                           : measurer.measureStamped(text(), style, text_.stamp());
+  return text_.isLiteral() ? measures.size({engine, text(), style}, measurer, style) : measurer.measureCopy(*text_.copy(), style);
 }
 
 float Label::height() const {
@@ -195,6 +194,6 @@ void Label::partChanging(const char* call) {
   if (host_) host_->captionChanging(call);
 }
 
-void Label::draw(Painter& painter) const { painter.text(text(), style(), size(), hAlign_, vAlign_, colour_, text_.stamp()); }
+void Label::draw(Painter& painter) const { painter.text(text_, style(), size(), hAlign_, vAlign_, colour_); }
 
 }  // namespace engine

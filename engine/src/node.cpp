@@ -19,6 +19,9 @@
 #include "turning.h"
 
 namespace engine {
+
+// As the comments on its fields say.
+static_assert(sizeof(void*) != 8 || sizeof(Node) == 136);
 namespace {
 
 /// The teardowns of nodes' children under way on this thread, one inside another.

@@ -137,8 +137,14 @@ Rect Painter::clipTo(const State& state, Size box) {
 }
 
 void Painter::text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour,
-                   std::uint64_t stamp) {
-  if (!text.empty()) list_.emplace_back(TextRun{text, style, box, hAlign, vAlign, state_.transform, colour, state_.opacity, stamp});
+                   std::uint64_t stamp, const TextCopy* copy) {
+  if (!text.empty()) list_.emplace_back(TextRun{text, style, box, hAlign, vAlign, state_.transform, colour, state_.opacity, stamp, copy});
+}
+
+void Painter::text(const Text& text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour) {
+  if (!text.view().empty())
+    list_.emplace_back(
+        TextRun{text.view(), style, box, hAlign, vAlign, state_.transform, colour, state_.opacity, text.stamp(), text.copy()});
 }
 
 }  // namespace engine

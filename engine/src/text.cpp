@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,14 +21,99 @@ void refuseFontSize(float size) {
   throw std::invalid_argument(message.str());
 }
 
+std::shared_ptr<const TextCopy> TextCopy::make(std::string_view text, const TextCopy* before) {
+  return std::make_shared<const TextCopy>(Made{}, text, before);
+}
+
+TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
+    : characters_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()) {
+  static std::atomic<std::uint64_t> stamps{0};
+  char* const into = characters_.get();
+  std::size_t copied = 0;
+  if (before) {
+    // A piece at a time, compared while it is at hand and then copied, for as long as the two are alike.
+    constexpr std::size_t piece = 4096;
+    const std::string_view earlier = before->view();
+    const std::size_t most = std::min(earlier.size(), text.size());
+    while (copied < most) {
+      const std::size_t length = std::min(piece, most - copied);
+      const char* const from = text.data() + copied;
+      if (std::memcmp(from, earlier.data() + copied, length) != 0) {
+        const std::string_view differing(from, length);
+        sameStart_ =
+            copied + static_cast<std::size_t>(std::ranges::mismatch(differing, earlier.substr(copied, length)).in1 - differing.begin());
+        break;
+      }
+      std::memcpy(into + copied, from, length);
+      copied += length;
+      sameStart_ = copied;
+    }
+    stampBefore_ = before->stamp();
+  }
+  if (copied < text.size()) std::memcpy(into + copied, text.data() + copied, text.size() - copied);
+  if (before && sameStart_ < text.size() && sameStart_ < before->view().size()) findMoved(before->view());
+  stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+namespace {
+
+/// How many bytes `one` and `other` begin with alike, compared a piece at a time.
+std::size_t alikeAtStart(std::string_view one, std::string_view other) {
+  constexpr std::size_t piece = 4096;
+  const std::size_t most = std::min(one.size(), other.size());
+  std::size_t alike = 0;
+  while (alike < most) {
+    const std::size_t length = std::min(piece, most - alike);
+    if (std::memcmp(one.data() + alike, other.data() + alike, length) != 0) {
+      const std::string_view part = one.substr(alike, length);
+      return alike + static_cast<std::size_t>(std::ranges::mismatch(part, other.substr(alike, length)).in1 - part.begin());
+    }
+    alike += length;
+  }
+  return alike;
+}
+
+/// How many bytes `one` and `other` end with alike.
+std::size_t alikeAtEnd(std::string_view one, std::string_view other) {
+  constexpr std::size_t piece = 4096;
+  const std::size_t most = std::min(one.size(), other.size());
+  std::size_t alike = 0;
+  while (alike < most) {
+    const std::size_t length = std::min(piece, most - alike);
+    const std::string_view part = one.substr(one.size() - alike - length, length);
+    const std::string_view otherPart = other.substr(other.size() - alike - length, length);
+    if (part != otherPart) {
+      return alike + static_cast<std::size_t>(std::mismatch(part.rbegin(), part.rend(), otherPart.rbegin()).first - part.rbegin());
+    }
+    alike += length;
+  }
+  return alike;
+}
+
+}  // namespace
+
+void TextCopy::findMoved(std::string_view earlier) {
+  const std::string_view text = view();
+  // The end, past the same start.
+  const std::size_t most = std::min(text.size(), earlier.size()) - sameStart_;
+  const std::size_t end = std::min(alikeAtEnd(text, earlier), most);
+  moved_ = {text.size() - end, earlier.size() - end, end};
+  // A text that lost its first lines begins with what followed them, which lies near the start of the copy before.
+  constexpr std::size_t opening = 64;
+  constexpr std::size_t searched = 65536;
+  if (sameStart_ >= opening || end >= (earlier.size() - sameStart_) / 2 || text.size() < opening) return;
+  const std::size_t found = earlier.substr(1, searched).find(text.substr(0, opening));
+  if (found == std::string_view::npos) return;
+  const std::size_t atBefore = found + 1;
+  const std::size_t length = alikeAtStart(text, earlier.substr(atBefore));
+  if (length > end) moved_ = {0, atBefore, length};
+}
+
 void Text::assign(std::string_view text) {
   // The old copy goes last: `text` may be a part of it.
-  auto copy = std::make_unique_for_overwrite<char[]>(text.size());
-  std::ranges::copy(text, copy.get());
-  static std::atomic<std::uint64_t> stamps{0};
-  view_ = {copy.get(), text.size()};
+  std::shared_ptr<const TextCopy> copy = TextCopy::make(text, copy_.get());
+  view_ = copy->view();
   copy_ = std::move(copy);
-  stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 namespace utf8 {

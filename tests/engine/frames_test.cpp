@@ -105,6 +105,29 @@ TEST_F(Sheets, AReferenceSeesItsFrameHoweverManyAreAddedBeforeIt) {
   for (int count = 1; count <= 1000; ++count) ASSERT_EQ(frameNamed(std::to_string(count))->size.width, count);
 }
 
+TEST_F(Sheets, AReferenceIsToTheNameThatItsStringHoldsAsItIsAsked) {
+  // Names alike at their ends, in their lengths or in where they are given, as a buffer that the owner writes each name into: so many
+  // that names of each kind are looked for in the same place among those asked for last.
+  std::vector<std::string> names = {"a/icon.png", "b/icon.png", "a/icon.jpg", "sheets/one/ab/icon.png", "sheets/one/ac/icon.png"};
+  for (char letter = 'a'; letter <= 'z'; ++letter) names.emplace_back(1, letter);
+  for (int number = 0; number < 64; ++number) names.push_back("icon.png" + std::to_string(100 + number).substr(1));
+  for (std::size_t length = 8; length <= 40; ++length) names.emplace_back(length, 'a');
+  for (std::size_t at = 0; at < names.size(); ++at) addFrame(names[at], {static_cast<float>(at + 1), 1});
+  std::string buffer;
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t step = 0; step < names.size(); ++step) {
+      const std::size_t at = round == 1 ? names.size() - 1 - step : (step * 7) % names.size();
+      buffer.assign(names[at]);
+      const FrameRef ref = world.frames().ref(round == 2 ? "#" + buffer : buffer);
+      EXPECT_EQ(ref.name(), names[at]);
+      ASSERT_TRUE(ref.get());
+      EXPECT_EQ(ref.get()->size.width, static_cast<float>(at + 1)) << names[at];
+      EXPECT_EQ(world.frames().ref(std::string_view(names[at])).get(), ref.get());
+    }
+  }
+  EXPECT_FALSE(world.frames().ref("b/icon.jpg").get());
+}
+
 TEST_F(Pictures, ANineSliceKeepsItsCapsAndAlwaysFillsItsBoxFromWithinItsFrame) {
   addFrame("frame.png", {60, 30});
   auto* image = put<ImageView>(scene);

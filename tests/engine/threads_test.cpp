@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <latch>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/image_view.h"
@@ -920,6 +924,48 @@ TEST_F(Threads, AWidgetTakesFramesAndMeasuresFromItsOwnEngine) {
       EXPECT_EQ(refusal([&] { (void)test.use(*widget); }), std::string(test.name) + " was called on a widget whose engine is gone");
     }
   }
+}
+
+// A drawer on another thread keeps the copies of a label's texts, as a text cache does, while the label is given text after text
+// and goes: each copy holds its text for as long as either thread keeps it.
+TEST_F(Threads, ACopyOfALabelsTextKeptOnAnotherThreadHoldsItsTextAsLongAsItIsKept) {
+  auto* label = scene.addChild(std::make_unique<Label>());
+  std::mutex mutex;
+  std::condition_variable changed;
+  const TextCopy* given = nullptr;
+  bool taken = false;
+  bool done = false;
+  std::thread drawer([&] {
+    std::vector<std::pair<std::shared_ptr<const TextCopy>, std::string>> kept;
+    for (;;) {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return given || done; });
+      if (!given) break;
+      kept.emplace_back(given->shared_from_this(), std::string(given->view()));
+      given = nullptr;
+      taken = true;
+      lock.unlock();
+      changed.notify_all();
+      // While the label's thread goes on.
+      for (const auto& [copy, text] : kept) EXPECT_EQ(copy->view(), text);
+      if (kept.size() > 4) kept.erase(kept.begin());
+    }
+  });
+  for (int text = 0; text < 200; ++text) {
+    label->setText("行会战今晚八点开始 " + std::to_string(text));
+    std::unique_lock lock(mutex);
+    given = drawn<TextRun>().at(0).copy;
+    taken = false;
+    changed.notify_all();
+    changed.wait(lock, [&] { return taken; });
+  }
+  label->removeFromParent();
+  {
+    const std::scoped_lock lock(mutex);
+    done = true;
+  }
+  changed.notify_all();
+  drawer.join();
 }
 
 // Engines nested on a thread may go in any order: the innermost of those left is current, and widgets made after bind to its frames.

@@ -86,6 +86,81 @@ TEST_F(Widgets, ALabelsRunIsStampedAnewWhenItsTextChanges) {
   EXPECT_EQ(stamps(), before);
 }
 
+// A copy knows what it holds of the copy that it took the place of, wherever the two first differ: within the first piece that it
+// compares, at a piece's edge, far on, or nowhere, as a text that grew or was cut short at its end; what both end with, past what
+// they begin with; and the rest of the copy before, where that lost its first lines.
+TEST(TextCopy, KnowsWhatItHoldsOfTheCopyBefore) {
+  std::string base;
+  for (int line = 0; base.size() < 10'000; ++line) base += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const auto changedAt = [&](std::size_t at) {
+    std::string changed = base;
+    changed[at] = changed[at] == 'x' ? 'y' : 'x';
+    return changed;
+  };
+  using Stretch = TextCopy::Stretch;
+  const std::size_t first = base.find('\n') + 1;
+  const std::size_t size = base.size();
+  const std::size_t alikeLines = std::string_view("行会战今晚八点开始 ").size();
+  std::string inserted = base;
+  inserted.insert(6'000, "ok\n");
+  const struct {
+    const char* what;
+    std::string before;
+    std::string text;
+    std::size_t same;
+    Stretch moved;
+  } cases[] = {
+      {"a line added", base, base + "ok\n", size, {}},
+      {"the same text", base, base, size, {}},
+      {"cut short", base, base.substr(0, 5'000), 5'000, {}},
+      {"the first byte changed", base, changedAt(0), 0, {1, 1, size - 1}},
+      {"a byte changed within the first piece", base, changedAt(100), 100, {101, 101, size - 101}},
+      {"the last byte of a piece changed", base, changedAt(4'095), 4'095, {4'096, 4'096, size - 4'096}},
+      {"the first byte of the next piece changed", base, changedAt(4'096), 4'096, {4'097, 4'097, size - 4'097}},
+      {"the last byte changed", base, changedAt(size - 1), size - 1, {size, size, 0}},
+      {"a line inserted", base, inserted, 6'000, {6'003, 6'000, size - 6'000}},
+      {"the first line dropped and one added", base, base.substr(first) + "ok\n", alikeLines, {0, first, size - first}},
+      // All that it ends with, but for what it begins with.
+      {"the first line dropped", base, base.substr(first), alikeLines, {alikeLines, first + alikeLines, size - first - alikeLines}},
+      {"a line added at the start", base, "ok\n" + base, 0, {3, 0, size}},
+      {"emptied", base, "", 0, {}},
+      {"from empty", "", base, 0, {}},
+  };
+  for (const auto& [what, before, text, same, moved] : cases) {
+    const auto earlier = TextCopy::make(before);
+    const auto copy = TextCopy::make(text, earlier.get());
+    EXPECT_EQ(copy->view(), text) << what;
+    EXPECT_EQ(copy->sameStart(), same) << what;
+    EXPECT_EQ(copy->moved(), moved) << what << ": " << copy->moved().at << ", " << copy->moved().atBefore << ", " << copy->moved().length;
+    EXPECT_EQ(copy->stampBefore(), earlier->stamp()) << what;
+    EXPECT_NE(copy->stamp(), earlier->stamp()) << what;
+    EXPECT_EQ(TextCopy::make(text)->stampBefore(), 0U) << what;
+  }
+  // A text given a part of its own characters.
+  Text text;
+  text.assign(base);
+  text.assign(text.view().substr(7, 5'000));
+  EXPECT_EQ(text.view(), base.substr(7, 5'000));
+  EXPECT_EQ(text.copy()->view().data(), text.view().data());
+}
+
+// A label's run carries the copy that holds its text, which knows the copy that the label held before.
+TEST_F(Widgets, ALabelsRunCarriesTheCopyOfItsText) {
+  auto* label = scene.addChild(std::make_unique<Label>(Literal("背包"), 20));
+  EXPECT_EQ(drawn<TextRun>().at(0).copy, nullptr);
+  std::uint64_t before = 0;
+  for (const char* text : {"随身商店", "随身商店背包", "背包"}) {
+    label->setText(std::string(text));
+    const TextRun run = drawn<TextRun>().at(0);
+    ASSERT_NE(run.copy, nullptr) << text;
+    EXPECT_EQ(run.copy->view().data(), run.text.data()) << text;
+    EXPECT_EQ(run.copy->view(), text);
+    EXPECT_EQ(run.copy->stamp(), run.stamp) << text;
+    EXPECT_EQ(run.copy->stampBefore(), before) << text;
+    before = run.stamp;
+  }
+}
+
 /// Keeps the stamp that each text it measures is named by.
 class StampKeeper final : public TextMeasurer {
  public:

@@ -669,6 +669,105 @@ TEST(Typesetter, KnowsATextByItsStampAndReadsEveryOther) {
   }
 }
 
+// A text given in a copy is laid out as if afresh, whichever copy it was made in place of and whichever was measured last: only a copy
+// made in place of the one laid out last is taken at its word for how much of that one it begins with.
+TEST(Typesetter, LaysOutACopyAsAfreshWhateverCameBefore) {
+  std::string chat;
+  for (int line = 0; chat.size() < 40'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const std::size_t middle = chat.find('\n', chat.size() / 2) + 1;
+  std::string edited = chat;
+  edited.replace(middle, 3, "ok ");
+  std::string early = chat;
+  early.replace(100, 3, "ok ");
+  const std::string trimmed = chat.substr(chat.find('\n') + 1) + "gg\n";
+  // Each step is a copy of a text, made in place of the copy of the step that `before` names (-1 for none), measured if asked; the
+  // last is drawn.
+  struct Step {
+    std::string text;
+    int before;
+    bool measured = true;
+    float size = 20;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"a line added", {{chat, -1}, {chat + "ok\n", 0}}},
+      {"lines added one after another", {{chat, -1}, {chat + "ok\n", 0}, {chat + "ok\ngg\n", 1}}},
+      {"a line in the middle written anew", {{chat, -1}, {edited, 0}}},
+      {"the first line dropped and one added", {{chat, -1}, {trimmed, 0}}},
+      {"the same text in another copy", {{chat, -1}, {chat, 0}, {chat + "ok\n", 1}}},
+      {"a text that begins alike in a copy made afresh", {{chat, -1}, {chat + "ok\n", -1}}},
+      {"made in place of a copy that was not measured", {{chat, -1}, {early, 0, false}, {early + "ok\n", 1}}},
+      {"made in place of a copy measured in another size", {{chat, -1}, {early, 0, true, 24}, {early + "ok\n", 1}}},
+      {"two labels of the same text, one after the other", {{chat, -1}, {chat, -1}, {early + "ok\n", 0}, {chat + "gg\n", 1}}},
+      {"cut short", {{chat, -1}, {chat.substr(0, middle), 0}}},
+      {"a last line that grows", {{chat + "ok", -1}, {chat + "ok gg", 0}}},
+      {"a line inserted in the middle", {{chat, -1}, {chat.substr(0, middle) + "ok\n" + chat.substr(middle), 0}}},
+      {"a line added at the start", {{chat, -1}, {"ok\n" + chat, 0}}},
+      {"the first line dropped", {{chat, -1}, {chat.substr(chat.find('\n') + 1), 0}}},
+      // The carriage return that ends a run meets a line feed, past what the two begin with.
+      {"a line feed after a carriage return", {{std::string(17'000, 'a') + "\rb", -1}, {std::string(17'000, 'a') + "\r\nb", 0}}},
+      {"the first lines dropped, one after another", {{chat, -1}, {trimmed, 0}, {trimmed.substr(trimmed.find('\n') + 1) + "20:30\n", 1}}},
+  };
+  for (const auto& [what, steps] : cases) {
+    for (const bool drawn : {false, true}) {
+      sdl::Typesetter typesetter;
+      std::vector<std::shared_ptr<const engine::TextCopy>> copies;
+      for (const auto& [text, before, measured, size] : steps) {
+        copies.push_back(engine::TextCopy::make(text, before < 0 ? nullptr : copies[static_cast<std::size_t>(before)].get()));
+        const engine::TextStyle style{.size = size, .wrapWidth = 300};
+        const engine::TextCopy& copy = *copies.back();
+        if (drawn) {
+          if (measured) (void)typesetter.picture(text, style, {}, 1, nullptr, copy.stamp(), &copy);
+        } else if (measured) {
+          EXPECT_EQ(typesetter.measureCopy(copy, style), sdl::Typesetter().measure(text, style)) << what;
+        }
+      }
+      const engine::TextCopy& last = *copies.back();
+      const engine::TextStyle style{.size = steps.back().size, .wrapWidth = 300};
+      EXPECT_EQ(placesOf(typesetter.picture(last.view(), style, {}, 1, nullptr, last.stamp(), &last).lines),
+                placesOf(sdl::Typesetter().picture(last.view(), style, {}, 1).lines))
+          << what << (drawn ? ", drawn" : ", measured");
+    }
+  }
+}
+
+// A copy made in place of the one laid out last keeps the lines of all that it holds of it, wherever that now stands: a line added, a
+// line in the middle written anew or inserted, the first lines dropped.
+TEST(Typesetter, KeepsTheLinesOfWhatACopyHoldsOfTheOneBefore) {
+  std::string chat;
+  for (int line = 0; chat.size() < 40'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const std::size_t middle = chat.find('\n', chat.size() / 2) + 1;
+  const std::size_t first = chat.find('\n') + 1;
+  std::string edited = chat;
+  edited.replace(middle, 3, "ok ");
+  const struct {
+    const char* what;
+    std::string text;
+    /// Lines of the text before and after and how far the second are from the first, each in a stretch that both hold.
+    std::vector<std::pair<std::size_t, std::ptrdiff_t>> kept;
+  } cases[] = {
+      {"a line added", chat + "ok\n", {{10, 0}, {1'000, 0}}},
+      {"a line written anew", edited, {{10, 0}, {1'000, 0}}},
+      {"a line inserted", chat.substr(0, middle) + "ok\n" + chat.substr(middle), {{10, 0}, {1'000, 1}}},
+      {"the first line dropped and one added", chat.substr(first) + "ok\n", {{100, -1}, {1'000, -1}}},
+  };
+  const engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  for (const auto& [what, text, kept] : cases) {
+    sdl::Typesetter typesetter;
+    const auto before = engine::TextCopy::make(chat);
+    const auto after = engine::TextCopy::make(text, before.get());
+    const sdl::TextPicture old = typesetter.picture(chat, style, {}, 1, nullptr, before->stamp(), before.get());
+    const sdl::TextPicture now = typesetter.picture(text, style, {}, 1, nullptr, after->stamp(), after.get());
+    ASSERT_GT(old.lines.size(), 1'100U);
+    for (const auto& [line, shift] : kept) {
+      EXPECT_EQ(&now.lines[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) + shift)], &old.lines[line])
+          << what << ", line " << line;
+    }
+  }
+}
+
 // A line exactly as wide as its box stays whole, whatever the sum of its advances is rounded to.
 TEST(Typesetter, FillsABoxAsWideAsTheLine) {
   sdl::Typesetter typesetter;
@@ -1258,10 +1357,51 @@ TEST(TextCache, GivesEveryScaleItsLinesWhateverScaleCameFirst) {
 }
 
 /// A chat's run whose newest lines are at the bottom of the view, its box's bottom where the view's is.
+/// The text's run, measured first as a label is; carrying its copy in place of the stamp, if one is given.
 engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style, engine::HAlign align,
-                        std::uint64_t stamp) {
-  const engine::Size box = typesetter.measure(text, style);
-  return {.text = text, .style = style, .box = box, .hAlign = align, .colour = {255, 255, 255}, .stamp = stamp};
+                        std::uint64_t stamp, const engine::TextCopy* copy = nullptr) {
+  const engine::Size box = copy ? typesetter.measureCopy(*copy, style) : typesetter.measure(text, style);
+  return {.text = copy ? copy->view() : std::string_view(text),
+          .style = style,
+          .box = box,
+          .hAlign = align,
+          .colour = {255, 255, 255},
+          .stamp = copy ? copy->stamp() : stamp,
+          .copy = copy};
+}
+
+// A cache and its typesetter keep the copy of a run's text as long as they keep the text, and no longer, whichever copy of the text
+// finds it again; a run whose copy does not hold its text is drawn from its text.
+TEST(TextCache, KeepsTheCopyOfARunsTextAsLongAsTheText) {
+  std::string chat;
+  for (int line = 0; chat.size() < 6'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  Drawing kept(300, 700, 1, std::size_t{8} << 20, 0);
+  auto copy = engine::TextCopy::make(chat);
+  const std::weak_ptr<const engine::TextCopy> held = copy;
+  const std::vector<std::uint32_t> pixels = kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, copy.get())});
+  {
+    // Counted as a text of the cache's own is.
+    Drawing owning(300, 700, 1, std::size_t{8} << 20, 0);
+    owning.draw({chatRun(owning.typesetter, chat, style, {}, 0)});
+    EXPECT_EQ(kept.texts.bytes(), owning.texts.bytes());
+  }
+  copy.reset();
+  EXPECT_FALSE(held.expired());
+  // Another label's copy of the same text.
+  const auto other = engine::TextCopy::make(chat);
+  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, other.get())}), pixels);
+  EXPECT_FALSE(held.expired());
+  for (int frame = 0; frame < 3; ++frame) kept.draw({chatRun(kept.typesetter, "gg", style, {}, 0)});
+  EXPECT_TRUE(held.expired());
+
+  const auto stray = engine::TextCopy::make("ok");
+  engine::TextRun run = chatRun(kept.typesetter, chat, style, {}, 0);
+  run.copy = stray.get();
+  Drawing fresh(300, 700, 1, std::size_t{8} << 20, 0);
+  EXPECT_EQ(kept.draw({run}), fresh.draw({chatRun(fresh.typesetter, chat, style, {}, 0)}));
+  // Nor is the text of its copy found in it.
+  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, "ok", style, {}, 0)}), fresh.draw({chatRun(fresh.typesetter, "ok", style, {}, 0)}));
 }
 
 // A line added to a long chat paints again only the pieces that it changes: those of the rows that its glyphs reach, and no other
@@ -1361,54 +1501,59 @@ TEST(TextCache, DrawsAChatThatLosesItsFirstLinesAsAFreshCacheDoes) {
 }
 
 // Random changes to a chat as players and a chat client make them, each drawn by a cache that has drawn every version before and by
-// a fresh one: the pixels are the same, to the last.
+// a fresh one: the pixels are the same, to the last. Each version is named by a stamp alone, or is given in a copy made in place of
+// the last, as a label gives its text.
 TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
-  std::mt19937 random(59);
-  const std::string_view said[] = {
-      "行会战今晚八点开始", "ok 20:30", "jÅ gg", "😀 👍🏻", "", "a\u0300 bb", "很长的一句话，很长的一句话，很长的一句话"};
-  const auto line = [&] { return std::string(said[random() % std::size(said)]) + "\n"; };
-  Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-  std::string chat;
-  while (chat.size() < 9'000) chat += line();
-  engine::TextStyle style{.size = 20, .wrapWidth = 300};
-  engine::HAlign align = engine::HAlign::left;
-  float scale = 1;
-  std::uint64_t stamp = 1;
-  for (int step = 0; step < 80; ++step) {
-    switch (random() % 8) {
-      case 0:
-      case 1:
-        chat += line();
-        break;
-      case 2:
-        chat.erase(0, chat.find('\n') + 1);
-        chat += line();
-        break;
-      case 3: {
-        // One of the last lines, which are in view, or one far above them.
-        const std::size_t from = random() % 2 == 0 ? chat.size() - 1 - random() % 200 : random() % chat.size();
-        const std::size_t begin = chat.rfind('\n', from) + 1;
-        chat.replace(begin, chat.find('\n', begin) - begin, said[random() % std::size(said)]);
-        break;
+  for (const bool copies : {false, true}) {
+    std::mt19937 random(59);
+    const std::string_view said[] = {
+        "行会战今晚八点开始", "ok 20:30", "jÅ gg", "😀 👍🏻", "", "a\u0300 bb", "很长的一句话，很长的一句话，很长的一句话"};
+    const auto line = [&] { return std::string(said[random() % std::size(said)]) + "\n"; };
+    Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    std::string chat;
+    while (chat.size() < 9'000) chat += line();
+    engine::TextStyle style{.size = 20, .wrapWidth = 300};
+    engine::HAlign align = engine::HAlign::left;
+    float scale = 1;
+    std::uint64_t stamp = 1;
+    std::shared_ptr<const engine::TextCopy> copy;
+    for (int step = 0; step < 80; ++step) {
+      switch (random() % 8) {
+        case 0:
+        case 1:
+          chat += line();
+          break;
+        case 2:
+          chat.erase(0, chat.find('\n') + 1);
+          chat += line();
+          break;
+        case 3: {
+          // One of the last lines, which are in view, or one far above them.
+          const std::size_t from = random() % 2 == 0 ? chat.size() - 1 - random() % 200 : random() % chat.size();
+          const std::size_t begin = chat.rfind('\n', from) + 1;
+          chat.replace(begin, chat.find('\n', begin) - begin, said[random() % std::size(said)]);
+          break;
+        }
+        case 4:
+          style.size = random() % 2 == 0 ? 20.f : 17.5f;
+          break;
+        case 5:
+          scale = random() % 2 == 0 ? 1.f : 1.5f;
+          break;
+        case 6:
+          align = static_cast<engine::HAlign>(random() % 3);
+          break;
+        default:
+          break;
       }
-      case 4:
-        style.size = random() % 2 == 0 ? 20.f : 17.5f;
-        break;
-      case 5:
-        scale = random() % 2 == 0 ? 1.f : 1.5f;
-        break;
-      case 6:
-        align = static_cast<engine::HAlign>(random() % 3);
-        break;
-      default:
-        break;
+      ++stamp;
+      copy = engine::TextCopy::make(chat, copy.get());
+      kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
+      Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+      ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, stamp, copies ? copy.get() : nullptr)}),
+                fresh.draw({chatRun(fresh.typesetter, chat, style, align, 0)}))
+          << "step " << step << (copies ? " in copies" : "");
     }
-    ++stamp;
-    kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
-    Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-    ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, stamp)}),
-              fresh.draw({chatRun(fresh.typesetter, chat, style, align, 0)}))
-        << "step " << step;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "engine/sprite_frame.h"
+#include "engine/text.h"
 #include "engine/text_style.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ struct TextRun {
   /// If not 0, the same for no two runs whose texts differ, so that a drawer that has seen the text knows it again without reading
   /// it: the stamp of the text's copy, which a label keeps unchanged until it is given another text.
   std::uint64_t stamp = 0;
+  /// If not null, what holds the text, `text` viewing all of it: a drawer that keeps the text keeps a reference to it.
+  const TextCopy* copy = nullptr;
 };
 
 /// Confines what follows to an area of the scene, in place of any earlier clip; no area lifts the clip.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -58,6 +59,8 @@ class FrameCache {
   using Entry = FrameRef::Entry;
   std::size_t slotOf(std::string_view name) const;
   Entry& entry(std::string_view name);
+  /// The place among the recent lookups where the name is looked for first.
+  static std::size_t recentSlotOf(std::string_view name);
   /// The entry for a name that is not in the cache, in its free slot: out of the way of the lookups, which mostly find theirs.
   [[gnu::noinline]] Entry& added(Entry*& slot, std::string_view name);
   /// Whether the frame, put in place of the one that a known entry holds, has another size than it, or the entry holds none.
@@ -69,6 +72,9 @@ class FrameCache {
   std::deque<Entry> entries_;
   /// Open addressing over a power of two of slots, at most a quarter of them taken: every picture of every layout is looked up here.
   std::vector<Entry*> slots_ = std::vector<Entry*>(64);
+  /// The entries that `ref` found last, by the ends of their names: a layout names its pictures with the same few strings for
+  /// each row of a list, so that most lookups end here, on a comparison of the name with the entry's, and hash nothing.
+  std::array<const Entry*, 16> recent_{};
   std::uint64_t thread_;
   std::uint64_t resizes_ = 0;
 };

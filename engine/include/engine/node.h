@@ -394,29 +394,13 @@ class Node {
   /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
   static constinit thread_local std::uint32_t engineHere_;
 
-  Node* parent_ = nullptr;
-  Scene* scene_ = nullptr;
-  // The number lies in what the list leaves of its last word, so that a node takes 136 bytes: with the heap's header of 8, a block of
-  // 144, as 128 would take.
-  [[no_unique_address]] ChildList children_;
-  /// The number of the engine under which the node was made, 0 for none.
-  std::uint32_t engine_;
-  /// Deletes the behaviour where it is known, so that the constructor can be inline.
-  struct DropBehaviour {
-    void operator()(Behaviour* behaviour) const noexcept;
-  };
-  std::unique_ptr<Behaviour, DropBehaviour> behaviour_;
-  Literal name_;
+  // What the walks read of every node that they pass, which a list's first frame after it was filled finds in no cache, comes first,
+  // so that it lies within the first 80 bytes, in two lines of the memory's 64 bytes wherever the heap puts the node, and not three.
   Size size_;
   Vec2 position_;
   Vec2 anchor_;
   Vec2 scale_{1, 1};
   float rotation_ = 0;
-  int z_ = 0;
-  int tag_ = 0;
-  /// Kept by the parent's `ChildList`.
-  std::uint32_t sequence_ = 0;
-  std::uint16_t memberIndex_ = 0;
   Opacity opacity_ = opaque;
   // Whole bytes for the flags that every layout sets as it builds, bits for the rest, so that a node stays 136 bytes.
   bool isWidget_ = false;
@@ -435,6 +419,24 @@ class Node {
   mutable bool reachKnown_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
   bool isPart_ : 1 = false;
+  std::uint16_t memberIndex_ = 0;
+  /// Kept by the parent's `ChildList`.
+  std::uint32_t sequence_ = 0;
+  // The number lies in what the list leaves of its last word, so that a node takes 136 bytes: with the heap's header of 8, a block of
+  // 144, as 128 would take.
+  [[no_unique_address]] ChildList children_;
+  /// The number of the engine under which the node was made, 0 for none.
+  std::uint32_t engine_;
+  Node* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  /// Deletes the behaviour where it is known, so that the constructor can be inline.
+  struct DropBehaviour {
+    void operator()(Behaviour* behaviour) const noexcept;
+  };
+  std::unique_ptr<Behaviour, DropBehaviour> behaviour_;
+  Literal name_;
+  int z_ = 0;
+  int tag_ = 0;
 };
 
 /// A node that follows its children's boxes, and may place its children itself, as the scroll and list views do. It hears of every

@@ -32,8 +32,11 @@ class Painter {
   /// `centre` is the part of the frame that stretches, from its top-left corner; an empty one means the middle third.
   /// Caps that the box cannot hold shrink to fit it.
   void nineSlice(const SpriteFrame& frame, Rect centre, Size box, Flip flip = {});
-  /// A `stamp` that is not 0 is the text's, as a run holds it.
-  void text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour, std::uint64_t stamp = 0);
+  /// A `stamp` that is not 0 is the text's, as a run holds it, and so is a `copy` that is not null.
+  void text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour, std::uint64_t stamp = 0,
+            const TextCopy* copy = nullptr);
+  /// The same of a text that is its own or a literal, with its stamp and copy.
+  void text(const Text& text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour);
   /// Draws a node that is part of this one without being its child, such as a caption, moved by `offset`.
   void embed(const Node& part, Vec2 offset);
   /// Confines what the node draws to the box, until `endClip`.

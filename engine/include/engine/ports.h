@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/sprite_frame.h"
+#include "engine/text.h"
 #include "engine/text_style.h"
 
 // Everything that the engine needs from the outside. It calls the ports on its own thread only, the one that made it.
@@ -55,6 +56,9 @@ class TextMeasurer {
   /// `measure` of the copy of a text that `stamp` names, as `Text::stamp` gives it: no two copies whose texts differ have the same
   /// stamp, so a measurer that keeps what it measured last may know the text again by it without reading it. 0 names none.
   virtual Size measureStamped(std::string_view text, const TextStyle& style, std::uint64_t /*stamp*/) { return measure(text, style); }
+  /// `measureStamped` of a copy's text and stamp. A measurer that keeps what it measured last may keep a reference to the copy in place
+  /// of copying its text, and know from it how much of the text is what it measured last.
+  virtual Size measureCopy(const TextCopy& text, const TextStyle& style) { return measureStamped(text.view(), style, text.stamp()); }
   /// The height that `measure` gives, to the bit. A measurer that knows it without the lines' widths, as one that does not wrap may,
   /// can answer it at less cost.
   virtual float height(std::string_view text, const TextStyle& style);

@@ -27,6 +27,51 @@ class Literal {
   std::string_view view_;
 };
 
+/// The characters given to a `Text`, which never change. Whoever keeps a text to know it again or to lay it out again later, as a
+/// measurer or a drawer does, keeps a reference to its copy (`shared_from_this`) in place of copying the characters once more; the
+/// copy is safe to share between threads. Made only by `make`, so that it is always shared.
+class TextCopy : public std::enable_shared_from_this<TextCopy> {
+  struct Made {};
+
+ public:
+  /// Bytes of the text that are those of the copy before, wherever they stand in each.
+  struct Stretch {
+    std::size_t at = 0;
+    std::size_t atBefore = 0;
+    std::size_t length = 0;
+
+    friend bool operator==(const Stretch&, const Stretch&) = default;
+  };
+
+  /// A copy of `text` with a stamp of its own, that knows what it holds of the copy that it takes the place of, if there is one:
+  /// the bytes that both begin with, compared as they are copied, and the longest of the bytes that both end with and of the rest
+  /// of the copy before after its first bytes, as a chat holds it that dropped its first lines. So a text that grew at its end, or
+  /// changed in one place, or lost its first lines, is known for one without reading it again.
+  static std::shared_ptr<const TextCopy> make(std::string_view text, const TextCopy* before = nullptr);
+  TextCopy(Made, std::string_view text, const TextCopy* before);
+
+  std::string_view view() const { return {characters_.get(), size_}; }
+  /// Never the same for two copies that the process makes, and never 0.
+  std::uint64_t stamp() const { return stamp_; }
+  /// The stamp of the copy that this one took the place of, or 0.
+  std::uint64_t stampBefore() const { return stampBefore_; }
+  /// How many bytes this copy and the one before begin with alike.
+  std::size_t sameStart() const { return sameStart_; }
+  /// Besides the same start, the longer stretch known to be of the copy before, as above; of no length if neither is.
+  const Stretch& moved() const { return moved_; }
+
+ private:
+  /// Finds `moved_` in the copy before, once the text has been copied.
+  void findMoved(std::string_view earlier);
+
+  std::unique_ptr<char[]> characters_;
+  std::size_t size_;
+  std::uint64_t stamp_;
+  std::uint64_t stampBefore_ = 0;
+  std::size_t sameStart_ = 0;
+  Stretch moved_;
+};
+
 /// A string that refers to a literal until it is given a text of its own.
 class Text {
  public:
@@ -38,12 +83,13 @@ class Text {
   bool isLiteral() const { return !copy_; }
   /// Tells this copy of a text from every other that the process makes, whichever text holds it: 0 while it is the literal, and
   /// another number at each `assign`, never given twice.
-  std::uint64_t stamp() const { return stamp_; }
+  std::uint64_t stamp() const { return copy_ ? copy_->stamp() : 0; }
+  /// What holds the characters since the last `assign`; none while it is the literal.
+  const TextCopy* copy() const { return copy_.get(); }
 
  private:
   std::string_view view_;
-  std::unique_ptr<char[]> copy_;
-  std::uint64_t stamp_ = 0;
+  std::shared_ptr<const TextCopy> copy_;
 };
 
 /// Whether a line ends after the character wherever it stands, as Unicode has it: line feed, vertical tab, form feed, carriage

@@ -25,8 +25,8 @@ template <class Entries>
 [[gnu::noinline]] const TextPicture* sameTextAtAnotherScale(const Entries& entries, const engine::TextRun& run) {
   const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
   for (const auto& entry : entries) {
-    if (entry.text.size() == run.text.size() && std::get<2>(entry.key) == bits(run.style.size) &&
-        std::get<3>(entry.key) == bits(run.style.wrapWidth) && entry.font == run.style.font && entry.text == run.text)
+    if (entry.text().size() == run.text.size() && std::get<2>(entry.key) == bits(run.style.size) &&
+        std::get<3>(entry.key) == bits(run.style.wrapWidth) && entry.font == run.style.font && entry.text() == run.text)
       return &entry.picture;
   }
   return nullptr;
@@ -36,7 +36,7 @@ template <class Entries>
 template <class Entries>
 [[gnu::noinline]] TextPicture pictureOf(Typesetter& typesetter, const Entries& entries, const engine::TextRun& run, float scale) {
   const TextPicture* const atAnotherScale = run.text.size() < longText ? nullptr : sameTextAtAnotherScale(entries, run);
-  return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale, run.stamp);
+  return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale, run.stamp, run.copy);
 }
 
 /// The most lines that a text may have lost at its start and still share pieces with the text before.
@@ -137,9 +137,10 @@ std::size_t TextCache::Piece::bytes() const {
 }
 
 std::size_t TextCache::Entry::bytes() const {
-  const auto string = [](const std::string& held) { return held.capacity() < sizeof(std::string) ? 0 : heapBlock(held.capacity() + 1); };
+  const auto string = [](std::size_t capacity) { return capacity < sizeof(std::string) ? 0 : heapBlock(capacity + 1); };
+  // A copy's characters are counted as a string of their own would be: the entry keeps them however long their text does.
   return heapBlock(listNode<std::list<Entry>>) + heapBlock(mapNode<decltype(index_)>) + heapBlock(mapNode<decltype(stamped_)>) +
-         string(text) + string(font) + picture.bytes() - sizeof(TextPicture);
+         string(copy ? copy->view().size() : owned.capacity()) + string(font.capacity()) + picture.bytes() - sizeof(TextPicture);
 }
 
 TextCache::StampKey TextCache::Entry::stampKey() const {
@@ -171,9 +172,12 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
   }
   if (const auto found = index_.find(keyOver(run.text, run.style.font)); found != index_.end()) return use(found->second, run.stamp);
 
-  entries_.push_front({std::string(run.text), std::string(run.style.font), pictureOf(typesetter_, entries_, run, scale)});
+  // A run's copy holds its text, which is kept without a copy of its own.
+  const bool copied = run.copy && run.copy->view().data() == run.text.data() && run.copy->view().size() == run.text.size();
+  entries_.push_front({copied ? run.copy->shared_from_this() : nullptr, copied ? std::string() : std::string(run.text),
+                       std::string(run.style.font), pictureOf(typesetter_, entries_, run, scale)});
   Entry& entry = entries_.front();
-  entry.key = keyOver(entry.text, entry.font);
+  entry.key = keyOver(entry.text(), entry.font);
   entry.used = ++uses_;
   entry.stamp = run.stamp;
   try {
@@ -188,7 +192,7 @@ const TextPicture& TextCache::picture(const engine::TextRun& run, float scale) {
     entries_.pop_front();
     throw;
   }
-  if (entry.text.size() >= longText) follow(entry);
+  if (entry.text().size() >= longText) follow(entry);
   bytes_ += entry.bytes();
   keepWithinBudget(nullptr);
   return entry.picture;

@@ -286,6 +286,8 @@ struct TextLines::Builder {
   const Advance& advance;
   std::string_view earlier;
   std::span<const Placed> before;
+  /// What is known of the text to be the earlier one's.
+  std::span<const Alike> alike;
 
   TextLines lines;
   /// The earlier runs by their first bytes, to find where the text holds them again once it differs.
@@ -303,12 +305,37 @@ struct TextLines::Builder {
     const std::size_t end = at + length;
     if (end > text.size() || (end == text.size()) != (placed.end == earlier.size())) return false;
     const std::size_t from = placed.end - length;
-    return text.compare(at, length + (end < text.size()), earlier, from, length + (end < text.size())) == 0;
+    const std::size_t compared = length + (end < text.size());
+    for (const Alike& known : alike) {
+      if (at >= known.at && at + compared <= known.at + known.length && from == at - known.at + known.atEarlier) return true;
+    }
+    return text.compare(at, compared, earlier, from, compared) == 0;
+  }
+
+  /// Whether the earlier run, which ended the earlier text with a line feed, holds the bytes at `at`, where the text goes on past
+  /// them, as a chat does that a line was added to: its lines but the empty one after the line feed are the text's there.
+  bool continues(std::size_t run, std::size_t at) const {
+    const Placed& placed = before[run];
+    const std::size_t length = placed.run->length;
+    if (placed.end != earlier.size() || !earlier.ends_with('\n') || at + length >= text.size()) return false;
+    return text.compare(at, length, earlier, placed.end - length, length) == 0;
   }
 
   /// An earlier run that the text holds at `at`, or the number of them.
   std::size_t findRun(std::size_t at) {
     if (before.empty()) return before.size();
+    // Where stretches of the earlier text are known, a run is looked for where the earlier text has the bytes at `at`, and no other
+    // is: found elsewhere, a run would be found by chance, and laid out again it gives the same lines.
+    if (!alike.empty()) {
+      for (const Alike& known : alike) {
+        if (at < known.at || at >= known.at + known.length) continue;
+        const std::size_t from = at - known.at + known.atEarlier;
+        const auto found = std::ranges::upper_bound(before, from, {}, &Placed::end);
+        const auto run = static_cast<std::size_t>(found - before.begin());
+        if (found != before.end() && found->end - found->run->length == from && holds(run, at)) return run;
+      }
+      return before.size();
+    }
     // Every run but a text's last holds at least the fewest bytes, and the last ends the text: so near its end the text can hold
     // none but the earlier text's last, as a text that grew at its end does.
     if (text.size() - at < fewestRunBytes) return holds(before.size() - 1, at) ? before.size() - 1 : before.size();
@@ -346,9 +373,24 @@ struct TextLines::Builder {
     lines.add(std::move(run), end);
   }
 
-  /// Lays out the run that begins at `begin`, and gives where it ends.
-  std::size_t layOutRun(std::size_t begin) {
-    std::string_view rest = text.substr(begin);
+  /// Lays out the run that begins at `begin`, and gives where it ends; from the lines of an earlier run that it `continues`, if
+  /// one is given.
+  std::size_t layOutRun(std::size_t begin, const Run* continued = nullptr) {
+    std::size_t from = begin;
+    if (continued) {
+      laidOut.glyphs = continued->glyphs;
+      for (const TextLine& line : std::span(continued->lines).first(continued->lines.size() - 1)) {
+        laidOut.lines.push_back(
+            {static_cast<std::size_t>(line.glyphs().data() - continued->glyphs.data()), line.glyphs().size(), line.width()});
+      }
+      from += continued->length;
+      // The earlier text ended there, and its run did not.
+      if (endsRun(text.substr(begin, from - begin))) {
+        endRun(begin, from);
+        return from;
+      }
+    }
+    std::string_view rest = text.substr(from);
     while (!rest.empty()) {
       const char32_t character = takeCharacter(rest);
       if (engine::endsLine(character)) {
@@ -370,14 +412,21 @@ struct TextLines::Builder {
 };
 
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
-                     const TextLines& earlierLines) {
+                     const TextLines& earlierLines, std::span<const Alike> alike) {
   if (text.empty()) return {};
-  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs()};
+  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs(), alike};
   // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found.
   const auto before = builder.before;
   std::size_t next = 0;
   for (std::size_t at = 0; at < text.size();) {
-    if (next >= before.size() || !builder.holds(next, at)) next = builder.findRun(at);
+    if (next >= before.size() || !builder.holds(next, at)) {
+      if (next + 1 == before.size() && builder.continues(next, at)) {
+        at = builder.layOutRun(at, before[next].run.get());
+        next = before.size();
+        continue;
+      }
+      next = builder.findRun(at);
+    }
     if (next < before.size()) {
       builder.lines.add(before[next].run, at + before[next].run->length);
       at += before[next++].run->length;

@@ -39,7 +39,7 @@ Typesetter::Typesetter(std::size_t glyphBudget) : glyphs_(std::make_unique<Glyph
 Typesetter::~Typesetter() = default;
 
 bool Typesetter::Measured::isOf(std::string_view otherText, const engine::TextStyle& style, std::uint64_t otherStamp) const {
-  return isLaidOutAs(style) && ((otherStamp != 0 && otherStamp == stamp) || text == otherText);
+  return isLaidOutAs(style) && ((otherStamp != 0 && otherStamp == stamp) || text() == otherText);
 }
 
 bool Typesetter::Measured::isLaidOutAs(const engine::TextStyle& style) const {
@@ -53,19 +53,40 @@ engine::Size Typesetter::measureStamped(std::string_view text, const engine::Tex
   return laidOut(text, style, stamp).size;
 }
 
-const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp) {
+engine::Size Typesetter::measureCopy(const engine::TextCopy& text, const engine::TextStyle& style) {
+  return laidOut(text.view(), style, text.stamp(), &text).size;
+}
+
+const Typesetter::Block& Typesetter::laidOut(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp,
+                                             const engine::TextCopy* copy) {
   if (measured_.isOf(text, style, stamp)) {
-    // Known by its text, the copy is known by its stamp from now on.
-    if (stamp != 0) measured_.stamp = stamp;
+    // Known by its text, the copy is known by its stamp from now on, and is what holds it.
+    if (stamp != 0 && stamp != measured_.stamp) {
+      measured_.stamp = stamp;
+      if (copy) {
+        measured_.copy = copy->shared_from_this();
+        std::string().swap(measured_.owned);
+      }
+    }
     return measured_.block;
   }
-  Block block = layOut(text, style);
+  // A copy made in place of the one laid out last knows what it holds of it.
+  const bool follows = copy && copy->stampBefore() != 0 && copy->stampBefore() == measured_.stamp;
+  const Alike alike[] = {{0, 0, follows ? copy->sameStart() : 0},
+                         {follows ? copy->moved().at : 0, follows ? copy->moved().atBefore : 0, follows ? copy->moved().length : 0}};
+  Block block = layOut(text, style, follows ? std::span<const Alike>(alike) : std::span<const Alike>());
   measured_.isKept = false;
   measured_.block = std::move(block);
-  // Into the room of the last, so that measuring texts of about the same length allocates nothing for them, but for a long one that
-  // was measured only once.
-  if (measured_.text.capacity() > 2 * text.size() + 4096) std::string().swap(measured_.text);
-  measured_.text.assign(text);
+  if (copy) {
+    measured_.copy = copy->shared_from_this();
+    std::string().swap(measured_.owned);
+  } else {
+    measured_.copy.reset();
+    // Into the room of the last, so that measuring texts of about the same length allocates nothing for them, but for a long one
+    // that was measured only once.
+    if (measured_.owned.capacity() > 2 * text.size() + 4096) std::string().swap(measured_.owned);
+    measured_.owned.assign(text);
+  }
   measured_.font.assign(style.font);
   measured_.size = style.size;
   measured_.wrapWidth = style.wrapWidth;
@@ -102,10 +123,10 @@ float Typesetter::keepLineHeight(const engine::TextStyle& style) {
 }
 
 TextPicture Typesetter::picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
-                                const TextPicture* atAnotherScale, std::uint64_t stamp) {
+                                const TextPicture* atAnotherScale, std::uint64_t stamp, const engine::TextCopy* copy) {
   // The lines are shared with the text laid out last, or with the picture at another scale.
   const Block block =
-      atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style, stamp);
+      atAnotherScale ? Block{atAnotherScale->lines, atAnotherScale->lineHeight, atAnotherScale->size} : laidOut(text, style, stamp, copy);
   // A picture that shows nothing holds the lines as well, for a picture at another scale to take.
   TextPicture picture{.size = block.size, .lines = block.lines, .lineHeight = block.lineHeight, .align = align};
   // At a scale that is no number, none or infinite, nothing of it can be seen.
@@ -193,7 +214,7 @@ bool Typesetter::paintsAlike(const TextPicture& one, int oneRow, const TextPictu
 
 std::size_t Typesetter::glyphBytes() const { return glyphs_->bytes(); }
 
-Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextStyle& style) {
+Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextStyle& style, std::span<const Alike> alike) {
   if (engine::checkedFontSize(style.size) == 0 || text.empty()) return {};
   Font& face = font(style.font, style.size);
   const float pointsPerPixel = style.size / face.size();
@@ -203,7 +224,8 @@ Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextSt
   const bool earlier = measured_.isLaidOutAs(style);
   Block block{layOutText(
                   text, style.wrapWidth, [&](char32_t character) { return face.advance(character) * pointsPerPixel; },
-                  earlier ? std::string_view(measured_.text) : std::string_view(), earlier ? measured_.block.lines : TextLines()),
+                  earlier ? measured_.text() : std::string_view(), earlier ? measured_.block.lines : TextLines(),
+                  earlier ? alike : std::span<const Alike>()),
               face.lineHeight() * pointsPerPixel};
   block.size.width = block.lines.width();
   block.size.height = block.lineHeight * static_cast<float>(block.lines.size());

@@ -4,6 +4,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <tuple>
@@ -72,7 +73,9 @@ class TextCache {
     std::size_t bytes() const;
   };
   struct Entry {
-    std::string text;
+    /// What holds the text: the run's copy, which it keeps a reference to, or a string of its own.
+    std::shared_ptr<const engine::TextCopy> copy;
+    std::string owned;
     std::string font;
     TextPicture picture;
     Key key;  ///< Views the strings above.
@@ -92,6 +95,7 @@ class TextCache {
     /// Where the index holds it, so that it leaves the index without its text read again.
     Index::iterator indexed;
 
+    std::string_view text() const { return copy ? copy->view() : std::string_view(owned); }
     StampKey stampKey() const;
     std::size_t bytes() const;
   };

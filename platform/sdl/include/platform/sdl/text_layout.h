@@ -15,6 +15,13 @@
 namespace sdl {
 
 class TextLines;
+
+/// Bytes of a text, from `at`, that are known to be those of an earlier text from `atEarlier`.
+struct Alike {
+  std::size_t at = 0;
+  std::size_t atEarlier = 0;
+  std::size_t length = 0;
+};
 /// How far a character moves the pen.
 using Advance = std::function<float(char32_t)>;
 
@@ -99,7 +106,7 @@ class TextLines {
   std::size_t bytes() const;
 
  private:
-  friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&);
+  friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&, std::span<const Alike>);
   struct Builder;
 
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
@@ -135,9 +142,11 @@ class TextLines {
 /// spaces of set widths). Invalid bytes become U+FFFD. An empty text has no lines.
 ///
 /// The lines of the paragraphs that the text shares with `earlier`, which was laid out as `earlierLines` at the same width and with
-/// the same advances, are taken from them, but for the few thousand bytes around each place where the two differ.
+/// the same advances, are taken from them, but for the few thousand bytes around each place where the two differ. Where stretches
+/// of the text are known to be `alike` those of `earlier`, they are not read again, and the lines of `earlier` are looked for
+/// only where they are.
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier = {},
-                     const TextLines& earlierLines = {});
+                     const TextLines& earlierLines = {}, std::span<const Alike> alike = {});
 /// As many as `layOutText` makes of the text without wrapping.
 std::size_t lineCount(std::string_view text);
 

@@ -73,13 +73,15 @@ class Typesetter final : public engine::TextMeasurer {
 
   engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
   engine::Size measureStamped(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp) override;
+  /// Keeps a reference to the copy, and lays out again only what differs from the text that it measured last.
+  engine::Size measureCopy(const engine::TextCopy& text, const engine::TextStyle& style) override;
   /// Without wrapping, from the lines that the text's line breaks make, and without laying them out.
   float height(std::string_view text, const engine::TextStyle& style) override;
   /// The text laid out for drawing at `scale` pixels to a point, 0 by 0 at a scale that is not positive and finite; with the lines of its
   /// picture at another scale, if one is given, which must be of the same text and style. A `stamp` that is not 0 names the text's
-  /// copy, as `measureStamped` takes it.
+  /// copy, as `measureStamped` takes it, and a `copy` that is not null holds the text, as `measureCopy` takes it.
   TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
-                      const TextPicture* atAnotherScale = nullptr, std::uint64_t stamp = 0);
+                      const TextPicture* atAnotherScale = nullptr, std::uint64_t stamp = 0, const engine::TextCopy* copy = nullptr);
   /// The pixels of one piece of the picture, which this typesetter made.
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
   /// Whether `paint` gives the same pixels for the piece of both pictures, which this typesetter made: it compares only the lines
@@ -102,7 +104,9 @@ class Typesetter final : public engine::TextMeasurer {
 
   /// The text that was measured or drawn last, laid out: a label is measured before it is drawn, and is then laid out once.
   struct Measured {
-    std::string text;
+    /// What holds the text: the copy that it was given in, or a string of its own.
+    std::shared_ptr<const engine::TextCopy> copy;
+    std::string owned;
     std::string font;
     float size = 0;
     float wrapWidth = 0;
@@ -111,6 +115,7 @@ class Typesetter final : public engine::TextMeasurer {
     /// That of the copy of the text, if it was named by one.
     std::uint64_t stamp = 0;
 
+    std::string_view text() const { return copy ? copy->view() : std::string_view(owned); }
     bool isOf(std::string_view otherText, const engine::TextStyle& style, std::uint64_t otherStamp) const;
     /// Whether its lines were laid out as the style would lay them out.
     bool isLaidOutAs(const engine::TextStyle& style) const;
@@ -142,9 +147,10 @@ class Typesetter final : public engine::TextMeasurer {
   [[gnu::noinline]] float heightOfAny(std::string_view text, const engine::TextStyle& style);
   /// The height of a line of the style's font and size, kept for the next texts: 0 for size 0.
   float keepLineHeight(const engine::TextStyle& style);
-  Block layOut(std::string_view text, const engine::TextStyle& style);
-  /// The text laid out, kept until another is.
-  const Block& laidOut(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp);
+  /// Laid out again from the text laid out last, of which the text is known to hold what is `alike`.
+  Block layOut(std::string_view text, const engine::TextStyle& style, std::span<const Alike> alike = {});
+  /// The text laid out, kept until another is. A `copy` that is not null holds the text.
+  const Block& laidOut(std::string_view text, const engine::TextStyle& style, std::uint64_t stamp, const engine::TextCopy* copy = nullptr);
   /// The first and the end of the lines whose glyphs may reach into an area of the picture, drawn with `face`.
   static std::pair<std::size_t, std::size_t> linesIn(const TextPicture& picture, const SDL_Rect& area, const Font& face);
   /// Valid until the next call.
