@@ -854,14 +854,15 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       print("Redrawing a 1 MB chat at a new scale, zoomed first (ms)", 1e3 * seconds(*run), 16);
     if (const Run* run = find("ZoomChat/again/1000000"))
       print("Redrawing a 1 MB chat at a new scale, zoomed again (ms)", 1e3 * seconds(*run), 16);
-    // A change costs what it changed: a line dropped or rewritten costs no more than twice a line added, at any length.
+    // A change costs what it changed: a line rewritten costs no more than twice a line added, at any length, and a line dropped as
+    // one is added, whose pieces move with their lines, little more than the line added.
     for (const auto& [size, bytes] : {std::pair{"100 kB", "100000"}, std::pair{"1 MB", "1000000"}}) {
       const std::string name = std::string("ChangeChat/") + bytes;
       // Drawn again unchanged, a chat costs what the text in view costs to draw, whatever its length.
       const double unchanged = std::string_view(bytes) == "100000" ? 0.358 : 0.378;
       if (const Run* run = find(name + "/1"))
         print(("Redrawing a " + std::string(size) + " chat unchanged (ms)").c_str(), 1e3 * seconds(*run), unchanged);
-      ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 2);
+      ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 1.5);
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
     }
     ratio("Redrawing a 1 MB chat unchanged against 100 kB", "ChangeChat/1000000/1", "ChangeChat/100000/1", 1, 1.25);

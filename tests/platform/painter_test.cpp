@@ -56,8 +56,8 @@ struct Target {
         const auto [width, height] = frame.size;
         engine::Quad quad{
             .frame = &frame, .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}}, .colour = run.colour, .opacity = run.opacity};
-        const Vec2 corner{static_cast<float>(column * sdl::TextPicture::pieceWidth),
-                          static_cast<float>(row * sdl::TextPicture::pieceHeight)};
+        const SDL_Rect area = picture.piece(column, row);
+        const Vec2 corner{static_cast<float>(area.x), static_cast<float>(area.y)};
         for (std::size_t at = 0; at < quad.corners.size(); ++at)
           quad.corners[at] = view.toPixels().invert((toPixels * Transform::translation(corner))(quad.texels[at]));
         quads.emplace_back(quad);
@@ -80,16 +80,19 @@ Transform turned(float degrees, Vec2 about) {
   return Transform::translation(about) * turn * Transform::translation({-about.x, -about.y});
 }
 
-// Lines of several kinds between blank rows and lines that glyphs join, over rows and columns of pieces, a line added to them: what the
+// Lines of several kinds between blank rows and lines that glyphs join, over rows and columns of pieces, a line added to them, or
+// added as the first goes: what the
 // target shows of the text, however it is scaled, turned, tinted, faded, aligned, clipped or drawn over itself, is what the pieces drawn
-// whole show, to the bit, those that it keeps from the text before the line came too, and again when it is drawn unchanged.
+// whole show, to the bit, those that it keeps from the text before the line came too, and again when it is drawn unchanged, and what a
+// fresh painter draws.
 TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
   std::string before;
   for (int line = 0; line < 200; ++line) {
     const std::string said[] = {"行会战今晚八点开始，行会战今晚八点开始，行会战今晚八点", "jÅgq ok 20:30", "", "很长的一句话", "gg"};
     before += said[line % std::size(said)] + (line % 4 == 0 ? "\n\n" : "\n");
   }
-  const std::string text = before + "ok";
+  // A line added, and a line added as the first goes.
+  const std::string changed[] = {before + "ok", before.substr(before.find('\n') + 1) + "ok"};
   const struct {
     const char* what;
     float canvasScale = 1;
@@ -126,39 +129,47 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
       {"on a target with alpha", 1, {}, {90, 255, 200}, 230, HAlign::left, VAlign::top, {}, 20, false, SDL_PIXELFORMAT_ARGB8888},
   };
   for (const auto& each : cases) {
-    Target target(700, 500, each.canvasScale, each.format);
-    const auto runOf = [&](const std::string& said) {
-      const engine::TextStyle style{.size = each.size};
-      const engine::Size measured = target.typesetter.measure(said, style);
-      // Its top above the target's, so that the line between two rows of pieces is in view.
-      const engine::Size box{measured.width + 41, measured.height + 17};
-      const Transform place = Transform::translation({3, 500 / each.canvasScale + 250 - box.height});
-      return engine::TextRun{said, style, box, each.hAlign, each.vAlign, each.shift * place, each.colour, each.opacity};
-    };
-    const auto again = [&](engine::TextRun run) {
-      run.transform = Transform::translation({7, -9}) * run.transform;
-      run.colour = {255, 120, 120};
-      run.opacity = 170;
-      return run;
-    };
-    const auto listOf = [&](const std::string& said) {
-      engine::DrawList list{engine::Clip{each.clip}, runOf(said)};
-      if (each.twice) list.emplace_back(again(runOf(said)));
-      return list;
-    };
-    target.draw(listOf(before));
-    const std::size_t painted = target.texts.piecesPainted();
-    const std::vector<std::uint32_t> drawn = target.draw(listOf(text));
-    EXPECT_LT(target.texts.piecesPainted() - painted, painted) << each.what;
-    EXPECT_EQ(target.draw(listOf(text)), drawn) << each.what;
+    for (const std::string& text : changed) {
+      Target target(700, 500, each.canvasScale, each.format);
+      const auto runOf = [&](const std::string& said) {
+        const engine::TextStyle style{.size = each.size};
+        const engine::Size measured = target.typesetter.measure(said, style);
+        // Its top above the target's, so that the line between two rows of pieces is in view.
+        const engine::Size box{measured.width + 41, measured.height + 17};
+        const Transform place = Transform::translation({3, 500 / each.canvasScale + 250 - box.height});
+        return engine::TextRun{said, style, box, each.hAlign, each.vAlign, each.shift * place, each.colour, each.opacity};
+      };
+      const auto again = [&](engine::TextRun run) {
+        run.transform = Transform::translation({7, -9}) * run.transform;
+        run.colour = {255, 120, 120};
+        run.opacity = 170;
+        return run;
+      };
+      const auto listOf = [&](const std::string& said) {
+        engine::DrawList list{engine::Clip{each.clip}, runOf(said)};
+        if (each.twice) list.emplace_back(again(runOf(said)));
+        return list;
+      };
+      target.draw(listOf(before));
+      const std::size_t painted = target.texts.piecesPainted();
+      const std::vector<std::uint32_t> drawn = target.draw(listOf(text));
+      // Where the first line went, the pieces of a text that is not drawn one to one are cut from its top again, and all painted.
+      if (&text == &changed[0]) {
+        EXPECT_LT(target.texts.piecesPainted() - painted, painted) << each.what;
+      }
+      EXPECT_EQ(target.draw(listOf(text)), drawn) << each.what;
+      // As a painter that has drawn nothing before draws it.
+      Target fresh(700, 500, each.canvasScale, each.format);
+      EXPECT_EQ(fresh.draw(listOf(text)), drawn) << each.what;
 
-    std::deque<engine::SpriteFrame> frames;
-    engine::DrawList whole = target.asWholePieces(runOf(text), frames);
-    ASSERT_GE(whole.size(), 4) << each.what;
-    if (each.twice) std::ranges::move(target.asWholePieces(again(runOf(text)), frames), std::back_inserter(whole));
-    whole.insert(whole.begin(), engine::Clip{each.clip});
-    EXPECT_EQ(drawn, target.draw(whole)) << each.what;
-    EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 50) << each.what;
+      std::deque<engine::SpriteFrame> frames;
+      engine::DrawList whole = target.asWholePieces(runOf(text), frames);
+      ASSERT_GE(whole.size(), 4) << each.what;
+      if (each.twice) std::ranges::move(target.asWholePieces(again(runOf(text)), frames), std::back_inserter(whole));
+      whole.insert(whole.begin(), engine::Clip{each.clip});
+      EXPECT_EQ(drawn, target.draw(whole)) << each.what;
+      EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 50) << each.what;
+    }
   }
 }
 

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -1354,16 +1356,15 @@ TEST(TextCache, GivesEveryScaleItsLinesWhateverScaleCameFirst) {
   }
 }
 
-/// A chat's run whose newest lines are at the bottom of a view `height` points high.
+/// A chat's run whose newest lines are at the bottom of the view, its box's bottom where the view's is.
 /// The text's run, measured first as a label is; carrying its copy in place of the stamp, if one is given.
 engine::TextRun chatRun(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style, engine::HAlign align,
-                        float height, std::uint64_t stamp, const engine::TextCopy* copy = nullptr) {
+                        std::uint64_t stamp, const engine::TextCopy* copy = nullptr) {
   const engine::Size box = copy ? typesetter.measureCopy(*copy, style) : typesetter.measure(text, style);
   return {.text = copy ? copy->view() : std::string_view(text),
           .style = style,
           .box = box,
           .hAlign = align,
-          .transform = engine::Transform::translation({0, height - box.height}),
           .colour = {255, 255, 255},
           .stamp = copy ? copy->stamp() : stamp,
           .copy = copy};
@@ -1378,47 +1379,124 @@ TEST(TextCache, KeepsTheCopyOfARunsTextAsLongAsTheText) {
   Drawing kept(300, 700, 1, std::size_t{8} << 20, 0);
   auto copy = engine::TextCopy::make(chat);
   const std::weak_ptr<const engine::TextCopy> held = copy;
-  const std::vector<std::uint32_t> pixels = kept.draw({chatRun(kept.typesetter, chat, style, {}, 700, 0, copy.get())});
+  const std::vector<std::uint32_t> pixels = kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, copy.get())});
   {
     // Counted as a text of the cache's own is.
     Drawing owning(300, 700, 1, std::size_t{8} << 20, 0);
-    owning.draw({chatRun(owning.typesetter, chat, style, {}, 700, 0)});
+    owning.draw({chatRun(owning.typesetter, chat, style, {}, 0)});
     EXPECT_EQ(kept.texts.bytes(), owning.texts.bytes());
   }
   copy.reset();
   EXPECT_FALSE(held.expired());
   // Another label's copy of the same text.
   const auto other = engine::TextCopy::make(chat);
-  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, {}, 700, 0, other.get())}), pixels);
+  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, other.get())}), pixels);
   EXPECT_FALSE(held.expired());
-  for (int frame = 0; frame < 3; ++frame) kept.draw({chatRun(kept.typesetter, "gg", style, {}, 700, 0)});
+  for (int frame = 0; frame < 3; ++frame) kept.draw({chatRun(kept.typesetter, "gg", style, {}, 0)});
   EXPECT_TRUE(held.expired());
 
   const auto stray = engine::TextCopy::make("ok");
-  engine::TextRun run = chatRun(kept.typesetter, chat, style, {}, 700, 0);
+  engine::TextRun run = chatRun(kept.typesetter, chat, style, {}, 0);
   run.copy = stray.get();
   Drawing fresh(300, 700, 1, std::size_t{8} << 20, 0);
-  EXPECT_EQ(kept.draw({run}), fresh.draw({chatRun(fresh.typesetter, chat, style, {}, 700, 0)}));
+  EXPECT_EQ(kept.draw({run}), fresh.draw({chatRun(fresh.typesetter, chat, style, {}, 0)}));
   // Nor is the text of its copy found in it.
-  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, "ok", style, {}, 700, 0)}),
-            fresh.draw({chatRun(fresh.typesetter, "ok", style, {}, 700, 0)}));
+  EXPECT_EQ(kept.draw({chatRun(kept.typesetter, "ok", style, {}, 0)}), fresh.draw({chatRun(fresh.typesetter, "ok", style, {}, 0)}));
 }
 
-// A line added to a long chat paints again only the pieces that it changes: those of the last row, and no other in view.
+// A line added to a long chat paints again only the pieces that it changes: those of the rows that its glyphs reach, and no other
+// in view, whether none, one or several of its first lines went as it came; one that drops lines paints no more than one that
+// does not.
 TEST(TextCache, PaintsOnlyThePiecesThatALineAddedChanges) {
-  Drawing screen(400, 1200, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-  std::string chat = block(400, 1);
+  // Lines that differ, so that no line is taken for another, but for blank ones between them.
+  std::string start;
+  for (int line = 0; line < 400; ++line) start += line % 2 == 0 ? "行会战今晚八点开始 jÅ " + std::to_string(line) + "\n" : "\n";
   const engine::TextStyle style{.size = 20, .wrapWidth = 400};
-  std::uint64_t stamp = 1;
-  screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
-  for (int line = 0; line < 12; ++line) {
-    chat += "ok " + std::to_string(line) + "\n";
-    const std::size_t painted = screen.texts.piecesPainted();
-    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, ++stamp)});
-    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
-    // Drawn again unchanged, it paints nothing.
-    screen.draw({chatRun(screen.typesetter, chat, style, {}, 1200, stamp)});
-    EXPECT_LE(screen.texts.piecesPainted() - painted, 2) << "line " << line;
+  std::size_t painted[2] = {};
+  for (const bool drops : {false, true}) {
+    Drawing screen(400, 1200, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    std::string chat = start;
+    std::uint64_t stamp = 1;
+    screen.draw({chatRun(screen.typesetter, chat, style, {}, stamp)});
+    const std::size_t first = screen.texts.piecesPainted();
+    for (int line = 0; line < 12; ++line) {
+      for (int dropped = 0; drops && dropped < (line % 3 == 1 ? 3 : line % 3 / 2); ++dropped) chat.erase(0, chat.find('\n') + 1);
+      chat += "ok " + std::to_string(line) + "\n";
+      const std::size_t before = screen.texts.piecesPainted();
+      screen.draw({chatRun(screen.typesetter, chat, style, {}, ++stamp)});
+      EXPECT_LE(screen.texts.piecesPainted() - before, 3) << "line " << line << (drops ? ", lines dropped" : "");
+      // Drawn again unchanged, it paints nothing.
+      screen.draw({chatRun(screen.typesetter, chat, style, {}, stamp)});
+      EXPECT_LE(screen.texts.piecesPainted() - before, 3) << "line " << line << (drops ? ", lines dropped" : "");
+    }
+    painted[drops ? 1 : 0] = screen.texts.piecesPainted() - first;
+  }
+  EXPECT_LE(painted[1], painted[0]);
+}
+
+// A chat that keeps its newest lines, changed as players and a chat client change it, each version drawn by a cache that drew those
+// before and by a fresh one: the pixels are the same, to the last, however the text is aligned, clipped, scaled or turned, and
+// whether its lines are a whole number of pixels high or not.
+TEST(TextCache, DrawsAChatThatLosesItsFirstLinesAsAFreshCacheDoes) {
+  // Its first paragraph, and every seventh, wraps over three lines.
+  std::string chat;
+  for (int line = 0; chat.size() < 7'000; ++line)
+    chat += (line % 7 == 0 ? "行会战今晚八点开始，大家准时上线，别忘了带够药水和复活石，迟到的不分装备 " : "jÅgq ok ") +
+            std::to_string(line) + "\n";
+  const engine::Rect throughAPiece{20, 150, 230, 333};
+  const struct {
+    const char* what;
+    /// What is done before each draw: the first paragraph or three dropped, a line or a wrapped one added, the last line but
+    /// three edited, and the run drawn scaled or turned from then on.
+    std::string_view changes;
+    float size = 20;
+    float scale = 1;
+    engine::HAlign align = engine::HAlign::left;
+    std::optional<engine::Rect> clip;
+  } cases[] = {
+      {"a line added, the first dropped", "adad"},
+      {"a wrapped paragraph dropped", "d"},
+      {"several dropped", "Da"},
+      {"lines added after a trim", "daaa"},
+      {"a wrapped line added after a trim", "daw"},
+      {"a line edited after a trim", "dae"},
+      {"lines that are not whole pixels high", "dada", 20, 1.3f},
+      {"at scale 2", "dada", 20, 2},
+      {"clipped through a piece", "dadD", 20, 1, engine::HAlign::left, throughAPiece},
+      {"centred", "dawd", 20, 1, engine::HAlign::centre},
+      {"aligned to the right", "dawd", 20, 1, engine::HAlign::right, throughAPiece},
+      {"scaled by a node after a trim", "das"},
+      {"on its side after a trim", "dadt"},
+  };
+  for (const auto& [what, changes, size, scale, align, clip] : cases) {
+    const engine::TextStyle style{.size = size, .wrapWidth = 300};
+    Drawing kept(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    std::string text = chat;
+    std::uint64_t stamp = 1;
+    engine::Transform node;
+    const auto listOf = [&](Drawing& drawing, std::uint64_t runStamp) {
+      engine::TextRun run = chatRun(drawing.typesetter, text, style, align, runStamp);
+      run.transform = node * run.transform;
+      return engine::DrawList{engine::Clip{clip}, run};
+    };
+    kept.draw(listOf(kept, stamp));
+    for (const char change : changes) {
+      const auto drop = [&] { text.erase(0, text.find('\n') + 1); };
+      if (change == 'd') drop();
+      if (change == 'D') drop(), drop(), drop();
+      if (change == 'a') text += "ok " + std::to_string(stamp) + "\n";
+      if (change == 'w') text += "别忘了带够药水和复活石，迟到的不分装备，行会战今晚八点开始\n";
+      if (change == 'e') {
+        const std::size_t begin = text.rfind('\n', text.size() - 30) + 1;
+        text.replace(begin, text.find('\n', begin) - begin, "gg");
+      }
+      if (change == 's') node = engine::Transform{.a = 1.5f, .d = 1.5f, .tx = -40};
+      if (change == 't') node = engine::Transform{.a = 0, .b = 1, .c = -1, .d = 0, .tx = 250};
+      Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+      const std::vector<std::uint32_t> drawn = kept.draw(listOf(kept, ++stamp));
+      ASSERT_EQ(drawn, fresh.draw(listOf(fresh, 0))) << what << ", after " << change;
+      EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 1000) << what;
+    }
   }
 }
 
@@ -1472,9 +1550,8 @@ TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
       copy = engine::TextCopy::make(chat, copy.get());
       kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
       Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-      const float height = 700 / scale;
-      ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, height, stamp, copies ? copy.get() : nullptr)}),
-                fresh.draw({chatRun(fresh.typesetter, chat, style, align, height, 0)}))
+      ASSERT_EQ(kept.draw({chatRun(kept.typesetter, chat, style, align, stamp, copies ? copy.get() : nullptr)}),
+                fresh.draw({chatRun(fresh.typesetter, chat, style, align, 0)}))
           << "step " << step << (copies ? " in copies" : "");
     }
   }
@@ -1502,21 +1579,52 @@ TEST(TextCache, PaintsAgainWhatAChangeElsewhereMoves) {
   };
   for (const auto& [what, align, changed, size, scale] : cases) {
     Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-    kept.draw({chatRun(kept.typesetter, chat, {.size = 20}, align, 700, 1)});
+    kept.draw({chatRun(kept.typesetter, chat, {.size = 20}, align, 1)});
     kept.view = {{0, 0, 300 / scale, 700 / scale}, scale};
     Drawing fresh(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
-    EXPECT_EQ(kept.draw({chatRun(kept.typesetter, changed, {.size = size}, align, 700 / scale, 2)}),
-              fresh.draw({chatRun(fresh.typesetter, changed, {.size = size}, align, 700 / scale, 0)}))
+    EXPECT_EQ(kept.draw({chatRun(kept.typesetter, changed, {.size = size}, align, 2)}),
+              fresh.draw({chatRun(fresh.typesetter, changed, {.size = size}, align, 0)}))
         << what;
   }
 }
 
-// Two pictures paint a piece alike where the typesetter says so, and it says so of a piece whose lines are those of the other's.
+// Wherever its grid begins, a picture's pieces cover it, every pixel once, and none reaches past it.
+TEST(TextPicture, CutsItsPixelsIntoPiecesThatCoverEachOnce) {
+  for (const int gridTop : {0, -1, -60, -127}) {
+    for (const int height : {1, 60, 67, 127, 128, 129, 700}) {
+      sdl::TextPicture picture;
+      picture.width = 1100;
+      picture.height = height;
+      picture.gridTop = gridTop;
+      int top = 0;
+      for (int row = 0; row < picture.rows(); ++row) {
+        int left = 0;
+        for (int column = 0; column < picture.columns(); ++column) {
+          const SDL_Rect piece = picture.piece(column, row);
+          EXPECT_EQ(piece.x, left) << gridTop << ", " << height << ", piece " << column << ", " << row;
+          EXPECT_EQ(piece.y, top) << gridTop << ", " << height << ", piece " << column << ", " << row;
+          EXPECT_GT(piece.w, 0);
+          EXPECT_EQ(piece.h, picture.piece(0, row).h);
+          left += piece.w;
+        }
+        EXPECT_EQ(left, picture.width);
+        EXPECT_GT(picture.piece(0, row).h, 0) << gridTop << ", " << height << ", row " << row;
+        top += picture.piece(0, row).h;
+      }
+      EXPECT_EQ(top, picture.height) << gridTop << ", " << height;
+    }
+  }
+}
+
+// Two pictures paint a piece alike where the typesetter says so, and it says so of a piece whose lines are those of the other's, in
+// the other's piece that holds them, as where the first lines went and the grid moved up with the rest.
 TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
   std::string chat;
   for (int line = 0; chat.size() < 4'200; ++line) chat += "行会战今晚八点开始，大家准时上线，别忘了带够药水 " + std::to_string(line) + "\n";
   const std::string edited = "ok\n" + chat.substr(chat.find('\n') + 1);
   const std::string longer = chat + "行会战今晚八点开始，大家准时上线，别忘了带够药水！行会战今晚八点开始\n";
+  const std::string trimmed = chat.substr(chat.find('\n') + 1);
+  const std::string trimmedTwice = trimmed.substr(trimmed.find('\n') + 1);
   sdl::Typesetter typesetter;
   const auto pixelsOf = [&](const sdl::TextPicture& picture, int column, int row) {
     const auto image = typesetter.paint(picture, column, row);
@@ -1525,10 +1633,26 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
     return pixels;
   };
   const sdl::TextPicture base = typesetter.picture(chat, {.size = 20}, {}, 1);
+  // Lines that are not a whole number of pixels high.
+  const sdl::TextPicture scaled = typesetter.picture(chat, {.size = 20}, {}, 1.3f);
+  // Its grid where the lines dropped from the base put it, the base's rows over the lines that are left, and so many pixels lower.
+  const auto movedUp = [&](const std::string& text, std::size_t dropped, float scale = 1, int lower = 0) {
+    sdl::TextPicture picture = typesetter.picture(text, {.size = 20}, {}, scale);
+    picture.gridTop = lower - static_cast<int>(picture.lineTop(dropped)) % sdl::TextPicture::pieceHeight;
+    return picture;
+  };
+  // As many lines as make a whole number of rows of pieces.
+  std::size_t rowOfLines = 1;
+  while (static_cast<int>(base.lineTop(rowOfLines)) % sdl::TextPicture::pieceHeight != 0) ++rowOfLines;
+  std::string trimmedByRows = chat;
+  for (std::size_t line = 0; line < rowOfLines; ++line) trimmedByRows.erase(0, trimmedByRows.find('\n') + 1);
   const struct {
     const char* what;
     sdl::TextPicture other;
     int alike;  ///< How many of its pieces are said to be painted alike.
+    std::size_t dropped = 0;
+    int rowsDropped = 0;
+    const sdl::TextPicture* one = nullptr;  ///< What it is compared with, if not the base.
   } cases[] = {
       {"the same", typesetter.picture(chat, {.size = 20}, {}, 1), 22},
       {"the first line edited", typesetter.picture(edited, {.size = 20}, {}, 1), 20},
@@ -1537,15 +1661,30 @@ TEST(Typesetter, SaysAPieceIsPaintedAlikeOnlyWhereItIs) {
       {"a wider line added, centred", typesetter.picture(longer, {.size = 20}, engine::HAlign::centre, 1), 0},
       {"at a scale a little larger", typesetter.picture(chat, {.size = 20}, {}, 1.002f), 0},
       {"at a font size a little larger", typesetter.picture(chat, {.size = 20.2f}, {}, 1), 0},
+      {"the same, a row lower", typesetter.picture(chat, {.size = 20}, {}, 1), 0, 0, 1},
+      {"the first line dropped, the grid moved up with the rest", movedUp(trimmed, 1), 20, 1},
+      {"the first line dropped, the grid at the top", typesetter.picture(trimmed, {.size = 20}, {}, 1), 0, 1},
+      {"the first line dropped, said to be none", movedUp(trimmed, 1), 0},
+      {"the first line dropped, said to be two", movedUp(trimmed, 1), 0, 2},
+      {"the first two lines dropped", movedUp(trimmedTwice, 2), 20, 2},
+      {"the first two lines dropped, said to be one", movedUp(trimmedTwice, 2), 0, 1},
+      {"the first line dropped, the grid a pixel lower", movedUp(trimmed, 1, 1, 1), 0, 1},
+      // Its top row of pieces is whole, but the base's pieces there may hold ink of the last line dropped.
+      {"a row of lines dropped", movedUp(trimmedByRows, rowOfLines), 14, rowOfLines,
+       static_cast<int>(base.lineTop(rowOfLines)) / sdl::TextPicture::pieceHeight},
+      {"the first line dropped, lines not whole pixels high", movedUp(trimmed, 1, 1.3f), 0, 1, 0, &scaled},
+      {"the first two lines dropped, lines not whole pixels high", movedUp(trimmedTwice, 2, 1.3f), 0, 2, 0, &scaled},
   };
   ASSERT_EQ(base.columns() * base.rows(), 22);
-  for (const auto& [what, other, alike] : cases) {
+  ASSERT_NE(movedUp(trimmed, 1).gridTop, 0);
+  for (const auto& [what, other, alike, dropped, rowsDropped, against] : cases) {
+    const sdl::TextPicture& one = against ? *against : base;
     int said = 0;
-    for (int column = 0; column < base.columns(); ++column) {
-      for (int row = 0; row < base.rows(); ++row) {
-        if (!typesetter.paintsAlike(base, other, column, row)) continue;
+    for (int column = 0; column < other.columns(); ++column) {
+      for (int row = 0; row < other.rows(); ++row) {
+        if (!typesetter.paintsAlike(one, row + rowsDropped, other, column, row, dropped)) continue;
         ++said;
-        EXPECT_EQ(pixelsOf(base, column, row), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
+        EXPECT_EQ(pixelsOf(one, column, row + rowsDropped), pixelsOf(other, column, row)) << what << ", piece " << column << ", " << row;
       }
     }
     EXPECT_EQ(said, alike) << what;
@@ -1566,7 +1705,7 @@ TEST(TextCache, DrawsATextAsAFreshCacheDoesWhateverTheTextBeforeItAndWhateverHas
     const auto list = [&](sdl::Typesetter& typesetter) {
       engine::DrawList runs;
       for (const int text : frames[frame]) {
-        runs.emplace_back(chatRun(typesetter, texts[text], {.size = 20}, {}, 700, 0));
+        runs.emplace_back(chatRun(typesetter, texts[text], {.size = 20}, {}, 0));
         std::get<engine::TextRun>(runs.back()).transform.tx = static_cast<float>(300 * (runs.size() - 1));
       }
       return runs;

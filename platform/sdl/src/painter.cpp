@@ -136,22 +136,23 @@ void Painter::paint(const engine::TextRun& run) {
   const auto clipCorner = [&](int x, int y) { return toPixels.invert({static_cast<float>(x), static_cast<float>(y)}); };
   const std::array seen{clipCorner(clip_.x, clip_.y), clipCorner(clip_.x + clip_.w, clip_.y), clipCorner(clip_.x, clip_.y + clip_.h),
                         clipCorner(clip_.x + clip_.w, clip_.y + clip_.h)};
-  const auto pieces = [&](float Vec2::*axis, int count, int side) {
+  const auto pieces = [&](float Vec2::*axis, int count, int side, int start) {
     float least = seen[0].*axis;
     float most = least;
     for (const Vec2 corner : seen) least = std::min(least, corner.*axis), most = std::max(most, corner.*axis);
     const auto piece = [&](float pixel) {
-      const float at = std::floor(pixel / static_cast<float>(side));
+      const float at = std::floor((pixel - static_cast<float>(start)) / static_cast<float>(side));
       return at >= static_cast<float>(count) ? count : at >= 0 ? static_cast<int>(at) : 0;
     };
     // A pixel on the line between two pieces may be drawn from either.
     return std::pair{piece(least - 1), std::min(count, piece(most + 1) + 1)};
   };
-  const auto [firstColumn, lastColumn] = pieces(&Vec2::x, picture.columns(), TextPicture::pieceWidth);
-  const auto [firstRow, lastRow] = pieces(&Vec2::y, picture.rows(), TextPicture::pieceHeight);
   // A picture that lands on the target one to one, as most do, is drawn where it holds ink: its other pixels would leave the
-  // target as it was.
+  // target as it was. Any other is drawn with its seams where they lie in any picture of its text.
   const bool oneToOne = toPixels.a == 1 && toPixels.b == 0 && toPixels.c == 0 && toPixels.d == 1;
+  if (!oneToOne) (void)texts_.pictureCutFromTop();
+  const auto [firstColumn, lastColumn] = pieces(&Vec2::x, picture.columns(), TextPicture::pieceWidth, 0);
+  const auto [firstRow, lastRow] = pieces(&Vec2::y, picture.rows(), TextPicture::pieceHeight, picture.gridTop);
   // From here on only the pieces are read: what the cache keeps of the picture is its own affair.
   for (int row = firstRow; row < lastRow; ++row) {
     for (int column = firstColumn; column < lastColumn; ++column) {
@@ -159,7 +160,8 @@ void Painter::paint(const engine::TextRun& run) {
       const auto [width, height] = frame.size;
       Quad quad{
           .frame = &frame, .texels = {{{0, 0}, {width, 0}, {width, height}, {0, height}}}, .colour = run.colour, .opacity = run.opacity};
-      const Vec2 corner{static_cast<float>(column * TextPicture::pieceWidth), static_cast<float>(row * TextPicture::pieceHeight)};
+      const SDL_Rect area = picture.piece(column, row);
+      const Vec2 corner{static_cast<float>(area.x), static_cast<float>(area.y)};
       const Transform pieceToPixels = toPixels * Transform::translation(corner);
       std::ranges::transform(quad.texels, quad.corners.begin(), pieceToPixels);
       fill(quad, oneToOne ? std::optional(texts_.ink()) : std::nullopt);

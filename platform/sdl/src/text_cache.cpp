@@ -39,6 +39,25 @@ template <class Entries>
   return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale, run.stamp, run.copy);
 }
 
+/// The most lines that a text may have lost at its start and still share pieces with the text before.
+constexpr std::size_t mostDropped = 1024;
+
+/// How many lines at the start of the one picture are not in the other, whose lines are then those that follow them: 0 if the two
+/// begin alike, or if no few lines dropped make them.
+std::size_t linesDropped(const TextPicture& before, const TextPicture& after) {
+  const TextLines& was = before.lines;
+  const TextLines& now = after.lines;
+  if (now.empty() || was.empty() || was.front() == now.front()) return 0;
+  const auto second = std::next(now.begin());
+  auto line = std::next(was.begin());
+  for (std::size_t dropped = 1; dropped < std::min(was.size(), mostDropped); ++dropped, ++line) {
+    if (*line != now.front()) continue;
+    // The first line alone may be one of many alike, as blank lines are.
+    if (second == now.end() || std::next(line) == was.end() || *std::next(line) == *second) return dropped;
+  }
+  return 0;
+}
+
 SDL_Rect united(const SDL_Rect& one, const SDL_Rect& other) {
   const int left = std::min(one.x, other.x);
   const int top = std::min(one.y, other.y);
@@ -189,6 +208,13 @@ void TextCache::follow(Entry& entry) {
     if (other->after) other->after->before = nullptr;
     other->after = &entry;
     entry.before = &*other;
+    // Where the lines are those of the text before from a line on, its grid of pieces moves up with them, by whole pixels.
+    const TextPicture& was = other->picture;
+    TextPicture& now = entry.picture;
+    entry.dropped = linesDropped(was, now);
+    const auto moved = static_cast<int>(was.lineTop(entry.dropped)) - was.gridTop;
+    now.gridTop = -(moved % TextPicture::pieceHeight);
+    entry.rowsDropped = moved / TextPicture::pieceHeight;
     return;
   }
 }
@@ -196,9 +222,22 @@ void TextCache::follow(Entry& entry) {
 const TextCache::Piece* TextCache::paintedBefore(const Entry& entry, std::pair<int, int> place) {
   const Entry* const before = entry.before;
   if (!before) return nullptr;
-  const auto found = before->pieces.find(place);
-  if (found == before->pieces.end() || !typesetter_.paintsAlike(before->picture, entry.picture, place.first, place.second)) return nullptr;
+  const int row = place.second + entry.rowsDropped;
+  const auto found = before->pieces.find({place.first, row});
+  if (found == before->pieces.end() ||
+      !typesetter_.paintsAlike(before->picture, row, entry.picture, place.first, place.second, entry.dropped))
+    return nullptr;
   return &*found->second;
+}
+
+const TextPicture& TextCache::pictureCutFromTop() {
+  Entry& entry = entries_.front();
+  if (entry.picture.gridTop != 0) {
+    while (!entry.pieces.empty()) drop(entry.pieces.begin()->second);
+    entry.picture.gridTop = 0;
+    lastPiece_ = nullptr;
+  }
+  return entry.picture;
 }
 
 const engine::SpriteFrame& TextCache::piece(int column, int row) {

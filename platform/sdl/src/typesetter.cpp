@@ -28,8 +28,9 @@ int pictureSide(double pixels) { return wholePixels(std::round(std::min(pixels, 
 
 SDL_Rect TextPicture::piece(int column, int row) const {
   const int left = column * pieceWidth;
-  const int top = row * pieceHeight;
-  return {left, top, std::min(pieceWidth, width - left), std::min(pieceHeight, height - top)};
+  const int top = gridTop + row * pieceHeight;
+  const int first = std::max(0, top);
+  return {left, first, std::min(pieceWidth, width - left), std::min(top + pieceHeight, height) - first};
 }
 
 std::size_t TextPicture::bytes() const { return sizeof(TextPicture) + lines.bytes(); }
@@ -185,22 +186,28 @@ std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column,
   return image;
 }
 
-bool Typesetter::paintsAlike(const TextPicture& one, const TextPicture& other, int column, int row) {
+bool Typesetter::paintsAlike(const TextPicture& one, int oneRow, const TextPicture& other, int column, int row, std::size_t dropped) {
   const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
   // What places every glyph, the text's width too where the lines are not aligned to the left.
   if (one.file != other.file || one.pixelSize != other.pixelSize || !same(one.scale, other.scale) || !same(one.margin, other.margin) ||
       !same(one.lineHeight, other.lineHeight) || one.align != other.align ||
       (shareBefore(one.align) != 0 && !same(one.size.width, other.size.width)))
     return false;
-  if (!one.file || column >= std::min(one.columns(), other.columns()) || row >= std::min(one.rows(), other.rows())) return false;
-  const SDL_Rect area = one.piece(column, row);
+  if (!one.file || column >= std::min(one.columns(), other.columns()) || oneRow < 0 || oneRow >= one.rows() || row < 0 ||
+      row >= other.rows())
+    return false;
+  // The one's piece lies lower by the height of the lines dropped, and so does each of its lines.
+  const SDL_Rect area = one.piece(column, oneRow);
   const SDL_Rect otherArea = other.piece(column, row);
-  if (area.w != otherArea.w || area.h != otherArea.h) return false;
+  const double moved = one.lineTop(dropped);
+  if (area.x != otherArea.x || area.y != otherArea.y + moved || area.w != otherArea.w || area.h != otherArea.h) return false;
   const Font& face = font(*one.file, one.pixelSize);
   const auto lines = linesIn(one, area, face);
-  if (lines != linesIn(other, area, face)) return false;
-  for (std::size_t index = lines.first; index < lines.second; ++index) {
-    if (one.lines[index] != other.lines[index]) return false;
+  const auto otherLines = linesIn(other, otherArea, face);
+  if (lines.first != otherLines.first + dropped || lines.second != otherLines.second + dropped) return false;
+  for (std::size_t index = otherLines.first; index < otherLines.second; ++index) {
+    // Where lines are not a whole number of pixels high, some move by a pixel more than others.
+    if (one.lineTop(index + dropped) != other.lineTop(index) + moved || one.lines[index + dropped] != other.lines[index]) return false;
   }
   return true;
 }

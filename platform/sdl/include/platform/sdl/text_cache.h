@@ -30,8 +30,11 @@ class TextCache {
   /// The run's text laid out at `scale` pixels to a point. Valid until the next call of `picture`. Finding one again allocates
   /// nothing, and a run with a stamp that was found by it before is found without reading its text.
   const TextPicture& picture(const engine::TextRun& run, float scale);
-  /// A piece of the picture last returned, which must have it; its top-left pixel is at `pieceWidth` times the column and
-  /// `pieceHeight` times the row. Valid until the next call. Finding one again allocates nothing.
+  /// The picture last returned, its rows of pieces cut from its top, as for a picture that is not drawn one to one: where its seams
+  /// lie moves what it draws. Pieces of it found before are not found again.
+  const TextPicture& pictureCutFromTop();
+  /// A piece of the picture last returned, which must have it, covering what `TextPicture::piece` says. Valid until the next call.
+  /// Finding one again allocates nothing.
   const engine::SpriteFrame& piece(int column, int row);
   /// Rectangles of the piece last returned, in its pixels, that do not overlap and hold every pixel of it that is not wholly
   /// transparent. Valid as the piece is.
@@ -84,6 +87,10 @@ class TextCache {
     /// and the one made after it: this shares those of its pieces that it would paint alike.
     Entry* before = nullptr;
     Entry* after = nullptr;
+    /// How many lines at the start of the text before are not in this one, whose lines are those that follow them; and how many
+    /// rows of pieces are above the row of the text before that holds the pixels of this one's first row.
+    std::size_t dropped = 0;
+    int rowsDropped = 0;
 
     /// Where the index holds it, so that it leaves the index without its text read again.
     Index::iterator indexed;

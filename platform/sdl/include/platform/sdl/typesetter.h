@@ -49,9 +49,14 @@ struct TextPicture {
   /// Where the line of that index begins, in pixels below the top margin. However many lines come before it, it lies where they
   /// add up to: at `index` times the line height.
   double lineTop(std::size_t index) const { return std::round(static_cast<double>(index) * lineHeight * scale); }
+  /// Where the first row of pieces begins, in pixels from the top: 0, or less than a piece's height above it. A text whose lines are
+  /// those of a text before moved up by whole pixels, as a chat's are when its first lines go, keeps the rows of that text's pieces
+  /// where its lines are, so that the pieces are the same.
+  int gridTop = 0;
+
   int columns() const { return (width + pieceWidth - 1) / pieceWidth; }
-  int rows() const { return (height + pieceHeight - 1) / pieceHeight; }
-  /// The pixels that a piece covers.
+  int rows() const { return height == 0 ? 0 : (height - gridTop + pieceHeight - 1) / pieceHeight; }
+  /// The pixels that a piece covers: those of its place in the grid that are within the picture.
   SDL_Rect piece(int column, int row) const;
   /// What it holds on the heap, itself included.
   std::size_t bytes() const;
@@ -80,8 +85,13 @@ class Typesetter final : public engine::TextMeasurer {
   /// The pixels of one piece of the picture, which this typesetter made.
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
   /// Whether `paint` gives the same pixels for the piece of both pictures, which this typesetter made: it compares only the lines
-  /// that the piece shows, so that a text that changed elsewhere keeps the piece.
-  bool paintsAlike(const TextPicture& one, const TextPicture& other, int column, int row);
+  /// that the piece shows, so that a text that changed elsewhere keeps the piece. The other's lines may be those of the one from
+  /// line `dropped` on, and its piece in row `row` that of the one in row `oneRow`, which then holds the same pixels moved down by
+  /// the dropped lines' height, if every line in it moved by as many pixels.
+  bool paintsAlike(const TextPicture& one, int oneRow, const TextPicture& other, int column, int row, std::size_t dropped);
+  bool paintsAlike(const TextPicture& one, const TextPicture& other, int column, int row) {
+    return paintsAlike(one, row, other, column, row, 0);
+  }
   /// What the glyphs that are kept hold.
   std::size_t glyphBytes() const;
 
