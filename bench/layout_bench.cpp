@@ -862,6 +862,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       const double unchanged = std::string_view(bytes) == "100000" ? 0.358 : 0.378;
       if (const Run* run = find(name + "/1"))
         print(("Redrawing a " + std::string(size) + " chat unchanged (ms)").c_str(), 1e3 * seconds(*run), unchanged);
+      // A line added and drawn, bound as the unchanged frame is by the best of the text engines that a game could use instead,
+      // which keep a layout for each paragraph, measured on the same core.
+      const double added = std::string_view(bytes) == "100000" ? 0.52 : 0.47;
+      if (const Run* run = find(name + "/0"))
+        print(("A line added to a " + std::string(size) + " chat and drawn (ms)").c_str(), 1e3 * seconds(*run), added);
       ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 1.5);
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
     }
