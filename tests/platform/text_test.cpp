@@ -1468,16 +1468,17 @@ TEST(TextCache, DrawsAChatThatLosesItsFirstLinesAsAFreshCacheDoes) {
       {"scaled by a node after a trim", "das"},
       {"on its side after a trim", "dadt"},
   };
-  for (const auto& [what, changes, size, scale, align, clip] : cases) {
+  for (const auto& test : cases) {
+    const auto& [what, changes, size, scale, align, clip] = test;
     const engine::TextStyle style{.size = size, .wrapWidth = 300};
     Drawing kept(300, 700, scale, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
     std::string text = chat;
     std::uint64_t stamp = 1;
     engine::Transform node;
     const auto listOf = [&](Drawing& drawing, std::uint64_t runStamp) {
-      engine::TextRun run = chatRun(drawing.typesetter, text, style, align, runStamp);
+      engine::TextRun run = chatRun(drawing.typesetter, text, style, test.align, runStamp);
       run.transform = node * run.transform;
-      return engine::DrawList{engine::Clip{clip}, run};
+      return engine::DrawList{engine::Clip{test.clip}, run};
     };
     kept.draw(listOf(kept, stamp));
     for (const char change : changes) {
