@@ -27,7 +27,6 @@ std::shared_ptr<const TextCopy> TextCopy::make(std::string_view text, const Text
 
 TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
     : held_(text.size() > heldWithin ? std::make_unique_for_overwrite<char[]>(text.size()) : nullptr),
-      within_{},
       characters_(held_ ? held_.get() : within_),
       size_(text.size()) {
   static std::atomic<std::uint64_t> stamps{0};

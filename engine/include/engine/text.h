@@ -71,7 +71,7 @@ class TextCopy : public std::enable_shared_from_this<TextCopy> {
   static constexpr std::size_t heldWithin = 32;
 
   std::unique_ptr<char[]> held_;
-  char within_[heldWithin];
+  char within_[heldWithin]{};
   const char* characters_;
   std::size_t size_;
   std::uint64_t stamp_;
