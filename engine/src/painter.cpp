@@ -142,9 +142,8 @@ void Painter::text(std::string_view text, const TextStyle& style, Size box, HAli
 }
 
 void Painter::text(const Text& text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour) {
-  if (!text.view().empty())
-    list_.emplace_back(
-        TextRun{text.view(), style, box, hAlign, vAlign, state_.transform, colour, state_.opacity, text.stamp(), text.copy()});
+  // Through the one place that puts a run on the list, which the compiler then keeps inline.
+  this->text(text.view(), style, box, hAlign, vAlign, colour, text.stamp(), text.copy());
 }
 
 }  // namespace engine
