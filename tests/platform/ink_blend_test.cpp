@@ -36,48 +36,118 @@ std::vector<std::uint8_t> inkOf(std::size_t count, std::mt19937& random) {
   return alpha;
 }
 
+/// A band of alphas, `width` a row, whose top-left lies at (x, y) on the target.
+struct Band {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  std::vector<std::uint8_t> alpha;
+
+  int height() const { return static_cast<int>(alpha.size()) / width; }
+};
+
+/// Blends the bands in turn within the clip, and has the renderer draw their white pictures through the tint on a copy of the same
+/// pixels: the two must be alike, to the bit.
+void expectAsTheRenderer(const InkBlend& blend, Tint tint, const std::vector<std::uint32_t>& pixels, int width, const SDL_Rect& clip,
+                         const std::vector<Band>& bands) {
+  Target mine(pixels, width);
+  Target theirs(pixels, width);
+  const sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(theirs.surface.get()));
+  SDL_RenderSetClipRect(renderer.get(), &clip);
+  for (const Band& band : bands) {
+    blend.blend(*mine.surface, clip, band.x, band.y, band.width, band.height(), band.alpha.data());
+
+    std::vector<std::uint32_t> picture;
+    for (const std::uint8_t each : band.alpha) picture.push_back(std::uint32_t{each} << 24 | 0xFFFFFF);
+    const sdl::TextureHandle texture(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, band.width, band.height()));
+    SDL_UpdateTexture(texture.get(), nullptr, picture.data(), band.width * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.get(), tint.a);
+    const SDL_Rect onTarget{band.x, band.y, band.width, band.height()};
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &onTarget);
+    SDL_RenderFlush(renderer.get());
+  }
+  for (std::size_t at = 0; at < pixels.size(); ++at) {
+    ASSERT_EQ(mine.pixels[at], theirs.pixels[at])
+        << "at " << at % width << ", " << at / width << " of " << int{tint.r} << ' ' << int{tint.a};
+  }
+}
+
+/// Every byte of each pixel random, the unused one too.
+std::vector<std::uint32_t> randomPixels(std::size_t count, std::mt19937& random) {
+  std::vector<std::uint32_t> pixels(count);
+  for (std::uint32_t& pixel : pixels) pixel = static_cast<std::uint32_t>(random());
+  return pixels;
+}
+
+const Tint tints[] = {{255, 255, 255, 255}, {255, 255, 255, 200}, {250, 180, 40, 255},
+                      {250, 180, 40, 140},  {0, 0, 0, 255},       {90, 255, 200, 1}};
+
+/// The steps that this processor can take: the narrow ones, and the wide ones where it has them.
+std::vector<InkBlend::Steps> stepsTaken() {
+  std::vector steps{InkBlend::Steps::narrow};
+  if (InkBlend::widest() == InkBlend::Steps::wide) steps.push_back(InkBlend::Steps::wide);
+  return steps;
+}
+
 // What the blend gives, where bands of ink of every width lie at every place against the target's edges and the clip, is what the
-// renderer draws of the same white pixels through the same tint, to the bit.
+// renderer draws of the same white pixels through the same tint, to the bit, whichever steps it takes.
 TEST(InkBlend, GivesWhatTheRendererDrawsOfTheSamePixels) {
-  const Tint tints[] = {{255, 255, 255, 255}, {255, 255, 255, 200}, {250, 180, 40, 255},
-                        {250, 180, 40, 140},  {0, 0, 0, 255},       {90, 255, 200, 1}};
-  std::mt19937 random(3);
-  for (const Tint tint : tints) {
-    const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint);
-    // So that it is this blend, not the renderer's, that is compared.
-    ASSERT_NE(blend, nullptr) << int{tint.r} << ' ' << int{tint.a};
-    EXPECT_EQ(InkBlend::of(tint), InkBlend::of(tint));
-    EXPECT_NE(InkBlend::of(tint), nullptr);
+  for (const InkBlend::Steps steps : stepsTaken()) {
+    std::mt19937 random(3);
+    for (const Tint tint : tints) {
+      const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint, steps);
+      // So that it is this blend, not the renderer's, that is compared.
+      ASSERT_NE(blend, nullptr) << int{tint.r} << ' ' << int{tint.a};
+      EXPECT_EQ(blend->steps(), steps);
+      EXPECT_EQ(InkBlend::of(tint), InkBlend::of(tint));
+      ASSERT_NE(InkBlend::of(tint), nullptr);
+      EXPECT_EQ(InkBlend::of(tint)->steps(), InkBlend::widest());
 
-    // Every byte of each pixel random, the unused one too.
-    std::vector<std::uint32_t> pixels(97 * 61);
-    for (std::uint32_t& pixel : pixels) pixel = static_cast<std::uint32_t>(random());
-    Target mine(pixels, 97);
-    Target theirs(pixels, 97);
-    const sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(theirs.surface.get()));
-    const SDL_Rect clip{2, 1, 90, 57};
-    SDL_RenderSetClipRect(renderer.get(), &clip);
-    for (int band = 0; band < 40; ++band) {
-      const int width = 1 + band * 7 % 43;
-      const int height = 1 + band % 5;
-      const int x = band * 13 % 100 - 8;
-      const int y = band * 5 % 66 - 3;
-      const std::vector<std::uint8_t> alpha = inkOf(static_cast<std::size_t>(width) * height, random);
-      blend->blend(*mine.surface, clip, x, y, width, height, alpha.data());
-
-      std::vector<std::uint32_t> picture;
-      for (const std::uint8_t each : alpha) picture.push_back(std::uint32_t{each} << 24 | 0xFFFFFF);
-      const sdl::TextureHandle texture(
-          SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-      SDL_UpdateTexture(texture.get(), nullptr, picture.data(), width * 4);
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(texture.get(), tint.a);
-      const SDL_Rect onTarget{x, y, width, height};
-      SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &onTarget);
-      SDL_RenderFlush(renderer.get());
+      std::vector<Band> bands;
+      for (int band = 0; band < 40; ++band) {
+        const int width = 1 + band * 7 % 43;
+        const int height = 1 + band % 5;
+        bands.push_back({band * 13 % 100 - 8, band * 5 % 66 - 3, width, inkOf(static_cast<std::size_t>(width) * height, random)});
+      }
+      expectAsTheRenderer(*blend, tint, randomPixels(97 * 61, random), 97, {2, 1, 90, 57}, bands);
     }
-    EXPECT_EQ(mine.pixels, theirs.pixels) << int{tint.r} << ' ' << int{tint.a};
+  }
+}
+
+// Rows whose blank runs begin, end or lie across the places where a stride of eight or sixteen pixels ends, and rows of lengths
+// that are not a whole number of strides, each pixel after a blank one or an inked one.
+TEST(InkBlend, MixesEveryPixelOfAStrideThatHoldsInkAndNoneOfABlankOne) {
+  struct Row {
+    int length;
+    /// The first and last of each inked run, the rest blank.
+    std::vector<std::pair<int, int>> inked;
+  };
+  const Row rows[] = {
+      {40, {}},        {40, {{0, 0}}},   {40, {{39, 39}}}, {40, {{15, 16}}}, {40, {{7, 8}, {31, 32}}}, {64, {{0, 5}, {40, 63}}},
+      {33, {{0, 32}}}, {33, {{32, 32}}}, {31, {{16, 30}}}, {17, {{8, 8}}},   {23, {{0, 2}, {20, 22}}}, {50, {{1, 1}, {24, 24}, {48, 49}}},
+      {7, {{0, 6}}},
+  };
+  for (const InkBlend::Steps steps : stepsTaken()) {
+    std::mt19937 random(5);
+    for (const Tint tint : tints) {
+      const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint, steps);
+      ASSERT_NE(blend, nullptr);
+      std::vector<Band> bands;
+      int y = 0;
+      for (const Row& row : rows) {
+        std::vector<std::uint8_t> alpha(static_cast<std::size_t>(row.length));
+        for (const auto& [first, last] : row.inked) {
+          for (int at = first; at <= last; ++at) alpha[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(1 + random() % 255);
+        }
+        // Both at the target's left edge and off it, so that rows start at places of both kinds.
+        bands.push_back({0, y++, row.length, alpha});
+        bands.push_back({3, y++, row.length, alpha});
+      }
+      expectAsTheRenderer(*blend, tint, randomPixels(std::size_t{80} * static_cast<std::size_t>(y), random), 80, {0, 0, 80, y}, bands);
+    }
   }
 }
 

@@ -7,10 +7,11 @@
 #include <mutex>
 #include <random>
 #include <span>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace sdl {
@@ -98,7 +99,7 @@ bool isAsTheRendererDraws(const InkBlend& blend, Tint tint) {
 
 }  // namespace
 
-std::unique_ptr<InkBlend> InkBlend::learn(Tint tint) {
+std::unique_ptr<InkBlend> InkBlend::learn(Tint tint, Steps steps) {
   // Each alpha in a row of its own, over each value of each channel, the channels and the unused byte unalike.
   constexpr int side = 256;
   const auto redOf = [](int x) { return x; };
@@ -146,6 +147,7 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint) {
     }
   }
   blend->tint_ = tint;
+  blend->steps_ = steps == Steps::wide ? widest() : Steps::narrow;
   // The first formula that gives what the renderer drew, if one does, mixes all but the last few pixels of a row.
   for (int kind = 0; kind < 32; ++kind) {
     blend->formula_ = Formula{.scalesAlpha = (kind & 1) != 0,
@@ -156,7 +158,9 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint) {
     // Each pixel mixed, blank ones too, which the formula may meet among others.
     Pixels mixed = target;
     const std::vector<std::uint8_t> alphas(alpha.values.begin(), alpha.values.end());
-    for (std::size_t at = 0; at < alphas.size(); at += 8) blend->mixEight(alphas.data() + at, mixed.values.data() + at);
+    const Blank blank = std::exchange(blend->blank_, Blank::mixed);
+    blend->mixRow(alphas.data(), mixed.values.data(), static_cast<std::ptrdiff_t>(alphas.size()));
+    blend->blank_ = blank;
     if (mixed.values == drawn.values) break;
     blend->formula_.reset();
   }
@@ -191,60 +195,64 @@ void InkBlend::blend(SDL_Surface& target, const SDL_Rect& clip, int x, int y, in
   }
 }
 
-void InkBlend::mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_t count) const {
-  // Within a stride that holds ink each pixel is mixed without a test, a blank one as the renderer does.
-  constexpr std::ptrdiff_t stride = sizeof(std::uint64_t);
-  const std::uint32_t blankSets = blankSets_;
-  std::ptrdiff_t at = 0;
-  for (; count - at >= stride; at += stride) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, from + at, sizeof eight);
-    if (eight == 0 && blank_ == Blank::kept) continue;
-    if (eight == 0 && blank_ == Blank::setsUnused) {
-      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = (to[each] & 0xFFFFFF) | blankSets;
-      continue;
-    }
-    if (formula_) {
-      mixEight(from + at, to + at);
-    } else {
-      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = mixed(from[each], to[each]);
-    }
-  }
-  for (; at < count; ++at) to[at] = mixed(from[at], to[at]);
-}
-
-#if defined(__SSE2__)
 namespace {
 
+/// What mixing a row takes of the blend: the tint, what is done to a stride of blank pixels, and the formula's choices that are values
+/// rather than steps.
+struct Mixing {
+  Tint tint;
+  bool mixesUnused = false;
+  bool skipsBlank = false;
+  bool setsUnusedOfBlank = false;
+  std::uint32_t blankSets = 0;
+};
+
+/// The formula's choices that are steps, as bits, and mixers that take them as they are built.
+struct Kind {
+  bool scalesAlpha;
+  bool divides;
+  bool blankIsKept;
+  bool fullIsTint;
+};
+constexpr Kind kindOf(int bits) { return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
+
+/// Mixes the whole strides of a row of `count` pixels and says how many pixels that was.
+using Mixer = std::ptrdiff_t (*)(const Mixing& mixing, const std::uint8_t* alpha, std::uint32_t* pixels, std::ptrdiff_t count);
+
+#if defined(__SSE2__)
 /// The value divided by 255, for each of eight values of up to 65534.
 __m128i by255(__m128i value) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(value, _mm_set1_epi16(1)), _mm_srli_epi16(value, 8)), 8); }
 
-}  // namespace
-
-void InkBlend::mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const {
-  const Formula& formula = *formula_;
+/// Eight pixels at a time, two in each vector of sixteen-bit lanes.
+template <int bits>
+std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::uint32_t* pixels, std::ptrdiff_t count) {
+  constexpr Kind kind = kindOf(bits);
+  constexpr std::ptrdiff_t stride = 8;
+  const Tint tint = mixing.tint;
   const __m128i zero = _mm_setzero_si128();
-  const auto unused = static_cast<short>(formula.mixesUnused ? 255 : 0);
+  const auto unused = static_cast<short>(mixing.mixesUnused ? 255 : 0);
   // Two pixels' bytes, lowest first.
-  const __m128i tint = _mm_set_epi16(unused, tint_.r, tint_.g, tint_.b, unused, tint_.r, tint_.g, tint_.b);
-  const __m128i counted =
-      _mm_set_epi16(static_cast<short>(unused == 0 ? 0 : -1), -1, -1, -1, static_cast<short>(unused == 0 ? 0 : -1), -1, -1, -1);
+  const __m128i tinted = _mm_set_epi16(unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b);
+  const __m128i counted = _mm_set_epi16(static_cast<short>(-(unused != 0)), -1, -1, -1, static_cast<short>(-(unused != 0)), -1, -1, -1);
   const __m128i all = _mm_set1_epi16(255);
-  const auto divided = [&](__m128i value) { return formula.divides ? by255(value) : _mm_srli_epi16(value, 8); };
-
-  const __m128i given = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha)), zero);
-  const __m128i scaled = formula.scalesAlpha ? by255(_mm_mullo_epi16(given, _mm_set1_epi16(tint_.a))) : given;
+  const __m128i tintAlpha = _mm_set1_epi16(tint.a);
+  const __m128i keptOfBlank = _mm_set1_epi32(0xFFFFFF);
+  const __m128i blankSets = _mm_set1_epi32(static_cast<int>(mixing.blankSets));
+  const auto divided = [](__m128i value) {
+    if constexpr (kind.divides) return by255(value);
+    return _mm_srli_epi16(value, 8);
+  };
   // Two pixels' bytes, with the alphas given and scaled of each for each of its bytes.
   const auto mixTwo = [&](__m128i bytes, __m128i alphas, __m128i share) {
-    __m128i value = _mm_add_epi16(divided(_mm_mullo_epi16(tint, share)),
+    __m128i value = _mm_add_epi16(divided(_mm_mullo_epi16(tinted, share)),
                                   divided(_mm_mullo_epi16(_mm_and_si128(bytes, counted), _mm_sub_epi16(all, share))));
-    if (formula.blankIsKept) {
+    if constexpr (kind.blankIsKept) {
       const __m128i blank = _mm_cmpeq_epi16(alphas, zero);
       value = _mm_or_si128(_mm_and_si128(blank, bytes), _mm_andnot_si128(blank, value));
     }
-    if (formula.fullIsTint) {
+    if constexpr (kind.fullIsTint) {
       const __m128i full = _mm_cmpeq_epi16(alphas, all);
-      value = _mm_or_si128(_mm_and_si128(full, tint), _mm_andnot_si128(full, value));
+      value = _mm_or_si128(_mm_and_si128(full, tinted), _mm_andnot_si128(full, value));
     }
     return value;
   };
@@ -256,14 +264,172 @@ void InkBlend::mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const 
     const __m128i second = mixTwo(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi32(alphas, alphas), _mm_unpackhi_epi32(shares, shares));
     _mm_storeu_si128(at, _mm_packus_epi16(first, second));
   };
-  mixFour(pixels, _mm_unpacklo_epi16(given, given), _mm_unpacklo_epi16(scaled, scaled));
-  mixFour(pixels + 4, _mm_unpackhi_epi16(given, given), _mm_unpackhi_epi16(scaled, scaled));
+  std::ptrdiff_t at = 0;
+  for (; count - at >= stride; at += stride) {
+    const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha + at));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(eight, zero)) == 0xFFFF) {
+      if (mixing.skipsBlank) continue;
+      if (mixing.setsUnusedOfBlank) {
+        for (auto* const four : {reinterpret_cast<__m128i*>(pixels + at), reinterpret_cast<__m128i*>(pixels + at + 4)})
+          _mm_storeu_si128(four, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(four), keptOfBlank), blankSets));
+        continue;
+      }
+    }
+    const __m128i given = _mm_unpacklo_epi8(eight, zero);
+    const __m128i scaled = kind.scalesAlpha ? by255(_mm_mullo_epi16(given, tintAlpha)) : given;
+    mixFour(pixels + at, _mm_unpacklo_epi16(given, given), _mm_unpacklo_epi16(scaled, scaled));
+    mixFour(pixels + at + 4, _mm_unpackhi_epi16(given, given), _mm_unpackhi_epi16(scaled, scaled));
+  }
+  return at;
 }
-#else
-void InkBlend::mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const {
-  // Without vector steps the tables are as quick.
-  for (std::ptrdiff_t each = 0; each < 8; ++each) pixels[each] = mixed(alpha[each], pixels[each]);
+
+#if defined(__GNUC__)
+#define LAYOUTS_WIDE_STEPS 1
+/// As above, for each of sixteen values.
+[[gnu::target("avx2")]] __m256i by255(__m256i value) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(value, _mm256_set1_epi16(1)), _mm256_srli_epi16(value, 8)), 8);
+}
+
+/// What the wide steps mix with, in sixteen-bit lanes for four pixels' bytes, lowest first.
+struct Wide {
+  __m256i tinted;
+  __m256i counted;
+  __m256i all;
+  __m256i tintAlpha;
+};
+
+template <bool divides>
+[[gnu::target("avx2")]] __m256i divided(__m256i value) {
+  if constexpr (divides) return by255(value);
+  return _mm256_srli_epi16(value, 8);
+}
+
+/// Four pixels' bytes, two in each half, with the alphas given and scaled of each for each of its bytes.
+template <int bits>
+[[gnu::target("avx2")]] __m256i mixFour(const Wide& wide, __m256i bytes, __m256i alphas, __m256i share) {
+  constexpr Kind kind = kindOf(bits);
+  __m256i value =
+      _mm256_add_epi16(divided<kind.divides>(_mm256_mullo_epi16(wide.tinted, share)),
+                       divided<kind.divides>(_mm256_mullo_epi16(_mm256_and_si256(bytes, wide.counted), _mm256_sub_epi16(wide.all, share))));
+  if constexpr (kind.blankIsKept) value = _mm256_blendv_epi8(value, bytes, _mm256_cmpeq_epi16(alphas, _mm256_setzero_si256()));
+  if constexpr (kind.fullIsTint) value = _mm256_blendv_epi8(value, wide.tinted, _mm256_cmpeq_epi16(alphas, wide.all));
+  return value;
+}
+
+/// Eight pixels, the first four in the low halves of the vectors, the others in the high halves.
+template <int bits>
+[[gnu::target("avx2")]] void mixEight(const Wide& wide, const std::uint8_t* alpha, std::uint32_t* pixels) {
+  constexpr Kind kind = kindOf(bits);
+  auto* const at = reinterpret_cast<__m256i*>(pixels);
+  const __m256i old = _mm256_loadu_si256(at);
+  // Each alpha in both sixteen-bit lanes of its pixel's place.
+  __m256i given = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha)));
+  given = _mm256_or_si256(given, _mm256_slli_epi32(given, 16));
+  const __m256i scaled = kind.scalesAlpha ? by255(_mm256_mullo_epi16(given, wide.tintAlpha)) : given;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i first =
+      mixFour<bits>(wide, _mm256_unpacklo_epi8(old, zero), _mm256_unpacklo_epi32(given, given), _mm256_unpacklo_epi32(scaled, scaled));
+  const __m256i second =
+      mixFour<bits>(wide, _mm256_unpackhi_epi8(old, zero), _mm256_unpackhi_epi32(given, given), _mm256_unpackhi_epi32(scaled, scaled));
+  _mm256_storeu_si256(at, _mm256_packus_epi16(first, second));
+}
+
+/// Sixteen pixels at a time.
+template <int bits>
+[[gnu::target("avx2")]] std::ptrdiff_t mixWide(const Mixing& mixing, const std::uint8_t* alpha, std::uint32_t* pixels,
+                                               std::ptrdiff_t count) {
+  constexpr std::ptrdiff_t stride = 16;
+  const Tint tint = mixing.tint;
+  const auto unused = static_cast<short>(mixing.mixesUnused ? 255 : 0);
+  const auto countsUnused = static_cast<short>(-(unused != 0));
+  const Wide wide{
+      .tinted = _mm256_set_epi16(unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b, unused,
+                                 tint.r, tint.g, tint.b),
+      .counted = _mm256_set_epi16(countsUnused, -1, -1, -1, countsUnused, -1, -1, -1, countsUnused, -1, -1, -1, countsUnused, -1, -1, -1),
+      .all = _mm256_set1_epi16(255),
+      .tintAlpha = _mm256_set1_epi16(tint.a)};
+  const __m256i keptOfBlank = _mm256_set1_epi32(0xFFFFFF);
+  const __m256i blankSets = _mm256_set1_epi32(static_cast<int>(mixing.blankSets));
+  std::ptrdiff_t at = 0;
+  for (; count - at >= stride; at += stride) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + at));
+    if (_mm_testz_si128(sixteen, sixteen) != 0) {
+      if (mixing.skipsBlank) continue;
+      if (mixing.setsUnusedOfBlank) {
+        for (const std::ptrdiff_t half : {at, at + 8}) {
+          auto* const eight = reinterpret_cast<__m256i*>(pixels + half);
+          _mm256_storeu_si256(eight, _mm256_or_si256(_mm256_and_si256(_mm256_loadu_si256(eight), keptOfBlank), blankSets));
+        }
+        continue;
+      }
+    }
+    mixEight<bits>(wide, alpha + at, pixels + at);
+    mixEight<bits>(wide, alpha + at + 8, pixels + at + 8);
+  }
+  return at;
 }
 #endif
+
+/// A mixer for each kind.
+template <template <int> class Of, std::size_t... bits>
+constexpr std::array<Mixer, sizeof...(bits)> mixersOf(std::index_sequence<bits...> /*kinds*/) {
+  return {Of<bits>::mixer...};
+}
+template <int bits>
+struct Narrow {
+  static constexpr Mixer mixer = &mixNarrow<bits>;
+};
+constexpr auto narrowMixers = mixersOf<Narrow>(std::make_index_sequence<16>());
+#if defined(LAYOUTS_WIDE_STEPS)
+template <int bits>
+struct WideMixer {
+  static constexpr Mixer mixer = &mixWide<bits>;
+};
+constexpr auto wideMixers = mixersOf<WideMixer>(std::make_index_sequence<16>());
+#endif
+#endif
+
+}  // namespace
+
+InkBlend::Steps InkBlend::widest() {
+#if defined(LAYOUTS_WIDE_STEPS)
+  static const bool wide = __builtin_cpu_supports("avx2") != 0;
+  if (wide) return Steps::wide;
+#endif
+  return Steps::narrow;
+}
+
+void InkBlend::mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_t count) const {
+  std::ptrdiff_t at = 0;
+#if defined(__SSE2__)
+  if (formula_) {
+    // Within a stride that holds ink each pixel is mixed without a test, a blank one as the renderer does; the last few by the tables.
+    const Mixing mixing{.tint = tint_,
+                        .mixesUnused = formula_->mixesUnused,
+                        .skipsBlank = blank_ == Blank::kept,
+                        .setsUnusedOfBlank = blank_ == Blank::setsUnused,
+                        .blankSets = blankSets_};
+    const int kind =
+        int{formula_->scalesAlpha} | int{formula_->divides} << 1 | int{formula_->blankIsKept} << 2 | int{formula_->fullIsTint} << 3;
+#if defined(LAYOUTS_WIDE_STEPS)
+    if (steps_ == Steps::wide) at = wideMixers[kind](mixing, from, to, count);
+#endif
+    at += narrowMixers[kind](mixing, from + at, to + at, count - at);
+  }
+#endif
+  // Without vector steps the tables are as quick.
+  constexpr std::ptrdiff_t stride = sizeof(std::uint64_t);
+  for (; count - at >= stride; at += stride) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, from + at, sizeof eight);
+    if (eight == 0 && blank_ == Blank::kept) continue;
+    if (eight == 0 && blank_ == Blank::setsUnused) {
+      for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = (to[each] & 0xFFFFFF) | blankSets_;
+      continue;
+    }
+    for (std::ptrdiff_t each = at; each < at + stride; ++each) to[each] = mixed(from[each], to[each]);
+  }
+  for (; at < count; ++at) to[at] = mixed(from[at], to[at]);
+}
 
 }  // namespace sdl

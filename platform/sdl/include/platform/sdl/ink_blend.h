@@ -32,8 +32,17 @@ class InkBlend {
   static const InkBlend* of(Tint tint);
   static constexpr std::size_t kept = 16;
 
-  /// Learns the blend of `tint` anew. Null as above. Throws std::runtime_error where the renderer cannot be made.
-  static std::unique_ptr<InkBlend> learn(Tint tint);
+  /// The vector steps that mix many pixels at once: those that every processor of its kind has, or the wider ones of a processor
+  /// that has them as well, which mix twice as many.
+  enum class Steps { narrow, wide };
+  /// The widest that this processor takes.
+  static Steps widest();
+
+  /// Learns the blend of `tint` anew, taking `steps`, or the narrow ones where the processor has not those. Null as above. Throws
+  /// std::runtime_error where the renderer cannot be made.
+  static std::unique_ptr<InkBlend> learn(Tint tint, Steps steps = widest());
+  /// The steps that it takes.
+  Steps steps() const { return steps_; }
 
   /// Blends a rectangle of alphas, `width` a row, whose top-left lies at (x, y) on the target, as the renderer would draw the white
   /// picture of them there through the tint, within `clip` and the target. The target is an XRGB8888 surface that needs no lock.
@@ -59,10 +68,10 @@ class InkBlend {
     bool blankIsKept = false;
     bool fullIsTint = false;
   };
-  void mixEight(const std::uint8_t* alpha, std::uint32_t* pixels) const;
   void mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_t count) const;
 
   Tint tint_;
+  Steps steps_ = Steps::narrow;
   std::optional<Formula> formula_;
   /// By alpha, then by the byte's old value.
   using Table = std::array<std::uint8_t, std::size_t{256} * 256>;
