@@ -176,6 +176,50 @@ TEST_F(Canvas, TextFollowsBothAlignmentsAndIsSnappedToPixels) {
   EXPECT_GE(pixelsOf(canvas).at(topLeft.y + spare / 2 + 5).find_first_not_of('.'), 80);
 }
 
+/// Each pixel's colour, a row after another.
+std::vector<engine::Colour> colours(const sdl::Canvas& canvas) {
+  std::vector<engine::Colour> all;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) all.push_back(canvas.pixel(x, y));
+  return all;
+}
+
+// A canvas drawn on again shows what a new one shows of the same list, whatever it showed before and whatever its backdrop was:
+// flat colours, frames and text, upright, scaled or turned, clipped or reaching past its edges.
+TEST_F(Canvas, ADrawShowsNothingOfTheOneBefore) {
+  const Rect all{0, 0, 60, 40};
+  image->setFrame("green");
+  image->setPosition({20.4f, 14.6f});
+  image->setScale({5.3f, 2.1f});
+  image->setRotation(17);
+  const engine::DrawList frame = game.scene().paint();
+  const auto text = [](engine::Transform transform) {
+    return engine::TextRun{"国 ok\n行会", {.size = 13}, {60, 40}, HAlign::left, VAlign::top, transform};
+  };
+  const engine::DrawList lists[] = {
+      {},
+      {flat(all, 'r')},
+      {flat({10.5f, 3.2f, 7, 9}, 'g', 200), flat({57, 37, 5, 5}, 'b')},
+      {Clip{Rect{5, 5, 10, 10}}, flat(all, 'y'), Clip{}, flat({-3, -3, 4, 4}, 'w')},
+      frame,
+      {text(engine::Transform::translation({1.3f, 0.6f}))},
+      {text(engine::Transform{.a = 0.9f, .b = 0.4f, .c = -0.4f, .d = 0.9f, .tx = 20, .ty = -5})},
+      {text(engine::Transform{.a = 1.7f, .d = 1.7f, .tx = -9, .ty = -30})},
+  };
+  for (const engine::Colour before : {colourOf('.'), colourOf('b')}) {
+    for (std::size_t first = 0; first < std::size(lists); ++first) {
+      for (std::size_t second = 0; second < std::size(lists); ++second) {
+        sdl::Canvas again(platform, all);
+        again.draw(lists[first], before);
+        again.draw(lists[second]);
+        sdl::Canvas fresh(platform, all);
+        fresh.draw(lists[second]);
+        EXPECT_EQ(colours(again), colours(fresh)) << first << " then " << second;
+      }
+    }
+  }
+}
+
 // Far taller than the canvas, so that only a part of its picture is drawn: at the size asked, however long the text is.
 TEST_F(Canvas, ALongTextShowsTheLinesInViewAsAShortOneDoes) {
   const struct {

@@ -1,7 +1,9 @@
 #include "platform/sdl/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "platform/sdl/image.h"
 #include "platform/sdl/whole_file.h"
@@ -32,9 +34,20 @@ Canvas::Canvas(Platform& platform, engine::Rect area, float scale)
       painter_(*renderer_, platform.texts(), surface_.get()) {}
 
 void Canvas::draw(const engine::DrawList& list, engine::Colour backdrop) {
-  painter_.clear(backdrop);
+  // The picture is filled anew only where the last list changed it, if it was drawn on the same backdrop.
+  const std::optional<Backdrop> before = std::exchange(backdrop_, std::nullopt);
+  if (before && before->colour == backdrop) {
+    // As the renderer clears, with the colour made opaque; but through the cache, as the pixels are drawn on next.
+    const Uint32 colour = SDL_MapRGBA(surface_->format, backdrop.r, backdrop.g, backdrop.b, SDL_ALPHA_OPAQUE);
+    const SDL_Rect& area = before->drawnOn;
+    for (int y = area.y; y < area.y + area.h; ++y)
+      std::fill_n(static_cast<Uint32*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * (surface_->pitch / 4) + area.x, area.w, colour);
+  } else {
+    painter_.clear(backdrop);
+  }
   painter_.draw(list, view_);
   SDL_RenderFlush(renderer_.get());
+  backdrop_ = Backdrop{backdrop, painter_.drawnOn()};
 }
 
 engine::Colour Canvas::pixel(int x, int y) const {

@@ -104,6 +104,7 @@ void Painter::draw(const engine::DrawList& list, const View& view) {
     blendsInk_ = surface_->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface_) && SDL_RectEquals(&viewport, &whole) &&
                  scaleX == 1 && scaleY == 1 && SDL_GetRenderTarget(&renderer_) == nullptr;
   }
+  drawnOn_ = {};
   texts_.startFrame();
   paint(engine::Clip{});
   for (const auto& item : list) std::visit([this](const auto& each) { paint(each); }, item);
@@ -180,7 +181,13 @@ void Painter::fill(const Quad& quad, std::optional<std::span<const SDL_Rect>> in
   const Quad drawn = untrimmed(quad);
   // To SDL an empty clip is no clip.
   if (drawn.opacity == 0 || SDL_RectEmpty(&clip_) || !std::ranges::all_of(drawn.corners, isInReach)) return;
+  // However it is drawn, a quad changes no pixel farther than one from the box of its corners.
   const auto& [topLeft, topRight, bottomRight, bottomLeft] = drawn.corners;
+  const auto [left, right] = std::minmax({topLeft.x, topRight.x, bottomRight.x, bottomLeft.x});
+  const auto [top, bottom] = std::minmax({topLeft.y, topRight.y, bottomRight.y, bottomLeft.y});
+  const SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                     static_cast<int>(std::ceil(right) - std::floor(left)) + 3, static_cast<int>(std::ceil(bottom) - std::floor(top)) + 3};
+  if (SDL_Rect changed; SDL_IntersectRect(&box, &clip_, &changed)) SDL_UnionRect(&drawnOn_, &changed, &drawnOn_);
   const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
   const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
   if (level || onItsSide)

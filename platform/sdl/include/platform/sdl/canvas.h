@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/sdl/painter.h"
 #include "platform/sdl/platform.h"
@@ -25,7 +26,14 @@ class Canvas {
   void savePng(const std::filesystem::path& file) const;
 
  private:
+  /// Where the picture is known to be a backdrop but for a rectangle, that backdrop and that rectangle.
+  struct Backdrop {
+    engine::Colour colour;
+    SDL_Rect drawnOn;
+  };
+
   View view_;
+  std::optional<Backdrop> backdrop_;
   SurfaceHandle surface_;
   RendererHandle renderer_;
   Painter painter_;

@@ -38,6 +38,8 @@ class Painter {
   void clear(engine::Colour colour);
   /// Touches nothing outside the view.
   void draw(const engine::DrawList& list, const View& view);
+  /// A rectangle of the target that holds every pixel that the last draw may have changed, and maybe more; empty if it drew nothing.
+  const SDL_Rect& drawnOn() const { return drawnOn_; }
 
  private:
   void paint(const engine::Quad& quad);
@@ -57,6 +59,7 @@ class Painter {
   Cutouts cutouts_;
   View view_;
   SDL_Rect clip_{};
+  SDL_Rect drawnOn_{};
   SDL_Surface* surface_;
   /// Whether this draw may blend into the surface.
   bool blendsInk_ = false;
