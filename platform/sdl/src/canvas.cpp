@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <utility>
 
@@ -40,8 +41,13 @@ void Canvas::draw(const engine::DrawList& list, engine::Colour backdrop) {
     // As the renderer clears, with the colour made opaque; but through the cache, as the pixels are drawn on next.
     const Uint32 colour = SDL_MapRGBA(surface_->format, backdrop.r, backdrop.g, backdrop.b, SDL_ALPHA_OPAQUE);
     const SDL_Rect& area = before->drawnOn;
-    for (int y = area.y; y < area.y + area.h; ++y)
-      std::fill_n(static_cast<Uint32*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * (surface_->pitch / 4) + area.x, area.w, colour);
+    const auto rowOf = [&](int y) {
+      return static_cast<Uint32*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * (surface_->pitch / 4) + area.x;
+    };
+    // The first row pixel by pixel, the others as copies of it, which go many bytes at a time.
+    if (!SDL_RectEmpty(&area)) std::fill_n(rowOf(area.y), area.w, colour);
+    for (int y = area.y + 1; y < area.y + area.h; ++y)
+      std::memcpy(rowOf(y), rowOf(area.y), static_cast<std::size_t>(area.w) * sizeof(Uint32));
   } else {
     painter_.clear(backdrop);
   }
