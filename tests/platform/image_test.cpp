@@ -149,6 +149,21 @@ std::string standardErrorOf(const auto& action) {
 
 const std::string palette = "\x01\x02\x03\x04\x05\x06\x07\x08\x09";
 
+// Of sizes that are and are not powers of two, one pixel wide or high, or none.
+TEST(Image, AMadeImageHoldsItsPixelEverywhere) {
+  const std::pair<int, int> sizes[] = {{1, 1}, {16, 1}, {17, 1}, {1, 33}, {5, 7}, {512, 128}, {0, 4}, {3, 0}};
+  for (const auto& [width, height] : sizes) {
+    for (const std::uint32_t pixel : {0x00FFFFFFU, 0x80123456U}) {
+      const sdl::Image image(width, height, pixel);
+      ASSERT_EQ(image.width(), width);
+      ASSERT_EQ(image.height(), height);
+      for (int y = 0; y < height; ++y) EXPECT_THAT(image.row(y), testing::Each(pixel)) << width << 'x' << height << " row " << y;
+    }
+    const sdl::Image transparent(width, height);
+    for (int y = 0; y < height; ++y) EXPECT_THAT(transparent.row(y), testing::Each(0U)) << width << 'x' << height;
+  }
+}
+
 TEST(Image, DecodesEveryFormOfPngToEightBitArgb) {
   struct Case {
     std::string form;

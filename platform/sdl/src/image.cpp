@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -331,10 +332,22 @@ std::span<std::uint32_t> rowOf(const SDL_Surface& surface, int y) {
   return {static_cast<std::uint32_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.w, static_cast<std::size_t>(surface.w)};
 }
 
+/// Pixels that are each `pixel`, set once.
+std::unique_ptr<std::uint32_t[]> filled(int width, int height, std::uint32_t pixel) {
+  const std::size_t count = width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
+  auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+  // A few, then what is set copied after itself, many bytes at a time.
+  std::size_t set = std::min<std::size_t>(count, 16);
+  std::fill_n(pixels.get(), set, pixel);
+  for (; set < count; set *= 2) std::memcpy(pixels.get() + set, pixels.get(), std::min(set, count - set) * sizeof(std::uint32_t));
+  return pixels;
+}
+
 }  // namespace
 
-Image::Image(int width, int height)
-    : surface_(orThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), "cannot make an image")) {}
+Image::Image(int width, int height, std::uint32_t pixel)
+    : pixels_(filled(width, height, pixel)),
+      surface_(orThrow(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), width, height, 32, width * 4, format), "cannot make an image")) {}
 
 Image::Image(std::istream& png) : surface_(decode(png)) {}
 

@@ -159,9 +159,8 @@ std::pair<std::size_t, std::size_t> Typesetter::linesIn(const TextPicture& pictu
 
 std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column, int row) {
   const SDL_Rect area = picture.piece(column, row);
-  auto image = std::make_shared<Image>(area.w, area.h);
   // White even where it is transparent, or filtering would darken the edges.
-  for (int y = 0; y < image->height(); ++y) std::ranges::fill(image->row(y), 0x00FFFFFF);
+  auto image = std::make_shared<Image>(area.w, area.h, 0x00FFFFFF);
 
   Font& face = font(*picture.file, picture.pixelSize);
   const float scale = picture.scale;

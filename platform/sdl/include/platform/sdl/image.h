@@ -19,8 +19,8 @@ class Image final : public engine::Texture {
   /// The largest texture a sheet or a loose file may hold: what the phones that the game serves hold in one texture.
   static constexpr int maxTextureSide = 4096;
 
-  /// Wholly transparent.
-  Image(int width, int height);
+  /// Each pixel `pixel`: wholly transparent unless it says otherwise.
+  Image(int width, int height, std::uint32_t pixel = 0);
   /// From a PNG file, read as far as its end chunk, 16-bit samples rounded to the nearest 8-bit ones. Anything else, a
   /// picture past `maxTextureSide`, damaged data or a stream that fails or throws throws std::runtime_error with the cause;
   /// the size is known from the header before any pixel is read, and reading stops where the data goes on past the picture.
@@ -35,6 +35,8 @@ class Image final : public engine::Texture {
   int pitch() const { return surface_->pitch; }
 
  private:
+  /// Where the image made its pixels itself, those that the surface shows.
+  std::unique_ptr<std::uint32_t[]> pixels_;
   SurfaceHandle surface_;
 };
 
