@@ -1,7 +1,12 @@
 #include "font.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sdl {
 
@@ -151,14 +156,30 @@ void GlyphCache::drop(std::list<Entry>::iterator entry) {
 void stamp(const Glyph& glyph, Image& image, int x, int y) {
   x += glyph.x;
   y += glyph.y;
+  const int first = std::max(0, -x);
+  const int count = std::min(glyph.width, image.width() - x) - first;
+  if (count <= 0) return;
   for (int row = std::max(0, -y); row < std::min(glyph.height, image.height() - y); ++row) {
-    const std::uint8_t* from = glyph.alpha.data() + std::ptrdiff_t{row} * glyph.width;
-    const std::span<std::uint32_t> to = image.row(y + row);
-    for (int column = std::max(0, -x); column < std::min(glyph.width, image.width() - x); ++column) {
-      // The picture is white throughout, so that filtering cannot darken its edges: only the alpha tells.
-      const std::uint32_t inked = std::uint32_t{from[column]} << 24 | 0x00FFFFFF;
-      to[x + column] = std::max(to[x + column], inked);
+    const std::uint8_t* const from = glyph.alpha.data() + std::ptrdiff_t{row} * glyph.width + first;
+    std::uint32_t* const to = image.row(y + row).data() + x + first;
+    int column = 0;
+    // The picture is white throughout, so that filtering cannot darken its edges: only the alpha tells.
+#if defined(__SSE2__)
+    // Four at a time, each the greater of the two as unsigned numbers, which are compared as signed ones with their top bits turned.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i white = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i top = _mm_set1_epi32(std::numeric_limits<std::int32_t>::min());
+    for (; count - column >= 4; column += 4) {
+      std::int32_t four = 0;
+      std::memcpy(&four, from + column, sizeof four);
+      const __m128i inked = _mm_or_si128(_mm_unpacklo_epi16(zero, _mm_unpacklo_epi8(zero, _mm_cvtsi32_si128(four))), white);
+      auto* const at = reinterpret_cast<__m128i*>(to + column);
+      const __m128i old = _mm_loadu_si128(at);
+      const __m128i greater = _mm_cmpgt_epi32(_mm_xor_si128(inked, top), _mm_xor_si128(old, top));
+      _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(greater, inked), _mm_andnot_si128(greater, old)));
     }
+#endif
+    for (; column < count; ++column) to[column] = std::max(to[column], std::uint32_t{from[column]} << 24 | 0x00FFFFFF);
   }
 }
 
