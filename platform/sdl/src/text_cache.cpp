@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sdl {
 namespace {
 
@@ -99,16 +103,37 @@ std::pair<std::vector<SDL_Rect>, std::vector<std::uint8_t>> inkOf(const Image& i
   std::size_t pixels = 0;
   for (const SDL_Rect& band : bands) pixels += static_cast<std::size_t>(band.w) * band.h;
   std::vector<std::uint8_t> alpha(pixels);
-  auto to = alpha.begin();
+  std::uint8_t* to = alpha.data();
   std::uint32_t notWhite = 0;
+#if defined(__SSE2__)
+  const __m128i white = _mm_set1_epi32(0xFFFFFF);
+  __m128i notWhiteOfAny = _mm_setzero_si128();
+#endif
   for (const SDL_Rect& band : bands) {
     for (int y = band.y; y < band.y + band.h; ++y) {
-      for (const std::uint32_t pixel : image.row(y).subspan(band.x, band.w)) {
-        notWhite |= ~pixel & 0xFFFFFF;
-        *to++ = static_cast<std::uint8_t>(pixel >> 24);
+      const std::uint32_t* const from = image.row(y).data() + band.x;
+      int x = 0;
+#if defined(__SSE2__)
+      // Sixteen at a time: the alphas, of up to 255, packed to bytes.
+      for (; band.w - x >= 16; x += 16, to += 16) {
+        const auto alphasOf = [&](int part) {
+          const __m128i pixel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x) + part);
+          notWhiteOfAny = _mm_or_si128(notWhiteOfAny, _mm_andnot_si128(pixel, white));
+          return _mm_srli_epi32(pixel, 24);
+        };
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(alphasOf(0), alphasOf(1)), _mm_packs_epi32(alphasOf(2), alphasOf(3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+      }
+#endif
+      for (; x < band.w; ++x) {
+        notWhite |= ~from[x] & 0xFFFFFF;
+        *to++ = static_cast<std::uint8_t>(from[x] >> 24);
       }
     }
   }
+#if defined(__SSE2__)
+  notWhite |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(notWhiteOfAny, _mm_setzero_si128())) ^ 0xFFFF);
+#endif
   if (notWhite != 0) alpha = {};
   return {std::move(bands), std::move(alpha)};
 }
