@@ -68,38 +68,8 @@ SDL_Rect united(const SDL_Rect& one, const SDL_Rect& other) {
   return {left, top, std::max(one.x + one.w, other.x + other.w) - left, std::max(one.y + one.h, other.y + other.h) - top};
 }
 
-/// Bands of rows that hold ink, each between rows that hold none and cut to the columns that hold some, in the order of their rows,
-/// and the alpha of their pixels where all of them are white, as a text's are.
-/// Where a line of text lies between blank rows, a band holds it; the cost of drawing a picture lies in its inked pixels more than in
-/// the copies or the blank pixels within a band, so that cutting the bands finer gains nothing.
-std::pair<std::vector<SDL_Rect>, std::vector<std::uint8_t>> inkOf(const Image& image) {
-  const auto inked = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
-  // Blank pixels are passed over a stride at a time, each read without stopping, which the compiler does several at once.
-  constexpr std::ptrdiff_t stride = 16;
-  const auto strideInked = [](const std::uint32_t* pixels) {
-    std::uint32_t all = 0;
-    for (std::ptrdiff_t at = 0; at < stride; ++at) all |= pixels[at];
-    return all >> 24 != 0;
-  };
-  std::vector<SDL_Rect> bands;
-  for (int y = 0; y < image.height(); ++y) {
-    const std::span<const std::uint32_t> row = image.row(y);
-    const std::uint32_t* const begin = row.data();
-    const std::uint32_t* first = begin;
-    const std::uint32_t* end = begin + row.size();
-    while (end - first >= stride && !strideInked(first)) first += stride;
-    first = std::find_if(first, end, inked);
-    if (first == end) continue;
-    while (end - first >= stride && !strideInked(end - stride)) end -= stride;
-    while (!inked(end[-1])) --end;
-    const SDL_Rect line{static_cast<int>(first - begin), y, static_cast<int>(end - first), 1};
-    if (bands.empty() || bands.back().y + bands.back().h != y)
-      bands.push_back(line);
-    else
-      bands.back() = united(bands.back(), line);
-  }
-  bands.shrink_to_fit();
-
+/// The alpha of the pixels of the bands, a band after another, if all of them are white; else none.
+std::vector<std::uint8_t> alphaOf(const Image& image, const std::vector<SDL_Rect>& bands) {
   std::size_t pixels = 0;
   for (const SDL_Rect& band : bands) pixels += static_cast<std::size_t>(band.w) * band.h;
   std::vector<std::uint8_t> alpha(pixels);
@@ -135,6 +105,41 @@ std::pair<std::vector<SDL_Rect>, std::vector<std::uint8_t>> inkOf(const Image& i
   notWhite |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(notWhiteOfAny, _mm_setzero_si128())) ^ 0xFFFF);
 #endif
   if (notWhite != 0) alpha = {};
+  return alpha;
+}
+
+/// Bands of rows that hold ink, each between rows that hold none and cut to the columns that hold some, in the order of their rows,
+/// and the alpha of their pixels where all of them are white, as a text's are.
+/// Where a line of text lies between blank rows, a band holds it; the cost of drawing a picture lies in its inked pixels more than in
+/// the copies or the blank pixels within a band, so that cutting the bands finer gains nothing.
+std::pair<std::vector<SDL_Rect>, std::vector<std::uint8_t>> inkOf(const Image& image) {
+  const auto inked = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
+  // Blank pixels are passed over a stride at a time, each read without stopping, which the compiler does several at once.
+  constexpr std::ptrdiff_t stride = 16;
+  const auto strideInked = [](const std::uint32_t* pixels) {
+    std::uint32_t all = 0;
+    for (std::ptrdiff_t at = 0; at < stride; ++at) all |= pixels[at];
+    return all >> 24 != 0;
+  };
+  std::vector<SDL_Rect> bands;
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span<const std::uint32_t> row = image.row(y);
+    const std::uint32_t* const begin = row.data();
+    const std::uint32_t* first = begin;
+    const std::uint32_t* end = begin + row.size();
+    while (end - first >= stride && !strideInked(first)) first += stride;
+    first = std::find_if(first, end, inked);
+    if (first == end) continue;
+    while (end - first >= stride && !strideInked(end - stride)) end -= stride;
+    while (!inked(end[-1])) --end;
+    const SDL_Rect line{static_cast<int>(first - begin), y, static_cast<int>(end - first), 1};
+    if (bands.empty() || bands.back().y + bands.back().h != y)
+      bands.push_back(line);
+    else
+      bands.back() = united(bands.back(), line);
+  }
+  bands.shrink_to_fit();
+  std::vector<std::uint8_t> alpha = alphaOf(image, bands);
   return {std::move(bands), std::move(alpha)};
 }
 
