@@ -99,7 +99,7 @@ TEST(InkBlend, GivesWhatTheRendererDrawsOfTheSamePixels) {
     std::mt19937 random(3);
     for (const Tint tint : tints) {
       const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint, steps);
-      // So that it is this blend, not the renderer's, that is compared.
+      // So that it is this blend, not the renderer's, that is compared, and its steps, not its tables.
       ASSERT_NE(blend, nullptr) << int{tint.r} << ' ' << int{tint.a};
       EXPECT_EQ(blend->steps(), steps);
       EXPECT_EQ(InkBlend::of(tint), InkBlend::of(tint));
@@ -135,6 +135,7 @@ TEST(InkBlend, MixesEveryPixelOfAStrideThatHoldsInkAndNoneOfABlankOne) {
     for (const Tint tint : tints) {
       const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint, steps);
       ASSERT_NE(blend, nullptr);
+      EXPECT_EQ(blend->steps(), steps);
       std::vector<Band> bands;
       int y = 0;
       for (const Row& row : rows) {

@@ -41,8 +41,9 @@ class InkBlend {
   /// Learns the blend of `tint` anew, taking `steps`, or the narrow ones where the processor has not those. Null as above. Throws
   /// std::runtime_error where the renderer cannot be made.
   static std::unique_ptr<InkBlend> learn(Tint tint, Steps steps = widest());
-  /// The steps that it takes.
-  Steps steps() const { return steps_; }
+  /// The steps that it takes: none where no formula of those that the steps compute gives what the renderer does, and its tables
+  /// mix each pixel.
+  std::optional<Steps> steps() const { return formula_ ? std::optional(steps_) : std::nullopt; }
 
   /// Blends a rectangle of alphas, `width` a row, whose top-left lies at (x, y) on the target, as the renderer would draw the white
   /// picture of them there through the tint, within `clip` and the target. The target is an XRGB8888 surface that needs no lock.
