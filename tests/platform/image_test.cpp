@@ -162,6 +162,8 @@ TEST(Image, AMadeImageHoldsItsPixelEverywhere) {
     const sdl::Image transparent(width, height);
     for (int y = 0; y < height; ++y) EXPECT_THAT(transparent.row(y), testing::Each(0U)) << width << 'x' << height;
   }
+  for (const auto& [width, height] : {std::pair{-1, 3}, std::pair{3, -1}, std::pair{1 << 30, 1}})
+    EXPECT_THROW(sdl::Image(width, height), std::runtime_error) << width << 'x' << height;
 }
 
 TEST(Image, DecodesEveryFormOfPngToEightBitArgb) {

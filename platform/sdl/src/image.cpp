@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -334,6 +335,9 @@ std::span<std::uint32_t> rowOf(const SDL_Surface& surface, int y) {
 
 /// Pixels that are each `pixel`, set once.
 std::unique_ptr<std::uint32_t[]> filled(int width, int height, std::uint32_t pixel) {
+  // Its rows' length in bytes is an int.
+  if (width > std::numeric_limits<int>::max() / 4)
+    throw std::runtime_error("cannot make an image " + std::to_string(width) + " pixels wide");
   const std::size_t count = width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
   auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
   // A few, then what is set copied after itself, many bytes at a time.

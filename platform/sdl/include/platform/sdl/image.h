@@ -19,7 +19,8 @@ class Image final : public engine::Texture {
   /// The largest texture a sheet or a loose file may hold: what the phones that the game serves hold in one texture.
   static constexpr int maxTextureSide = 4096;
 
-  /// Each pixel `pixel`: wholly transparent unless it says otherwise.
+  /// Each pixel `pixel`: wholly transparent unless it says otherwise. Throws std::runtime_error for a size that no image has, and
+  /// std::bad_alloc where memory runs out.
   Image(int width, int height, std::uint32_t pixel = 0);
   /// From a PNG file, read as far as its end chunk, 16-bit samples rounded to the nearest 8-bit ones. Anything else, a
   /// picture past `maxTextureSide`, damaged data or a stream that fails or throws throws std::runtime_error with the cause;
