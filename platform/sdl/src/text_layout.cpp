@@ -256,26 +256,30 @@ TextLines::Iterator& TextLines::Iterator::operator++() {
 }
 
 const TextLine& TextLines::operator[](std::size_t index) const {
-  if (all_.empty()) return first_.run->lines[index];
-  const Placed& placed = *std::prev(std::ranges::upper_bound(all_, index, {}, &Placed::firstLine));
+  if (!all_) return first_.run->lines[index];
+  const Placed& placed = *std::prev(std::ranges::upper_bound(*all_, index, {}, &Placed::firstLine));
   return placed.run->lines[index - placed.firstLine];
 }
 
 std::size_t TextLines::bytes() const {
-  std::size_t bytes = 0;
-  for (const Placed& placed : runs()) bytes += placed.run->bytes;
-  return all_.empty() ? bytes : bytes + heapBlock(all_.capacity() * sizeof(Placed));
+  // The runs, and the block that holds them with its count of owners.
+  constexpr std::size_t shared = 2 * sizeof(long);
+  return all_ ? runBytes_ + heapBlock(shared + sizeof(std::vector<Placed>)) + heapBlock(all_->capacity() * sizeof(Placed)) : runBytes_;
 }
 
 void TextLines::add(std::shared_ptr<const Run> run, std::size_t end) {
   Placed placed{std::move(run), size_, end};
   size_ += placed.run->lines.size();
   width_ = std::max(width_, placed.run->width);
+  runBytes_ += placed.run->bytes;
   if (!first_.run) {
     first_ = std::move(placed);
   } else {
-    if (all_.empty()) all_.push_back(first_);
-    all_.push_back(std::move(placed));
+    if (!all_) {
+      all_ = std::make_shared<std::vector<Placed>>();
+      all_->push_back(first_);
+    }
+    all_->push_back(std::move(placed));
   }
 }
 
