@@ -126,14 +126,24 @@ class TextLines {
     std::size_t end = 0;
   };
 
-  std::span<const Placed> runs() const { return all_ ? std::span<const Placed>(*all_) : std::span(&first_, first_.run ? 1 : 0); }
+  /// Runs in their order, which give back their runs as `layOutText` takes them, a few ahead at a time.
+  struct RunList {
+    std::vector<Placed> runs;
+
+    RunList() = default;
+    RunList(const RunList&) = delete;
+    RunList& operator=(const RunList&) = delete;
+    ~RunList();
+  };
+
+  std::span<const Placed> runs() const { return all_ ? std::span<const Placed>(all_->runs) : std::span(&first_, first_.run ? 1 : 0); }
   void add(std::shared_ptr<const Run> run, std::size_t end);
 
   /// The first run, which most texts have alone, and all of them if there are more: shared by the copies of the lines, as a
   /// picture's are of the lines that were measured, so that a copy of the lines of a long text costs no more than one of a short.
   /// Only the lines that are being laid out add to them, which no copy shares yet.
   Placed first_;
-  std::shared_ptr<std::vector<Placed>> all_;
+  std::shared_ptr<RunList> all_;
   std::size_t size_ = 0;
   float width_ = 0;
   /// Those of the runs, counted as they are added.
