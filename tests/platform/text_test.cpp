@@ -27,6 +27,7 @@
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/typesetter.h"
+#include "support/allocations.h"
 
 namespace {
 
@@ -345,6 +346,25 @@ TEST(TextLayout, CountsWhatItsLinesHold) {
     EXPECT_LE(laidOut.bytes(), held + held / 8 + 4096) << lines << " lines";
   }
   EXPECT_EQ(sizeof(sdl::TextLine), 16);
+}
+
+// A copy of the lines of a long text, as a picture takes of those measured, shares what they hold: it allocates nothing, counts what
+// they count, and stays as it was while the text is laid out again from it, grown or cut short.
+TEST(TextLayout, CopiesOfLinesShareWhatTheyHold) {
+  std::string chat;
+  for (int line = 0; chat.size() < 200'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const sdl::TextLines lines = sdl::layOutText(chat, 15, advance);
+  const auto places = placesOf(lines);
+  const std::size_t allocations = support::allocationCount();
+  const sdl::TextLines copy = lines;
+  EXPECT_EQ(support::allocationCount(), allocations);
+  EXPECT_EQ(copy.bytes(), lines.bytes());
+  for (const std::string& text : {chat + "ok\n", chat.substr(0, chat.size() / 2), chat.substr(chat.find('\n') + 1)}) {
+    const sdl::TextLines again = sdl::layOutText(text, 15, advance, chat, copy);
+    ASSERT_EQ(placesOf(again), placesOf(sdl::layOutText(text, 15, advance))) << text.size();
+  }
+  EXPECT_EQ(placesOf(copy), places);
+  EXPECT_EQ(placesOf(lines), places);
 }
 
 // Every version of the line breaker that the platform is built on breaks these alike, but for what docs/text.md names.

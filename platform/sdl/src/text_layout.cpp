@@ -255,27 +255,42 @@ TextLines::Iterator& TextLines::Iterator::operator++() {
   return *this;
 }
 
+/// A long text keeps runs by the thousand, each read and counted once more as it is kept and once less as it is given back: those a
+/// few ahead are asked for first, so that they come from memory together and not one after another.
+constexpr std::size_t runsAhead = 8;
+
+TextLines::RunList::~RunList() {
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    if (run + runsAhead < runs.size()) __builtin_prefetch(runs[run + runsAhead].run.get(), 1);
+    runs[run].run.reset();
+  }
+}
+
 const TextLine& TextLines::operator[](std::size_t index) const {
-  if (all_.empty()) return first_.run->lines[index];
-  const Placed& placed = *std::prev(std::ranges::upper_bound(all_, index, {}, &Placed::firstLine));
+  if (!all_) return first_.run->lines[index];
+  const Placed& placed = *std::prev(std::ranges::upper_bound(all_->runs, index, {}, &Placed::firstLine));
   return placed.run->lines[index - placed.firstLine];
 }
 
 std::size_t TextLines::bytes() const {
-  std::size_t bytes = 0;
-  for (const Placed& placed : runs()) bytes += placed.run->bytes;
-  return all_.empty() ? bytes : bytes + heapBlock(all_.capacity() * sizeof(Placed));
+  // The runs, and the block that holds them with its count of owners.
+  constexpr std::size_t shared = 2 * sizeof(long);
+  return all_ ? runBytes_ + heapBlock(shared + sizeof(RunList)) + heapBlock(all_->runs.capacity() * sizeof(Placed)) : runBytes_;
 }
 
 void TextLines::add(std::shared_ptr<const Run> run, std::size_t end) {
   Placed placed{std::move(run), size_, end};
   size_ += placed.run->lines.size();
   width_ = std::max(width_, placed.run->width);
+  runBytes_ += placed.run->bytes;
   if (!first_.run) {
     first_ = std::move(placed);
   } else {
-    if (all_.empty()) all_.push_back(first_);
-    all_.push_back(std::move(placed));
+    if (!all_) {
+      all_ = std::make_shared<RunList>();
+      all_->runs.push_back(first_);
+    }
+    all_->runs.push_back(std::move(placed));
   }
 }
 
@@ -428,6 +443,7 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
       next = builder.findRun(at);
     }
     if (next < before.size()) {
+      if (next + runsAhead < before.size()) __builtin_prefetch(before[next + runsAhead].run.get(), 1);
       builder.lines.add(before[next].run, at + before[next].run->length);
       at += before[next++].run->length;
     } else {

@@ -110,13 +110,14 @@ class TextLines {
   struct Builder;
 
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
-  /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.
+  /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them. What a text laid out again reads of
+  /// each run that it keeps comes first, by the count of its owners, so that keeping a run brings one line of memory in.
   struct Run {
-    std::vector<PlacedGlyph> glyphs;
-    std::vector<TextLine> lines;
     std::size_t length = 0;
-    float width = 0;
     std::size_t bytes = 0;
+    float width = 0;
+    std::vector<TextLine> lines;
+    std::vector<PlacedGlyph> glyphs;
   };
   /// A run in a text: the index of its first line in the whole, and where it ends in the text's bytes.
   struct Placed {
@@ -125,14 +126,28 @@ class TextLines {
     std::size_t end = 0;
   };
 
-  std::span<const Placed> runs() const { return all_.empty() ? std::span(&first_, first_.run ? 1 : 0) : std::span<const Placed>(all_); }
+  /// Runs in their order, which give back their runs as `layOutText` takes them, a few ahead at a time.
+  struct RunList {
+    std::vector<Placed> runs;
+
+    RunList() = default;
+    RunList(const RunList&) = delete;
+    RunList& operator=(const RunList&) = delete;
+    ~RunList();
+  };
+
+  std::span<const Placed> runs() const { return all_ ? std::span<const Placed>(all_->runs) : std::span(&first_, first_.run ? 1 : 0); }
   void add(std::shared_ptr<const Run> run, std::size_t end);
 
-  /// The first run, which most texts have alone, and all of them if there are more.
+  /// The first run, which most texts have alone, and all of them if there are more: shared by the copies of the lines, as a
+  /// picture's are of the lines that were measured, so that a copy of the lines of a long text costs no more than one of a short.
+  /// Only the lines that are being laid out add to them, which no copy shares yet.
   Placed first_;
-  std::vector<Placed> all_;
+  std::shared_ptr<RunList> all_;
   std::size_t size_ = 0;
   float width_ = 0;
+  /// Those of the runs, counted as they are added.
+  std::size_t runBytes_ = 0;
 };
 
 /// Breaks UTF-8 text at its line breaks and, if `wrapWidth` is positive, where Unicode allows so that lines fit. No line parts a
