@@ -51,7 +51,14 @@ void fetchTree(const Node& child, const Node& next) {
   const auto end = reinterpret_cast<std::uintptr_t>(&next);
   if (end <= start || end - start > farthestFetched) return;
   const char* const to = reinterpret_cast<const char*>(&next);
-  for (const char* at = reinterpret_cast<const char*>(&child); at < to; at += line) __builtin_prefetch(at);
+  // Said to the processor in its own words where it has them: the compiler may take out a loop that only asks for lines.
+  for (const char* at = reinterpret_cast<const char*>(&child); at < to; at += line) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*at));
+#else
+    __builtin_prefetch(at);
+#endif
+  }
 }
 
 }  // namespace
