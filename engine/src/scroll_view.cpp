@@ -1,7 +1,9 @@
 #include "engine/scroll_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <utility>
@@ -36,6 +38,28 @@ float held(float number) {
 float heldLength(double length) { return static_cast<float>(length < largest ? length : largest); }
 /// What a row's length adds to the sums: nothing if it is no number or below 0, and no more than the largest float.
 double summed(float length) { return length > 0 ? std::min(length, largest) : 0.f; }
+
+/// The farthest apart that a child and the next may lie for `fetchTree` to ask for what lies between them.
+constexpr std::uintptr_t farthestFetched = 8192;
+constexpr std::ptrdiff_t line = 64;
+
+/// Asks the memory, without waiting for it, for the lines from a child up to the next one, which it reads nothing of and changes
+/// nothing in. Nodes made one after the other lie one after the other in the heap, as the rows of a list filled in order do, each
+/// with its tree; where they do not, the lines are read for nothing.
+void fetchTree(const Node& child, const Node& next) {
+  const auto start = reinterpret_cast<std::uintptr_t>(&child);
+  const auto end = reinterpret_cast<std::uintptr_t>(&next);
+  if (end <= start || end - start > farthestFetched) return;
+  const char* const to = reinterpret_cast<const char*>(&next);
+  // Said to the processor in its own words where it has them: the compiler may take out a loop that only asks for lines.
+  for (const char* at = reinterpret_cast<const char*>(&child); at < to; at += line) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*at));
+#else
+    __builtin_prefetch(at);
+#endif
+  }
+}
 
 }  // namespace
 
@@ -203,7 +227,7 @@ ScrollView::Order ScrollView::orderOfAll(bool measures) const {
   std::optional<Stretch> before;
   // The children in their order, each at the least cost, looking at no more once the order is known. Each is measured while it is at
   // hand, so that a list filled since the last frame is walked once, however cold it has grown.
-  forEachChild([&](const Node& child) {
+  const auto visit = [&](const Node& child) {
     if (measures) measure(child);
     if (!rising && !falling) return;
     if (child.size().isEmpty()) {
@@ -217,7 +241,30 @@ ScrollView::Order ScrollView::orderOfAll(bool measures) const {
       falling = falling && stretch.from <= before->from && stretch.to <= before->to;
     }
     before = stretch;
-  });
+  };
+  if (!measures) {
+    forEachChild(visit);
+  } else {
+    // Each child is visited a few after the walk has reached it, and the tree of each one reached is asked of the memory meanwhile,
+    // while the children visited are not measured: the lines that measuring a long list's rows reads, which a list filled since the
+    // last frame finds in no cache, then come in together, and not each after the line that leads to it. Whether a child is measured
+    // is read where it is visited, as a flag of a child ahead would be waited for.
+    constexpr std::size_t behind = 8;
+    std::array<const Node*, 16> reached{};
+    std::size_t count = 0;
+    bool fetching = true;
+    const auto visitMeasuring = [&](const Node& child) {
+      fetching = !Reach::isMeasured(child);
+      visit(child);
+    };
+    forEachChild([&](const Node& child) {
+      if (count > 0 && fetching) fetchTree(*reached[(count - 1) % reached.size()], child);
+      reached[count % reached.size()] = &child;
+      if (count >= behind) visitMeasuring(*reached[(count - behind) % reached.size()]);
+      ++count;
+    });
+    for (std::size_t left = count - std::min(count, behind); left < count; ++left) visit(*reached[left % reached.size()]);
+  }
   return rising ? Order::rising : falling ? Order::falling : Order::none;
 }
 
