@@ -196,6 +196,14 @@ TEST(TextCopy, KnowsOfTheCopyBeforeWhatEachByteComparedFinds) {
       [&](std::string text, std::size_t n) { return text.erase(0, std::min(n, text.size())) + chatLine(); },
       [&](std::string text, std::size_t) { return text.erase(0, std::min(text.find('\n'), text.size()) + 1) + chatLine(); },
       [&](std::string text, std::size_t) { return chatLine() + text; },
+      // The first bytes dropped and what followed them changed further on, at a piece's edge or anywhere.
+      [&](std::string text, std::size_t n) {
+        text.erase(0, std::min(n, text.size()));
+        if (text.empty()) return text;
+        const std::size_t at = random() % 2 == 0 ? std::size_t{4'096} * (1 + random() % 2) - random() % 2 : random();
+        text[at % text.size()] ^= 1;
+        return text;
+      },
       [&](std::string text, std::size_t n) {
         if (!text.empty()) text[n % text.size()] ^= 1;
         return text;
