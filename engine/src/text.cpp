@@ -10,6 +10,12 @@
 #include "engine/ports.h"
 
 namespace engine {
+namespace {
+
+/// How many bytes are compared at a time, and copied while they are at hand.
+constexpr std::size_t piece = 4096;
+
+}  // namespace
 
 // Out of line, so that a caller does not take it for the one that a measurer most likely has.
 float TextMeasurer::height(std::string_view text, const TextStyle& style) { return measure(text, style).height; }
@@ -34,7 +40,6 @@ TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
   std::size_t copied = 0;
   if (before) {
     // A piece at a time, compared while it is at hand and then copied, for as long as the two are alike.
-    constexpr std::size_t piece = 4096;
     const std::string_view earlier = before->view();
     const std::size_t most = std::min(earlier.size(), text.size());
     while (copied < most) {
@@ -51,33 +56,16 @@ TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
       sameStart_ = copied;
     }
     stampBefore_ = before->stamp();
+    if (sameStart_ < text.size() && sameStart_ < earlier.size()) copied = findMoved(text, earlier, into, copied);
   }
   if (copied < text.size()) std::memcpy(into + copied, text.data() + copied, text.size() - copied);
-  if (before && sameStart_ < text.size() && sameStart_ < before->view().size()) findMoved(before->view());
   stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 namespace {
 
-/// How many bytes `one` and `other` begin with alike, compared a piece at a time.
-std::size_t alikeAtStart(std::string_view one, std::string_view other) {
-  constexpr std::size_t piece = 4096;
-  const std::size_t most = std::min(one.size(), other.size());
-  std::size_t alike = 0;
-  while (alike < most) {
-    const std::size_t length = std::min(piece, most - alike);
-    if (std::memcmp(one.data() + alike, other.data() + alike, length) != 0) {
-      const std::string_view part = one.substr(alike, length);
-      return alike + static_cast<std::size_t>(std::ranges::mismatch(part, other.substr(alike, length)).in1 - part.begin());
-    }
-    alike += length;
-  }
-  return alike;
-}
-
 /// How many bytes `one` and `other` end with alike.
 std::size_t alikeAtEnd(std::string_view one, std::string_view other) {
-  constexpr std::size_t piece = 4096;
   const std::size_t most = std::min(one.size(), other.size());
   std::size_t alike = 0;
   while (alike < most) {
@@ -94,8 +82,7 @@ std::size_t alikeAtEnd(std::string_view one, std::string_view other) {
 
 }  // namespace
 
-void TextCopy::findMoved(std::string_view earlier) {
-  const std::string_view text = view();
+std::size_t TextCopy::findMoved(std::string_view text, std::string_view earlier, char* into, std::size_t copied) {
   // The end, past the same start.
   const std::size_t most = std::min(text.size(), earlier.size()) - sameStart_;
   const std::size_t end = std::min(alikeAtEnd(text, earlier), most);
@@ -103,12 +90,30 @@ void TextCopy::findMoved(std::string_view earlier) {
   // A text that lost its first lines begins with what followed them, which lies near the start of the copy before.
   constexpr std::size_t opening = 64;
   constexpr std::size_t searched = 65536;
-  if (sameStart_ >= opening || end >= (earlier.size() - sameStart_) / 2 || text.size() < opening) return;
+  if (sameStart_ >= opening || end >= (earlier.size() - sameStart_) / 2 || text.size() < opening) return copied;
   const std::size_t found = earlier.substr(1, searched).find(text.substr(0, opening));
-  if (found == std::string_view::npos) return;
+  if (found == std::string_view::npos) return copied;
   const std::size_t atBefore = found + 1;
-  const std::size_t length = alikeAtStart(text, earlier.substr(atBefore));
+  // Nothing is copied yet, as the same start is shorter than a piece: each piece of the text is copied and compared with the rest
+  // of the copy before while it is at hand, so that the text is read once.
+  const std::string_view rest = earlier.substr(atBefore);
+  const std::size_t alikeMost = std::min(text.size(), rest.size());
+  std::size_t length = 0;
+  while (length < alikeMost) {
+    const std::size_t part = std::min(piece, alikeMost - length);
+    const char* const from = text.data() + length;
+    std::memcpy(into + length, from, part);
+    if (std::memcmp(from, rest.data() + length, part) != 0) {
+      const std::string_view differing(from, part);
+      copied = length + part;
+      length += static_cast<std::size_t>(std::ranges::mismatch(differing, rest.substr(length, part)).in1 - differing.begin());
+      break;
+    }
+    length += part;
+    copied = length;
+  }
   if (length > end) moved_ = {0, atBefore, length};
+  return copied;
 }
 
 void Text::assign(std::string_view text) {

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <new>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/button.h"
@@ -142,6 +145,94 @@ TEST(TextCopy, KnowsWhatItHoldsOfTheCopyBefore) {
   text.assign(text.view().substr(7, 5'000));
   EXPECT_EQ(text.view(), base.substr(7, 5'000));
   EXPECT_EQ(text.copy()->view().data(), text.view().data());
+}
+
+namespace {
+
+/// What a copy of `text` knows of the copy `before`, found a byte at a time.
+std::pair<std::size_t, TextCopy::Stretch> knownOf(std::string_view text, std::string_view before) {
+  const std::size_t most = std::min(text.size(), before.size());
+  std::size_t same = 0;
+  while (same < most && text[same] == before[same]) ++same;
+  if (same == text.size() || same == before.size()) return {same, {}};
+  std::size_t end = 0;
+  while (end < most - same && text[text.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
+  TextCopy::Stretch moved{text.size() - end, before.size() - end, end};
+  if (same >= 64 || end >= (before.size() - same) / 2 || text.size() < 64) return {same, moved};
+  // The first place past the first byte, within 64 KiB, where the copy before holds the first 64 bytes of the text.
+  for (std::size_t at = 1; at + 64 <= before.size() && at + 64 <= 65'537; ++at) {
+    if (before.substr(at, 64) != text.substr(0, 64)) continue;
+    std::size_t length = 64;
+    while (length < text.size() && at + length < before.size() && text[length] == before[at + length]) ++length;
+    if (length > end) moved = {0, at, length};
+    break;
+  }
+  return {same, moved};
+}
+
+}  // namespace
+
+// Whatever the edit, a copy knows what the copy before it holds as a comparison of byte with byte finds it: around the lengths at
+// which it compares a piece at a time and stops looking for a lost start, with characters that stand anywhere in memory, and with
+// texts that repeat, so that the lost start is found where it is first held.
+TEST(TextCopy, KnowsOfTheCopyBeforeWhatEachByteComparedFinds) {
+  std::mt19937 random(11);
+  const auto chatLine = [&] {
+    std::string line = "行会" + std::to_string(random() % 50) + ": ";
+    for (std::uint32_t letters = random() % 40; letters > 0; --letters) line += static_cast<char>('a' + random() % 3);
+    return line + "\n";
+  };
+  const auto chat = [&](std::size_t size) {
+    std::string text;
+    while (text.size() < size) text += chatLine();
+    text.resize(size);
+    return text;
+  };
+  const std::size_t sizes[] = {0, 1, 32, 33, 63, 64, 65, 4'095, 4'096, 4'097, 8'193, 65'600, 70'000};
+  // Each edit of the text before, as owners make them; a number picks how many bytes.
+  const std::function<std::string(std::string, std::size_t)> edits[] = {
+      [&](std::string text, std::size_t) { return text + chatLine(); },
+      [&](std::string text, std::size_t n) { return text.erase(0, std::min(n, text.size())); },
+      [&](std::string text, std::size_t n) { return text.erase(0, std::min(n, text.size())) + chatLine(); },
+      [&](std::string text, std::size_t) { return text.erase(0, std::min(text.find('\n'), text.size()) + 1) + chatLine(); },
+      [&](std::string text, std::size_t) { return chatLine() + text; },
+      // The first bytes dropped and what followed them changed further on, at a piece's edge or anywhere.
+      [&](std::string text, std::size_t n) {
+        text.erase(0, std::min(n, text.size()));
+        if (text.empty()) return text;
+        const std::size_t at = random() % 2 == 0 ? std::size_t{4'096} * (1 + random() % 2) - random() % 2 : random();
+        text[at % text.size()] ^= 1;
+        return text;
+      },
+      [&](std::string text, std::size_t n) {
+        if (!text.empty()) text[n % text.size()] ^= 1;
+        return text;
+      },
+      [&](std::string text, std::size_t n) { return text.insert(n % (text.size() + 1), chatLine()); },
+      [&](std::string text, std::size_t n) { return text.erase(n % (text.size() + 1), 100); },
+      [&](std::string text, std::size_t n) { return text.substr(0, n % (text.size() + 1)); },
+      [&](std::string text, std::size_t n) { return text.substr(n % (text.size() + 1)); },
+      [&](const std::string&, std::size_t n) { return chat(n); },
+  };
+  std::string buffer;
+  for (int round = 0; round < 3'000; ++round) {
+    const std::size_t size = sizes[random() % std::size(sizes)];
+    const std::string before = chat(size);
+    const std::size_t edit = random() % std::size(edits);
+    const std::size_t n = random() % 3 == 0 ? random() % 3 : sizes[random() % std::size(sizes)] + random() % 3;
+    const std::string text = edits[edit](before, n);
+    // Both at an odd place in memory.
+    const std::size_t offset = random() % 16;
+    buffer.assign(offset, '-');
+    buffer += text;
+    const auto earlier = TextCopy::make(before);
+    const auto copy = TextCopy::make(std::string_view(buffer).substr(offset), earlier.get());
+    const auto [same, moved] = knownOf(text, before);
+    const std::string what = "edit " + std::to_string(edit) + " of " + std::to_string(size) + " bytes by " + std::to_string(n);
+    ASSERT_EQ(copy->view(), text) << what;
+    ASSERT_EQ(copy->sameStart(), same) << what;
+    ASSERT_EQ(copy->moved(), moved) << what << ": " << copy->moved().at << ", " << copy->moved().atBefore << ", " << copy->moved().length;
+  }
 }
 
 // A label's run carries the copy that holds its text, which knows the copy that the label held before.

@@ -64,8 +64,9 @@ class TextCopy : public std::enable_shared_from_this<TextCopy> {
   const Stretch& moved() const { return moved_; }
 
  private:
-  /// Finds `moved_` in the copy before, once the text has been copied.
-  void findMoved(std::string_view earlier);
+  /// Finds `moved_` in the copy before, given the `copied` first bytes of `text` in `into`; copies the text on as far as it reads it
+  /// there, and gives how many of its first bytes are then copied.
+  std::size_t findMoved(std::string_view text, std::string_view earlier, char* into, std::size_t copied);
 
   /// A short text, as most labels' are, is held within the copy, so that making it takes one allocation.
   static constexpr std::size_t heldWithin = 32;
