@@ -87,33 +87,35 @@ std::size_t TextCopy::findMoved(std::string_view text, std::string_view earlier,
   const std::size_t most = std::min(text.size(), earlier.size()) - sameStart_;
   const std::size_t end = std::min(alikeAtEnd(text, earlier), most);
   moved_ = {text.size() - end, earlier.size() - end, end};
-  // A text that lost its first lines begins with what followed them, which lies near the start of the copy before.
+  // A text that lost its first lines begins with what followed them, which lies near the start of the copy before. It may begin
+  // with as many bytes as the copy before, too, where the lines that it lost began as those after them do, as repeated lines do.
   constexpr std::size_t opening = 64;
   constexpr std::size_t searched = 65536;
-  if (sameStart_ >= opening || end >= (earlier.size() - sameStart_) / 2 || text.size() < opening) return copied;
+  if (end >= (earlier.size() - sameStart_) / 2 || text.size() < opening) return copied;
   const std::size_t found = earlier.substr(1, searched).find(text.substr(0, opening));
   if (found == std::string_view::npos) return copied;
   const std::size_t atBefore = found + 1;
-  // Nothing is copied yet, as the same start is shorter than a piece: each piece of the text is copied and compared with the rest
-  // of the copy before while it is at hand, so that the text is read once.
+  // Each piece of the text is copied and compared with the rest of the copy before while it is at hand, so that the text is read
+  // once; those of the same start, if it is longer than a piece, are copied again.
   const std::string_view rest = earlier.substr(atBefore);
   const std::size_t alikeMost = std::min(text.size(), rest.size());
   std::size_t length = 0;
+  std::size_t copiedAlike = 0;
   while (length < alikeMost) {
     const std::size_t part = std::min(piece, alikeMost - length);
     const char* const from = text.data() + length;
     std::memcpy(into + length, from, part);
     if (std::memcmp(from, rest.data() + length, part) != 0) {
       const std::string_view differing(from, part);
-      copied = length + part;
+      copiedAlike = length + part;
       length += static_cast<std::size_t>(std::ranges::mismatch(differing, rest.substr(length, part)).in1 - differing.begin());
       break;
     }
     length += part;
-    copied = length;
+    copiedAlike = length;
   }
   if (length > end) moved_ = {0, atBefore, length};
-  return copied;
+  return std::max(copied, copiedAlike);
 }
 
 void Text::assign(std::string_view text) {

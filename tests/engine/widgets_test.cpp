@@ -106,6 +106,8 @@ TEST(TextCopy, KnowsWhatItHoldsOfTheCopyBefore) {
   const std::size_t alikeLines = std::string_view("行会战今晚八点开始 ").size();
   std::string inserted = base;
   inserted.insert(6'000, "ok\n");
+  // A line longer than the opening looked for, said twice.
+  const std::string repeated = "行会战今晚八点开始，大家准时上线，别忘了带够药水！\n";
   const struct {
     const char* what;
     std::string before;
@@ -126,6 +128,11 @@ TEST(TextCopy, KnowsWhatItHoldsOfTheCopyBefore) {
       // All that it ends with, but for what it begins with.
       {"the first line dropped", base, base.substr(first), alikeLines, {alikeLines, first + alikeLines, size - first - alikeLines}},
       {"a line added at the start", base, "ok\n" + base, 0, {3, 0, size}},
+      {"the first of a line said twice dropped and one added",
+       repeated + repeated + base,
+       repeated + base + "ok\n",
+       repeated.size() + alikeLines - 1,
+       {0, repeated.size(), repeated.size() + size}},
       {"emptied", base, "", 0, {}},
       {"from empty", "", base, 0, {}},
   };
@@ -158,7 +165,7 @@ std::pair<std::size_t, TextCopy::Stretch> knownOf(std::string_view text, std::st
   std::size_t end = 0;
   while (end < most - same && text[text.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
   TextCopy::Stretch moved{text.size() - end, before.size() - end, end};
-  if (same >= 64 || end >= (before.size() - same) / 2 || text.size() < 64) return {same, moved};
+  if (end >= (before.size() - same) / 2 || text.size() < 64) return {same, moved};
   // The first place past the first byte, within 64 KiB, where the copy before holds the first 64 bytes of the text.
   for (std::size_t at = 1; at + 64 <= before.size() && at + 64 <= 65'537; ++at) {
     if (before.substr(at, 64) != text.substr(0, 64)) continue;

@@ -302,8 +302,61 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
       ASSERT_EQ(placesOf(again), placesOf(sdl::layOutText(changed, wrapWidth, advance)))
           << "chain " << chain << ", change " << change << " to " << changed.size() << " bytes";
       ASSERT_EQ(again.width(), sdl::layOutText(changed, wrapWidth, advance).width());
+      // Told what the two hold alike, as a copy of the text knows it.
+      const std::size_t same = static_cast<std::size_t>(std::ranges::mismatch(changed, text).in1 - changed.begin());
+      std::size_t end = 0;
+      while (end < std::min(changed.size(), text.size()) - same && changed.rbegin()[end] == text.rbegin()[end]) ++end;
+      std::vector<sdl::Alike> alike{{0, 0, same}, {changed.size() - end, text.size() - end, end}};
+      if (const std::size_t dropped = text.find(changed.substr(0, std::min<std::size_t>(changed.size(), 64))); dropped != 0) {
+        std::size_t kept = 0;
+        while (dropped + kept < text.size() && kept < changed.size() && changed[kept] == text[dropped + kept]) ++kept;
+        alike.push_back({0, dropped, dropped == std::string::npos ? 0 : kept});
+      }
+      ASSERT_EQ(placesOf(sdl::layOutText(changed, wrapWidth, advance, text, lines, alike)), placesOf(again))
+          << "chain " << chain << ", change " << change << " told what is alike";
       text = std::move(changed);
       lines = std::move(again);
+    }
+  }
+}
+
+// Told which bytes a text holds of the one laid out before, as a chat knows that dropped its first lines, the lines of those bytes
+// are taken, but where a paragraph did not begin there, and what is laid out again is what changed.
+TEST(TextLayout, LaysOutOnlyWhatChangedWhereTheTextIsKnown) {
+  std::string chat;
+  for (int line = 0; chat.size() < 20'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const std::size_t first = chat.find('\n') + 1;
+  // The start of a line in the fourth run or later.
+  const std::size_t far = chat.find('\n', 3'000) + 1;
+  const std::string crlf = std::string(600, 'a') + "\r\n" + chat;
+  const struct {
+    const char* what;
+    std::string earlier;
+    std::string text;
+    std::vector<sdl::Alike> alike;
+    /// At most so many characters measured: once each, or twice where lines wrap, to find where they end and then to place them.
+    std::size_t measured;
+  } cases[] = {
+      {"the first line dropped and one added", chat, chat.substr(first) + "ok\n", {{0, first, chat.size() - first}}, 15},
+      {"the first line dropped", chat, chat.substr(first), {{0, first, chat.size() - first}}, 15},
+      {"the first runs and lines dropped", chat, chat.substr(far) + "ok\n", {{0, far, chat.size() - far}}, 350},
+      {"a text of one run that lost its first line and gained one", "ab\ncd\nef\n", "cd\nef\ngh\n", {{0, 3, 6}}, 4},
+      {"a carriage return dropped before its line feed", crlf, crlf.substr(600), {{0, 600, crlf.size() - 600}}, crlf.size()},
+      {"the text cut within a line", chat, chat.substr(first + 3), {{0, first + 3, chat.size() - first - 3}}, chat.size()},
+      {"the text cut within a character", chat, chat.substr(1), {{0, 1, chat.size() - 1}}, chat.size()},
+      {"from an empty text", "", chat, {}, chat.size()},
+  };
+  for (const auto& [what, earlier, text, alike, most] : cases) {
+    for (const float wrapWidth : {0.f, 9.f}) {
+      const sdl::TextLines lines = sdl::layOutText(earlier, wrapWidth, advance);
+      std::size_t measured = 0;
+      const sdl::Advance counted = [&](char32_t character) {
+        ++measured;
+        return advance(character);
+      };
+      const sdl::TextLines again = sdl::layOutText(text, wrapWidth, counted, earlier, lines, alike);
+      EXPECT_EQ(placesOf(again), placesOf(sdl::layOutText(text, wrapWidth, advance))) << what << " at " << wrapWidth;
+      EXPECT_LE(measured, wrapWidth > 0 ? 2 * most : most) << what << " at " << wrapWidth;
     }
   }
 }

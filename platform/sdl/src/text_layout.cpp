@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -369,6 +370,78 @@ struct TextLines::Builder {
     return before.size();
   }
 
+  /// What the text holds at `at` of an earlier run that began before: its last lines, those of the paragraphs after the ones that it
+  /// lost, as a chat's first run holds them that dropped its first lines.
+  struct Shortened {
+    std::size_t run = 0;
+    /// Where its bytes that the text holds begin in the earlier text.
+    std::size_t from = 0;
+    /// Those of its lines that the text holds: from the first of the paragraphs at `from` to the end, or to the one before the last
+    /// if the run ended the earlier text with a line feed and the text goes on past it.
+    std::size_t firstLine = 0;
+    std::size_t lastLine = 0;
+  };
+
+  /// Where the text is known to hold an earlier run's bytes from one of its paragraphs past the first to its end, the lines of those
+  /// paragraphs are the run's last ones: the paragraphs before them are laid out alone to count their lines, if they are no longer
+  /// than what is kept, so that what the text lost is laid out and not what it kept.
+  std::optional<Shortened> findShortened(std::size_t at) {
+    for (const Alike& known : alike) {
+      if (at < known.at || at >= known.at + known.length) continue;
+      const std::size_t from = at - known.at + known.atEarlier;
+      const auto found = std::ranges::upper_bound(before, from, {}, &Placed::end);
+      if (found == before.end()) continue;
+      const Placed& placed = *found;
+      const std::size_t begin = placed.end - placed.run->length;
+      const std::size_t kept = placed.end - from;
+      const std::size_t end = at + kept;
+      if (begin >= from || from - begin > kept || end > text.size()) continue;
+      // Its lines but the empty one after the line feed, where the text goes on past what it held.
+      const bool goesOn = placed.end == earlier.size() && end < text.size();
+      if (goesOn ? !earlier.ends_with('\n') : (end == text.size()) != (placed.end == earlier.size())) continue;
+      const std::size_t compared = kept + (end < text.size() && !goesOn);
+      if (at + compared > known.at + known.length && text.compare(at, compared, earlier, from, compared) != 0) continue;
+      const std::optional<std::size_t> lost = linesBefore(earlier.substr(begin, from - begin), earlier.substr(from));
+      if (!lost) continue;
+      return Shortened{static_cast<std::size_t>(found - before.begin()), from, *lost, placed.run->lines.size() - goesOn};
+    }
+    return std::nullopt;
+  }
+
+  /// How many lines the paragraphs of `bytes` take, if they end where `after` begins a paragraph.
+  std::optional<std::size_t> linesBefore(std::string_view bytes, std::string_view after) {
+    bool whole = false;
+    for (std::string_view rest = bytes; !rest.empty();) {
+      const char32_t character = takeCharacter(rest);
+      whole = engine::endsLine(character);
+      if (whole) {
+        if (character == U'\r' && rest.starts_with('\n')) rest.remove_prefix(1);
+        addParagraph(laidOut, paragraph, wrapWidth, advance);
+        paragraph.clear();
+      } else if (character >= U' ' || character == U'\t') {
+        paragraph.push_back(std::max(character, U' '));
+      }
+    }
+    // A carriage return before a line feed ends a paragraph with it.
+    if (whole && bytes.back() == '\r' && after.starts_with('\n')) whole = false;
+    const std::size_t count = laidOut.lines.size();
+    laidOut.glyphs.clear();
+    laidOut.lines.clear();
+    paragraph.clear();
+    if (!whole) return std::nullopt;
+    return count;
+  }
+
+  /// Takes the lines of an earlier run from `first` to `last` as the first of the run being laid out.
+  void take(const Run& run, std::size_t first, std::size_t last) {
+    if (first == last) return;
+    const PlacedGlyph* const glyphs = run.lines[first].glyphs().data();
+    const TextLine& final = run.lines[last - 1];
+    laidOut.glyphs.assign(glyphs, final.glyphs().data() + final.glyphs().size());
+    for (const TextLine& line : std::span(run.lines).subspan(first, last - first))
+      laidOut.lines.push_back({static_cast<std::size_t>(line.glyphs().data() - glyphs), line.glyphs().size(), line.width()});
+  }
+
   void endRun(std::size_t begin, std::size_t end) {
     auto run = std::make_shared<Run>();
     run->length = end - begin;
@@ -388,22 +461,13 @@ struct TextLines::Builder {
     lines.add(std::move(run), end);
   }
 
-  /// Lays out the run that begins at `begin`, and gives where it ends; from the lines of an earlier run that it `continues`, if
-  /// one is given.
-  std::size_t layOutRun(std::size_t begin, const Run* continued = nullptr) {
-    std::size_t from = begin;
-    if (continued) {
-      laidOut.glyphs = continued->glyphs;
-      for (const TextLine& line : std::span(continued->lines).first(continued->lines.size() - 1)) {
-        laidOut.lines.push_back(
-            {static_cast<std::size_t>(line.glyphs().data() - continued->glyphs.data()), line.glyphs().size(), line.width()});
-      }
-      from += continued->length;
-      // The earlier text ended there, and its run did not.
-      if (endsRun(text.substr(begin, from - begin))) {
-        endRun(begin, from);
-        return from;
-      }
+  /// Lays out the run that begins at `begin`, and gives where it ends; after the lines of its bytes up to `from`, if they have been
+  /// taken from an earlier run.
+  std::size_t layOutRun(std::size_t begin, std::size_t from) {
+    // The earlier run ended there, and this one may not.
+    if (from > begin && (from == text.size() || endsRun(text.substr(begin, from - begin)))) {
+      endRun(begin, from);
+      return from;
     }
     std::string_view rest = text.substr(from);
     while (!rest.empty()) {
@@ -436,18 +500,29 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
   for (std::size_t at = 0; at < text.size();) {
     if (next >= before.size() || !builder.holds(next, at)) {
       if (next + 1 == before.size() && builder.continues(next, at)) {
-        at = builder.layOutRun(at, before[next].run.get());
+        const TextLines::Run& continued = *before[next].run;
+        builder.take(continued, 0, continued.lines.size() - 1);
+        at = builder.layOutRun(at, at + continued.length);
         next = before.size();
         continue;
       }
       next = builder.findRun(at);
+      if (next == before.size()) {
+        if (const auto shortened = builder.findShortened(at)) {
+          const TextLines::Placed& placed = before[shortened->run];
+          builder.take(*placed.run, shortened->firstLine, shortened->lastLine);
+          at = builder.layOutRun(at, at + placed.end - shortened->from);
+          next = shortened->run + 1;
+          continue;
+        }
+      }
     }
     if (next < before.size()) {
       if (next + runsAhead < before.size()) __builtin_prefetch(before[next + runsAhead].run.get(), 1);
       builder.lines.add(before[next].run, at + before[next].run->length);
       at += before[next++].run->length;
     } else {
-      at = builder.layOutRun(at);
+      at = builder.layOutRun(at, at);
     }
   }
   return std::move(builder.lines);
