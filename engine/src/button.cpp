@@ -1,12 +1,17 @@
 #include "engine/button.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/engine.h"
 #include "reach.h"
 
 namespace engine {
 namespace {
+
+/// Whether the two are the same to the bit.
+bool sameBits(Vec2 one, Vec2 other) { return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other); }
 
 /// Whether the rectangle holds the other, edges included.
 bool holds(Rect outer, Rect inner) {
@@ -78,13 +83,19 @@ std::optional<Rect> Control::drawnArea() const {
   const Size box = size();
   const std::array<const SpriteFrame*, 3> shown{frame(), pictures_[0].get(), pictures_[1].get()};
   // Mostly all as large as the box, or smaller, on its centre.
-  const auto within = [box](const SpriteFrame* one) {
-    return !one || (one->size.width <= box.width && one->size.height <= box.height) || one->size.isEmpty();
-  };
-  if (std::ranges::all_of(shown, within)) return std::nullopt;
+  if (within(shown[0], box) && within(shown[1], box) && within(shown[2], box)) [[likely]]
+    return std::nullopt;
+  return picturesPast(shown, box);
+}
+
+bool Control::within(const SpriteFrame* picture, Size box) {
+  return !picture || (picture->size.width <= box.width && picture->size.height <= box.height) || picture->size.isEmpty();
+}
+
+Rect Control::picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const {
   Rect area = Rect::of(box);
   for (const SpriteFrame* const one : shown)
-    if (!within(one)) area = area.united(pictureArea(*one));
+    if (!within(one, box)) area = area.united(pictureArea(*one));
   return area;
 }
 
@@ -114,9 +125,10 @@ std::optional<Rect> Button::drawnArea() const {
   if (!caption_) return pictures;
   const Size box = size();
   const Label& caption = *caption_;
-  // As a layout makes it, on the centre and holding nothing, it lies within the box if its size fits it: most do.
+  // As a layout makes it, on the centre and holding nothing, it lies within the box if its size fits it: most do. The anchor and the
+  // scale are compared by their bits, which for these values is as comparing the numbers.
   const bool onCentre = caption.children().empty() && caption.rotation() == 0 && caption.position() == Vec2{} &&
-                        caption.anchor() == Vec2{0.5, 0.5} && caption.scale() == Vec2{1, 1} && !(caption.wrapBox().width > 0);
+                        sameBits(caption.anchor(), {0.5, 0.5}) && sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
   if (onCentre && !pictures) {
     Reach::markPart(caption);
     const Size lines = caption.size();

@@ -51,19 +51,19 @@ void fetchTree(const Node& child, const Node& next) {
   const auto end = reinterpret_cast<std::uintptr_t>(&next);
   if (end <= start || end - start > farthestFetched) return;
   const char* const to = reinterpret_cast<const char*>(&next);
-  // Said to the processor in its own words where it has them: the compiler may take out a loop that only asks for lines. Four lines a
-  // turn, at a third of the instructions a line; those of the last turn that lie past the next child's start are its own, which it
-  // asks for again next, at no further wait.
-  for (const char* at = reinterpret_cast<const char*>(&child); at < to; at += 4 * line) {
+  // Said to the processor in its own words where it has them: the compiler may take out a loop that only asks for lines. Eight lines
+  // a turn, at well under half the instructions a line of one a turn; those of the last turn that lie past the next child's start are
+  // its own, which it asks for again next, at no further wait.
+  for (const char* at = reinterpret_cast<const char*>(&child); at < to; at += 8 * line) {
 #if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0\n\tprefetcht0 %1\n\tprefetcht0 %2\n\tprefetcht0 %3"
-                 :
-                 : "m"(*at), "m"(at[line]), "m"(at[2 * line]), "m"(at[3 * line]));
+    asm volatile(
+        "prefetcht0 %0\n\tprefetcht0 %1\n\tprefetcht0 %2\n\tprefetcht0 %3\n\t"
+        "prefetcht0 %4\n\tprefetcht0 %5\n\tprefetcht0 %6\n\tprefetcht0 %7"
+        :
+        : "m"(*at), "m"(at[line]), "m"(at[2 * line]), "m"(at[3 * line]), "m"(at[4 * line]), "m"(at[5 * line]), "m"(at[6 * line]),
+          "m"(at[7 * line]));
 #else
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + line);
-    __builtin_prefetch(at + 2 * line);
-    __builtin_prefetch(at + 3 * line);
+    for (std::ptrdiff_t ahead = 0; ahead < 8 * line; ahead += line) __builtin_prefetch(at + ahead);
 #endif
   }
 }

@@ -45,6 +45,10 @@ class Control : public PictureWidget {
  private:
   bool takesTouches() const final { return enabled_ && isTouchEnabled(); }
   void touched(const Touch& touch) final;
+  /// Whether a picture, which keeps its own size, lies within a box of that size, on its centre.
+  static bool within(const SpriteFrame* picture, Size box);
+  /// Where those of the pictures shown in each state that `within` does not hold draw, and the box of that size.
+  [[gnu::noinline]] Rect picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const;
   /// Where the picture is drawn in the control's space.
   Rect pictureArea(const SpriteFrame& picture) const;
 
