@@ -244,6 +244,22 @@ std::vector<std::vector<std::pair<char32_t, float>>> placesOf(const sdl::TextLin
   return places;
 }
 
+/// What a copy of `text` would know it holds of `earlier`: the bytes that both begin with, those that both end with, and the rest
+/// of `earlier` from where it holds the first bytes of `text`.
+std::vector<sdl::Alike> alikeOf(std::string_view text, std::string_view earlier) {
+  const std::size_t same = static_cast<std::size_t>(std::ranges::mismatch(text, earlier).in1 - text.begin());
+  std::size_t end = 0;
+  while (end < std::min(text.size(), earlier.size()) - same && text.rbegin()[end] == earlier.rbegin()[end]) ++end;
+  std::vector<sdl::Alike> alike{{0, 0, same}, {text.size() - end, earlier.size() - end, end}};
+  if (const std::size_t dropped = earlier.find(text.substr(0, std::min<std::size_t>(text.size(), 64)), 1);
+      dropped != std::string_view::npos) {
+    std::size_t kept = 0;
+    while (dropped + kept < earlier.size() && kept < text.size() && text[kept] == earlier[dropped + kept]) ++kept;
+    alike.push_back({0, dropped, kept});
+  }
+  return alike;
+}
+
 // A text laid out from the lines of another laid out before is laid out as if afresh, however the two differ: the runs of lines that
 // are taken over end before any byte that changed, and never where a carriage return may yet meet its line feed.
 TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
@@ -302,17 +318,7 @@ TEST(TextLayout, LaysATextOutFromAnotherAsAfresh) {
       ASSERT_EQ(placesOf(again), placesOf(sdl::layOutText(changed, wrapWidth, advance)))
           << "chain " << chain << ", change " << change << " to " << changed.size() << " bytes";
       ASSERT_EQ(again.width(), sdl::layOutText(changed, wrapWidth, advance).width());
-      // Told what the two hold alike, as a copy of the text knows it.
-      const std::size_t same = static_cast<std::size_t>(std::ranges::mismatch(changed, text).in1 - changed.begin());
-      std::size_t end = 0;
-      while (end < std::min(changed.size(), text.size()) - same && changed.rbegin()[end] == text.rbegin()[end]) ++end;
-      std::vector<sdl::Alike> alike{{0, 0, same}, {changed.size() - end, text.size() - end, end}};
-      if (const std::size_t dropped = text.find(changed.substr(0, std::min<std::size_t>(changed.size(), 64))); dropped != 0) {
-        std::size_t kept = 0;
-        while (dropped + kept < text.size() && kept < changed.size() && changed[kept] == text[dropped + kept]) ++kept;
-        alike.push_back({0, dropped, dropped == std::string::npos ? 0 : kept});
-      }
-      ASSERT_EQ(placesOf(sdl::layOutText(changed, wrapWidth, advance, text, lines, alike)), placesOf(again))
+      ASSERT_EQ(placesOf(sdl::layOutText(changed, wrapWidth, advance, text, lines, alikeOf(changed, text))), placesOf(again))
           << "chain " << chain << ", change " << change << " told what is alike";
       text = std::move(changed);
       lines = std::move(again);
@@ -399,6 +405,62 @@ TEST(TextLayout, CountsWhatItsLinesHold) {
     EXPECT_LE(laidOut.bytes(), held + held / 8 + 4096) << lines << " lines";
   }
   EXPECT_EQ(sizeof(sdl::TextLine), 16);
+}
+
+// Texts of many runs, each paragraph here longer than any run, so that each ends one, keep the runs of the text before them, and
+// those in blocks, whatever the change: at their ends, across the edges of blocks, of a text of one block or none before. They hold
+// the lines that they would afresh, found by index and in order alike, and count, to the byte, the heap that they take alone.
+TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
+  const auto paragraphs = [](std::size_t first, std::size_t count) {
+    std::string text;
+    for (std::size_t paragraph = first; paragraph < first + count; ++paragraph)
+      text += std::to_string(paragraph) + std::string(17'000, 'a') + "\n";
+    return text;
+  };
+  const std::size_t one = paragraphs(0, 1).size();
+  const auto edited = [](std::string text, std::size_t at) {
+    text[at] = 'b';
+    return text;
+  };
+  const struct {
+    const char* what;
+    std::string earlier;
+    std::string text;
+  } cases[] = {
+      {"a line added to a text of one run", paragraphs(0, 1), paragraphs(0, 1) + "ok\n"},
+      {"a line added to a text of one block", paragraphs(0, 32), paragraphs(0, 32) + "ok\n"},
+      {"a line added to a text of a block and a run", paragraphs(0, 33), paragraphs(0, 33) + "ok"},
+      {"a run dropped from a text of one block", paragraphs(0, 32), paragraphs(1, 31)},
+      {"a run dropped from a text of two blocks and one added", paragraphs(0, 65), paragraphs(1, 65)},
+      {"the runs of a block and one more dropped", paragraphs(0, 70), paragraphs(33, 40)},
+      {"the last run of a block written anew", paragraphs(0, 65), edited(paragraphs(0, 65), 31 * one + 3'000)},
+      {"the first run of a block written anew", paragraphs(0, 65), edited(paragraphs(0, 65), 32 * one + 3'000)},
+      {"a run inserted between two blocks", paragraphs(0, 65), paragraphs(0, 32) + paragraphs(100, 1) + paragraphs(32, 33)},
+      {"a text of blocks from an empty one", "", paragraphs(0, 40)},
+      {"a text of one run from one of blocks", paragraphs(0, 40), paragraphs(39, 1)},
+  };
+  for (const auto& [what, earlier, text] : cases) {
+    for (const bool told : {false, true}) {
+      const std::vector<sdl::Alike> alike = told ? alikeOf(text, earlier) : std::vector<sdl::Alike>();
+      const std::size_t heap = support::heapInUse();
+      const std::size_t allocations = support::allocationCount();
+      auto earlierLines = std::make_unique<sdl::TextLines>(sdl::layOutText(earlier, 0, advance));
+      const sdl::TextLines lines = sdl::layOutText(text, 0, advance, earlier, *earlierLines, alike);
+      earlierLines.reset();
+      // The heap may give a block up to 16 bytes larger than asked for, where it has no smaller one at hand.
+      const std::size_t held = support::heapInUse() - heap;
+      EXPECT_LE(lines.bytes(), held) << what;
+      EXPECT_GE(lines.bytes() + 16 * (support::allocationCount() - allocations), held) << what;
+      const sdl::TextLines fresh = sdl::layOutText(text, 0, advance);
+      ASSERT_EQ(placesOf(lines), placesOf(fresh)) << what;
+      ASSERT_EQ(lines.size(), fresh.size()) << what;
+      EXPECT_EQ(lines.width(), fresh.width()) << what;
+      EXPECT_EQ(lines.front(), fresh.front()) << what;
+      EXPECT_EQ(lines.back(), fresh.back()) << what;
+      std::size_t index = 0;
+      for (const sdl::TextLine& line : lines) ASSERT_EQ(&lines[index++], &line) << what << ", line " << index;
+    }
+  }
 }
 
 // A copy of the lines of a long text, as a picture takes of those measured, shares what they hold: it allocates nothing, counts what

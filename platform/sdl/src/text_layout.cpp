@@ -249,18 +249,24 @@ std::size_t heapBlockOf(std::size_t bytes) { return bytes == 0 ? 0 : heapBlock(b
 }  // namespace
 
 TextLines::Iterator& TextLines::Iterator::operator++() {
-  if (++line_ == runs_[run_].run->lines.size()) {
-    ++run_;
-    line_ = 0;
-  }
+  if (++line_ < runs_[run_].run->lines.size()) return *this;
+  line_ = 0;
+  if (++run_ < runs_.size()) return *this;
+  run_ = 0;
+  runs_ = ++block_ < blocks_.size() ? std::span<const Placed>(blocks_[block_].block->runs) : std::span<const Placed>();
   return *this;
 }
 
-/// A long text keeps runs by the thousand, each read and counted once more as it is kept and once less as it is given back: those a
-/// few ahead are asked for first, so that they come from memory together and not one after another.
+TextLines::Iterator TextLines::begin() const {
+  if (all_) return {all_->blocks, all_->blocks.front().block->runs, 0};
+  return {{}, std::span(&first_, first_.run ? 1 : 0), 0};
+}
+
+/// A block given back may be the last owner of its runs, each then read and counted once less: those a few ahead are asked for
+/// first, so that they come from memory together and not one after another.
 constexpr std::size_t runsAhead = 8;
 
-TextLines::RunList::~RunList() {
+TextLines::Block::~Block() {
   for (std::size_t run = 0; run < runs.size(); ++run) {
     if (run + runsAhead < runs.size()) __builtin_prefetch(runs[run + runsAhead].run.get(), 1);
     runs[run].run.reset();
@@ -269,55 +275,195 @@ TextLines::RunList::~RunList() {
 
 const TextLine& TextLines::operator[](std::size_t index) const {
   if (!all_) return first_.run->lines[index];
-  const Placed& placed = *std::prev(std::ranges::upper_bound(all_->runs, index, {}, &Placed::firstLine));
-  return placed.run->lines[index - placed.firstLine];
+  const PlacedBlock& block = *std::prev(std::ranges::upper_bound(all_->blocks, index, {}, &PlacedBlock::firstLine));
+  const std::size_t within = index - block.firstLine;
+  const Placed& placed = *std::prev(std::ranges::upper_bound(block.block->runs, within, {}, &Placed::firstLine));
+  return placed.run->lines[within - placed.firstLine];
 }
 
-std::size_t TextLines::bytes() const {
-  // The runs, and the block that holds them with its count of owners.
-  constexpr std::size_t shared = 2 * sizeof(long);
-  return all_ ? runBytes_ + heapBlock(shared + sizeof(RunList)) + heapBlock(all_->runs.capacity() * sizeof(Placed)) : runBytes_;
-}
+namespace {
 
-void TextLines::add(std::shared_ptr<const Run> run, std::size_t end) {
-  Placed placed{std::move(run), size_, end};
-  size_ += placed.run->lines.size();
-  width_ = std::max(width_, placed.run->width);
-  runBytes_ += placed.run->bytes;
-  if (!first_.run) {
-    first_ = std::move(placed);
-  } else {
-    if (!all_) {
-      all_ = std::make_shared<RunList>();
-      all_->runs.push_back(first_);
-    }
-    all_->runs.push_back(std::move(placed));
-  }
-}
+/// What the heap takes for an object made with its count of owners.
+constexpr std::size_t sharedBlock(std::size_t bytes) { return heapBlock(2 * sizeof(long) + bytes); }
+
+/// How many runs a block holds at most: a text laid out again keeps the blocks that it holds whole, and makes anew those that it
+/// changed, run by run.
+constexpr std::size_t blockRuns = 32;
+
+constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+
+}  // namespace
 
 /// Lays out a text from the runs of one laid out before.
 struct TextLines::Builder {
+  /// A run of the earlier text: where it ends and how long it is, and where it is held, the index of its block and its own in it.
+  struct Earlier {
+    const Run* run = nullptr;
+    std::size_t end = 0;
+    std::size_t length = 0;
+    std::size_t block = none;
+    std::size_t index = 0;
+  };
+
   std::string_view text;
   float wrapWidth;
   const Advance& advance;
   std::string_view earlier;
-  std::span<const Placed> before;
+  const TextLines& earlierLines;
   /// What is known of the text to be the earlier one's.
   std::span<const Alike> alike;
 
-  TextLines lines;
+  /// The earlier runs in their order, read from their blocks, which are not read further where the text keeps them whole.
+  std::vector<Earlier> before;
   /// The earlier runs by their first bytes, to find where the text holds them again once it differs.
   std::vector<std::pair<std::size_t, std::size_t>> openings;
   /// The printable characters of each paragraph; a tab is a blank.
   std::vector<char32_t> paragraph;
   LaidOut laidOut;
 
+  /// The text's blocks so far, and the one being filled, from `building` on in the text.
+  std::vector<PlacedBlock> blocks;
+  std::size_t blockLines = 0;
+  float widest = 0;
+  std::size_t blockBytes = 0;
+  std::shared_ptr<Block> filled;
+  std::size_t building = 0;
+  /// The text's first run, while it is its only one.
+  Placed single;
+  /// The earlier block whose runs the text holds, from its first, since the last block: which, how many and from where.
+  std::size_t sameBlock = none;
+  std::size_t sameRuns = 0;
+  std::size_t sameAt = 0;
+  std::size_t sameEnd = 0;
+
+  void listEarlier() {
+    if (!earlierLines.all_) {
+      if (const Placed& first = earlierLines.first_; first.run) before.push_back({first.run.get(), first.end, first.run->length});
+      return;
+    }
+    const std::span<const PlacedBlock> earlierBlocks = earlierLines.all_->blocks;
+    before.reserve(earlierBlocks.size() * blockRuns);
+    for (std::size_t block = 0; block < earlierBlocks.size(); ++block) {
+      const PlacedBlock& placed = earlierBlocks[block];
+      const std::size_t start = placed.end - placed.block->length;
+      std::size_t previous = 0;
+      for (std::size_t index = 0; const Placed& run : placed.block->runs) {
+        before.push_back({run.run.get(), start + run.end, run.end - previous, block, index++});
+        previous = run.end;
+      }
+    }
+  }
+
+  /// Adds a run that ends at `end`, to the block being filled, or as the text's only one while it is the first.
+  void add(std::shared_ptr<const Run> run, std::size_t end) {
+    if (!single.run && !filled && blocks.empty()) {
+      single = {std::move(run), 0, end};
+      return;
+    }
+    fillWithSingle();
+    fill(std::move(run), end);
+  }
+
+  void fillWithSingle() {
+    if (!single.run) return;
+    const std::size_t end = single.end;
+    fill(std::exchange(single, {}).run, end);
+  }
+
+  void fill(std::shared_ptr<const Run> run, std::size_t end) {
+    if (filled && filled->runs.size() == blockRuns) seal();
+    if (!filled) {
+      filled = std::make_shared<Block>();
+      building = end - run->length;
+    }
+    Block& block = *filled;
+    const std::size_t lineCount = run->lines.size();
+    block.width = std::max(block.width, run->width);
+    block.bytes += run->bytes;
+    block.length = end - building;
+    block.runs.push_back({std::move(run), block.lines, block.length});
+    block.lines += lineCount;
+  }
+
+  void place(std::shared_ptr<const Block> block, std::size_t end) {
+    const std::size_t lineCount = block->lines;
+    widest = std::max(widest, block->width);
+    blockBytes += block->bytes;
+    blocks.push_back({std::move(block), blockLines, end});
+    blockLines += lineCount;
+  }
+
+  void seal() {
+    if (!filled) return;
+    filled->bytes += sharedBlock(sizeof(Block)) + heapBlock(filled->runs.capacity() * sizeof(Placed));
+    const std::size_t end = building + filled->length;
+    place(std::exchange(filled, {}), end);
+  }
+
+  /// Keeps the earlier run `run` at `at`: a block of them whole, if the text holds all its runs in their order.
+  void keep(std::size_t run, std::size_t at) {
+    const Earlier& kept = before[run];
+    if (kept.block == none) {
+      add(earlierLines.first_.run, at + kept.length);
+      return;
+    }
+    if (kept.index == 0) {
+      takeSame();
+      sameBlock = kept.block;
+      sameRuns = 1;
+      sameAt = at;
+      sameEnd = at + kept.length;
+    } else if (kept.block == sameBlock && kept.index == sameRuns && at == sameEnd) {
+      ++sameRuns;
+      sameEnd += kept.length;
+    } else {
+      takeSame();
+      add(earlierLines.all_->blocks[kept.block].block->runs[kept.index].run, at + kept.length);
+      return;
+    }
+    const PlacedBlock& whole = earlierLines.all_->blocks[sameBlock];
+    if (sameRuns == whole.block->runs.size()) {
+      fillWithSingle();
+      seal();
+      place(whole.block, sameAt + whole.block->length);
+      sameBlock = none;
+    }
+  }
+
+  /// Adds, one by one, the runs of an earlier block that were kept since the last block.
+  void takeSame() {
+    if (sameBlock == none) return;
+    const Block& block = *earlierLines.all_->blocks[std::exchange(sameBlock, none)].block;
+    for (const Placed& run : std::span(block.runs).first(sameRuns)) add(run.run, sameAt + run.end);
+  }
+
+  TextLines finish() {
+    takeSame();
+    TextLines lines;
+    if (single.run) {
+      lines.size_ = single.run->lines.size();
+      lines.width_ = single.run->width;
+      lines.bytes_ = single.run->bytes;
+      lines.first_ = std::move(single);
+      return lines;
+    }
+    seal();
+    if (blocks.empty()) return lines;
+    auto list = std::make_shared<BlockList>();
+    list->blocks = std::move(blocks);
+    lines.size_ = blockLines;
+    lines.width_ = widest;
+    lines.bytes_ = blockBytes + sharedBlock(sizeof(BlockList)) + heapBlock(list->blocks.capacity() * sizeof(PlacedBlock));
+    lines.all_ = std::move(list);
+    return lines;
+  }
+
   /// Whether the earlier run holds the bytes at `at` and ends where the text has a paragraph end that it would end at too: its bytes
   /// are the same, and so is the byte after them, which tells whether a carriage return at its end is one with a line feed. One
   /// that ends the earlier text ends this one.
   bool holds(std::size_t run, std::size_t at) const {
-    const Placed& placed = before[run];
-    const std::size_t length = placed.run->length;
+    const Earlier& placed = before[run];
+    const std::size_t length = placed.length;
     const std::size_t end = at + length;
     if (end > text.size() || (end == text.size()) != (placed.end == earlier.size())) return false;
     const std::size_t from = placed.end - length;
@@ -331,8 +477,8 @@ struct TextLines::Builder {
   /// Whether the earlier run, which ended the earlier text with a line feed, holds the bytes at `at`, where the text goes on past
   /// them, as a chat does that a line was added to: its lines but the empty one after the line feed are the text's there.
   bool continues(std::size_t run, std::size_t at) const {
-    const Placed& placed = before[run];
-    const std::size_t length = placed.run->length;
+    const Earlier& placed = before[run];
+    const std::size_t length = placed.length;
     if (placed.end != earlier.size() || !earlier.ends_with('\n') || at + length >= text.size()) return false;
     return text.compare(at, length, earlier, placed.end - length, length) == 0;
   }
@@ -346,9 +492,9 @@ struct TextLines::Builder {
       for (const Alike& known : alike) {
         if (at < known.at || at >= known.at + known.length) continue;
         const std::size_t from = at - known.at + known.atEarlier;
-        const auto found = std::ranges::upper_bound(before, from, {}, &Placed::end);
+        const auto found = std::ranges::upper_bound(before, from, {}, &Earlier::end);
         const auto run = static_cast<std::size_t>(found - before.begin());
-        if (found != before.end() && found->end - found->run->length == from && holds(run, at)) return run;
+        if (found != before.end() && found->end - found->length == from && holds(run, at)) return run;
       }
       return before.size();
     }
@@ -358,7 +504,7 @@ struct TextLines::Builder {
     if (openings.empty()) {
       openings.reserve(before.size());
       for (std::size_t run = 0; run < before.size(); ++run)
-        openings.emplace_back(openingOf(earlier.substr(before[run].end - before[run].run->length)), run);
+        openings.emplace_back(openingOf(earlier.substr(before[run].end - before[run].length)), run);
       std::ranges::sort(openings);
     }
     const std::size_t opening = openingOf(text.substr(at));
@@ -389,10 +535,10 @@ struct TextLines::Builder {
     for (const Alike& known : alike) {
       if (at < known.at || at >= known.at + known.length) continue;
       const std::size_t from = at - known.at + known.atEarlier;
-      const auto found = std::ranges::upper_bound(before, from, {}, &Placed::end);
+      const auto found = std::ranges::upper_bound(before, from, {}, &Earlier::end);
       if (found == before.end()) continue;
-      const Placed& placed = *found;
-      const std::size_t begin = placed.end - placed.run->length;
+      const Earlier& placed = *found;
+      const std::size_t begin = placed.end - placed.length;
       const std::size_t kept = placed.end - from;
       const std::size_t end = at + kept;
       if (begin >= from || from - begin > kept || end > text.size()) continue;
@@ -458,7 +604,8 @@ struct TextLines::Builder {
     laidOut.lines.clear();
     run->bytes = heapBlock(sizeof(Run) + 2 * sizeof(long)) + heapBlockOf(run->lines.capacity() * sizeof(TextLine)) +
                  heapBlockOf(run->glyphs.capacity() * sizeof(PlacedGlyph));
-    lines.add(std::move(run), end);
+    takeSame();
+    add(std::move(run), end);
   }
 
   /// Lays out the run that begins at `begin`, and gives where it ends; after the lines of its bytes up to `from`, if they have been
@@ -493,9 +640,10 @@ struct TextLines::Builder {
 TextLines layOutText(std::string_view text, float wrapWidth, const Advance& advance, std::string_view earlier,
                      const TextLines& earlierLines, std::span<const Alike> alike) {
   if (text.empty()) return {};
-  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines.runs(), alike};
+  TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines, alike};
+  builder.listEarlier();
   // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found.
-  const auto before = builder.before;
+  const auto& before = builder.before;
   std::size_t next = 0;
   for (std::size_t at = 0; at < text.size();) {
     if (next >= before.size() || !builder.holds(next, at)) {
@@ -509,7 +657,7 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
       next = builder.findRun(at);
       if (next == before.size()) {
         if (const auto shortened = builder.findShortened(at)) {
-          const TextLines::Placed& placed = before[shortened->run];
+          const TextLines::Builder::Earlier& placed = before[shortened->run];
           builder.take(*placed.run, shortened->firstLine, shortened->lastLine);
           at = builder.layOutRun(at, at + placed.end - shortened->from);
           next = shortened->run + 1;
@@ -518,14 +666,13 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
       }
     }
     if (next < before.size()) {
-      if (next + runsAhead < before.size()) __builtin_prefetch(before[next + runsAhead].run.get(), 1);
-      builder.lines.add(before[next].run, at + before[next].run->length);
-      at += before[next++].run->length;
+      builder.keep(next, at);
+      at += before[next++].length;
     } else {
       at = builder.layOutRun(at, at);
     }
   }
-  return std::move(builder.lines);
+  return builder.finish();
 }
 
 std::size_t lineCount(std::string_view text) {

@@ -57,12 +57,14 @@ class TextLine {
 /// What the heap takes for a block of so many bytes, its header and rounding included.
 constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + sizeof(std::size_t) + 15) / 16 * 16); }
 
-/// The lines of a text, held in runs of whole paragraphs that the lines of texts that hold the same runs share, wherever they stand:
-/// copies are cheap, and a text that changes, as a chat does that grows at its end and loses its first lines, is laid out again only
-/// in the runs that it changed.
+/// The lines of a text, held in runs of whole paragraphs that the lines of texts that hold the same runs share, wherever they stand,
+/// and the runs in blocks that they share likewise: copies are cheap, and a text that changes, as a chat does that grows at its end
+/// and loses its first lines, is laid out again only in the runs that it changed, and keeps the rest block by block.
 class TextLines {
   struct Run;
   struct Placed;
+  struct Block;
+  struct PlacedBlock;
 
  public:
   class Iterator {
@@ -82,13 +84,19 @@ class TextLines {
       ++*this;
       return before;
     }
-    friend bool operator==(const Iterator& one, const Iterator& other) { return one.run_ == other.run_ && one.line_ == other.line_; }
+    friend bool operator==(const Iterator& one, const Iterator& other) {
+      return one.block_ == other.block_ && one.run_ == other.run_ && one.line_ == other.line_;
+    }
 
    private:
     friend TextLines;
-    Iterator(std::span<const Placed> runs, std::size_t run) : runs_(runs), run_(run) {}
+    Iterator(std::span<const PlacedBlock> blocks, std::span<const Placed> runs, std::size_t block)
+        : blocks_(blocks), runs_(runs), block_(block) {}
 
+    std::span<const PlacedBlock> blocks_;
+    /// Those of the block at `block_`.
     std::span<const Placed> runs_;
+    std::size_t block_ = 0;
     std::size_t run_ = 0;
     std::size_t line_ = 0;
   };
@@ -96,22 +104,21 @@ class TextLines {
   std::size_t size() const { return size_; }
   bool empty() const { return size() == 0; }
   const TextLine& operator[](std::size_t index) const;
-  Iterator begin() const { return {runs(), 0}; }
-  Iterator end() const { return {runs(), runs().size()}; }
-  const TextLine& front() const { return first_.run->lines.front(); }
-  const TextLine& back() const { return runs().back().run->lines.back(); }
+  Iterator begin() const;
+  Iterator end() const { return {blocks(), {}, all_ ? all_->blocks.size() : first_.run ? 1 : 0}; }
+  const TextLine& front() const { return (all_ ? all_->blocks.front().block->runs.front() : first_).run->lines.front(); }
+  const TextLine& back() const { return (all_ ? all_->blocks.back().block->runs.back() : first_).run->lines.back(); }
   /// That of the widest line.
   float width() const { return width_; }
   /// What they hold on the heap, as if they shared nothing.
-  std::size_t bytes() const;
+  std::size_t bytes() const { return bytes_; }
 
  private:
   friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&, std::span<const Alike>);
   struct Builder;
 
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
-  /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them. What a text laid out again reads of
-  /// each run that it keeps comes first, by the count of its owners, so that keeping a run brings one line of memory in.
+  /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.
   struct Run {
     std::size_t length = 0;
     std::size_t bytes = 0;
@@ -119,35 +126,45 @@ class TextLines {
     std::vector<TextLine> lines;
     std::vector<PlacedGlyph> glyphs;
   };
-  /// A run in a text: the index of its first line in the whole, and where it ends in the text's bytes.
+  /// A run in a block, or in a text of one run: the index of its first line and where it ends in the block's bytes or the text's.
   struct Placed {
     std::shared_ptr<const Run> run;
     std::size_t firstLine = 0;
     std::size_t end = 0;
   };
-
-  /// Runs in their order, which give back their runs as `layOutText` takes them, a few ahead at a time.
-  struct RunList {
+  /// Runs that follow one another, placed from the block's start, with what they hold together.
+  struct Block {
     std::vector<Placed> runs;
+    std::size_t lines = 0;
+    std::size_t length = 0;
+    float width = 0;
+    /// Those of the runs, and the block's own.
+    std::size_t bytes = 0;
 
-    RunList() = default;
-    RunList(const RunList&) = delete;
-    RunList& operator=(const RunList&) = delete;
-    ~RunList();
+    Block() = default;
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    ~Block();
+  };
+  /// A block in a text: the index of its first line and where it ends in the text's bytes.
+  struct PlacedBlock {
+    std::shared_ptr<const Block> block;
+    std::size_t firstLine = 0;
+    std::size_t end = 0;
+  };
+  struct BlockList {
+    std::vector<PlacedBlock> blocks;
   };
 
-  std::span<const Placed> runs() const { return all_ ? std::span<const Placed>(all_->runs) : std::span(&first_, first_.run ? 1 : 0); }
-  void add(std::shared_ptr<const Run> run, std::size_t end);
+  std::span<const PlacedBlock> blocks() const { return all_ ? std::span<const PlacedBlock>(all_->blocks) : std::span<const PlacedBlock>(); }
 
-  /// The first run, which most texts have alone, and all of them if there are more: shared by the copies of the lines, as a
+  /// The one run of a text that has one, as most have, which is held without a block. Copies of the lines share the blocks, as a
   /// picture's are of the lines that were measured, so that a copy of the lines of a long text costs no more than one of a short.
-  /// Only the lines that are being laid out add to them, which no copy shares yet.
   Placed first_;
-  std::shared_ptr<RunList> all_;
+  std::shared_ptr<const BlockList> all_;
   std::size_t size_ = 0;
   float width_ = 0;
-  /// Those of the runs, counted as they are added.
-  std::size_t runBytes_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 /// Breaks UTF-8 text at its line breaks and, if `wrapWidth` is positive, where Unicode allows so that lines fit. No line parts a
