@@ -96,7 +96,8 @@ std::size_t TextCopy::findMoved(std::string_view text, std::string_view earlier,
   if (found == std::string_view::npos) return copied;
   const std::size_t atBefore = found + 1;
   // Each piece of the text is copied and compared with the rest of the copy before while it is at hand, so that the text is read
-  // once; those of the same start, if it is longer than a piece, are copied again.
+  // once; those of the same start, if it is longer than a piece, are copied again, and those past where the rest differs after it
+  // are copied once more.
   const std::string_view rest = earlier.substr(atBefore);
   const std::size_t alikeMost = std::min(text.size(), rest.size());
   std::size_t length = 0;
@@ -115,7 +116,7 @@ std::size_t TextCopy::findMoved(std::string_view text, std::string_view earlier,
     copiedAlike = length;
   }
   if (length > end) moved_ = {0, atBefore, length};
-  return std::max(copied, copiedAlike);
+  return copiedAlike;
 }
 
 void Text::assign(std::string_view text) {

@@ -334,7 +334,9 @@ TEST(TextLayout, LaysOutOnlyWhatChangedWhereTheTextIsKnown) {
   const std::size_t first = chat.find('\n') + 1;
   // The start of a line in the fourth run or later.
   const std::size_t far = chat.find('\n', 3'000) + 1;
-  const std::string crlf = std::string(600, 'a') + "\r\n" + chat;
+  const std::string crlf = "ok\r\n" + chat;
+  // A run that ends at a carriage return, after the line that it loses.
+  const std::string long17k = "ok\n" + std::string(17'000, 'a') + "\r";
   const struct {
     const char* what;
     std::string earlier;
@@ -347,7 +349,9 @@ TEST(TextLayout, LaysOutOnlyWhatChangedWhereTheTextIsKnown) {
       {"the first line dropped", chat, chat.substr(first), {{0, first, chat.size() - first}}, 15},
       {"the first runs and lines dropped", chat, chat.substr(far) + "ok\n", {{0, far, chat.size() - far}}, 350},
       {"a text of one run that lost its first line and gained one", "ab\ncd\nef\n", "cd\nef\ngh\n", {{0, 3, 6}}, 4},
-      {"a carriage return dropped before its line feed", crlf, crlf.substr(600), {{0, 600, crlf.size() - 600}}, crlf.size()},
+      {"the bytes up to a line feed after a carriage return dropped", crlf, crlf.substr(3), {{0, 3, crlf.size() - 3}}, crlf.size()},
+      {"a first line that ends in a carriage return and a line feed dropped", crlf, chat, {{0, 4, chat.size()}}, 15},
+      {"a carriage return kept that now meets a line feed", long17k + "b", long17k.substr(3) + "\nb", {{0, 3, long17k.size() - 3}}, 40'000},
       {"the text cut within a line", chat, chat.substr(first + 3), {{0, first + 3, chat.size() - first - 3}}, chat.size()},
       {"the text cut within a character", chat, chat.substr(1), {{0, 1, chat.size() - 1}}, chat.size()},
       {"from an empty text", "", chat, {}, chat.size()},
@@ -436,6 +440,7 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
       {"the last run of a block written anew", paragraphs(0, 65), edited(paragraphs(0, 65), 31 * one + 3'000)},
       {"the first run of a block written anew", paragraphs(0, 65), edited(paragraphs(0, 65), 32 * one + 3'000)},
       {"a run inserted between two blocks", paragraphs(0, 65), paragraphs(0, 32) + paragraphs(100, 1) + paragraphs(32, 33)},
+      {"a run in place of a block, before a block", paragraphs(0, 65), paragraphs(100, 1) + paragraphs(32, 33)},
       {"a text of blocks from an empty one", "", paragraphs(0, 40)},
       {"a text of one run from one of blocks", paragraphs(0, 40), paragraphs(39, 1)},
   };

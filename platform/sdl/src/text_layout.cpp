@@ -334,7 +334,6 @@ struct TextLines::Builder {
   std::size_t sameBlock = none;
   std::size_t sameRuns = 0;
   std::size_t sameAt = 0;
-  std::size_t sameEnd = 0;
 
   void listEarlier() {
     if (!earlierLines.all_) {
@@ -412,10 +411,9 @@ struct TextLines::Builder {
       sameBlock = kept.block;
       sameRuns = 1;
       sameAt = at;
-      sameEnd = at + kept.length;
-    } else if (kept.block == sameBlock && kept.index == sameRuns && at == sameEnd) {
+    } else if (kept.block == sameBlock && kept.index == sameRuns) {
+      // Kept one after another: a run laid out between would have added them.
       ++sameRuns;
-      sameEnd += kept.length;
     } else {
       takeSame();
       add(earlierLines.all_->blocks[kept.block].block->runs[kept.index].run, at + kept.length);
