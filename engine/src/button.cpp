@@ -1,6 +1,5 @@
 #include "engine/button.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 

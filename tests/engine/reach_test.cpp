@@ -575,11 +575,14 @@ TEST_F(Drawn, ACaptionThatFitsAndThenReachesIntoViewIsDrawn) {
 TEST_F(Drawn, PicturesLargerThanTheControlShowWhereTheyReachIntoView) {
   addFrame("small.png", {10, 10});
   addFrame("large.png", {200, 200});
+  addFrame("tall.png", {10, 200});
+  addFrame("wide.png", {200, 10});
   auto* list = put<ListView>(scene, {0, 200, 100, 100});
   std::vector<Node*> rows;
   for (int row = 0; row < rowCount; ++row) rows.push_back(put(*list, {0, 0, 100, 10}));
   list->scrollTo(500);
-  const auto drawsLarge = [&] { return std::ranges::count(drawnFrames(), frameNamed("large.png")) > 0; };
+  const auto draws = [&](const char* name) { return std::ranges::count(drawnFrames(), frameNamed(name)) > 0; };
+  const auto drawsLarge = [&] { return draws("large.png"); };
   {
     // Row 70 shows for heights of its own from 110 to 210: the box lies below that.
     auto* box = rows[70]->addChild(std::make_unique<CheckBox>());
@@ -597,6 +600,11 @@ TEST_F(Drawn, PicturesLargerThanTheControlShowWhereTheyReachIntoView) {
     EXPECT_FALSE(drawsLarge());
     box->setNineSlice(false);
     EXPECT_TRUE(drawsLarge());
+    // A mark as wide as the box and higher reaches into view as far; one as high and wider reaches across alone.
+    box->setImages({"small.png", "tall.png", ""});
+    EXPECT_TRUE(draws("tall.png"));
+    box->setImages({"small.png", "wide.png", ""});
+    EXPECT_FALSE(draws("wide.png"));
     (void)box->removeFromParent();
   }
   {

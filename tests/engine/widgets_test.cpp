@@ -315,25 +315,28 @@ class StyleKeeper final : public TextMeasurer {
 };
 
 // A label's height is asked of the measurer in the label's style, whose wrap width is that of the wrap box to the bit, whatever box
-// the label has that breaks no lines.
+// the label has that breaks no lines, and whether its text is a literal or its own.
 TEST(LabelStyle, IsTheLabelsOwnWhateverTheWrapBox) {
   support::FakePorts fake;
   StyleKeeper keeper;
   const Ports ports = fake.ports();
   const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  for (const Size box : {Size{}, Size{-0.f, 0}, Size{0, 30}, Size{-5, 0}, Size{-5, 30}}) {
-    // An engine of its own, whose measurer no label has asked of this text yet.
-    const Engine engine({ports.sheets, ports.images, ports.files, ports.clock, keeper});
-    Label label(Literal("背包"), 13, {}, Literal("a font"));
-    label.setWrapBox(box);
-    EXPECT_EQ(label.height(), 13);
-    ASSERT_EQ(keeper.asked.size(), 1U);
-    const TextStyle style = keeper.asked.back();
-    keeper.asked.clear();
-    EXPECT_EQ(style.font, "a font");
-    EXPECT_EQ(bits(style.size), bits(13));
-    EXPECT_EQ(bits(style.wrapWidth), bits(box.width)) << box.width;
-  }
+  for (const bool copied : {false, true})
+    for (const Size box : {Size{}, Size{-0.f, 0}, Size{0, 30}, Size{-5, 0}, Size{-5, 30}}) {
+      SCOPED_TRACE(copied ? "a text of its own" : "a literal");
+      // An engine of its own, whose measurer no label has asked of this text yet.
+      const Engine engine({ports.sheets, ports.images, ports.files, ports.clock, keeper});
+      Label label(Literal("背包"), 13, {}, Literal("a font"));
+      if (copied) label.setText(std::string("背包") + "包");
+      label.setWrapBox(box);
+      EXPECT_EQ(label.height(), 13);
+      ASSERT_EQ(keeper.asked.size(), 1U);
+      const TextStyle style = keeper.asked.back();
+      keeper.asked.clear();
+      EXPECT_EQ(style.font, "a font");
+      EXPECT_EQ(bits(style.size), bits(13));
+      EXPECT_EQ(bits(style.wrapWidth), bits(box.width)) << box.width;
+    }
 }
 
 // The many equal labels of a list's rows ask the measurer for the height of their text once; any label that differs in its text, its
