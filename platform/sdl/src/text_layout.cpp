@@ -400,9 +400,8 @@ struct TextLines::Builder {
     return 0;
   }
 
-  /// Keeps the earlier block `block` whole at `at`, and gives where it ends in the text.
+  /// Keeps the earlier block `block` whole from `at` on, after what the text holds before it, and gives where it ends in the text.
   std::size_t keepBlock(std::size_t block, std::size_t at) {
-    takeSame();
     fillWithSingle();
     seal();
     const PlacedBlock& whole = earlierLines.all_->blocks[block];
@@ -476,13 +475,7 @@ struct TextLines::Builder {
       add(earlierLines.all_->blocks[kept.block].block->runs[kept.index].run, at + kept.length);
       return kept.length;
     }
-    const PlacedBlock& whole = earlierLines.all_->blocks[sameBlock];
-    if (sameRuns == whole.block->runs.size()) {
-      fillWithSingle();
-      seal();
-      place(whole.block, sameAt + whole.block->length);
-      sameBlock = none;
-    }
+    if (sameRuns == earlierLines.all_->blocks[sameBlock].block->runs.size()) keepBlock(std::exchange(sameBlock, none), sameAt);
     return kept.length;
   }
 
