@@ -426,6 +426,9 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
     text[at] = 'b';
     return text;
   };
+  // A block that ends at a carriage return, known alike up to it and no further.
+  std::string returned = paragraphs(0, 32);
+  returned.back() = '\r';
   const struct {
     const char* what;
     std::string earlier;
@@ -441,6 +444,7 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
       {"the first run of a block written anew", paragraphs(0, 65), edited(paragraphs(0, 65), 32 * one + 3'000)},
       {"a run inserted between two blocks", paragraphs(0, 65), paragraphs(0, 32) + paragraphs(100, 1) + paragraphs(32, 33)},
       {"a run in place of a block, before a block", paragraphs(0, 65), paragraphs(100, 1) + paragraphs(32, 33)},
+      {"a carriage return that ends a block now meets a line feed", returned + "b", returned + "\nb"},
       {"a text of blocks from an empty one", "", paragraphs(0, 40)},
       {"a text of one run from one of blocks", paragraphs(0, 40), paragraphs(39, 1)},
   };

@@ -313,8 +313,9 @@ struct TextLines::Builder {
   /// What is known of the text to be the earlier one's.
   std::span<const Alike> alike;
 
-  /// The earlier runs in their order, read from their blocks, which are not read further where the text keeps them whole.
-  std::vector<Earlier> before;
+  /// The earlier runs, counted from the earlier text's first: the first of each earlier block, and after them how many there are.
+  /// A run is read from its block only when it is asked for, and blocks that the text keeps whole are not read further.
+  std::vector<std::size_t> firstRuns;
   /// The earlier runs by their first bytes, to find where the text holds them again once it differs.
   std::vector<std::pair<std::size_t, std::size_t>> openings;
   /// The printable characters of each paragraph; a tab is a blank.
@@ -337,20 +338,75 @@ struct TextLines::Builder {
 
   void listEarlier() {
     if (!earlierLines.all_) {
-      if (const Placed& first = earlierLines.first_; first.run) before.push_back({first.run.get(), first.end, first.run->length});
+      firstRuns.push_back(earlierLines.first_.run ? 1 : 0);
       return;
     }
     const std::span<const PlacedBlock> earlierBlocks = earlierLines.all_->blocks;
-    before.reserve(earlierBlocks.size() * blockRuns);
-    for (std::size_t block = 0; block < earlierBlocks.size(); ++block) {
-      const PlacedBlock& placed = earlierBlocks[block];
-      const std::size_t start = placed.end - placed.block->length;
-      std::size_t previous = 0;
-      for (std::size_t index = 0; const Placed& run : placed.block->runs) {
-        before.push_back({run.run.get(), start + run.end, run.end - previous, block, index++});
-        previous = run.end;
-      }
+    firstRuns.reserve(earlierBlocks.size() + 1);
+    std::size_t runs = 0;
+    for (const PlacedBlock& placed : earlierBlocks) {
+      firstRuns.push_back(runs);
+      runs += placed.block->runs.size();
     }
+    firstRuns.push_back(runs);
+  }
+
+  /// How many runs the earlier text holds.
+  std::size_t earlierRuns() const { return firstRuns.back(); }
+
+  /// The earlier run `run`, read from its block.
+  Earlier earlierRun(std::size_t run) const {
+    if (!earlierLines.all_) return {earlierLines.first_.run.get(), earlierLines.first_.end, earlierLines.first_.run->length};
+    const auto block = static_cast<std::size_t>(std::ranges::upper_bound(firstRuns, run) - firstRuns.begin()) - 1;
+    return inBlock(block, run - firstRuns[block]);
+  }
+
+  /// The run at `index` in the earlier block `block`.
+  Earlier inBlock(std::size_t block, std::size_t index) const {
+    const PlacedBlock& placed = earlierLines.all_->blocks[block];
+    const std::span<const Placed> runs = placed.block->runs;
+    const std::size_t start = placed.end - placed.block->length;
+    const std::size_t previous = index == 0 ? 0 : runs[index - 1].end;
+    return {runs[index].run.get(), start + runs[index].end, runs[index].end - previous, block, index};
+  }
+
+  /// The first earlier run that ends past `from` in the earlier text, or the number of them.
+  std::size_t runEndingAfter(std::size_t from) const {
+    if (!earlierLines.all_) return earlierRuns() == 1 && earlierLines.first_.end > from ? 0 : earlierRuns();
+    const std::span<const PlacedBlock> earlierBlocks = earlierLines.all_->blocks;
+    const auto block =
+        static_cast<std::size_t>(std::ranges::upper_bound(earlierBlocks, from, {}, &PlacedBlock::end) - earlierBlocks.begin());
+    if (block == earlierBlocks.size()) return earlierRuns();
+    const PlacedBlock& placed = earlierBlocks[block];
+    const std::span<const Placed> runs = placed.block->runs;
+    const std::size_t within = from - (placed.end - placed.block->length);
+    return firstRuns[block] + static_cast<std::size_t>(std::ranges::upper_bound(runs, within, {}, &Placed::end) - runs.begin());
+  }
+
+  /// The number of runs of the earlier block that begins with the run `run` at `at`, if the text is known to hold all its bytes
+  /// there and the byte after them, so that each of its runs holds the text's bytes as `holds` tells; or none.
+  std::size_t wholeBlock(std::size_t run, std::size_t at) const {
+    if (!earlierLines.all_) return 0;
+    const auto found = std::ranges::lower_bound(firstRuns, run);
+    if (*found != run || found + 1 == firstRuns.end()) return 0;
+    const auto block = static_cast<std::size_t>(found - firstRuns.begin());
+    const PlacedBlock& placed = earlierLines.all_->blocks[block];
+    const std::size_t length = placed.block->length;
+    const std::size_t from = placed.end - length;
+    for (const Alike& known : alike) {
+      if (at >= known.at && at + length + 1 <= known.at + known.length && from == at - known.at + known.atEarlier)
+        return placed.block->runs.size();
+    }
+    return 0;
+  }
+
+  /// Keeps the earlier block `block` whole from `at` on, after what the text holds before it, and gives where it ends in the text.
+  std::size_t keepBlock(std::size_t block, std::size_t at) {
+    fillWithSingle();
+    seal();
+    const PlacedBlock& whole = earlierLines.all_->blocks[block];
+    place(whole.block, at + whole.block->length);
+    return at + whole.block->length;
   }
 
   /// Adds a run that ends at `end`, to the block being filled, or as the text's only one while it is the first.
@@ -399,12 +455,12 @@ struct TextLines::Builder {
     place(std::exchange(filled, {}), end);
   }
 
-  /// Keeps the earlier run `run` at `at`: a block of them whole, if the text holds all its runs in their order.
-  void keep(std::size_t run, std::size_t at) {
-    const Earlier& kept = before[run];
+  /// Keeps the earlier run `run` at `at`: a block of them whole, if the text holds all its runs in their order. Gives its length.
+  std::size_t keep(std::size_t run, std::size_t at) {
+    const Earlier kept = earlierRun(run);
     if (kept.block == none) {
       add(earlierLines.first_.run, at + kept.length);
-      return;
+      return kept.length;
     }
     if (kept.index == 0) {
       takeSame();
@@ -417,15 +473,10 @@ struct TextLines::Builder {
     } else {
       takeSame();
       add(earlierLines.all_->blocks[kept.block].block->runs[kept.index].run, at + kept.length);
-      return;
+      return kept.length;
     }
-    const PlacedBlock& whole = earlierLines.all_->blocks[sameBlock];
-    if (sameRuns == whole.block->runs.size()) {
-      fillWithSingle();
-      seal();
-      place(whole.block, sameAt + whole.block->length);
-      sameBlock = none;
-    }
+    if (sameRuns == earlierLines.all_->blocks[sameBlock].block->runs.size()) keepBlock(std::exchange(sameBlock, none), sameAt);
+    return kept.length;
   }
 
   /// Adds, one by one, the runs of an earlier block that were kept since the last block.
@@ -460,7 +511,7 @@ struct TextLines::Builder {
   /// are the same, and so is the byte after them, which tells whether a carriage return at its end is one with a line feed. One
   /// that ends the earlier text ends this one.
   bool holds(std::size_t run, std::size_t at) const {
-    const Earlier& placed = before[run];
+    const Earlier placed = earlierRun(run);
     const std::size_t length = placed.length;
     const std::size_t end = at + length;
     if (end > text.size() || (end == text.size()) != (placed.end == earlier.size())) return false;
@@ -475,7 +526,7 @@ struct TextLines::Builder {
   /// Whether the earlier run, which ended the earlier text with a line feed, holds the bytes at `at`, where the text goes on past
   /// them, as a chat does that a line was added to: its lines but the empty one after the line feed are the text's there.
   bool continues(std::size_t run, std::size_t at) const {
-    const Earlier& placed = before[run];
+    const Earlier placed = earlierRun(run);
     const std::size_t length = placed.length;
     if (placed.end != earlier.size() || !earlier.ends_with('\n') || at + length >= text.size()) return false;
     return text.compare(at, length, earlier, placed.end - length, length) == 0;
@@ -483,26 +534,30 @@ struct TextLines::Builder {
 
   /// An earlier run that the text holds at `at`, or the number of them.
   std::size_t findRun(std::size_t at) {
-    if (before.empty()) return before.size();
+    const std::size_t runs = earlierRuns();
+    if (runs == 0) return runs;
     // Where stretches of the earlier text are known, a run is looked for where the earlier text has the bytes at `at`, and no other
     // is: found elsewhere, a run would be found by chance, and laid out again it gives the same lines.
     if (!alike.empty()) {
       for (const Alike& known : alike) {
         if (at < known.at || at >= known.at + known.length) continue;
         const std::size_t from = at - known.at + known.atEarlier;
-        const auto found = std::ranges::upper_bound(before, from, {}, &Earlier::end);
-        const auto run = static_cast<std::size_t>(found - before.begin());
-        if (found != before.end() && found->end - found->length == from && holds(run, at)) return run;
+        const std::size_t run = runEndingAfter(from);
+        if (run == runs) continue;
+        const Earlier found = earlierRun(run);
+        if (found.end - found.length == from && holds(run, at)) return run;
       }
-      return before.size();
+      return runs;
     }
     // Every run but a text's last holds at least the fewest bytes, and the last ends the text: so near its end the text can hold
     // none but the earlier text's last, as a text that grew at its end does.
-    if (text.size() - at < fewestRunBytes) return holds(before.size() - 1, at) ? before.size() - 1 : before.size();
+    if (text.size() - at < fewestRunBytes) return holds(runs - 1, at) ? runs - 1 : runs;
     if (openings.empty()) {
-      openings.reserve(before.size());
-      for (std::size_t run = 0; run < before.size(); ++run)
-        openings.emplace_back(openingOf(earlier.substr(before[run].end - before[run].length)), run);
+      openings.reserve(runs);
+      for (std::size_t run = 0; run < runs; ++run) {
+        const Earlier placed = earlierRun(run);
+        openings.emplace_back(openingOf(earlier.substr(placed.end - placed.length)), run);
+      }
       std::ranges::sort(openings);
     }
     const std::size_t opening = openingOf(text.substr(at));
@@ -511,7 +566,7 @@ struct TextLines::Builder {
     for (int tries = 0; tries < 4 && found != openings.end() && found->first == opening; ++tries, ++found) {
       if (holds(found->second, at)) return found->second;
     }
-    return before.size();
+    return runs;
   }
 
   /// What the text holds at `at` of an earlier run that began before: its last lines, those of the paragraphs after the ones that it
@@ -533,9 +588,9 @@ struct TextLines::Builder {
     for (const Alike& known : alike) {
       if (at < known.at || at >= known.at + known.length) continue;
       const std::size_t from = at - known.at + known.atEarlier;
-      const auto found = std::ranges::upper_bound(before, from, {}, &Earlier::end);
-      if (found == before.end()) continue;
-      const Earlier& placed = *found;
+      const std::size_t run = runEndingAfter(from);
+      if (run == earlierRuns()) continue;
+      const Earlier placed = earlierRun(run);
       const std::size_t begin = placed.end - placed.length;
       const std::size_t kept = placed.end - from;
       const std::size_t end = at + kept;
@@ -547,7 +602,7 @@ struct TextLines::Builder {
       if (at + compared > known.at + known.length && text.compare(at, compared, earlier, from, compared) != 0) continue;
       const std::optional<std::size_t> lost = linesBefore(earlier.substr(begin, from - begin), earlier.substr(from));
       if (!lost) continue;
-      return Shortened{static_cast<std::size_t>(found - before.begin()), from, *lost, placed.run->lines.size() - goesOn};
+      return Shortened{run, from, *lost, placed.run->lines.size() - goesOn};
     }
     return std::nullopt;
   }
@@ -640,22 +695,30 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
   if (text.empty()) return {};
   TextLines::Builder builder{text, wrapWidth, advance, earlier, earlierLines, alike};
   builder.listEarlier();
-  // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found.
-  const auto& before = builder.before;
+  // The earlier runs are taken in their order for as long as the text holds them, from its start on and again wherever one is found;
+  // a whole block of them at once where the text is known to hold it.
+  const std::size_t runs = builder.earlierRuns();
   std::size_t next = 0;
   for (std::size_t at = 0; at < text.size();) {
-    if (next >= before.size() || !builder.holds(next, at)) {
-      if (next + 1 == before.size() && builder.continues(next, at)) {
-        const TextLines::Run& continued = *before[next].run;
+    if (next < runs) {
+      if (const std::size_t kept = builder.wholeBlock(next, at); kept != 0) {
+        at = builder.keepBlock(builder.earlierRun(next).block, at);
+        next += kept;
+        continue;
+      }
+    }
+    if (next >= runs || !builder.holds(next, at)) {
+      if (next + 1 == runs && builder.continues(next, at)) {
+        const TextLines::Run& continued = *builder.earlierRun(next).run;
         builder.take(continued, 0, continued.lines.size() - 1);
         at = builder.layOutRun(at, at + continued.length);
-        next = before.size();
+        next = runs;
         continue;
       }
       next = builder.findRun(at);
-      if (next == before.size()) {
+      if (next == runs) {
         if (const auto shortened = builder.findShortened(at)) {
-          const TextLines::Builder::Earlier& placed = before[shortened->run];
+          const TextLines::Builder::Earlier placed = builder.earlierRun(shortened->run);
           builder.take(*placed.run, shortened->firstLine, shortened->lastLine);
           at = builder.layOutRun(at, at + placed.end - shortened->from);
           next = shortened->run + 1;
@@ -663,9 +726,8 @@ TextLines layOutText(std::string_view text, float wrapWidth, const Advance& adva
         }
       }
     }
-    if (next < before.size()) {
-      builder.keep(next, at);
-      at += before[next++].length;
+    if (next < runs) {
+      at += builder.keep(next++, at);
     } else {
       at = builder.layOutRun(at, at);
     }
