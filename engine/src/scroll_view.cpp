@@ -43,9 +43,17 @@ double summed(float length) { return length > 0 ? std::min(length, largest) : 0.
 constexpr std::uintptr_t farthestFetched = 8192;
 constexpr std::ptrdiff_t line = 64;
 
-/// Asks the memory, without waiting for it, for the lines from a child up to the next one, which it reads nothing of and changes
-/// nothing in. Nodes made one after the other lie one after the other in the heap, as the rows of a list filled in order do, each
-/// with its tree; where they do not, the lines are read for nothing.
+/// Asks the memory, without waiting for it, for the first two lines of a node, which hold what every walk reads of it first: its box
+/// and its children's list.
+void fetchHead(const Node& node) {
+  const char* const at = reinterpret_cast<const char*>(&node);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + line);
+}
+
+/// Asks the memory, without waiting for it, for the lines from a child up to the next one but the child's first two, which `fetchHead`
+/// asked for earlier; it reads nothing of them and changes nothing in them. Nodes made one after the other lie one after the other in the
+/// heap, as the rows of a list filled in order do, each with its tree; where they do not, the lines are read for nothing.
 void fetchTree(const Node& child, const Node& next) {
   const auto start = reinterpret_cast<std::uintptr_t>(&child);
   const auto end = reinterpret_cast<std::uintptr_t>(&next);
@@ -54,7 +62,7 @@ void fetchTree(const Node& child, const Node& next) {
   // Said to the processor in its own words where it has them: the compiler may take out a loop that only asks for lines. Eight lines
   // a turn, at well under half the instructions a line of one a turn; those of the last turn that lie past the next child's start are
   // its own, which it asks for again next, at no further wait.
-  for (const char* at = reinterpret_cast<const char*>(&child); at < to; at += 8 * line) {
+  for (const char* at = reinterpret_cast<const char*>(&child) + 2 * line; at < to; at += 8 * line) {
 #if defined(__x86_64__) || defined(__i386__)
     asm volatile(
         "prefetcht0 %0\n\tprefetcht0 %1\n\tprefetcht0 %2\n\tprefetcht0 %3\n\t"
@@ -66,6 +74,16 @@ void fetchTree(const Node& child, const Node& next) {
     for (std::ptrdiff_t ahead = 0; ahead < 8 * line; ahead += line) __builtin_prefetch(at + ahead);
 #endif
   }
+}
+
+/// The children that a walk has reached and not yet visited, by their count modulo its size.
+using Reached = std::array<const Node*, 16>;
+
+/// Asks for the first lines of the child reached, and for the tree of the one reached a few before, whose first lines have come.
+void fetchAhead(const Reached& reached, std::size_t count, const Node& child) {
+  constexpr std::size_t ahead = 4;
+  fetchHead(child);
+  if (count > ahead) fetchTree(*reached[(count - ahead - 1) % reached.size()], *reached[(count - ahead) % reached.size()]);
 }
 
 }  // namespace
@@ -255,9 +273,10 @@ ScrollView::Order ScrollView::orderOfAll(bool measures) const {
     // Each child is visited a few after the walk has reached it, and the tree of each one reached is asked of the memory meanwhile,
     // while the children visited are not measured: the lines that measuring a long list's rows reads, which a list filled since the
     // last frame finds in no cache, then come in together, and not each after the line that leads to it. Whether a child is measured
-    // is read where it is visited, as a flag of a child ahead would be waited for.
-    constexpr std::size_t behind = 8;
-    std::array<const Node*, 16> reached{};
+    // is read where it is visited, as a flag of a child ahead would be waited for. A child's first lines, which its measure reads
+    // before the rest, are asked for as it is reached, and the rest of its tree a few children later.
+    constexpr std::size_t behind = 12;
+    Reached reached{};
     std::size_t count = 0;
     bool fetching = true;
     const auto visitMeasuring = [&](const Node& child) {
@@ -265,7 +284,7 @@ ScrollView::Order ScrollView::orderOfAll(bool measures) const {
       visit(child);
     };
     forEachChild([&](const Node& child) {
-      if (count > 0 && fetching) fetchTree(*reached[(count - 1) % reached.size()], child);
+      if (fetching) fetchAhead(reached, count, child);
       reached[count % reached.size()] = &child;
       if (count >= behind) visitMeasuring(*reached[(count - behind) % reached.size()]);
       ++count;
