@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -12,8 +13,13 @@ thread_local std::size_t heap = 0;
 /// The allocations left before one fails.
 thread_local std::optional<std::size_t> failIn;
 
-/// What a block costs the heap: the part that can be used and the word in front of it.
-std::size_t blockSize(void* memory) { return memory ? malloc_usable_size(memory) + sizeof(std::size_t) : 0; }
+/// What a block costs the heap: the part that can be used and the word in front of it, in the heap's steps of 16 bytes and at least
+/// 32. The system's heap hands out no other sizes; an allocator that gives exactly what was asked, as a sanitizer's does, is counted
+/// as the system's would be for that request.
+std::size_t blockSize(void* memory) {
+  if (!memory) return 0;
+  return std::max<std::size_t>(32, (malloc_usable_size(memory) + sizeof(std::size_t) + 15) / 16 * 16);
+}
 
 }  // namespace
 
