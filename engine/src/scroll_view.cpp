@@ -195,8 +195,9 @@ void ScrollView::clearUnchecked() const {
   fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
-[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const {
-  const Rect box = child.boundingBox();
+[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
+
+[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
 }
 
@@ -245,7 +246,8 @@ bool ScrollView::keepsOrder(std::size_t place) const {
          (place + 1 == children.size() || follows(stretch, stretchOf(*children[place + 1])));
 }
 
-ScrollView::Order ScrollView::orderOfAll(bool measures) const {
+template <class StretchOf>
+ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchFor) const {
   // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
   bool rising = true;
   bool falling = true;
@@ -260,7 +262,7 @@ ScrollView::Order ScrollView::orderOfAll(bool measures) const {
       falling = false;
       return;
     }
-    const Stretch stretch = stretchOf(child);
+    const Stretch stretch = stretchFor(child);
     if (before) {
       rising = rising && stretch.from >= before->from && stretch.to >= before->to;
       falling = falling && stretch.from <= before->from && stretch.to <= before->to;
@@ -292,6 +294,10 @@ ScrollView::Order ScrollView::orderOfAll(bool measures) const {
     for (std::size_t left = count - std::min(count, behind); left < count; ++left) visit(*reached[left % reached.size()]);
   }
   return rising ? Order::rising : falling ? Order::falling : Order::none;
+}
+
+ScrollView::Order ScrollView::orderOfAll(bool measures) const {
+  return walkOrder(measures, [this](const Node& child) { return stretchOf(child); });
 }
 
 template <class Test>
@@ -396,10 +402,13 @@ void ListView::sumLengths() {
   const std::size_t count = lengths_.size();
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].refill(count >> (levelShift * level), 0);
   length_ = 0;
+  noteSummedAnew();
   for (std::size_t at = 1; at <= count; ++at) {
     sumAt(at) = summed(lengths_[at - 1]);
+    noteSummed(sumAt(at));
     length_ += sumAt(at);
   }
+  longest_ = length_;
   for (std::size_t at = 1; at <= count; ++at) {
     const std::size_t up = at + (at & (~at + 1));
     if (up <= count) sumAt(up) += sumAt(at);
@@ -408,13 +417,16 @@ void ListView::sumLengths() {
 
 void ListView::setLength(std::uint32_t sequence, float length) {
   float& kept = lengths_[sequence];
-  const double change = summed(length) - summed(kept);
+  const double added = summed(length);
+  const double change = added - summed(kept);
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
   if (!finite) [[unlikely]]
     return sumLengths();
+  noteSummed(added);
   length_ += change;
+  longest_ = std::max(longest_, length_);
   for (std::size_t at = sequence + std::size_t{1}; at <= lengths_.size(); at += at & (~at + 1)) sumAt(at) += change;
 }
 
@@ -544,6 +556,7 @@ void ListView::childrenRemoved() noexcept {
   for (PagedArray<double>& sums : sums_) sums.shrink(0);
   roomFor_ = 0;
   length_ = 0;
+  noteSummedAnew();
   updateContentSize();
 }
 
@@ -583,6 +596,27 @@ void ListView::placeMoved(const Node& leaving) noexcept {
 
 Vec2 ListView::positionOf(const Node& row, Rect boxAtOrigin) const {
   return placeFor(boxAtOrigin, lengthBefore(ChildList::sequenceOf(row)), placedFor_);
+}
+
+ScrollView::Order ListView::orderOfAll(bool measures) const {
+  if (!sumsExact()) return ScrollView::orderOfAll(measures);
+  // The walk meets the rows by rising sequence number; the lengths up to each, gone rows' too, are added as it goes. Exact, they are
+  // what the tree answers for each row.
+  double before = 0;
+  std::uint32_t summedTo = 0;
+  return walkOrder(measures, [&](const Node& row) {
+    if (!isPlaced(row)) return stretchOf(row);
+    for (const std::uint32_t sequence = ChildList::sequenceOf(row); summedTo < sequence; ++summedTo) before += summed(lengths_[summedTo]);
+    const Rect atOrigin = boundingBoxAt(row, {});
+    const Vec2 position = placeFor(atOrigin, before, placedFor_);
+    // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
+    // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
+    if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) {
+      const float from = isVertical() ? position.y + atOrigin.y : position.x + atOrigin.x;
+      return Stretch{from, from + lengthOf(atOrigin)};
+    }
+    return stretchOf(boundingBoxAt(row, position));
+  });
 }
 
 [[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {

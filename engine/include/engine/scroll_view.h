@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -64,7 +65,6 @@ class ScrollView : public ChildPlacer {
   }
   Showing childrenWithin(const Transform& content, Rect clip) const override;
 
- private:
   /// How the children's boxes follow each other along the scrolling direction, in the order of the children: both ends of each box
   /// rise (or fall) from one child to the next, or stay. Children placed in a row or column, or a grid filled row by row, do.
   enum class Order : std::uint8_t { unknown, rising, falling, none };
@@ -73,7 +73,16 @@ class ScrollView : public ChildPlacer {
     float from;
     float to;
   };
+  Stretch stretchOf(const Node& child) const;
+  Stretch stretchOf(Rect box) const;
+  /// The order of all children, measuring those that are not, if told to. A view that can find its children's stretches at less
+  /// cost than their boxes answer finds it with `walkOrder`, and must find the same order to the bit.
+  virtual Order orderOfAll(bool measures) const;
+  /// The order of all children, with `stretchFor` called in their order with each that has a size, until the order is known.
+  template <class StretchOf>
+  Order walkOrder(bool measures, const StretchOf& stretchFor) const;
 
+ private:
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
   Order order() const;
@@ -81,15 +90,12 @@ class ScrollView : public ChildPlacer {
   void forgetMeasures() const noexcept;
   /// Measures how far the child's content reaches, unless it is measured. If that throws, the child is not counted as measured.
   void measure(const Node& child) const;
-  /// The order of all children, measuring those that are not, if told to.
-  Order orderOfAll(bool measures) const;
   /// How many children may be unchecked before looking at all is as cheap.
   std::size_t mostUnchecked() const { return std::max<std::size_t>(16, children().size() / 16); }
   /// Empties the list of unchecked children, and gives back its room if it is much larger than the children need.
   void clearUnchecked() const;
   /// Whether the child at a place keeps to the order with the children on either side of it.
   bool keepsOrder(std::size_t place) const;
-  Stretch stretchOf(const Node& child) const;
   /// The first place from `begin` at which `holds` is true, given that it stays true from there on.
   template <class Test>
   std::size_t firstPlace(std::size_t begin, const Test& holds) const;
@@ -160,6 +166,8 @@ class ListView final : public ScrollView {
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
   Vec2 positionOf(const Node& row, Rect boxAtOrigin) const override;
+  /// Sums the rows' lengths along the walk, where the sums are exact, in place of asking the tree of sums for each row.
+  Order orderOfAll(bool measures) const override;
 
   /// The position at which a row goes whose box is `box` at position (0, 0), after `before` of the others, in a list of that size.
   Vec2 placeFor(Rect box, double before, Size list) const;
@@ -174,6 +182,22 @@ class ListView final : public ScrollView {
   void placeMoved(const Node& leaving) noexcept;
   void noteMoved(Node& row);
   void setLength(std::uint32_t sequence, float length);
+  /// Counts a length that goes into the sums for whether they stay exact.
+  void noteSummed(double length) { finest_ = std::min(finest_, std::bit_cast<std::uint32_t>(static_cast<float>(length)) - 1); }
+  /// Starts `finest_` and `longest_` anew for sums made from nothing.
+  void noteSummedAnew() {
+    finest_ = ~std::uint32_t{0};
+    longest_ = 0;
+  }
+  /// Whether every sum of lengths made since the tree was last summed anew was exact, so that the lengths before a row summed in any
+  /// order are the tree's to the bit. The lengths are whole numbers of the unit in the last place of the finest of them, and
+  /// doubles hold every whole number of a unit up to 2^53 of it: a sum of them is exact while the total stays below that.
+  bool sumsExact() const {
+    // A float's unit in the last place is 2^(e - 150) for its exponent field e of 1 or more, and 2^-149 below; `finest_` holds the
+    // field of one less than the finest's bits, which is that or one less.
+    const std::uint64_t exponent = (finest_ >> 23) - 150 + 53 + 1023;
+    return longest_ < std::bit_cast<double>(exponent << 52);
+  }
   /// Room in the lengths and all their sums for so many lengths, all or nothing.
   [[gnu::noinline]] void makeRoom(std::size_t count);
   /// The most lengths for which they all have room.
@@ -197,6 +221,10 @@ class ListView final : public ScrollView {
   Size placedFor_;
   /// Of all rows together, each as long as it was at its placing.
   double length_ = 0;
+  /// Since the tree was last summed anew: the least of the bits of the lengths summed less 1, as a whole number (a length of 0,
+  /// whose bits less 1 are the most, counts for nothing), and the most that `length_` has been.
+  std::uint32_t finest_ = ~std::uint32_t{0};
+  double longest_ = 0;
   /// Each row's length along the list at its placing, by sequence number, and `gone` for the numbers that no row has. As the rows'
   /// numbers follow their list's rules, it holds up to the highest number of a row that was there at the last placing or has been
   /// added since, and it is as long as the rows are many after a placing.
