@@ -1,10 +1,12 @@
 // Where a list puts its rows, as its owner adds, changes and takes them out, and what the owner reads back of them.
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
-
 #include <random>
+#include <vector>
 
 #include "engine/scroll_view.h"
 #include "support/allocations.h"
@@ -357,6 +359,130 @@ TEST_F(ListPlacing, AnEmptiedListForgetsTheRowsThatWaitedToMove) {
   };
   const std::size_t rows = givenBack(false);
   EXPECT_GT(givenBack(true), rows);
+}
+
+// A row far longer than the others takes the last bits of their sums with it when it leaves, and the rows after it are placed
+// otherwise than their lengths say: each lies where the sums put it, and a frame draws every row that shows there.
+TEST_F(ListPlacing, DrawsTheRowsThatShowWhereSumsLostTheirLastBits) {
+  for (const float length : {300.f, 0x1p62f, 200.f, 150.f}) put<ColourLayer>(list, {0, 0, 100, length});
+  (void)list.children()[1]->removeFromParent();
+  put<ColourLayer>(list, {0, 0, 100, 100});
+  std::size_t showing = 0;
+  for (const auto& row : list.children()) showing += row->boundingBox().intersection(Rect::of(list.size())).size().isEmpty() ? 0 : 1;
+  EXPECT_EQ(showing, 3U);
+  EXPECT_EQ(drawn<Quad>().size(), showing);
+}
+
+/// A row that counts how often its size is asked: each walk asks it of every row that it looks at.
+struct AskedRow final : Node {
+  mutable int asked = 0;
+  Size size() const override {
+    ++asked;
+    return Node::size();
+  }
+};
+
+/// Lists changed at random, in the same steps, but that one of them was given a row of a far finer length for a moment now and then,
+/// which took nothing from the sums but left them unknown to be exact until they are summed anew: its frames find the rows' order
+/// from the sums of the rows before each, and the other's from their lengths added along the walk, where that is exact. Each round
+/// draws a frame, which finds the order, and another, and says how often that one asked each row for its size, which follows from
+/// the order and which rows the order says may show.
+class RowOrder : public support::EngineTest {
+ protected:
+  std::vector<int> roundsOf(std::uint32_t seed, bool finer) {
+    std::mt19937 random(seed);
+    const auto below = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    // Quarters from 1 to 8 or, in wide lists, lengths from 2^-12 to 2^40 whose sums lose their last bits.
+    const bool wide = seed % 2 == 0;
+    const auto length = [&] {
+      const float mantissa = 1 + static_cast<float>(below(16)) / 16;
+      return below(80) == 0 ? 0.f : std::ldexp(mantissa, wide ? below(53) - 12 : below(3));
+    };
+    auto& list = *put<ListView>(scene, {0, 0, 100, 100});
+    if (below(2) == 0) list.setDirection(ScrollView::Direction::horizontal);
+    std::vector<AskedRow*> rows;
+    const auto add = [&] {
+      auto row = std::make_unique<AskedRow>();
+      const float along = length();
+      const float across = static_cast<float>(1 + below(100));
+      row->setSize(list.direction() == ScrollView::Direction::vertical ? Size{across, along} : Size{along, across});
+      row->setAnchor({0.3f * static_cast<float>(below(4)), 0.3f * static_cast<float>(below(4))});
+      if (below(3) == 0) row->setRotation(below(2) == 0 ? 90.f : 30.f);
+      if (below(2) == 0) row->setScale(std::array{Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 4}, Vec2{0.5f, 0.5f}}[below(4)]);
+      rows.push_back(list.addChild(std::move(row)));
+    };
+    const auto mark = [&] {
+      const float side = finer ? 0x1p-100f : 0.f;
+      (void)put<AskedRow>(list, {0, 0, side, side})->removeFromParent();
+    };
+    const auto any = [&]() -> AskedRow& { return *rows[static_cast<std::size_t>(below(static_cast<int>(rows.size())))]; };
+
+    for (int made = 0; made < 20; ++made) add();
+    mark();
+    std::vector<int> asked;
+    for (int round = 0; round < 10; ++round) {
+      for (int step = below(6); step >= 0; --step) {
+        switch (below(9)) {
+          case 0:
+          case 1:
+          case 2:
+            add();
+            break;
+          case 3: {
+            AskedRow& row = any();
+            std::erase(rows, &row);
+            (void)row.removeFromParent();
+            break;
+          }
+          case 4:
+            any().setPosition({static_cast<float>(below(200) - 100), static_cast<float>(below(200) - 100)});
+            break;
+          case 5:
+            any().setSize({static_cast<float>(below(50)), length()});
+            break;
+          case 6:
+            list.setSize({static_cast<float>(50 + below(100)), static_cast<float>(50 + below(100))});
+            break;
+          case 7:
+            switch (below(3)) {
+              case 0:
+                list.arrange();
+                break;
+              case 1:
+                list.setAlignment(static_cast<ListView::Alignment>(below(3)));
+                break;
+              default:
+                list.setDirection(list.direction() == ScrollView::Direction::vertical ? ScrollView::Direction::horizontal
+                                                                                      : ScrollView::Direction::vertical);
+            }
+            mark();
+            break;
+          default:
+            list.scrollTo(std::ldexp(static_cast<float>(below(8)), below(wide ? 40 : 6)));
+        }
+        if (rows.empty()) add();
+      }
+      scene.paint();
+      for (AskedRow* row : rows) row->asked = 0;
+      scene.paint();
+      for (const AskedRow* row : rows) asked.push_back(row->asked);
+      asked.push_back(-1);
+    }
+    (void)list.removeFromParent();
+    return asked;
+  }
+};
+
+TEST_F(RowOrder, IsFoundAlikeWhereverTheSumsAreExact) {
+  int culled = 0;
+  for (std::uint32_t seed = 0; seed < 6000; ++seed) {
+    const std::vector<int> asked = roundsOf(seed, false);
+    ASSERT_EQ(asked, roundsOf(seed, true)) << "seed " << seed;
+    culled += static_cast<int>(std::ranges::count(asked, 0));
+  }
+  // Most rows of most rounds lie out of view, and the order lets the frame pass over them.
+  // Most rows of most rounds lie out of view, and the order lets the frame pass over them.
+  EXPECT_GT(culled, 20'000);
 }
 
 }  // namespace
