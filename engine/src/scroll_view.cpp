@@ -247,10 +247,10 @@ bool ScrollView::keepsOrder(std::size_t place) const {
 }
 
 template <class StretchOf>
-ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchFor) const {
+ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchFor, bool orderKnown) const {
   // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
-  bool rising = true;
-  bool falling = true;
+  bool rising = !orderKnown;
+  bool falling = !orderKnown;
   std::optional<Stretch> before;
   // The children in their order, each at the least cost, looking at no more once the order is known. Each is measured while it is at
   // hand, so that a list filled since the last frame is walked once, however cold it has grown.
@@ -393,6 +393,7 @@ void ListView::arrange() {
     setPlaced(*row, true);
   }
   sumLengths();
+  joined_.known = false;
   forgetOrder();
   updateContentSize();
 }
@@ -457,6 +458,7 @@ void ListView::childrenRenumbered() noexcept {
   }
   lengths_.truncate(kept);
   sumLengths();
+  joined_.known = false;
 }
 
 void ListView::makeRoom(std::size_t count) {
@@ -472,6 +474,32 @@ std::size_t ListView::room() const {
     room = std::min(room, ((sums_[level].capacity() + 1) << (levelShift * level)) - 1);
   }
   return std::min(room, sums_[0].capacity());
+}
+
+[[gnu::always_inline]] inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
+  // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
+  // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
+  if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) [[likely]] {
+    const float from = placeAlong(atOrigin, before, placedFor_) + (isVertical() ? atOrigin.y : atOrigin.x);
+    return Stretch{from, from + lengthOf(atOrigin)};
+  }
+  return stretchOf(boundingBoxAt(row, placeFor(atOrigin, before, placedFor_)));
+}
+
+[[gnu::always_inline]] inline void ListView::noteJoined(const Node& row, Rect atOrigin, double before) {
+  // As the walk finds it: no order once a row has no size. Each row's test is made whole, without a branch for each of its parts.
+  if (!joined_.rising && !joined_.falling) return;
+  if (row.size().isEmpty()) {
+    joined_.rising = false;
+    joined_.falling = false;
+    return;
+  }
+  const Stretch stretch = placedStretch(row, atOrigin, before);
+  const Stretch last = joined_.any ? joined_.last : stretch;
+  joined_.rising &= (stretch.from >= last.from) & (stretch.to >= last.to);
+  joined_.falling &= (stretch.from <= last.from) & (stretch.to <= last.to);
+  joined_.any = true;
+  joined_.last = stretch;
 }
 
 void ListView::childAdded(Node& row) {
@@ -495,10 +523,18 @@ void ListView::childAdded(Node& row) {
 
   if (children().size() == 1) placedFor_ = size();
   const Rect box = boundingBoxAt(row, {});
+  // The lengths before the row, which joins at the end, are all the lengths.
+  const double before = length_;
+  const bool exact = joined_.known && sumsExact();
   setLength(sequence, lengthOf(box));
   if (size() == placedFor_) {
     setPlaced(row, true);
+    if (joined_.known) {
+      joined_.known = exact;
+      if (exact) noteJoined(row, box, before);
+    }
   } else {
+    joined_.known = false;
     // The rows before stand for the list's size at the last placing, and this one for its size now.
     row.setPosition(placeFor(box, lengthBefore(sequence), size()));
     noteMoved(row);
@@ -534,6 +570,7 @@ void ListView::measureMoved(const Node& leaving) {
 
 void ListView::childRemoved(const Node& row) noexcept {
   ScrollView::childRemoved(row);
+  joined_.known = false;
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
   if (allMoved_ || !moved_.empty()) [[unlikely]]
@@ -557,10 +594,12 @@ void ListView::childrenRemoved() noexcept {
   roomFor_ = 0;
   length_ = 0;
   noteSummedAnew();
+  joined_ = {};
   updateContentSize();
 }
 
 void ListView::childBoxChanging(Node& row) {
+  joined_.known = false;
   if (isPlaced(row)) {
     setPlaced(row, false);
     noteMoved(row);
@@ -599,6 +638,12 @@ Vec2 ListView::positionOf(const Node& row, Rect boxAtOrigin) const {
 }
 
 ScrollView::Order ListView::orderOfAll(bool measures) const {
+  if (joined_.known) {
+    if (measures)
+      walkOrder(
+          measures, [this](const Node& row) { return stretchOf(row); }, true);
+    return joined_.rising ? Order::rising : joined_.falling ? Order::falling : Order::none;
+  }
   if (!sumsExact()) return ScrollView::orderOfAll(measures);
   // The walk meets the rows by rising sequence number; the lengths up to each, gone rows' too, are added as it goes. Exact, they are
   // what the tree answers for each row.
@@ -607,32 +652,28 @@ ScrollView::Order ListView::orderOfAll(bool measures) const {
   return walkOrder(measures, [&](const Node& row) {
     if (!isPlaced(row)) return stretchOf(row);
     for (const std::uint32_t sequence = ChildList::sequenceOf(row); summedTo < sequence; ++summedTo) before += summed(lengths_[summedTo]);
-    const Rect atOrigin = boundingBoxAt(row, {});
-    const Vec2 position = placeFor(atOrigin, before, placedFor_);
-    // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
-    // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
-    if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) {
-      const float from = isVertical() ? position.y + atOrigin.y : position.x + atOrigin.x;
-      return Stretch{from, from + lengthOf(atOrigin)};
-    }
-    return stretchOf(boundingBoxAt(row, position));
+    return placedStretch(row, boundingBoxAt(row, {}), before);
   });
 }
 
-[[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
-  const float length = heldLength(before);
+[[gnu::always_inline]] inline float ListView::placeAlong(Rect box, double before, Size list) const {
   // Each sum that may leave the floats is held; one of a finite box and a margin of 0 cannot.
+  const float length = heldLength(before);
+  return isVertical() ? held(list.height - length - box.height - box.y) : held(length - box.x);
+}
+
+[[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
+  const float along = placeAlong(box, before, list);
   if (isVertical()) {
-    const float y = held(list.height - length - box.height - box.y);
-    if (alignment_ == Alignment::start) return {0.f - box.x, y};
+    if (alignment_ == Alignment::start) return {0.f - box.x, along};
     const float spare = held(list.width - box.width);
-    return {held((alignment_ == Alignment::centre ? spare / 2 : spare) - box.x), y};
+    return {held((alignment_ == Alignment::centre ? spare / 2 : spare) - box.x), along};
   }
   const float spare = held(list.height - box.height);
   float margin = 0;
   if (alignment_ == Alignment::centre) margin = spare / 2;
   if (alignment_ == Alignment::end) margin = spare;
-  return {held(length - box.x), held(spare - margin - box.y)};
+  return {along, held(spare - margin - box.y)};
 }
 
 void ListView::updateContentSize() {

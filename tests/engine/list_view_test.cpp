@@ -373,6 +373,21 @@ TEST_F(ListPlacing, DrawsTheRowsThatShowWhereSumsLostTheirLastBits) {
   EXPECT_EQ(drawn<Quad>().size(), showing);
 }
 
+// Rows added after the list was resized lie where the list's size then puts them, out of the order of the rows placed before, and a
+// frame draws each that shows.
+TEST_F(ListPlacing, DrawsTheRowsThatShowAfterRowsAddedToAResizedList) {
+  put<ColourLayer>(list, {0, 0, 100, 50});
+  put<ColourLayer>(list, {0, 0, 100, 50});
+  list.setSize({100, 50});
+  put<ColourLayer>(list, {0, 0, 100, 10});
+  list.setSize({100, 400});
+  put<ColourLayer>(list, {0, 0, 100, 10});
+  std::size_t showing = 0;
+  for (const auto& row : list.children()) showing += row->boundingBox().intersection(Rect::of(list.size())).size().isEmpty() ? 0 : 1;
+  EXPECT_EQ(showing, 3U);
+  EXPECT_EQ(drawn<Quad>().size(), showing);
+}
+
 /// A row that counts how often its size is asked: each walk asks it of every row that it looks at.
 struct AskedRow final : Node {
   mutable int asked = 0;
@@ -471,7 +486,57 @@ class RowOrder : public support::EngineTest {
     (void)list.removeFromParent();
     return asked;
   }
+
+  /// A list filled from empty, twice over, in rows of many lengths, kinds and places, and how often a frame after the one that found
+  /// their order asked each row for its size at each of a few scrolls. A list told of a row that came and went at its end finds the
+  /// order anew; the other has it from the rows' joining.
+  std::vector<int> filledOf(std::uint32_t seed, bool marked) {
+    std::mt19937 random(seed);
+    const auto below = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    auto& list = *put<ListView>(scene, {0, 0, 100, 100});
+    if (below(2) == 0) list.setDirection(ScrollView::Direction::horizontal);
+    list.setAlignment(static_cast<ListView::Alignment>(below(3)));
+    const bool wide = seed % 2 == 0;
+    std::vector<AskedRow*> rows;
+    std::vector<int> asked;
+    for (int fill = 0; fill < 2; ++fill) {
+      list.removeAllChildren();
+      rows.clear();
+      for (int made = below(40); made >= 0; --made) {
+        auto row = std::make_unique<AskedRow>();
+        const float along = below(60) == 0 ? 0.f : std::ldexp(1 + static_cast<float>(below(16)) / 16, wide ? below(53) - 12 : below(3));
+        const float across = static_cast<float>(1 + below(100));
+        row->setSize(list.direction() == ScrollView::Direction::vertical ? Size{across, along} : Size{along, across});
+        row->setAnchor({0.3f * static_cast<float>(below(4)), 0.3f * static_cast<float>(below(4))});
+        if (below(4) == 0) row->setRotation(std::array{90.f, 30.f, 180.f}[below(3)]);
+        if (below(3) == 0) row->setScale(std::array{Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 4}, Vec2{0.5f, 0}}[below(4)]);
+        rows.push_back(list.addChild(std::move(row)));
+      }
+      if (marked) (void)put<AskedRow>(list, {0, 0, 0, 0})->removeFromParent();
+      scene.paint();
+      for (int scroll = 0; scroll < 4; ++scroll) {
+        list.scrollTo(std::ldexp(static_cast<float>(below(8)), below(wide ? 40 : 6)));
+        scene.paint();
+        for (AskedRow* row : rows) row->asked = 0;
+        scene.paint();
+        for (const AskedRow* row : rows) asked.push_back(row->asked);
+        asked.push_back(-1);
+      }
+    }
+    (void)list.removeFromParent();
+    return asked;
+  }
 };
+
+TEST_F(RowOrder, IsKeptAsRowsJoinAListFilledFromEmpty) {
+  int culled = 0;
+  for (std::uint32_t seed = 0; seed < 3000; ++seed) {
+    const std::vector<int> asked = filledOf(seed, false);
+    ASSERT_EQ(asked, filledOf(seed, true)) << "seed " << seed;
+    culled += static_cast<int>(std::ranges::count(asked, 0));
+  }
+  EXPECT_GT(culled, 20'000);
+}
 
 TEST_F(RowOrder, IsFoundAlikeWhereverTheSumsAreExact) {
   int culled = 0;

@@ -78,9 +78,10 @@ class ScrollView : public ChildPlacer {
   /// The order of all children, measuring those that are not, if told to. A view that can find its children's stretches at less
   /// cost than their boxes answer finds it with `walkOrder`, and must find the same order to the bit.
   virtual Order orderOfAll(bool measures) const;
-  /// The order of all children, with `stretchFor` called in their order with each that has a size, until the order is known.
+  /// The order of all children, with `stretchFor` called in their order with each that has a size, until the order is known. Told
+  /// that the order is known, it only measures, and answers `none`.
   template <class StretchOf>
-  Order walkOrder(bool measures, const StretchOf& stretchFor) const;
+  Order walkOrder(bool measures, const StretchOf& stretchFor, bool orderKnown = false) const;
 
  private:
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
@@ -166,11 +167,27 @@ class ListView final : public ScrollView {
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
   Vec2 positionOf(const Node& row, Rect boxAtOrigin) const override;
-  /// Sums the rows' lengths along the walk, where the sums are exact, in place of asking the tree of sums for each row.
+  /// Sums the rows' lengths along the walk, where the sums are exact, in place of asking the tree of sums for each row, and looks
+  /// for no order where the rows' joining found it.
   Order orderOfAll(bool measures) const override;
+  /// The stretch of a row with a size that the list places, after `before` of the others, found as the row's box would answer it.
+  Stretch placedStretch(const Node& row, Rect atOrigin, double before) const;
+  /// The order of the rows as each joined the list at its end, where the list placed it.
+  struct Joined {
+    /// Since the list was last empty, each row joined at the end and where the list placed it, after rows whose lengths were summed
+    /// exactly, and none has changed or left since: the rows are where they were placed then.
+    bool known = true;
+    bool rising = true;
+    bool falling = true;
+    bool any = false;
+    Stretch last{};
+  };
+  void noteJoined(const Node& row, Rect atOrigin, double before);
 
   /// The position at which a row goes whose box is `box` at position (0, 0), after `before` of the others, in a list of that size.
   Vec2 placeFor(Rect box, double before, Size list) const;
+  /// The same along the list alone.
+  float placeAlong(Rect box, double before, Size list) const;
   float lengthOf(Rect box) const { return isVertical() ? box.height : box.width; }
   /// Calls `visit` with each row that the removal of `leaving` places: those that are not where the last placing put them, but for
   /// the one leaving. In the same order before and after it leaves.
@@ -225,6 +242,7 @@ class ListView final : public ScrollView {
   /// whose bits less 1 are the most, counts for nothing), and the most that `length_` has been.
   std::uint32_t finest_ = ~std::uint32_t{0};
   double longest_ = 0;
+  Joined joined_;
   /// Each row's length along the list at its placing, by sequence number, and `gone` for the numbers that no row has. As the rows'
   /// numbers follow their list's rules, it holds up to the highest number of a row that was there at the last placing or has been
   /// added since, and it is as long as the rows are many after a placing.
