@@ -143,7 +143,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
     found = true;
   }
   // Most nodes hold none.
-  if (inner.children_.empty() || inner.scrollShift()) return true;
+  if (inner.children_.empty() || (!inner.plainBox_ && inner.scrollShift())) return true;
   const HeightsTaken within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
   if (within.heights == Heights::turned) [[unlikely]]
     return false;

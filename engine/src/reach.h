@@ -163,7 +163,7 @@ class Reach {
   static inline std::optional<Upward> upwardAt(const Node& node, Vec2 position);
   /// As `upwardAt` for a node at that height that scales heights by `scale`.
   static Upward upwardScaled(const Node& node, float scale, float y) {
-    const float extent = node.height();
+    const float extent = node.plainBox_ ? node.size_.height : node.height();
     return {scale, y - scale * (node.anchor_.y * extent), extent};
   }
   /// How the node scales heights where it is turned, as `upwardAt` says.
