@@ -16,7 +16,7 @@ class ImageView final : public PictureWidget {
 
   ImageView() {
     setAnchor({0.5, 0.5});
-    isPlainBox();
+    declarePlainBox();
   }
 
   /// Shows a frame of the cache; an empty name shows nothing.

@@ -251,7 +251,7 @@ class Node {
   void setMayDrawPastBox(bool may) { drawsPastBox_ = may; }
   /// Said once, as the node is made, by a final class that overrides none of `size`, `height`, `drawnArea` and `scrollShift`: the
   /// walks then read its box from its fields, and ask it nothing.
-  void isPlainBox() { plainBox_ = true; }
+  void declarePlainBox() { plainBox_ = true; }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
   /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
@@ -511,13 +511,13 @@ class ChildPlacer : public Node {
 /// A container with a size and no drawing of its own.
 class Panel final : public Node {
  public:
-  Panel() { isPlainBox(); }
+  Panel() { declarePlainBox(); }
 };
 
 /// A rectangle of one colour.
 class ColourLayer final : public Node {
  public:
-  ColourLayer() { isPlainBox(); }
+  ColourLayer() { declarePlainBox(); }
   Colour colour() const { return colour_; }
   void setColour(Colour colour) { colour_ = colour; }
 
