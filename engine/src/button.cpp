@@ -77,14 +77,11 @@ void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
 }
 
 std::optional<Rect> Control::drawnArea() const {
-  // Each picture then fills the box.
-  if (nineSlice_ || hasButtonSize_) return std::nullopt;
+  // Each picture fills the box where it is stretched, and mostly is as large as the box, or smaller, on its centre.
   const Size box = size();
-  const std::array<const SpriteFrame*, 3> shown{frame(), pictures_[0].get(), pictures_[1].get()};
-  // Mostly all as large as the box, or smaller, on its centre.
-  if (within(shown[0], box) && within(shown[1], box) && within(shown[2], box)) [[likely]]
+  if (picturesWithin(box)) [[likely]]
     return std::nullopt;
-  return picturesPast(shown, box);
+  return picturesPast({frame(), pictures_[0].get(), pictures_[1].get()}, box);
 }
 
 bool Control::within(const SpriteFrame* picture, Size box) {
@@ -120,19 +117,21 @@ void Button::setCaptionText(std::string_view text) {
 }
 
 std::optional<Rect> Button::drawnArea() const {
-  const std::optional<Rect> pictures = Control::drawnArea();
-  if (!caption_) return pictures;
+  if (!caption_) return Control::drawnArea();
   const Size box = size();
   const Label& caption = *caption_;
   // As a layout makes it, on the centre and holding nothing, it lies within the box if its size fits it: most do. The anchor and the
   // scale are compared by their bits, which for these values is as comparing the numbers.
+  const bool picturesWithinBox = picturesWithin(box);
   const bool onCentre = caption.children().empty() && caption.rotation() == 0 && caption.position() == Vec2{} &&
                         sameBits(caption.anchor(), {0.5, 0.5}) && sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
-  if (onCentre && !pictures) {
+  if (onCentre && picturesWithinBox) [[likely]] {
     Reach::markPart(caption);
     const Size lines = caption.size();
-    if (lines.width <= box.width && lines.height <= box.height) return std::nullopt;
+    if (lines.width <= box.width && lines.height <= box.height) [[likely]]
+      return std::nullopt;
   }
+  const std::optional<Rect> pictures = picturesWithinBox ? std::nullopt : Control::drawnArea();
   // As the painter embeds it, on the centre.
   const std::optional<Rect> drawn = Reach::ofPart(caption, Transform::translation(box.centre()));
   const Rect area = pictures.value_or(Rect::of(box));

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 
+#include "text_measures.h"
 #include "turning.h"
 
 namespace engine {
@@ -17,6 +19,20 @@ bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBit
 bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
 
 }  // namespace
+
+inline float Reach::heightOf(const Node& node) {
+  if (node.plainBox_) return node.size_.height;
+  // The same class, for certain, where the same description of it is found; a label's class is final.
+  if (&typeid(node) == &typeid(Label))
+    if (const float* const kept = keptHeightOf(static_cast<const Label&>(node))) [[likely]]
+      return *kept;
+  return node.height();
+}
+
+inline Reach::Upward Reach::upwardScaled(const Node& node, float scale, float y) {
+  const float extent = heightOf(node);
+  return {scale, y - scale * (node.anchor_.y * extent), extent};
+}
 
 bool Reach::hasValue(const Node& node, Node::Change change, const void* value) {
   switch (change) {
@@ -143,7 +159,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
     found = true;
   }
   // Most nodes hold none.
-  if (inner.children_.empty() || inner.scrollShift()) return true;
+  if (inner.children_.empty() || (!inner.plainBox_ && inner.scrollShift())) return true;
   const HeightsTaken within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
   if (within.heights == Heights::turned) [[unlikely]]
     return false;

@@ -159,13 +159,12 @@ class Reach {
       return {offset + std::min(0.f, extent), std::abs(extent)};
     }
   };
+  /// The node's `height`, read from its fields where its class is known to find it there.
+  static inline float heightOf(const Node& node);
   /// None where the node is turned so that a point's height in the parent's space depends on how far across it lies.
   static inline std::optional<Upward> upwardAt(const Node& node, Vec2 position);
   /// As `upwardAt` for a node at that height that scales heights by `scale`.
-  static Upward upwardScaled(const Node& node, float scale, float y) {
-    const float extent = node.height();
-    return {scale, y - scale * (node.anchor_.y * extent), extent};
-  }
+  static inline Upward upwardScaled(const Node& node, float scale, float y);
   /// How the node scales heights where it is turned, as `upwardAt` says.
   static std::optional<float> turnedUpwardScale(const Node& node);
   /// Takes the heights of where the node draws past its box, which `map` takes to the child's parent, into the stretch.

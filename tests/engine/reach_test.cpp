@@ -607,9 +607,13 @@ TEST_F(Drawn, PicturesLargerThanTheControlShowWhereTheyReachIntoView) {
     EXPECT_FALSE(draws("wide.png"));
     (void)box->removeFromParent();
   }
-  {
+  // A button alike, without a caption and with one on its centre that fits its box, which changes nothing of where the pictures reach.
+  for (const bool captioned : {false, true}) {
+    SCOPED_TRACE(captioned ? "captioned" : "without a caption");
+    list->scrollTo(500);
     auto* button = rows[55]->addChild(std::make_unique<Button>());
     button->setImages({"small.png", "large.png", ""});
+    if (captioned) button->setCaption("OK", 4, {});
     button->setPosition({50, 5});
     const Vec2 centre = button->toAncestor()({5, 5});
     scene.paint();
@@ -619,7 +623,28 @@ TEST_F(Drawn, PicturesLargerThanTheControlShowWhereTheyReachIntoView) {
     list->scrollTo(560);
     EXPECT_TRUE(drawsLarge());
     scene.touch({Phase::cancelled, centre});
+    (void)button->removeFromParent();
   }
+}
+
+// A label with a wrap box is as high as the box, whatever height its text has where another label has none: where the box reaches
+// into view from a row above it, it shows.
+TEST_F(Drawn, AWrappedLabelShowsWhereItsBoxReachesIntoViewWhateverItsTextIsUnwrapped) {
+  scene.addChild(std::make_unique<Label>(Literal("wrapped")))->setPosition({500, 500});
+  auto* list = put<ListView>(scene, {0, 200, 100, 100});
+  std::vector<Node*> rows;
+  for (int row = 0; row < rowCount; ++row) rows.push_back(put(*list, {0, 0, 100, 10}));
+  list->scrollTo(500);
+  const auto runs = [&] { return std::ranges::count_if(drawn<TextRun>(), [](const TextRun& run) { return run.text == "wrapped"; }); };
+  // The label without a wrap box, measured and drawn.
+  EXPECT_EQ(runs(), 1);
+  // Row 40 shows for heights of its own from -190 to -90: the box, 100 high on its centre, reaches 5 into them.
+  auto* label = rows[40]->addChild(std::make_unique<Label>(Literal("wrapped")));
+  label->setWrapBox({100, 100});
+  label->setPosition({50, -45});
+  EXPECT_EQ(runs(), 2);
+  label->setPosition({50, -35});
+  EXPECT_EQ(runs(), 1);
 }
 
 // A check box that is itself a row of a list, which the list places, shows its mark where that reaches into view after a change of
@@ -804,6 +829,20 @@ INSTANTIATE_TEST_SUITE_P(Lists, WalkCost,
                                          WalkCase{"TurnedVertical", ScrollView::Direction::vertical, true},
                                          WalkCase{"TurnedHorizontal", ScrollView::Direction::horizontal, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// What a view that scrolls holds shows within that view alone, so that the measure of a list's rows passes over what such a view within
+// a row holds, of whatever kind the view is.
+TEST_F(Drawn, TheMeasureOfTheRowsPassesOverWhatAViewWithinARowHolds) {
+  auto* list = put<ListView>(scene, {0, 200, 100, 100});
+  auto* row = put<Panel>(*list, {0, 0, 100, 10});
+  auto* inner = put<ScrollView>(*row, {0, 0, 100, 10});
+  // Hidden, so that nothing but the measure would look within it.
+  inner->setVisible(false);
+  put<Counted>(*inner, {0, -1000, 10, 10});
+  Counted::looks = 0;
+  scene.paint();
+  EXPECT_EQ(Counted::looks, 0);
+}
 
 /// Lists whose rows hold groups of parts that reach far past them, which an owner changes at random after they joined the running list.
 class ChangedRows : public support::EngineTest {

@@ -41,6 +41,11 @@ class Control : public PictureWidget {
   /// The pictures of every state, wherever they reach past the box, so that the control may change its state without a word to a
   /// scroll view.
   std::optional<Rect> drawnArea() const override;
+  /// Whether `Control::drawnArea` is none: the pictures of every state lie within the box, which is of the size given.
+  bool picturesWithin(Size box) const {
+    if (nineSlice_ || hasButtonSize_) return true;
+    return within(frame(), box) && within(pictures_[0].get(), box) && within(pictures_[1].get(), box);
+  }
 
  private:
   bool takesTouches() const final { return enabled_ && isTouchEnabled(); }

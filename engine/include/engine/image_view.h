@@ -14,7 +14,10 @@ class ImageView final : public PictureWidget {
     nineSlice,  ///< of a size of its own, which the frame's centre and edges stretch to fill
   };
 
-  ImageView() { setAnchor({0.5, 0.5}); }
+  ImageView() {
+    setAnchor({0.5, 0.5});
+    declarePlainBox();
+  }
 
   /// Shows a frame of the cache; an empty name shows nothing.
   void setFrame(std::string_view name);

@@ -51,6 +51,8 @@ class Label final : public Node {
 
  private:
   friend class Button;
+  /// Reads the label's height as `height` finds it kept, for the walks, which ask it of every label of a list's rows.
+  friend const float* keptHeightOf(const Label& label);
 
   using Node::setSize;
   /// As a node's, and for a caption also as its button's.

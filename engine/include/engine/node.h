@@ -249,6 +249,9 @@ class Node {
   /// after the call that tells of the change: the walks ask `drawnArea` of none while it is false, as most such nodes draw within their
   /// boxes.
   void setMayDrawPastBox(bool may) { drawsPastBox_ = may; }
+  /// Said once, as the node is made, by a final class that overrides none of `size`, `height`, `drawnArea` and `scrollShift`: the
+  /// walks then read its box from its fields, and ask it nothing.
+  void declarePlainBox() { plainBox_ = true; }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
   /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
@@ -419,6 +422,7 @@ class Node {
   mutable bool reachKnown_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
   bool isPart_ : 1 = false;
+  bool plainBox_ : 1 = false;
   std::uint16_t memberIndex_ = 0;
   /// Kept by the parent's `ChildList`.
   std::uint32_t sequence_ = 0;
@@ -505,11 +509,15 @@ class ChildPlacer : public Node {
 };
 
 /// A container with a size and no drawing of its own.
-class Panel final : public Node {};
+class Panel final : public Node {
+ public:
+  Panel() { declarePlainBox(); }
+};
 
 /// A rectangle of one colour.
 class ColourLayer final : public Node {
  public:
+  ColourLayer() { declarePlainBox(); }
   Colour colour() const { return colour_; }
   void setColour(Colour colour) { colour_ = colour; }
 
