@@ -77,7 +77,12 @@ Node* SubChildren::operator[](std::string_view name) const {
 constinit thread_local std::uint32_t Node::engineHere_ = 0;
 
 Node::~Node() {
-  if (children_.empty()) return;
+  // Most nodes are leaves, which go by the members' own destructors alone.
+  if (!children_.empty()) [[unlikely]]
+    destroyChildren();
+}
+
+void Node::destroyChildren() noexcept {
   // As the members would go: what the node does, then its children in their order.
   behaviour_.reset();
   if (destroying < maxDepth) [[likely]] {
@@ -104,7 +109,8 @@ void Node::destroyDeepChildren() noexcept {
   }
 }
 
-void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
+// Out of line, so that the destructor of a node without behaviour, as most are, does not make room for deleting one.
+[[gnu::noinline]] void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
 
 Node::Behaviour& Node::behaviour() {
   if (!behaviour_) behaviour_.reset(new Behaviour());

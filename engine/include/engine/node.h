@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <concepts>
@@ -327,6 +328,8 @@ class Node {
   /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
   /// below the scene at which the child would lie, or 0 if this node is not running.
   [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
+  /// What the destructor does for a node with children: it takes apart what the node does and destroys them.
+  [[gnu::noinline]] void destroyChildren() noexcept;
   [[gnu::noinline]] void destroyDeepChildren() noexcept;
   /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
   /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
@@ -527,17 +530,24 @@ inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size,
 }
 
 inline ChildList::~ChildList() {
-  if (isBlocked()) {
-    releaseBlocks();
-  } else if (isInPlace()) {
-    std::destroy_n(few_, size_);
-  } else {
-    freeArray(array_, size_, capacity_);
-  }
+  // A list that never had children, or one emptied, as most are by the time they go, holds nothing.
+  if (size_ != 0 || !isInPlace()) [[unlikely]]
+    release();
 }
 
 inline void ChildList::clear() noexcept {
-  if (isBlocked() || isInPlace()) {
+  if (isInPlace()) {
+    // Empty before the children go, as a list moved from would be, without the move's general case.
+    std::array<Node*, inPlace> gone{};
+    const std::uint32_t size = std::exchange(size_, 0);
+    next_ = 0;
+    for (std::uint32_t place = 0; place < size; ++place) gone[place] = few_[place].release();
+    std::destroy_n(few_, size);
+    array_ = nullptr;
+    for (Node* const child : gone) std::default_delete<Node>()(child);
+    return;
+  }
+  if (isBlocked()) {
     const ChildList gone = std::move(*this);
     return;
   }
