@@ -118,13 +118,10 @@ Node::Behaviour& Node::behaviour() {
 }
 
 void Node::adopt(std::unique_ptr<Node>& given) {
-  // Most additions put a new leaf under a node that is neither running nor placing its children and has room for it: the short way.
+  // What `adoptsPlainly` leaves: no node, a child that needs the checks, or one that the list has no room for.
   Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
-  const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-  const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size() | (child->engine_ ^ engine_)) == 0 && child != this &&
-                     !watchesChildren_ && !reachKnown_;
-  if (!plain) [[unlikely]]
+  if (!isPlain(*child)) [[unlikely]]
     return adoptChecked(given);
   if (!children_.pushIntoRoom(child)) [[unlikely]]
     return adoptFurther(given);

@@ -108,12 +108,16 @@ class Node {
   template <std::derived_from<Node> Child>
   [[gnu::always_inline]] Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
-    std::unique_ptr<Node> given(std::move(child));
-    try {
-      adopt(given);
-    } catch (...) {
-      child.reset(static_cast<Child*>(given.release()));
-      throw;
+    if (adoptsPlainly(added)) [[likely]] {
+      (void)child.release();
+    } else {
+      std::unique_ptr<Node> given(std::move(child));
+      try {
+        adopt(given);
+      } catch (...) {
+        child.reset(static_cast<Child*>(given.release()));
+        throw;
+      }
     }
     try {
       childAdded(*added);
@@ -316,6 +320,19 @@ class Node {
   inline const Engine* ownEngineIfCurrent() const;
 
  private:
+  /// Takes the child over if it is a new leaf of this node's engine, and this node neither runs, places its children nor is measured,
+  /// and has room for it, as most additions find: false, changing nothing, where `adopt` is to take it.
+  [[gnu::always_inline]] bool adoptsPlainly(Node* child) noexcept {
+    if (!child || !isPlain(*child) || !children_.pushIntoRoom(child)) return false;
+    child->parent_ = this;
+    return true;
+  }
+  /// Whether the child may be added by the short way but for the room, for which it needs no check.
+  [[gnu::always_inline]] bool isPlain(const Node& child) const noexcept {
+    const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    return (bits(child.parent_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 && &child != this &&
+           !watchesChildren_ && !reachKnown_;
+  }
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
   /// is still the caller's, and is null otherwise.
   void adopt(std::unique_ptr<Node>& given);
