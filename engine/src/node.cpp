@@ -76,12 +76,6 @@ Node* SubChildren::operator[](std::string_view name) const {
 
 constinit thread_local std::uint32_t Node::engineHere_ = 0;
 
-Node::~Node() {
-  // Most nodes are leaves, which go by the members' own destructors alone.
-  if (!children_.empty()) [[unlikely]]
-    destroyChildren();
-}
-
 void Node::destroyChildren() noexcept {
   // As the members would go: what the node does, then its children in their order.
   behaviour_.reset();

@@ -91,7 +91,11 @@ class Node {
   /// `ChildList::clear` does: each finds the node's list already empty. That is so up to `maxDepth` nodes destroyed one inside
   /// another. Deeper than that, so that the stack holds, each of those nodes goes only once its children have, and they go from the
   /// deepest up, each node's last child first, while the children before it are still listed.
-  virtual ~Node();
+  /// Inline, so that a leaf, as most nodes are, goes by the tests of its members' destructors alone.
+  virtual ~Node() {
+    if (!children_.empty()) [[unlikely]]
+      destroyChildren();
+  }
 
   // The tree
 
