@@ -59,6 +59,16 @@ void ChildList::releaseBlocks() noexcept {
   delete blocks_;
 }
 
+void ChildList::release() noexcept {
+  if (isBlocked()) {
+    releaseBlocks();
+  } else if (isInPlace()) {
+    std::destroy_n(few_, size_);
+  } else {
+    freeArray(array_, size_, capacity_);
+  }
+}
+
 void ChildList::clearKeeping(KeptBlock& kept) noexcept {
   if (!isBlocked()) return clear();
   // Empty before the children go, as a list moved from would be.

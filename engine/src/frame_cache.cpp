@@ -54,7 +54,12 @@ std::size_t hashOf(std::string_view name) {
 bool sameName(std::string_view one, std::string_view other) {
   const std::size_t size = one.size();
   if (size != other.size()) return false;
-  if (size < sizeof(std::uint64_t)) return one == other;
+  if (size < sizeof(std::uint64_t)) {
+    // Byte by byte, without a call, so that the lookups that end on it need no more registers than its own.
+    for (std::size_t at = 0; at < size; ++at)
+      if (one[at] != other[at]) return false;
+    return true;
+  }
   const std::size_t last = size - sizeof(std::uint64_t);
   for (std::size_t at = 0; at < last; at += sizeof(std::uint64_t))
     if (wordAt(one.data() + at) != wordAt(other.data() + at)) return false;
@@ -101,9 +106,17 @@ FrameRef FrameCache::ref(std::string_view name) {
   checkThread("FrameCache::ref");
   if (name.starts_with('#')) name.remove_prefix(1);
   if (name.empty()) return {};
-  const Entry*& recent = recent_[recentSlotOf(name)];
-  if (!recent || !sameName(recent->name, name)) recent = &entry(name);
-  return FrameRef(recent);
+  const std::size_t recentSlot = recentSlotOf(name);
+  const Entry* const recent = recent_[recentSlot];
+  if (recent && sameName(recent->name, name)) [[likely]]
+    return FrameRef(recent);
+  return refFurther(recentSlot, name);
+}
+
+FrameRef FrameCache::refFurther(std::size_t recentSlot, std::string_view name) {
+  const Entry* const found = &entry(name);
+  recent_[recentSlot] = found;
+  return FrameRef(found);
 }
 
 std::size_t FrameCache::recentSlotOf(std::string_view name) {

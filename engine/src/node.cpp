@@ -76,8 +76,7 @@ Node* SubChildren::operator[](std::string_view name) const {
 
 constinit thread_local std::uint32_t Node::engineHere_ = 0;
 
-Node::~Node() {
-  if (children_.empty()) return;
+void Node::destroyChildren() noexcept {
   // As the members would go: what the node does, then its children in their order.
   behaviour_.reset();
   if (destroying < maxDepth) [[likely]] {
@@ -104,7 +103,8 @@ void Node::destroyDeepChildren() noexcept {
   }
 }
 
-void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
+// Out of line, so that the destructor of a node without behaviour, as most are, does not make room for deleting one.
+[[gnu::noinline]] void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
 
 Node::Behaviour& Node::behaviour() {
   if (!behaviour_) behaviour_.reset(new Behaviour());
@@ -112,13 +112,10 @@ Node::Behaviour& Node::behaviour() {
 }
 
 void Node::adopt(std::unique_ptr<Node>& given) {
-  // Most additions put a new leaf under a node that is neither running nor placing its children and has room for it: the short way.
+  // What `adoptsPlainly` leaves: no node, a child that needs the checks, or one that the list has no room for.
   Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
-  const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-  const bool plain = (bits(child->parent_) | bits(scene_) | child->children_.size() | (child->engine_ ^ engine_)) == 0 && child != this &&
-                     !watchesChildren_ && !reachKnown_;
-  if (!plain) [[unlikely]]
+  if (!isPlain(*child)) [[unlikely]]
     return adoptChecked(given);
   if (!children_.pushIntoRoom(child)) [[unlikely]]
     return adoptFurther(given);

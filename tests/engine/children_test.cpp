@@ -9,6 +9,7 @@
 #include <ranges>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/node.h"
 #include "engine/scroll_view.h"
@@ -282,7 +283,8 @@ struct Recorded final : Node {
 };
 
 TEST(ChildrenDestroyed, GoInTheirOrder) {
-  for (const int count : {1, 2, 5, 300, 5000}) {
+  // With none taken out, two children lie in the list itself; with some, one does.
+  for (const auto& [count, takesOut] : {std::pair{1, true}, {2, false}, {2, true}, {3, false}, {5, true}, {300, true}, {5000, true}}) {
     std::vector<int> destroyed;
     std::vector<std::size_t> siblingsSeen;
     std::vector<int> expected;
@@ -297,7 +299,7 @@ TEST(ChildrenDestroyed, GoInTheirOrder) {
         child->parentSeen = WeakNode(parent);
       }
       // Every third child taken out, and held until the parent has gone.
-      for (std::size_t place = parent.children().size(); place-- > 0;) {
+      for (std::size_t place = parent.children().size(); takesOut && place-- > 0;) {
         if (place % 3 == 1) kept.push_back(parent.children()[place]->removeFromParent());
       }
       for (const auto& child : parent.children()) expected.push_back(child->tag());

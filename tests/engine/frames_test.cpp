@@ -108,7 +108,9 @@ TEST_F(Sheets, AReferenceSeesItsFrameHoweverManyAreAddedBeforeIt) {
 TEST_F(Sheets, AReferenceIsToTheNameThatItsStringHoldsAsItIsAsked) {
   // Names alike at their ends, in their lengths or in where they are given, as a buffer that the owner writes each name into: so many
   // that names of each kind are looked for in the same place among those asked for last.
-  std::vector<std::string> names = {"a/icon.png", "b/icon.png", "a/icon.jpg", "sheets/one/ab/icon.png", "sheets/one/ac/icon.png"};
+  std::vector<std::string> names = {
+      "a/icon.png", "b/icon.png", "a/icon.jpg", "sheets/one/ab/icon.png", "sheets/one/ac/icon.png", "ab", "ac", "a.png",
+      "a.jpg",      "ab.png",     "ac.png"};
   for (char letter = 'a'; letter <= 'z'; ++letter) names.emplace_back(1, letter);
   for (int number = 0; number < 64; ++number) names.push_back("icon.png" + std::to_string(100 + number).substr(1));
   for (std::size_t length = 8; length <= 40; ++length) names.emplace_back(length, 'a');

@@ -50,7 +50,7 @@ template <class Widget>
 }
 
 template <class Layer>
-Layer* ExportJsonLayout::attachLayer(Literal name, Node* parent, std::unique_ptr<Layer> layer) {
+[[gnu::always_inline]] inline Layer* ExportJsonLayout::attachLayer(Literal name, Node* parent, std::unique_ptr<Layer> layer) {
   return attachMember({name, 0, false}, parent, std::move(layer));
 }
 

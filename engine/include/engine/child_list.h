@@ -195,6 +195,8 @@ class ChildList {
   /// Destroys an array's children and gives back its room.
   static inline void freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept;
   void releaseBlocks() noexcept;
+  /// What the destructor does for a list that holds children or an array.
+  [[gnu::noinline]] void release() noexcept;
   /// Takes over the other list's children, which must be empty here, and leaves it empty.
   void takeFrom(ChildList& other) noexcept;
 

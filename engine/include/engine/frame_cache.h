@@ -61,6 +61,9 @@ class FrameCache {
   Entry& entry(std::string_view name);
   /// The place among the recent lookups where the name is looked for first.
   static std::size_t recentSlotOf(std::string_view name);
+  /// `ref` for a name that is not the one last found in its place among the recent lookups, which it becomes: out of the way of the
+  /// lookups that end there, as most do.
+  [[gnu::noinline]] FrameRef refFurther(std::size_t recentSlot, std::string_view name);
   /// The entry for a name that is not in the cache, in its free slot: out of the way of the lookups, which mostly find theirs.
   [[gnu::noinline]] Entry& added(Entry*& slot, std::string_view name);
   /// Whether the frame, put in place of the one that a known entry holds, has another size than it, or the entry holds none.

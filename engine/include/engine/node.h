@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <concepts>
@@ -90,7 +91,11 @@ class Node {
   /// `ChildList::clear` does: each finds the node's list already empty. That is so up to `maxDepth` nodes destroyed one inside
   /// another. Deeper than that, so that the stack holds, each of those nodes goes only once its children have, and they go from the
   /// deepest up, each node's last child first, while the children before it are still listed.
-  virtual ~Node();
+  /// Inline, so that a leaf, as most nodes are, goes by the tests of its members' destructors alone.
+  virtual ~Node() {
+    if (!children_.empty()) [[unlikely]]
+      destroyChildren();
+  }
 
   // The tree
 
@@ -107,12 +112,16 @@ class Node {
   template <std::derived_from<Node> Child>
   [[gnu::always_inline]] Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
-    std::unique_ptr<Node> given(std::move(child));
-    try {
-      adopt(given);
-    } catch (...) {
-      child.reset(static_cast<Child*>(given.release()));
-      throw;
+    if (adoptsPlainly(added)) [[likely]] {
+      (void)child.release();
+    } else {
+      std::unique_ptr<Node> given(std::move(child));
+      try {
+        adopt(given);
+      } catch (...) {
+        child.reset(static_cast<Child*>(given.release()));
+        throw;
+      }
     }
     try {
       childAdded(*added);
@@ -318,6 +327,19 @@ class Node {
   inline const Engine* ownEngineIfCurrent() const;
 
  private:
+  /// Takes the child over if it is a new leaf of this node's engine, and this node neither runs, places its children nor is measured,
+  /// and has room for it, as most additions find: false, changing nothing, where `adopt` is to take it.
+  [[gnu::always_inline]] bool adoptsPlainly(Node* child) noexcept {
+    if (!child || !isPlain(*child) || !children_.pushIntoRoom(child)) return false;
+    child->parent_ = this;
+    return true;
+  }
+  /// Whether the child may be added by the short way but for the room, for which it needs no check.
+  [[gnu::always_inline]] bool isPlain(const Node& child) const noexcept {
+    const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    return (bits(child.parent_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 && &child != this &&
+           !watchesChildren_ && !reachKnown_;
+  }
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
   /// is still the caller's, and is null otherwise.
   void adopt(std::unique_ptr<Node>& given);
@@ -330,6 +352,8 @@ class Node {
   /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
   /// below the scene at which the child would lie, or 0 if this node is not running.
   [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
+  /// What the destructor does for a node with children: it takes apart what the node does and destroys them.
+  [[gnu::noinline]] void destroyChildren() noexcept;
   [[gnu::noinline]] void destroyDeepChildren() noexcept;
   /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
   /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
@@ -535,17 +559,24 @@ inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size,
 }
 
 inline ChildList::~ChildList() {
-  if (isBlocked()) {
-    releaseBlocks();
-  } else if (isInPlace()) {
-    std::destroy_n(few_, size_);
-  } else {
-    freeArray(array_, size_, capacity_);
-  }
+  // A list that never had children, or one emptied, as most are by the time they go, holds nothing.
+  if (size_ != 0 || !isInPlace()) [[unlikely]]
+    release();
 }
 
 inline void ChildList::clear() noexcept {
-  if (isBlocked() || isInPlace()) {
+  if (isInPlace()) {
+    // Empty before the children go, as a list moved from would be, without the move's general case.
+    std::array<Node*, inPlace> gone{};
+    const std::uint32_t size = std::exchange(size_, 0);
+    next_ = 0;
+    for (std::uint32_t place = 0; place < size; ++place) gone[place] = few_[place].release();
+    std::destroy_n(few_, size);
+    array_ = nullptr;
+    for (Node* const child : gone) std::default_delete<Node>()(child);
+    return;
+  }
+  if (isBlocked()) {
     const ChildList gone = std::move(*this);
     return;
   }
