@@ -309,6 +309,23 @@ TEST(ChildrenDestroyed, GoInTheirOrder) {
   }
 }
 
+// However its children leave it, one by one, all at once or with it, a node gives back all the room that it took for them.
+TEST(ChildrenDestroyed, LeaveNoRoomBehind) {
+  enum class Way : std::uint8_t { takenOut, emptied, withTheNode };
+  for (const int count : {1, 2, 3, 20, 300}) {
+    for (const Way way : {Way::takenOut, Way::emptied, Way::withTheNode}) {
+      const std::size_t before = support::heapInUse();
+      {
+        auto parent = std::make_unique<Panel>();
+        for (int made = 0; made < count; ++made) parent->addChild(std::make_unique<Panel>());
+        while (way == Way::takenOut && !parent->children().empty()) (void)parent->children()[0]->removeFromParent();
+        if (way == Way::emptied) parent->removeAllChildren();
+      }
+      EXPECT_EQ(support::heapInUse(), before) << count << " children, way " << static_cast<int>(way);
+    }
+  }
+}
+
 // A list emptied at once destroys its rows in their order too, whether it keeps a block of their list back or not, however often it
 // is filled again.
 TEST(ChildrenDestroyed, GoInTheirOrderFromAnEmptiedList) {

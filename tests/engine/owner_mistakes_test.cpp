@@ -244,6 +244,13 @@ TEST_F(OwnerMistakes, AddingWhatWouldNotBeATreeIsRefused) {
     EXPECT_EQ(top->children()[0]->children()[0]->toAncestor()({0, 0}), (Vec2{0, 0}));
   }
   EXPECT_THROW(scene.addChild(std::unique_ptr<Node>()), std::invalid_argument);
+  // A leaf without a parent, which an addition mostly is, given to itself.
+  auto leaf = std::make_unique<Panel>();
+  Node* const alone = leaf.get();
+  EXPECT_THROW(alone->addChild(std::move(leaf)), std::invalid_argument);
+  EXPECT_EQ(leaf.get(), alone);
+  EXPECT_TRUE(alone->children().empty());
+  EXPECT_EQ(alone->parent(), nullptr);
 }
 
 // The running scene holds no more than `Node::maxDepth` levels, which it paints and touches; trees outside it may be as deep as they
