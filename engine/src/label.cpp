@@ -40,17 +40,13 @@ Size Label::measure(const char* call) const {
 float Label::height() const {
   if (measured_ && !(wrapBox().width > 0)) return measured_->height;
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too,
-  // whose height is then kept: those find it here, and go no further.
-  if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_) [[likely]]
-    if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty()) [[likely]] {
-      if (text_.isLiteral()) [[likely]] {
-        if (const float* const kept = textMeasures.keptHeight({*engine, text(), unwrapped_})) [[likely]]
-          return *kept;
-      } else {
-        // A copied text, such as a name that an owner gave, is not kept: its height goes to the measurer at once.
-        return engine->ports().text.height(text(), unwrapped_);
-      }
-    }
+  // whose height is then kept: those find it here, as the walks do, and go no further.
+  if (const float* const kept = keptHeightOf(*this)) [[likely]]
+    return *kept;
+  // A copied text, such as a name that an owner gave, is not kept: its height goes to the measurer at once.
+  if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_ && !text_.isLiteral())
+    if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty())
+      return engine->ports().text.height(text(), unwrapped_);
   return heightFurther();
 }
 
