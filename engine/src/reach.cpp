@@ -149,14 +149,18 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
       takeDrawnHeights(*drawn, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   // As the maps multiply, with nothing across.
   const Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
-  const Extent box = innerMap.box();
   // A box of no height, or one that is nowhere, adds nothing. Where its lower end is no number, nor is its upper one, which is the
   // lower moved up by a length of 0 or more, so that the upper end times 0 finds both.
-  if (own.height > 0 && box.to() * 0 == 0) {
-    const Extent taken = Extent{from, length}.united(box);
-    from = taken.from;
-    length = taken.length;
-    found = true;
+  if (own.height > 0) {
+    // Most are scaled up, not turned over, whose stretch starts where the node's box does, as `Upward::box` finds it.
+    const float extent = innerMap.scale * own.height;
+    const Extent box = extent > 0 ? Extent{innerMap.offset + 0.f, extent} : innerMap.box();
+    if (box.to() * 0 == 0) {
+      const Extent taken = Extent{from, length}.united(box);
+      from = taken.from;
+      length = taken.length;
+      found = true;
+    }
   }
   // Most nodes hold none.
   if (inner.children_.empty() || (!inner.plainBox_ && inner.scrollShift())) return true;
