@@ -115,6 +115,11 @@ Overhang Reach::measureUpAndDown(const Node& child) {
 }
 
 Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {
+  return takeHeightsInRun<inlinedLevels>(node, scale, offset, from, length);
+}
+
+template <int Inlined>
+Reach::HeightsTaken Reach::takeHeightsInRun(const Node& node, float scale, float offset, float from, float length) {
   // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
   // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
   const std::unique_ptr<Node>* const run = node.children_.inOneRun();
@@ -122,17 +127,18 @@ Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, floa
     return takeHeightsOfMany(node, scale, offset, from, length);
   bool found = false;
   for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
-    if (!takeHeightsOf(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
+    if (!takeHeightsOf<Inlined>(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
   return {{from, length}, found ? Heights::found : Heights::none};
 }
 
 Reach::HeightsTaken Reach::takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length) {
   bool found = false;
   for (const auto& child : node.children())
-    if (!takeHeightsOf(*child, scale, offset, from, length, found)) return {{}, Heights::turned};
+    if (!takeHeightsOf<0>(*child, scale, offset, from, length, found)) return {{}, Heights::turned};
   return {{from, length}, found ? Heights::found : Heights::none};
 }
 
+template <int Inlined>
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
   Upward own{};
@@ -164,7 +170,12 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
   }
   // Most nodes hold none.
   if (inner.children_.empty() || (!inner.plainBox_ && inner.scrollShift())) return true;
-  const HeightsTaken within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
+  HeightsTaken within;
+  if constexpr (Inlined > 0) {
+    within = takeHeightsInRun<Inlined - 1>(inner, innerMap.scale, innerMap.offset, from, length);
+  } else {
+    within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
+  }
   if (within.heights == Heights::turned) [[unlikely]]
     return false;
   from = within.reach.from;

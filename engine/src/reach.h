@@ -187,10 +187,16 @@ class Reach {
   /// the stretch that starts at `from` and is `length` long: `none` where no box was somewhere, and `turned` where one was turned so
   /// that its heights need its width, which leaves the rest unmeasured. The node holds children and does not scroll.
   static HeightsTaken takeHeightsWithin(const Node& node, float scale, float offset, float from, float length);
+  /// How many levels below a node `takeHeightsWithin` walks in its own call, as a row's tree is a few deep.
+  static constexpr int inlinedLevels = 2;
+  /// `takeHeightsWithin` for a node whose children lie in one run, walking so many levels below them within the same call.
+  template <int Inlined>
+  [[gnu::always_inline]] static inline HeightsTaken takeHeightsInRun(const Node& node, float scale, float offset, float from, float length);
   /// The same for a node whose children lie in blocks.
   [[gnu::noinline]] static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
   /// Marks one node and takes its box and those within it into the stretch, noting in `found` whether one was somewhere; false where
   /// one is turned.
+  template <int Inlined>
   [[gnu::always_inline]] static inline bool takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length,
                                                           bool& found);
 };
