@@ -5,9 +5,13 @@
 
 #include "engine/engine.h"
 #include "reach.h"
+#include "text_measures.h"
 
 namespace engine {
 namespace {
+
+/// The sign bits of two floats side by side.
+constexpr std::uint64_t signs = 0x8000'0000'8000'0000;
 
 /// Whether the two are the same to the bit.
 bool sameBits(Vec2 one, Vec2 other) { return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other); }
@@ -120,18 +124,25 @@ std::optional<Rect> Button::drawnArea() const {
   if (!caption_) return Control::drawnArea();
   const Size box = size();
   const Label& caption = *caption_;
-  // As a layout makes it, on the centre and holding nothing, it lies within the box if its size fits it: most do. The anchor and the
-  // scale are compared by their bits, which for these values is as comparing the numbers.
-  const bool picturesWithinBox = picturesWithin(box);
-  const bool onCentre = caption.children().empty() && caption.rotation() == 0 && caption.position() == Vec2{} &&
-                        sameBits(caption.anchor(), {0.5, 0.5}) && sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
-  if (onCentre && picturesWithinBox) [[likely]] {
+  // As a layout makes it, on the centre and holding nothing, it lies within the box if its size fits it: most do. The place is 0 on
+  // both axes where its bits but the signs are; the anchor and the scale are compared by their bits, which for these values is as
+  // comparing the numbers.
+  const bool onCentre = caption.children().empty() && caption.rotation() == 0 &&
+                        (std::bit_cast<std::uint64_t>(caption.position()) & ~signs) == 0 && sameBits(caption.anchor(), {0.5, 0.5}) &&
+                        sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
+  if (onCentre && picturesWithin(box)) [[likely]] {
     Reach::markPart(caption);
-    const Size lines = caption.size();
+    const Size* const kept = keptSizeOf(caption);
+    const Size lines = kept ? *kept : caption.size();
     if (lines.width <= box.width && lines.height <= box.height) [[likely]]
       return std::nullopt;
   }
-  const std::optional<Rect> pictures = picturesWithinBox ? std::nullopt : Control::drawnArea();
+  return drawnPastBox(box);
+}
+
+std::optional<Rect> Button::drawnPastBox(Size box) const {
+  const Label& caption = *caption_;
+  const std::optional<Rect> pictures = picturesWithin(box) ? std::nullopt : Control::drawnArea();
   // As the painter embeds it, on the centre.
   const std::optional<Rect> drawn = Reach::ofPart(caption, Transform::translation(box.centre()));
   const Rect area = pictures.value_or(Rect::of(box));

@@ -15,10 +15,8 @@ constinit thread_local Measures textMeasures{};
 Size Label::size() const {
   if (measured_ && !(wrapBox().width > 0)) return *measured_;
   // As the captions of a list's equal buttons are: no wrap box, and the literal text last measured whole.
-  if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_ && text_.isLiteral()) [[likely]]
-    if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty()) [[likely]]
-      if (const Size* const kept = textMeasures.lastSize({*engine, text(), unwrapped_})) [[likely]]
-        return *(measured_ = *kept);
+  if (const Size* const kept = keptSizeOf(*this)) [[likely]]
+    return *kept;
   return sizeFurther();
 }
 

@@ -116,4 +116,15 @@ inline const float* keptHeightOf(const Label& label) {
   return textMeasures.keptHeight({*engine, label.text(), label.unwrapped_});
 }
 
+/// The size of a label without a wrap box or a measure of its own, whose literal text was the last measured whole under its engine, the
+/// current one: what `Label::size` gives it, kept in the label as `Label::size` keeps it. Null for any other label, which it then asks.
+inline const Size* keptSizeOf(const Label& label) {
+  if (label.measured_ || std::bit_cast<std::uint32_t>(label.wrapBox().width) != 0 || !label.text_.isLiteral()) return nullptr;
+  const Engine* const engine = label.ownEngineIfCurrent();
+  if (!engine || label.text().empty()) return nullptr;
+  const Size* const kept = textMeasures.lastSize({*engine, label.text(), label.unwrapped_});
+  if (kept) label.measured_ = *kept;
+  return kept;
+}
+
 }  // namespace engine

@@ -109,6 +109,8 @@ class Button : public Control {
   void draw(Painter& painter) const override;
   /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
   std::optional<Rect> drawnArea() const override;
+  /// `drawnArea` of a button with a caption that may reach past its box of that size, or pictures that do.
+  [[gnu::noinline]] std::optional<Rect> drawnPastBox(Size box) const;
   /// Makes the label the button's caption, once a scroll view has been told.
   void makeCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this); }
   /// Before any change to the caption, or to what it holds, made through `caption()`, naming the call.

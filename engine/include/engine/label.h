@@ -53,6 +53,8 @@ class Label final : public Node {
   friend class Button;
   /// Reads the label's height as `height` finds it kept, for the walks, which ask it of every label of a list's rows.
   friend const float* keptHeightOf(const Label& label);
+  /// Reads the label's size as `size` finds it kept, for its button, which asks it of a caption that it draws on its centre.
+  friend const Size* keptSizeOf(const Label& label);
 
   using Node::setSize;
   /// As a node's, and for a caption also as its button's.
