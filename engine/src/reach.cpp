@@ -94,24 +94,33 @@ Overhang Reach::measure(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
-Overhang Reach::measureUpAndDown(const Node& child) {
+void Reach::takeUpAndDown(const Node& child, Overhang& farthest) {
   const std::optional<Upward> map = upwardAt(child, {});
-  if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
+  if (!map || (child.drawsPastBox_ && child.drawnArea())) {
+    farthest = farthest.farthest(measure(child));
+    return;
+  }
   child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
-  if (child.children_.empty() || child.scrollShift()) return {};
+  if (child.children_.empty() || child.scrollShift()) {
+    farthest = farthest.farthest({});
+    return;
+  }
   const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
   switch (taken.heights) {
     case Heights::none:
-      return {};
+      farthest = farthest.farthest({});
+      return;
     case Heights::turned:
-      return measure(child);
+      farthest = farthest.farthest(measure(child));
+      return;
     case Heights::found:
       break;
   }
   constexpr float everywhere = std::numeric_limits<float>::infinity();
-  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
+  farthest =
+      farthest.farthest({everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())});
 }
 
 Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {

@@ -42,9 +42,10 @@ class Reach {
  public:
   /// How far the boxes within the child reach past its own, in its parent's space.
   static Overhang measure(const Node& child);
-  /// As `measure` below and above the child's box, without the widths of what it holds where none of it is turned: across, it then
-  /// reaches everywhere, and the walks measure across only the children that the heights may bring into view.
-  static Overhang measureUpAndDown(const Node& child);
+  /// Takes into `farthest` the child's overhang as `measure` finds it below and above the child's box, without the widths of what it
+  /// holds where none of it is turned: across, it then reaches everywhere, and the walks measure across only the children that the
+  /// heights may bring into view. Where the measure fails, `farthest` is as it was.
+  static void takeUpAndDown(const Node& child, Overhang& farthest);
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
   /// After a measure of the child that failed, so that it is measured whole the next time: what it marked below the child is below a
   /// node whose flag is clear.

@@ -204,7 +204,11 @@ void ScrollView::clearUnchecked() const {
 [[gnu::always_inline]] inline void ScrollView::measure(const Node& child) const {
   if (Reach::isMeasured(child)) return;
   try {
-    overhang_ = overhang_.farthest(isVertical() ? Reach::measureUpAndDown(child) : Reach::measure(child));
+    if (isVertical()) {
+      Reach::takeUpAndDown(child, overhang_);
+    } else {
+      overhang_ = overhang_.farthest(Reach::measure(child));
+    }
   } catch (...) {
     Reach::forget(child);
     throw;
@@ -248,29 +252,35 @@ bool ScrollView::keepsOrder(std::size_t place) const {
 
 template <class StretchOf>
 ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchFor, bool orderKnown) const {
-  // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
-  bool rising = !orderKnown;
-  bool falling = !orderKnown;
-  std::optional<Stretch> before;
+  // What the walk keeps from one child to the next, in one place, so that each child reads it through one address.
+  struct Walk {
+    // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
+    bool rising;
+    bool falling;
+    bool fetching = true;
+    std::optional<Stretch> before;
+    /// The children reached and not yet visited, and how many were reached, while the walk measures.
+    Reached reached{};
+    std::size_t count = 0;
+  } walk{!orderKnown, !orderKnown};
   // The children in their order, each at the least cost, looking at no more once the order is known. Each is measured while it is at
   // hand, so that a list filled since the last frame is walked once, however cold it has grown.
-  const auto visit = [&](const Node& child) {
-    if (measures) measure(child);
-    if (!rising && !falling) return;
+  const auto follow = [&walk, &stretchFor](const Node& child) {
+    if (!walk.rising && !walk.falling) return;
     if (child.size().isEmpty()) {
-      rising = false;
-      falling = false;
+      walk.rising = false;
+      walk.falling = false;
       return;
     }
     const Stretch stretch = stretchFor(child);
-    if (before) {
-      rising = rising && stretch.from >= before->from && stretch.to >= before->to;
-      falling = falling && stretch.from <= before->from && stretch.to <= before->to;
+    if (walk.before) {
+      walk.rising = walk.rising && stretch.from >= walk.before->from && stretch.to >= walk.before->to;
+      walk.falling = walk.falling && stretch.from <= walk.before->from && stretch.to <= walk.before->to;
     }
-    before = stretch;
+    walk.before = stretch;
   };
   if (!measures) {
-    forEachChild(visit);
+    forEachChild(follow);
   } else {
     // Each child is visited a few after the walk has reached it, and the tree of each one reached is asked of the memory meanwhile,
     // while the children visited are not measured: the lines that measuring a long list's rows reads, which a list filled since the
@@ -278,22 +288,24 @@ ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchF
     // is read where it is visited, as a flag of a child ahead would be waited for. A child's first lines, which its measure reads
     // before the rest, are asked for as it is reached, and the rest of its tree a few children later.
     constexpr std::size_t behind = 12;
-    Reached reached{};
-    std::size_t count = 0;
-    bool fetching = true;
-    const auto visitMeasuring = [&](const Node& child) {
-      fetching = !Reach::isMeasured(child);
-      visit(child);
-    };
-    forEachChild([&](const Node& child) {
-      if (fetching) fetchAhead(reached, count, child);
-      reached[count % reached.size()] = &child;
-      if (count >= behind) visitMeasuring(*reached[(count - behind) % reached.size()]);
-      ++count;
+    forEachChild([this, &walk, &follow](const Node& child) {
+      if (walk.fetching) fetchAhead(walk.reached, walk.count, child);
+      walk.reached[walk.count % walk.reached.size()] = &child;
+      if (walk.count >= behind) {
+        const Node& visited = *walk.reached[(walk.count - behind) % walk.reached.size()];
+        walk.fetching = !Reach::isMeasured(visited);
+        measure(visited);
+        follow(visited);
+      }
+      ++walk.count;
     });
-    for (std::size_t left = count - std::min(count, behind); left < count; ++left) visit(*reached[left % reached.size()]);
+    for (std::size_t left = walk.count - std::min(walk.count, behind); left < walk.count; ++left) {
+      const Node& visited = *walk.reached[left % walk.reached.size()];
+      measure(visited);
+      follow(visited);
+    }
   }
-  return rising ? Order::rising : falling ? Order::falling : Order::none;
+  return walk.rising ? Order::rising : walk.falling ? Order::falling : Order::none;
 }
 
 ScrollView::Order ScrollView::orderOfAll(bool measures) const {
