@@ -18,6 +18,9 @@ bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one)
 bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
 bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
 
+/// Whether the number is neither infinite nor no number, by its exponent's bits alone.
+bool isFinite(float number) { return (std::bit_cast<std::uint32_t>(number) & 0x7f80'0000U) != 0x7f80'0000U; }
+
 }  // namespace
 
 inline float Reach::heightOf(const Node& node) {
@@ -165,12 +168,12 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
   // As the maps multiply, with nothing across.
   const Upward innerMap{scale * own.scale, scale * own.offset + offset, own.height};
   // A box of no height, or one that is nowhere, adds nothing. Where its lower end is no number, nor is its upper one, which is the
-  // lower moved up by a length of 0 or more, so that the upper end times 0 finds both.
+  // lower moved up by a length of 0 or more, so that the upper end being a finite number finds both.
   if (own.height > 0) {
     // Most are scaled up, not turned over, whose stretch starts where the node's box does, as `Upward::box` finds it.
     const float extent = innerMap.scale * own.height;
     const Extent box = extent > 0 ? Extent{innerMap.offset + 0.f, extent} : innerMap.box();
-    if (box.to() * 0 == 0) {
+    if (isFinite(box.to())) {
       const Extent taken = Extent{from, length}.united(box);
       from = taken.from;
       length = taken.length;

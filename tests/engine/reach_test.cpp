@@ -801,10 +801,12 @@ TEST_P(WalkCost, AFrameAndATapLookAtTheRowsNearTheClipAlone) {
   auto* list = put<ListView>(scene, {0, 200, 100, 100});
   list->setDirection(GetParam().turned ? other : GetParam().direction);
   for (int row = 0; row < count; ++row) {
-    // Rows of 10 along the list and 100 across, each with two parts within it.
+    // Rows of 10 along the list and 100 across, each with two parts within it, and one scaled so far that it lies nowhere, which
+    // brings no row into view.
     auto* made = put<Counted>(*list, vertical ? Rect{0, 0, 100, 10} : Rect{0, 0, 10, 100});
     put<Counted>(*made, {1, 1, 5, 5});
     put<Counted>(*made, {4, 4, 5, 5});
+    put<Counted>(*made, {2, 2, 5, 5})->setScale({1e38f, 1e38f});
   }
   scene.paint();
   if (GetParam().turned) {
