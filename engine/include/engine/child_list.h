@@ -60,7 +60,13 @@ class ChildList {
   /// The child before the last, of a list of two or more, found from the end.
   const std::unique_ptr<Node>& beforeLast() const { return isBlocked() ? beforeLastInBlocks() : slots()[size_ - 2]; }
   /// The children in their order where they lie in one run, as they do unless the list is in blocks; null for a list in blocks.
-  const std::unique_ptr<Node>* inOneRun() const { return isBlocked() ? nullptr : slots(); }
+  const std::unique_ptr<Node>* inOneRun() const {
+    if (isBlocked()) return nullptr;
+    // An array or a room is never null, which the walks that test the answer need not find out again.
+    const std::unique_ptr<Node>* const run = slots();
+    if (!run) __builtin_unreachable();
+    return run;
+  }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
