@@ -213,9 +213,9 @@ std::optional<std::size_t> ChildList::findSequence(std::uint32_t sequence) const
 }
 
 void ChildList::growArray() {
-  // Room for 15, 63 and 255 past the two in the list itself: with the heap's header of 8 bytes each array fills a block of a power of
-  // two, and growing fourfold, a layout's panel of a dozen widgets is given room once.
-  const auto capacity = static_cast<std::uint32_t>(isInPlace() ? 15 : std::min(4 * std::size_t{size_} + 3, longestArray));
+  // Room for 15, 63 and 255 past the two in the list itself, and 31 past a lent room: with the heap's header of 8 bytes each array
+  // fills a block of a power of two, and growing fourfold, a layout's panel of a dozen widgets is given room once.
+  const auto capacity = static_cast<std::uint32_t>(isInPlace() ? 15 : isInRoom() ? 31 : std::min(4 * std::size_t{size_} + 3, longestArray));
   Slot* const array = allocateArray(capacity);
   std::uninitialized_move(slots(), slots() + size_, array);
   if (isInPlace()) {

@@ -383,6 +383,21 @@ TEST(ChildrenDestroyed, PastTheDepthLimitFromTheDeepestUp) {
   EXPECT_EQ(destroyed, expected);
 }
 
+// A panel holds up to eight children in itself, as a layout's row panel of a few widgets does, so that adding them takes nothing
+// from the heap; the ninth moves them all to an array, where they stay whole and in order.
+TEST(ChildrenHeap, APanelHoldsItsFirstEightInItself) {
+  Panel parent;
+  std::vector<Node*> added;
+  added.reserve(9);
+  for (int made = 0; made < 9; ++made) {
+    auto child = std::make_unique<Panel>();
+    const std::size_t before = support::allocationCount();
+    added.push_back(parent.addChild(std::move(child)));
+    EXPECT_EQ(support::allocationCount() - before, made < 8 ? 0U : 1U) << made << " children before";
+  }
+  EXPECT_TRUE(std::ranges::equal(parent.children(), added, {}, &std::unique_ptr<Node>::get));
+}
+
 // The room that children take follows their count: those left after most of a long run has gone, at random or in runs, take about
 // what as many added alone do.
 TEST(ChildrenHeap, FollowsTheirCount) {

@@ -63,12 +63,11 @@ const Case cases[] = {
        throw std::runtime_error("hook");
      },
      Ends::dropped},
-    // The inner addition gives the child back to the hook's own pointer, which drops it as the exception leaves the hook. Beside two
-    // children of its own the inner node needs room for another, and those children leave on the way out.
+    // The inner addition gives the child back to the hook's own pointer, which drops it as the exception leaves the hook. Beside a
+    // room full of children of its own the inner panel needs room for another, and those children leave on the way out.
     {"HandsTheChildOnWithoutMemoryForIt",
      [](Node&, Node& inner, Node& child, const auto&) {
-       inner.addChild(std::make_unique<Panel>());
-       inner.addChild(std::make_unique<Panel>());
+       while (inner.children().size() < ChildList::Room::slots) inner.addChild(std::make_unique<Panel>());
        support::failAllocationAfter(0);
        try {
          inner.addChild(child.removeFromParent());

@@ -31,8 +31,8 @@ template <class Widget>
   widget->setPosition(placement.position);
   widget->setAnchor(placement.anchor);
   widget->setRotation(placement.rotation);
-  // A factor of 1 is none, and leaves a fitted image its fit on that axis.
-  if (placement.scale.x != 1 || placement.scale.y != 1) {
+  // A factor of 1 is none, and leaves a fitted image its fit on that axis. Only 1 itself has the bits of 1, so both are tested at once.
+  if (std::bit_cast<std::uint64_t>(placement.scale) != std::bit_cast<std::uint64_t>(Vec2{1, 1})) {
     const Vec2 fit = widget->scale();
     widget->setScale({placement.scale.x == 1 ? fit.x : placement.scale.x, placement.scale.y == 1 ? fit.y : placement.scale.y});
   }

@@ -26,9 +26,10 @@ class ChildView;
 /// - nothing else changes a child's number. So after an addition the numbers are below twice the count and 64 more.
 ///
 /// Up to two children lie in the list itself, in the place of the array's pointer and the word after it, as many nodes that have
-/// children have one or two: the panel around a list's row, a button's caption, a panel and its colour layer. Up to `longestArray`
-/// children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in groups of up to `groupSize`
-/// blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers.
+/// children have one or two: the panel around a list's row, a button's caption, a panel and its colour layer. A node may lend its
+/// list a `Room` of its own for its first `Room::slots` children, as a panel does, so that the widgets of a layout's row take no
+/// array. Up to `longestArray` children lie in one array. A longer run lies in blocks of `blockSize` slots, held by pointer in groups
+/// of up to `groupSize` blocks, which are held by pointer in turn, so that growing moves no child, and at most the groups' pointers.
 /// The blocks keep to this:
 /// - a block's children fill its slots from its `start` on, in order, and come after those of the block before; a removal closes
 ///   up the block from its nearer end. No block and no group is empty;
@@ -59,7 +60,13 @@ class ChildList {
   /// The child before the last, of a list of two or more, found from the end.
   const std::unique_ptr<Node>& beforeLast() const { return isBlocked() ? beforeLastInBlocks() : slots()[size_ - 2]; }
   /// The children in their order where they lie in one run, as they do unless the list is in blocks; null for a list in blocks.
-  const std::unique_ptr<Node>* inOneRun() const { return isBlocked() ? nullptr : slots(); }
+  const std::unique_ptr<Node>* inOneRun() const {
+    if (isBlocked()) return nullptr;
+    // An array or a room is never null, which the walks that test the answer need not find out again.
+    const std::unique_ptr<Node>* const run = slots();
+    if (!run) __builtin_unreachable();
+    return run;
+  }
 
   /// The child's place, found by its sequence number; none if it is not among these children.
   std::optional<std::size_t> find(const Node& child) const;
@@ -69,6 +76,13 @@ class ChildList {
   /// Whether the numbers of `size` children, the highest of which is below `next`, are spread so far that the next addition numbers
   /// them anew.
   static bool numbersRunOut(std::size_t next, std::size_t size) { return next >= 2 * size + 64; }
+
+  /// Room for a few children that the node which holds the list keeps in itself, and outlives the list with.
+  class Room;
+  /// Has the list keep its first children in the room, which must outlive the list and any list that it is moved to; only an empty
+  /// list that holds its children in itself takes it. Children that outgrow it move to an array, and a list emptied does not use it
+  /// again.
+  inline void lend(Room& room) noexcept;
 
   /// Takes the child unless there is no room for it, which leaves both as they were. True if the children were numbered anew first.
   inline bool push_back(std::unique_ptr<Node>& child);
@@ -106,6 +120,8 @@ class ChildList {
   /// `capacity_` of a list in blocks, and of one whose children, if it has any, lie in the list itself.
   static constexpr std::uint32_t inBlocks = UINT32_MAX;
   static constexpr std::uint32_t inPlace = 2;
+  /// `capacity_` of a list whose children lie in a lent room: no array has that many slots.
+  static constexpr std::uint32_t inRoom = 8;
 
   /// Slots in a block, and blocks in a group. A slot's index is its group's, its block's in the group and its own, in bits.
   static constexpr unsigned blockShift = 6;
@@ -147,6 +163,7 @@ class ChildList {
 
   bool isBlocked() const { return capacity_ == inBlocks; }
   bool isInPlace() const { return capacity_ == inPlace; }
+  bool isInRoom() const { return capacity_ == inRoom; }
   /// The children of a list that is not in blocks, in the array or the list itself.
   std::unique_ptr<Node>* slots() { return isInPlace() ? few_ : array_; }
   const std::unique_ptr<Node>* slots() const { return isInPlace() ? few_ : array_; }
@@ -192,7 +209,7 @@ class ChildList {
   }
   /// What `push_back` does when the array is full, the list is in blocks or the numbers run out.
   bool pushFurther(std::unique_ptr<Node>& child);
-  /// Destroys an array's children and gives back its room.
+  /// Destroys an array's children and gives back its room, unless it is a lent room.
   static inline void freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept;
   void releaseBlocks() noexcept;
   /// What the destructor does for a list that holds children or an array.
@@ -212,6 +229,16 @@ class ChildList {
   std::uint32_t capacity_ = inPlace;
   /// One above the last child's number, or 0 without children: the number that the next child added takes.
   std::uint32_t next_ = 0;
+};
+
+class ChildList::Room {
+ public:
+  static constexpr std::size_t slots = inRoom;
+
+ private:
+  friend class ChildList;
+  // Raw room, whose slots the list makes and unmakes one by one, as an array's.
+  alignas(std::unique_ptr<Node>) std::byte bytes_[slots * sizeof(std::unique_ptr<Node>)];
 };
 
 class ChildList::KeptBlock {

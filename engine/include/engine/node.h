@@ -261,6 +261,8 @@ class Node {
   /// Said once, as the node is made, by a final class that overrides none of `size`, `height`, `drawnArea` and `scrollShift`: the
   /// walks then read its box from its fields, and ask it nothing.
   void declarePlainBox() { plainBox_ = true; }
+  /// Said once, as the node is made, by a kind of node that keeps room for its first children in itself, as `ChildList::lend` says.
+  void lendChildRoom(ChildList::Room& room) noexcept { children_.lend(room); }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
   /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
@@ -535,7 +537,14 @@ class ChildPlacer : public Node {
 /// A container with a size and no drawing of its own.
 class Panel final : public Node {
  public:
-  Panel() { declarePlainBox(); }
+  Panel() {
+    declarePlainBox();
+    lendChildRoom(room_);
+  }
+
+ private:
+  /// The room of the first children, so that a layout's panel of a few widgets takes no array for them.
+  ChildList::Room room_;
 };
 
 /// A rectangle of one colour.
@@ -555,13 +564,19 @@ inline std::uint32_t ChildList::sequenceOf(const Node& child) { return child.seq
 
 inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept {
   std::destroy_n(array, size);
-  std::allocator<std::unique_ptr<Node>>().deallocate(array, capacity);
+  if (capacity != inRoom) std::allocator<std::unique_ptr<Node>>().deallocate(array, capacity);
 }
 
 inline ChildList::~ChildList() {
   // A list that never had children, or one emptied, as most are by the time they go, holds nothing.
-  if (size_ != 0 || !isInPlace()) [[unlikely]]
+  if (size_ != 0 || !(isInPlace() || isInRoom())) [[unlikely]]
     release();
+}
+
+inline void ChildList::lend(Room& room) noexcept {
+  if (size_ != 0 || !isInPlace()) return;
+  array_ = reinterpret_cast<std::unique_ptr<Node>*>(room.bytes_);
+  capacity_ = inRoom;
 }
 
 inline void ChildList::clear() noexcept {
