@@ -237,8 +237,9 @@ class ChildList::Room {
 
  private:
   friend class ChildList;
-  // Raw room, whose slots the list makes and unmakes one by one, as an array's.
-  alignas(std::unique_ptr<Node>) std::byte bytes_[slots * sizeof(std::unique_ptr<Node>)];
+  // Room whose slots the list makes and unmakes one by one, as an array's. Its bytes start cleared, so that no byte of a node is ever
+  // left unset, even one that no slot has taken yet.
+  alignas(std::unique_ptr<Node>) std::byte bytes_[slots * sizeof(std::unique_ptr<Node>)]{};
 };
 
 class ChildList::KeptBlock {
