@@ -313,12 +313,42 @@ ScrollView::Order ScrollView::orderOfAll(bool measures) const {
 }
 
 template <class Test>
-std::size_t ScrollView::firstPlace(std::size_t begin, const Test& holds) const {
-  const auto& children = this->children();
+std::size_t ScrollView::firstPlace(std::size_t begin, std::size_t near, const Test& holds) const {
+  const ChildView children = this->children();
   std::size_t end = children.size();
+  // One cursor for all the looks, which finds each child of a long list from where it found the last.
+  const ChildView::Iterator first = children.begin();
+  ChildView::Iterator cursor = first;
+  const auto holdsAt = [&](std::size_t place) {
+    cursor += static_cast<std::ptrdiff_t>(place) - (cursor - first);
+    return holds(stretchOf(**cursor));
+  };
+  // Steps that double from `near` until the place lies between two looks; `holds` is false before `begin` and true from `end`.
+  near = std::clamp(near, begin, end);
+  if (near < end && holdsAt(near)) {
+    end = near;
+    for (std::size_t step = 1; begin < end; step *= 2) {
+      const std::size_t look = end - std::min(step, end - begin);
+      if (!holdsAt(look)) {
+        begin = look + 1;
+        break;
+      }
+      end = look;
+    }
+  } else if (near < end) {
+    begin = near + 1;
+    for (std::size_t step = 1; begin < end; step *= 2) {
+      const std::size_t look = begin + std::min(step, end - begin) - 1;
+      if (holdsAt(look)) {
+        end = look;
+        break;
+      }
+      begin = look + 1;
+    }
+  }
   while (begin < end) {
     const std::size_t middle = begin + (end - begin) / 2;
-    if (holds(stretchOf(*children[middle]))) {
+    if (holdsAt(middle)) {
       end = middle;
     } else {
       begin = middle + 1;
@@ -355,11 +385,13 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
   to += margin + (isVertical() ? overhang_.bottom : overhang_.left);
 
   if (order == Order::rising) {
-    const std::size_t first = firstPlace(0, [from](Stretch stretch) { return stretch.to >= from; });
-    return {first, firstPlace(first, [to](Stretch stretch) { return stretch.from > to; }), overhang_};
+    shownFrom_ = firstPlace(0, shownFrom_, [from](Stretch stretch) { return stretch.to >= from; });
+    shownTo_ = firstPlace(shownFrom_, shownTo_, [to](Stretch stretch) { return stretch.from > to; });
+  } else {
+    shownFrom_ = firstPlace(0, shownFrom_, [to](Stretch stretch) { return stretch.from <= to; });
+    shownTo_ = firstPlace(shownFrom_, shownTo_, [from](Stretch stretch) { return stretch.to < from; });
   }
-  const std::size_t first = firstPlace(0, [to](Stretch stretch) { return stretch.from <= to; });
-  return {first, firstPlace(first, [from](Stretch stretch) { return stretch.to < from; }), overhang_};
+  return {shownFrom_, shownTo_, overhang_};
 }
 
 void ListView::setAlignment(Alignment alignment) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/button.h"
 #include "engine/label.h"
@@ -823,6 +824,73 @@ TEST_P(WalkCost, AFrameAndATapLookAtTheRowsNearTheClipAlone) {
   tap({50, 250});
   // Ten rows show, of three nodes each; the search for them looks at a few dozen rows more.
   EXPECT_LT(Counted::looks, 400);
+}
+
+/// A row that counts the walks' looks at it, with a layer of its own colour over it.
+struct CountedRow final : Node {
+  Size size() const override {
+    ++looks;
+    return Node::size();
+  }
+  mutable long looks = 0;
+};
+
+// A frame finds the rows that show from where the last frame found them, and draws them. Of the rows that it does not draw, it looks
+// at the two that touch the clip's edges and one past each if the list is still, and at a few more for each time that the distance
+// scrolled doubles.
+TEST_P(WalkCost, AFrameFindsTheRowsInViewFromWhereTheLastFrameFoundThem) {
+  constexpr int count = 5000;
+  constexpr Rect clip{0, 200, 100, 100};
+  const bool vertical = GetParam().direction == ScrollView::Direction::vertical;
+  auto* list = put<ListView>(scene, clip);
+  list->setDirection(vertical == GetParam().turned ? ScrollView::Direction::horizontal : ScrollView::Direction::vertical);
+  std::vector<CountedRow*> rows;
+  for (int number = 0; number < count; ++number) {
+    const Rect box = vertical ? Rect{0, 0, 100, 10} : Rect{0, 0, 10, 100};
+    auto* row = put<CountedRow>(*list, box);
+    put<ColourLayer>(*row, box)->setColour({static_cast<std::uint8_t>(number % 256), static_cast<std::uint8_t>(number / 256), 7});
+    rows.push_back(row);
+  }
+  if (GetParam().turned) {
+    // Found in the other direction first, at places that tell nothing of where the rows now show.
+    list->scrollTo(list->scrollLimit() / 3);
+    scene.paint();
+    list->setDirection(GetParam().direction);
+  }
+  const float middle = list->scrollLimit() / 2;
+  struct Scroll {
+    const char* name;
+    /// Points on from the middle, and the most rows that the frame may look at and not draw.
+    float by;
+    long most;
+  };
+  const Scroll scrolls[] = {
+      {"still", 0, 4},           {"a point on", 1, 4},        {"a row on", 10, 6},    {"a row back", -10, 6},
+      {"a screen on", 100, 10},  {"a screen back", -100, 10}, {"far on", 20'000, 40}, {"far back", -20'000, 40},
+      {"to the top", -1e9f, 40}, {"to the end", 1e9f, 40},
+  };
+  for (const Scroll& scroll : scrolls) {
+    SCOPED_TRACE(scroll.name);
+    list->scrollTo(middle);
+    scene.paint();
+    list->scrollTo(middle + scroll.by);
+    for (CountedRow* row : rows) row->looks = 0;
+    std::set<int> drawn;
+    for (const Quad& quad : this->drawn<Quad>()) {
+      if (quad.colour.b == 7) drawn.insert(quad.colour.r + 256 * quad.colour.g);
+    }
+    std::set<int> showing;
+    long lookedPast = 0;
+    for (int number = 0; number < count; ++number) {
+      const CountedRow& row = *rows[static_cast<std::size_t>(number)];
+      const long looks = std::exchange(row.looks, 0);
+      if (!row.toAncestor().bounds(Rect::of(row.size())).intersection(clip).size().isEmpty()) showing.insert(number);
+      if (looks > 0 && !drawn.contains(number)) ++lookedPast;
+    }
+    EXPECT_TRUE(std::ranges::includes(drawn, showing));
+    EXPECT_LE(drawn.size(), showing.size() + 2);
+    EXPECT_LE(lookedPast, scroll.most);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WalkCost,

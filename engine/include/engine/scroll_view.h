@@ -97,9 +97,11 @@ class ScrollView : public ChildPlacer {
   void clearUnchecked() const;
   /// Whether the child at a place keeps to the order with the children on either side of it.
   bool keepsOrder(std::size_t place) const;
-  /// The first place from `begin` at which `holds` is true, given that it stays true from there on.
+  /// The first place from `begin` at which `holds` is true, given that it stays true from there on. It looks first at `near`, and
+  /// then ever further from it, so that a place found near the last frame's is found in a few looks; the place is the same wherever
+  /// the search starts.
   template <class Test>
-  std::size_t firstPlace(std::size_t begin, const Test& holds) const;
+  std::size_t firstPlace(std::size_t begin, std::size_t near, const Test& holds) const;
 
   friend class Scene;
   /// How far along the scrolling direction a point of the scene lies.
@@ -133,6 +135,9 @@ class ScrollView : public ChildPlacer {
   mutable Overhang overhang_;
   /// The frame cache's count of resizes when the children were last measured anew, since which their pictures may reach otherwise.
   mutable std::uint64_t measuredAtResizes_ = 0;
+  /// The places of the first child that the last walk found might show and of the first after them, where the next walk looks first.
+  mutable std::size_t shownFrom_ = 0;
+  mutable std::size_t shownTo_ = 0;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.
