@@ -172,8 +172,9 @@ class ChildList {
   /// the block in which it lies.
   std::size_t slotOf(std::size_t place, std::size_t& block) const;
   const std::unique_ptr<Node>& beforeLastInBlocks() const;
+  /// Looks first in the block where the place would lie if all the blocks were full, as those of a list filled at its end are.
   std::size_t slotOf(std::size_t place) const {
-    std::size_t block = 0;
+    std::size_t block = place >> blockShift;
     return slotOf(place, block);
   }
   /// A group's first place, and the first place after it.
