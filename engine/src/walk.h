@@ -12,6 +12,29 @@
 
 namespace engine {
 
+/// Sorts a node's children, each by its z and then its place, as they come in the order of their places. Most stand in order already,
+/// or with a few raised above the rest, which it moves one place at a time at the cost of those moves; a group further out of order is
+/// sorted whole once the moves come to a few for each child.
+inline void sortByZ(std::span<std::pair<int, std::size_t>> group) noexcept {
+  const std::size_t mostMoves = 4 * group.size();
+  std::size_t moves = 0;
+  for (std::size_t next = 1; next < group.size(); ++next) {
+    if (!(group[next] < group[next - 1])) continue;
+    const std::pair<int, std::size_t> moved = group[next];
+    std::size_t place = next;
+    do {
+      group[place] = group[place - 1];
+      --place;
+    } while (place > 0 && moved < group[place - 1]);
+    group[place] = moved;
+    moves += next - place;
+    if (moves > mostMoves) {
+      std::ranges::sort(group);
+      return;
+    }
+  }
+}
+
 template <bool frontToBack, class Visitor, class Tree>
 void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   if (!node.isVisible()) return;
@@ -34,7 +57,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   const std::size_t first = order_.size();
   for (std::size_t place = showing.first; place < showing.last; ++place) order_.emplace_back(children[place]->z(), place);
   const std::span group(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
-  if (!std::ranges::is_sorted(group)) std::ranges::sort(group);
+  sortByZ(group);
   // By index, for the walks below make `order_` grow. A child of a scroll view is passed over only if nothing that it holds can show.
   const auto child = [&](std::size_t index) {
     Tree& next = *children[order_[index].second];

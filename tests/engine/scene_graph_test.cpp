@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/image_view.h"
 #include "engine/scroll_view.h"
@@ -105,6 +108,55 @@ TEST_F(SceneGraph, DrawsByRisingZThenInTheOrderAdded) {
   std::vector<int> order;
   for (const Quad& quad : drawn<Quad>()) order.push_back(quad.colour.r);
   EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+// However the z of a node's children run, a frame draws them by rising z and then in the order added, and a tap reaches the frontmost.
+TEST_F(SceneGraph, DrawsChildrenOfAnyZByRisingZThenInTheOrderAdded) {
+  struct Pattern {
+    const char* name;
+    int (*z)(int place, int count, std::mt19937& random);
+  };
+  const Pattern patterns[] = {
+      {"all the same", [](int, int, std::mt19937&) { return 0; }},
+      {"rising", [](int place, int, std::mt19937&) { return place; }},
+      {"one raised", [](int place, int count, std::mt19937&) { return place == count / 3 ? 10 : 0; }},
+      {"the first raised and the last lowered",
+       [](int place, int count, std::mt19937&) { return place == 0           ? 1
+                                                        : place + 1 == count ? -1
+                                                                             : 0; }},
+      {"a few raised", [](int place, int, std::mt19937&) { return place % 17 == 5 ? 1 + place % 3 : 0; }},
+      {"falling", [](int place, int count, std::mt19937&) { return count - place; }},
+      {"falling in runs", [](int place, int, std::mt19937&) { return -(place / 4); }},
+      {"at random among three", [](int, int, std::mt19937& random) { return std::uniform_int_distribution(-1, 1)(random); }},
+      {"at random", [](int, int, std::mt19937& random) { return std::uniform_int_distribution(-1000, 1000)(random); }},
+  };
+  int tapped = -1;
+  for (const Pattern& pattern : patterns) {
+    for (const int count : {1, 2, 3, 16, 17, 40, 300}) {
+      SCOPED_TRACE(testing::Message() << pattern.name << ", " << count << " children");
+      std::mt19937 random(static_cast<std::uint32_t>(count));
+      Node* parent = put(scene, {0, 0, 10, 10});
+      std::vector<std::pair<int, int>> expected;
+      for (int place = 0; place < count; ++place) {
+        auto* child = put<ColourLayer>(*parent, {0, 0, 10, 10});
+        child->setColour({static_cast<std::uint8_t>(place % 256), static_cast<std::uint8_t>(place / 256), 0});
+        const int z = pattern.z(place, count, random);
+        child->setZ(z);
+        child->onTap([&tapped, place] { tapped = place; });
+        expected.emplace_back(z, place);
+      }
+      std::ranges::stable_sort(expected, {}, &std::pair<int, int>::first);
+      std::vector<int> order;
+      for (const Quad& quad : drawn<Quad>()) order.push_back(quad.colour.r + 256 * quad.colour.g);
+      std::vector<int> wanted;
+      for (const auto& [z, place] : expected) wanted.push_back(place);
+      EXPECT_EQ(order, wanted);
+      tapped = -1;
+      tap({5, 5});
+      EXPECT_EQ(tapped, wanted.back());
+      (void)parent->removeFromParent();
+    }
+  }
 }
 
 TEST_F(SceneGraph, OpacityReachesChildrenOnlyWhenItCascades) {
