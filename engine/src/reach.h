@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -76,7 +78,8 @@ class Reach {
   /// Whether a child of a node that scrolls may show in its clip, or hold a point of it that a touch may find: whether a box within
   /// it, its own or one of those that it holds, meets the clip. `content` maps the child's parent's space to the scene; `overhang` is
   /// the farthest that any child's content reaches past its box. A child without a size is never left out, wherever it lies.
-  static bool showsWithin(const Node& child, const Transform& content, Rect clip, const Overhang& overhang, bool touching) {
+  static bool showsWithin(const Node& child, const Transform& content, Rect clip, const Overhang& overhang, bool touching,
+                          KeptReach* kept = nullptr) {
     if (child.size().isEmpty()) return true;
     // Drawing leaves out what meets the clip in no area, as it would draw nothing of it. Touching takes in what comes within the
     // margin of it, so that it finds every node that holds a point in the view as `Node::isHitAt` decides it.
@@ -110,7 +113,20 @@ class Reach {
     } else if (!mayReachUpOrDown(box, content, clip, overhang, placedMargin)) {
       return false;
     }
-    return meets(of(child), anyMargin);
+    return meets(kept ? keptOf(child, *kept) : of(child), anyMargin);
+  }
+  /// The child's reach as `of` finds it, kept for the next walks: a measured child hears of every change within it, its own box's
+  /// included, which clears its flag until the view measures it anew and forgets what it kept, and where the view places it, its map
+  /// tells.
+  static Rect keptOf(const Node& child, KeptReach& kept) {
+    const Transform map = child.toParent();
+    const auto same = [](const Transform& one, const Transform& other) {
+      return std::bit_cast<std::array<std::uint32_t, 6>>(one) == std::bit_cast<std::array<std::uint32_t, 6>>(other);
+    };
+    if (kept.child == &child && isMeasured(child) && same(kept.map, map)) return kept.reach;
+    const Rect reach = of(child);
+    kept = {isMeasured(child) ? &child : nullptr, map, reach};
+    return reach;
   }
 
   /// How far a scroll view grows the stretch of its children's space that `clip` covers along its direction, `from` to `to`, beyond the

@@ -203,6 +203,7 @@ void ScrollView::clearUnchecked() const {
 
 [[gnu::always_inline]] inline void ScrollView::measure(const Node& child) const {
   if (Reach::isMeasured(child)) return;
+  if (kept_.child == &child) kept_.child = nullptr;
   try {
     if (isVertical()) {
       Reach::takeUpAndDown(child, overhang_);
@@ -368,7 +369,7 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
   }
   // The order first, which measures the children that are not.
   const Order order = this->order();
-  const Showing all{0, children().size(), overhang_};
+  const Showing all{0, children().size(), overhang_, &kept_};
   // Turned, the children's upright boxes in the scene reach further than the boxes do along the direction; squashed flat, nothing
   // shows.
   if (content.b != 0 || content.c != 0 || content.a * content.d == 0 || order == Order::none) return all;
@@ -391,7 +392,7 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
     shownFrom_ = firstPlace(0, shownFrom_, [to](Stretch stretch) { return stretch.from <= to; });
     shownTo_ = firstPlace(shownFrom_, shownTo_, [from](Stretch stretch) { return stretch.to < from; });
   }
-  return {shownFrom_, shownTo_, overhang_};
+  return {shownFrom_, shownTo_, overhang_, &kept_};
 }
 
 void ListView::setAlignment(Alignment alignment) {

@@ -61,7 +61,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   // By index, for the walks below make `order_` grow. A child of a scroll view is passed over only if nothing that it holds can show.
   const auto child = [&](std::size_t index) {
     Tree& next = *children[order_[index].second];
-    if (!measures || Reach::showsWithin(next, inner.transform, *inner.clip, showing.overhang, frontToBack))
+    if (!measures || Reach::showsWithin(next, inner.transform, *inner.clip, showing.overhang, frontToBack, showing.kept))
       walk<frontToBack>(next, inner, visitor);
   };
   const std::size_t last = order_.size();

@@ -51,6 +51,21 @@ class Showing : public support::EngineTest, public testing::WithParamInterface<C
     made->scrollTo(500);
     return made;
   }
+  /// The list with row 60 30 points long across the view's lower edge and row 61 20 points long, 15 points below the view, whose
+  /// points show for y from 35 to 135, and the first row holding a part that reaches 20 points up: of the rows out of view, row 61
+  /// alone lies near enough to have its reach found of its whole tree, which the view keeps. Row 61's part, 5 points short of the
+  /// view, is returned, after a frame.
+  ColourLayer* keptRow() {
+    ListView* made = list();
+    rows[60]->setSize({100, 30});
+    rows[61]->setSize({100, 20});
+    made->arrange();
+    made->scrollTo(515);
+    put<ColourLayer>(*rows[0], {0, 10, 10, 20});
+    ColourLayer* part = marked(*rows[61], {0, 20, 10, 10});
+    EXPECT_FALSE(drawsMark());
+    return part;
+  }
   /// The part that must show.
   ColourLayer* marked(Node& parent, Rect box) {
     marked_ = put<ColourLayer>(parent, box);
@@ -291,6 +306,18 @@ INSTANTIATE_TEST_SUITE_P(
                            test.scene.paint();
                            inner->setSize({10, 5});
                            other->children().back()->addChild(part->removeFromParent());
+                         }},
+                    // Row 61's reach, found whole and kept, then out of date as its part moves 10 points up.
+                    Case{"APartOfARowWhoseReachWasKeptMovedIntoView",
+                         [](Showing& test) {
+                           ColourLayer* part = test.keptRow();
+                           part->setPosition({0, 30});
+                         }},
+                    // The same, as row 61 itself moves 10 points up when a row above it leaves, which tells the row nothing.
+                    Case{"ARowWhoseReachWasKeptMovedIntoViewByARowTakenOutAboveIt",
+                         [](Showing& test) {
+                           test.keptRow();
+                           (void)test.rows[10]->removeFromParent();
                          }},
                     // Row 30, itself a label, whose lines run down into view.
                     Case{"ARowThatIsAWrappedLabel",

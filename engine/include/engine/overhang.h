@@ -22,4 +22,14 @@ struct Overhang {
   Rect around(Rect box) const { return {box.x - left, box.y - bottom, box.width + left + right, box.height + bottom + top}; }
 };
 
+class Node;
+
+/// The reach of a child of a scroll view, its own box and all that it holds, in the view's space, as the walks last had to find it
+/// of the child's whole tree, and the child's map to the view's space then. The view clears `child` as it measures the child anew.
+struct KeptReach {
+  const Node* child = nullptr;
+  Transform map;
+  Rect reach;
+};
+
 }  // namespace engine

@@ -138,6 +138,8 @@ class ScrollView : public ChildPlacer {
   /// The places of the first child that the last walk found might show and of the first after them, where the next walk looks first.
   mutable std::size_t shownFrom_ = 0;
   mutable std::size_t shownTo_ = 0;
+  /// The reach of the last child that the walks found of its whole tree.
+  mutable KeptReach kept_;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.
