@@ -360,12 +360,14 @@ std::size_t ScrollView::firstPlace(std::size_t begin, std::size_t near, const Te
 
 ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect clip) const {
   // A picture that a child shows may have come at another size since it was measured, and the child hears nothing of it: all are
-  // measured anew then, with the order.
-  const std::uint64_t resizes = foundOwnEngine("ScrollView::childrenWithin").frames().resizes();
-  if (resizes != measuredAtResizes_) [[unlikely]] {
-    forgetOrder();
-    forgetMeasures();
-    measuredAtResizes_ = resizes;
+  // measured anew then, with the order. Where there is no engine, there is no cache either, and the measures stand.
+  if (Engine* const engine = ownEngineIfAny("ScrollView::childrenWithin")) {
+    const std::uint64_t resizes = engine->frames().resizes();
+    if (resizes != measuredAtResizes_) [[unlikely]] {
+      forgetOrder();
+      forgetMeasures();
+      measuredAtResizes_ = resizes;
+    }
   }
   // The order first, which measures the children that are not.
   const Order order = this->order();
