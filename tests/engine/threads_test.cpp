@@ -621,21 +621,21 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"Node::onTouch", panel, on(+[](Node& n) { n.onTouch([](const Touch&) {}); }), refused, works},
       {"Node::onTap", panel, on(+[](Node& n) { n.onTap([] {}); }), refused, works},
       {"WeakNode::WeakNode", panel, on(+[](Node& n) { (void)WeakNode(n); }), refused, works},
-      {"Node::setZ", panel, on(+[](Node& n) { n.setZ(3); }), unchecked, works},
-      {"Node::setTag", panel, on(+[](Node& n) { n.setTag(3); }), unchecked, works},
-      {"Node::setOpacity", panel, on(+[](Node& n) { n.setOpacity(3); }), unchecked, works},
-      {"Node::setCascadesOpacity", panel, on(+[](Node& n) { n.setCascadesOpacity(true); }), unchecked, works},
-      {"Node::setTouchEnabled", panel, on(+[](Node& n) { n.setTouchEnabled(true); }), unchecked, works},
-      {"Node::setSwallowsTouches", panel, on(+[](Node& n) { n.setSwallowsTouches(false); }), unchecked, works},
+      {"Node::setZ", panel, on(+[](Node& n) { n.setZ(3); }), refused, works},
+      {"Node::setTag", panel, on(+[](Node& n) { n.setTag(3); }), refused, works},
+      {"Node::setOpacity", panel, on(+[](Node& n) { n.setOpacity(3); }), refused, works},
+      {"Node::setCascadesOpacity", panel, on(+[](Node& n) { n.setCascadesOpacity(true); }), refused, works},
+      {"Node::setTouchEnabled", panel, on(+[](Node& n) { n.setTouchEnabled(true); }), refused, works},
+      {"Node::setSwallowsTouches", panel, on(+[](Node& n) { n.setSwallowsTouches(false); }), refused, works},
       {"Node::setMember", panel, on(+[](Node& n) {
          n.setMember({"ccui_x", 3, true});
        }),
-       unchecked, works},
-      {"Node::createSubChildren", panel, on(+[](Node& n) { n.createSubChildren(); }), unchecked, works},
+       refused, works},
+      {"Node::createSubChildren", panel, on(+[](Node& n) { n.createSubChildren(); }), refused, works},
       {"ColourLayer::setColour", layer, on(+[](ColourLayer& w) {
          w.setColour({1, 2, 3});
        }),
-       unchecked, works},
+       refused, works},
       {"ImageView::setFrame", image, on(+[](ImageView& w) { w.setFrame("other.png"); }), refused, gone},
       {"ImageView::setFile", image, on(+[](ImageView& w) { w.setFile("loose.png"); }), refused, gone},
       {"ImageView::scaleToFit", image, on(+[](ImageView& w) {
@@ -656,7 +656,7 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"PictureWidget::setFlip", image, on(+[](ImageView& w) {
          w.setFlip({true, false});
        }),
-       unchecked, works},
+       refused, works},
       {"LoadingBar::setFrame", bar, on(+[](LoadingBar& w) { w.setFrame("other.png"); }), refused, gone},
       {"LoadingBar::setPercent", bar, on(+[](LoadingBar& w) { w.setPercent(40); }), refused, works},
       {"Label::setText", label, on(+[](Label& w) { w.setText("字"); }), refused, works},
@@ -670,7 +670,7 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"Label::setColour", label, on(+[](Label& w) {
          w.setColour({1, 2, 3});
        }),
-       unchecked, works},
+       refused, works},
       {"Label::setAlignment", label, on(+[](Label& w) { w.setAlignment(HAlign::right); }), refused, works},
       {"Control::setEnabled", button, on(+[](Button& w) { w.setEnabled(false); }), refused, works},
       {"Control::setButtonSize", button, on(+[](Button& w) {
@@ -697,7 +697,7 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
        refused, gone},
       {"CheckBox::images", box, on(+[](CheckBox& w) { (void)w.images(); }), readsEngine, gone},
       {"CheckBox::onToggle", box, on(+[](CheckBox& w) { w.onToggle([](bool) {}); }), refused, works},
-      {"CheckBox::setSelected", box, on(+[](CheckBox& w) { w.setSelected(true); }), unchecked, works},
+      {"CheckBox::setSelected", box, on(+[](CheckBox& w) { w.setSelected(true); }), refused, works},
       {"TextField::setText", field, on(+[](TextField& w) { w.setText("凤"); }), refused, works},
       {"TextField::setPlaceholder", field, on(+[](TextField& w) { w.setPlaceholder("名"); }), refused, works},
       {"TextField::setMaxLength", field, on(+[](TextField& w) { w.setMaxLength(1); }), refused, works},
@@ -708,14 +708,14 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       {"TextField::setColour", field, on(+[](TextField& w) {
          w.setColour({1, 2, 3});
        }),
-       unchecked, works},
+       refused, works},
       {"ScrollView::setDirection", view, on(+[](ScrollView& w) { w.setDirection(ScrollView::Direction::horizontal); }), refused, works},
       {"ScrollView::setContentSize", view, on(+[](ScrollView& w) {
          w.setContentSize({100, 900});
        }),
        refused, works},
       {"ScrollView::scrollTo", view, on(+[](ScrollView& w) { w.scrollTo(50); }), refused, works},
-      {"ScrollView::setBounces", view, on(+[](ScrollView& w) { w.setBounces(true); }), unchecked, works},
+      {"ScrollView::setBounces", view, on(+[](ScrollView& w) { w.setBounces(true); }), refused, works},
       {"ListView::setAlignment", list, on(+[](ListView& w) { w.setAlignment(ListView::Alignment::centre); }), refused, works},
       {"ListView::arrange", list, on(+[](ListView& w) { w.arrange(); }), refused, works},
   };
@@ -724,12 +724,11 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
   for (const Case& test : cases) {
     SCOPED_TRACE(test.call);
     EXPECT_EQ(listed(threadChecks::refused, test.call), test.there == There::refused);
-    EXPECT_EQ(listed(threadChecks::readingTheEngine, test.call) || listed(threadChecks::unchecked, test.call),
-              test.there != There::refused);
+    EXPECT_EQ(listed(threadChecks::readingTheEngine, test.call), test.there != There::refused);
     EXPECT_TRUE(test.there != There::readsEngine || listed(threadChecks::readingTheEngine, test.call));
   }
   using Table = std::span<const std::string_view>;
-  for (const Table table : {Table(threadChecks::refused), Table(threadChecks::unchecked), Table(threadChecks::readingTheEngine)}) {
+  for (const Table table : {Table(threadChecks::refused), Table(threadChecks::readingTheEngine)}) {
     // The painter is tried with the scene's calls.
     for (const std::string_view call : table)
       EXPECT_TRUE(call == "Painter::paint" || std::ranges::any_of(cases, [call](const Case& test) { return test.call == call; })) << call;
@@ -798,66 +797,65 @@ TEST_F(Threads, ARefusedTakeLeavesThePictureWaiting) {
   EXPECT_EQ(image->size(), (Size{64, 32}));
 }
 
-// The flags that no call checks lie apart from the engine's own state: an owner who sets them from another thread, as a list of
-// the running scene places, measures and draws the row that they belong to, reaches no more than them. Under the thread sanitizer,
-// a flag that shared its place with the engine's would show as a race; anywhere, the row keeps its place and the owner's values.
-TEST_F(Threads, AnOwnersUncheckedFlagsReachNoneOfTheEnginesState) {
+// Owners who set a row's values from threads of their own while the scene's thread places, measures and draws the row, and sets the
+// same values itself, are refused each time, and change nothing: the row keeps its place and the values that its own thread set.
+// Under the thread sanitizer, a refusal that read what the scene's thread writes would show as a race.
+TEST_F(Threads, OwnersOnOtherThreadsAreRefusedWhileTheScenesThreadChangesTheRow) {
   auto* list = scene.addChild(std::make_unique<ListView>());
   list->setSize({100, 100});
   list->addChild(std::make_unique<Panel>())->setSize({100, 30});
-  // Hidden, so that the walks that draw it read none of its flags but its visibility.
-  auto* row = list->addChild(std::make_unique<Panel>());
+  auto* row = list->addChild(std::make_unique<ColourLayer>());
   row->setSize({100, 40});
   row->addChild(std::make_unique<Panel>())->setSize({10, 50});
-  row->setVisible(false);
   constexpr int rounds = 2000;
-  std::atomic<bool> started{false};
-  std::thread owner([&] {
-    started = true;
-    for (int round = 0; round < rounds; ++round) {
-      row->setTouchEnabled(round % 2 == 0);
-      row->setSwallowsTouches(round % 3 == 0);
-      row->setCascadesOpacity(round % 5 == 0);
-    }
+  std::atomic<int> ready{0};
+  std::atomic<int> accepted{0};
+  const auto owner = [&](void (*set)(ColourLayer&, int)) {
+    return std::thread([&, set] {
+      ++ready;
+      while (ready < 3) std::this_thread::yield();
+      for (int round = 0; round < rounds; ++round) {
+        try {
+          set(*row, round);
+          ++accepted;
+        } catch (const std::logic_error&) {  // NOLINT(bugprone-empty-catch): the refusal is what the owner expects
+        }
+      }
+    });
+  };
+  std::thread flags = owner([](ColourLayer& node, int round) {
+    node.setTouchEnabled(round % 2 == 0);
+    node.setSwallowsTouches(round % 3 == 0);
+    node.setCascadesOpacity(round % 5 == 0);
   });
-  while (!started) std::this_thread::yield();
+  std::thread values = owner([](ColourLayer& node, int round) {
+    node.setZ(round);
+    node.setOpacity(static_cast<Opacity>(round));
+    node.setColour({static_cast<std::uint8_t>(round), 0, 0});
+  });
+  ++ready;
+  while (ready < 3) std::this_thread::yield();
   int misplaced = 0;
   for (int round = 0; round < rounds; ++round) {
     const float height = 40.f + static_cast<float>(round % 2);
     row->setSize({100, height});
+    row->setTouchEnabled(round % 7 == 0);
+    row->setZ(-round);
     list->arrange();
     (void)scene.paint();
     // Below the first row, from the list's top.
     if (row->position() != Vec2{0, 100 - 30 - height}) ++misplaced;
   }
-  owner.join();
+  flags.join();
+  values.join();
+  EXPECT_EQ(accepted, 0);
   EXPECT_EQ(misplaced, 0);
-  EXPECT_EQ(row->isTouchEnabled(), (rounds - 1) % 2 == 0);
-  EXPECT_EQ(row->swallowsTouches(), (rounds - 1) % 3 == 0);
-  EXPECT_EQ(row->cascadesOpacity(), (rounds - 1) % 5 == 0);
-}
-
-// Owners who each set another of a node's unchecked flags from threads of their own race for none of the others: each flag ends as
-// its last setter left it. Under the thread sanitizer, flags that shared a place would show as a race.
-TEST_F(Threads, OwnersSettingDifferentUncheckedFlagsKeepEachOthersValues) {
-  auto* node = put(scene, {0, 0, 10, 10});
-  constexpr int rounds = 20000;
-  std::atomic<int> ready{0};
-  const auto owner = [&](void (Node::*set)(bool), int period) {
-    return std::thread([&ready, node, set, period] {
-      ++ready;
-      while (ready < 2) std::this_thread::yield();
-      for (int round = 0; round < rounds; ++round) (node->*set)(round % period == 0);
-    });
-  };
-  std::thread touch = owner(&Node::setTouchEnabled, 2);
-  std::thread cascade = owner(&Node::setCascadesOpacity, 3);
-  for (int round = 0; round < rounds; ++round) node->setSwallowsTouches(round % 5 == 0);
-  touch.join();
-  cascade.join();
-  EXPECT_EQ(node->isTouchEnabled(), (rounds - 1) % 2 == 0);
-  EXPECT_EQ(node->cascadesOpacity(), (rounds - 1) % 3 == 0);
-  EXPECT_EQ(node->swallowsTouches(), (rounds - 1) % 5 == 0);
+  EXPECT_EQ(row->isTouchEnabled(), (rounds - 1) % 7 == 0);
+  EXPECT_TRUE(row->swallowsTouches());
+  EXPECT_FALSE(row->cascadesOpacity());
+  EXPECT_EQ(row->z(), 1 - rounds);
+  EXPECT_EQ(row->opacity(), opaque);
+  EXPECT_EQ(row->colour(), Colour{});
 }
 
 // A widget takes its frames, pictures and measures from the engine under which it was made: while another engine of its thread is

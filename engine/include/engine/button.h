@@ -140,7 +140,10 @@ class CheckBox final : public Control {
 
   bool isSelected() const { return selected_; }
   /// Does not call the handler.
-  void setSelected(bool selected) { selected_ = selected; }
+  void setSelected(bool selected) {
+    checkThread("CheckBox::setSelected");
+    selected_ = selected;
+  }
   /// Called with the new state when the player toggles the box.
   void onToggle(std::function<void(bool selected)> handler) {
     checkThread("CheckBox::onToggle");

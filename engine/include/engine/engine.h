@@ -18,15 +18,15 @@ namespace engine {
 /// What reaches the engine's state from another thread throws `std::logic_error` before it changes anything, with one line that
 /// names the call and what it reached: "Label::setText was called on a thread other than the one that made the scene". These are
 /// - the engine's own calls, those of its frame cache and those of its scene;
-/// - on a node in the running scene, the calls of `threadChecks::refused`, a button's caption reached through `caption()` among
-///   them, which is checked as its button is;
+/// - on a node in the running scene, every call that changes it, as `threadChecks::refused` lists them, a button's caption reached
+///   through `caption()` among them, which is checked as its button is;
 /// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
 ///   "... was called on a widget whose engine is gone": the calls of `threadChecks::readingTheEngine`, and a picture's `setFrame`,
 ///   `setFile`, `setImages` and `takeFrame`.
 ///
-/// Not checked are a node's plain values, which no walk of the engine writes, the calls of `threadChecks::unchecked`; nor the
-/// scene's own node, which has no parent, but for its `setVisible`, which writes what the touches read of what shows. Set from
-/// another thread, they are a data race, which reaches no more than the values set.
+/// Not checked is the scene's own node, which has no parent, but for its `setVisible`, which writes what the touches read of what
+/// shows: its other setters, and what reads any node's own values, such as `z()` or `position()`, are for the scene's thread, and
+/// called on another while that thread runs they are a data race, whose outcome C++ does not define.
 ///
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Once the engine that a widget was made under is gone, the widget
@@ -46,16 +46,26 @@ inline constexpr std::string_view refused[] = {"Node::addChild",
                                                "Node::setAnchor",
                                                "Node::setScale",
                                                "Node::setRotation",
+                                               "Node::setZ",
+                                               "Node::setTag",
+                                               "Node::setOpacity",
+                                               "Node::setCascadesOpacity",
+                                               "Node::setTouchEnabled",
+                                               "Node::setSwallowsTouches",
+                                               "Node::setMember",
+                                               "Node::createSubChildren",
                                                "WeakNode::WeakNode",
                                                "ImageView::setFrame",
                                                "ImageView::setFile",
                                                "ImageView::scaleToFit",
                                                "ImageView::setLayoutSize",
                                                "ImageView::setNineSlice",
+                                               "PictureWidget::setFlip",
                                                "PictureWidget::startWaiting",
                                                "PictureWidget::takeFrame",
                                                "LoadingBar::setFrame",
                                                "LoadingBar::setPercent",
+                                               "ColourLayer::setColour",
                                                "Control::setEnabled",
                                                "Control::setButtonSize",
                                                "Control::setNineSlice",
@@ -65,10 +75,12 @@ inline constexpr std::string_view refused[] = {"Node::addChild",
                                                "Button::onClick",
                                                "CheckBox::setImages",
                                                "CheckBox::onToggle",
+                                               "CheckBox::setSelected",
                                                "Label::setText",
                                                "Label::setFontSize",
                                                "Label::setWrapBox",
                                                "Label::setAlignment",
+                                               "Label::setColour",
                                                "TextField::setText",
                                                "TextField::setPlaceholder",
                                                "TextField::setMaxLength",
@@ -76,28 +88,16 @@ inline constexpr std::string_view refused[] = {"Node::addChild",
                                                "TextField::type",
                                                "TextField::deleteBackward",
                                                "TextField::setComposition",
+                                               "TextField::setColour",
                                                "ScrollView::setDirection",
                                                "ScrollView::setContentSize",
                                                "ScrollView::scrollTo",
+                                               "ScrollView::setBounces",
                                                "ListView::setAlignment",
                                                "ListView::arrange"};
 /// Refused on another thread wherever the node is, as they read its engine; a label that has measured what is asked reads none.
 inline constexpr std::string_view readingTheEngine[] = {
     "PictureWidget::frameName", "Button::images", "CheckBox::images", "Label::size", "Label::height", "Painter::paint"};
-inline constexpr std::string_view unchecked[] = {"Node::setZ",
-                                                 "Node::setTag",
-                                                 "Node::setOpacity",
-                                                 "Node::setCascadesOpacity",
-                                                 "Node::setTouchEnabled",
-                                                 "Node::setSwallowsTouches",
-                                                 "Node::setMember",
-                                                 "Node::createSubChildren",
-                                                 "ColourLayer::setColour",
-                                                 "PictureWidget::setFlip",
-                                                 "Label::setColour",
-                                                 "TextField::setColour",
-                                                 "CheckBox::setSelected",
-                                                 "ScrollView::setBounces"};
 
 }  // namespace threadChecks
 

@@ -29,7 +29,10 @@ class Label final : public Node {
   float fontSize() const { return unwrapped_.size; }
   void setFontSize(float size);
   Colour colour() const { return colour_; }
-  void setColour(Colour colour) { colour_ = colour; }
+  void setColour(Colour colour) {
+    checkThread("Label::setColour");
+    colour_ = colour;
+  }
 
   /// 0 by 0 for none. A box without a height is as high as its lines. One that is not finite is refused, as a node's size is.
   Size wrapBox() const { return Node::size(); }

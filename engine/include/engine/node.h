@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <bit>
 #include <concepts>
 #include <cstddef>
@@ -143,12 +142,16 @@ class Node {
 
   Member member() const { return {name_, memberIndex_, isWidget_}; }
   void setMember(const Member& member) {
+    checkThread("Node::setMember");
     name_ = member.name;
     memberIndex_ = member.index;
     isWidget_ = member.isWidget;
   }
   SubChildren subChildren() const { return SubChildren(hasSubChildren_ ? this : nullptr); }
-  void createSubChildren() { hasSubChildren_ = true; }
+  void createSubChildren() {
+    checkThread("Node::createSubChildren");
+    hasSubChildren_ = true;
+  }
 
   // Place and looks
 
@@ -187,9 +190,15 @@ class Node {
   }
   /// Siblings are drawn by rising z and, at equal z, in the order added; those below 0 lie under their parent.
   int z() const { return z_; }
-  void setZ(int z) { z_ = z; }
+  void setZ(int z) {
+    checkThread("Node::setZ");
+    z_ = z;
+  }
   int tag() const { return tag_; }
-  void setTag(int tag) { tag_ = tag; }
+  void setTag(int tag) {
+    checkThread("Node::setTag");
+    tag_ = tag;
+  }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
     if (scene_) [[unlikely]] {
@@ -200,10 +209,13 @@ class Node {
     visible_ = visible;
   }
   Opacity opacity() const { return opacity_; }
-  void setOpacity(Opacity opacity) { opacity_ = opacity; }
+  void setOpacity(Opacity opacity) {
+    checkThread("Node::setOpacity");
+    opacity_ = opacity;
+  }
   /// Whether the node's opacity also reaches its children.
   bool cascadesOpacity() const { return hasOwnerFlag(cascadesOpacityFlag); }
-  void setCascadesOpacity(bool cascades) { setOwnerFlag(cascadesOpacityFlag, cascades); }
+  void setCascadesOpacity(bool cascades) { setOwnerFlag("Node::setCascadesOpacity", cascadesOpacityFlag, cascades); }
 
   /// From the node's own space, whose origin is its lower-left corner, to its parent's.
   Transform toParent() const;
@@ -228,10 +240,10 @@ class Node {
   /// Turns touch on and calls the handler when a touch begins and ends on the node. It replaces an `onTouch` handler.
   void onTap(std::function<void()> handler);
   bool isTouchEnabled() const { return hasOwnerFlag(touchEnabledFlag); }
-  void setTouchEnabled(bool enabled) { setOwnerFlag(touchEnabledFlag, enabled); }
+  void setTouchEnabled(bool enabled) { setOwnerFlag("Node::setTouchEnabled", touchEnabledFlag, enabled); }
   /// Whether a touch that the node takes is kept from the nodes under it.
   bool swallowsTouches() const { return hasOwnerFlag(swallowsTouchesFlag); }
-  void setSwallowsTouches(bool swallows) { setOwnerFlag(swallowsTouchesFlag, swallows); }
+  void setSwallowsTouches(bool swallows) { setOwnerFlag("Node::setSwallowsTouches", swallowsTouchesFlag, swallows); }
 
  protected:
   Scene* scene() const { return scene_; }
@@ -420,13 +432,10 @@ class Node {
   Rect placedBoundingBox() const;
 
   enum OwnerFlag : std::uint8_t { cascadesOpacityFlag = 1, touchEnabledFlag = 2, swallowsTouchesFlag = 4 };
-  bool hasOwnerFlag(OwnerFlag flag) const { return (ownerFlags_.load(std::memory_order_relaxed) & flag) != 0; }
-  void setOwnerFlag(OwnerFlag flag, bool on) {
-    if (on) {
-      ownerFlags_.fetch_or(flag, std::memory_order_relaxed);
-    } else {
-      ownerFlags_.fetch_and(static_cast<std::uint8_t>(~flag), std::memory_order_relaxed);
-    }
+  bool hasOwnerFlag(OwnerFlag flag) const { return (ownerFlags_ & flag) != 0; }
+  void setOwnerFlag(const char* call, OwnerFlag flag, bool on) {
+    checkThread(call);
+    ownerFlags_ = static_cast<std::uint8_t>(on ? ownerFlags_ | flag : ownerFlags_ & ~flag);
   }
 
   /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
@@ -444,9 +453,8 @@ class Node {
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
-  /// The owner's flags that no call checks, as `OwnerFlag` bits. They share a byte, which each setter changes in one step, so that
-  /// an owner who sets one from another thread leaves the others as they were set.
-  std::atomic<std::uint8_t> ownerFlags_{swallowsTouchesFlag};
+  /// The owner's flags, as `OwnerFlag` bits.
+  std::uint8_t ownerFlags_ = swallowsTouchesFlag;
   // The engine's own state, which its walks write, in a byte of its own.
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
@@ -566,7 +574,10 @@ class ColourLayer final : public Node {
  public:
   ColourLayer() { declarePlainBox(); }
   Colour colour() const { return colour_; }
-  void setColour(Colour colour) { colour_ = colour; }
+  void setColour(Colour colour) {
+    checkThread("ColourLayer::setColour");
+    colour_ = colour;
+  }
 
  private:
   void draw(Painter& painter) const override;

@@ -16,7 +16,10 @@ class PictureWidget : public Node {
 
   /// Mirrors the pictures within the widget's box; its caption and children stay as they are.
   Flip flip() const { return flip_; }
-  void setFlip(Flip flip) { flip_ = flip; }
+  void setFlip(Flip flip) {
+    checkThread("PictureWidget::setFlip");
+    flip_ = flip;
+  }
 
   /// Marks the widget as waiting for its missing key frame. Setting any picture ends the wait.
   void startWaiting() {

@@ -24,7 +24,10 @@ class ScrollView : public ChildPlacer {
   void setDirection(Direction direction);
   /// Whether the content can be pulled past its ends, from where it springs back.
   bool bounces() const { return bounces_; }
-  void setBounces(bool bounces) { bounces_ = bounces; }
+  void setBounces(bool bounces) {
+    checkThread("ScrollView::setBounces");
+    bounces_ = bounces;
+  }
   Size contentSize() const { return contentSize_; }
   /// One that is not finite is refused with `std::invalid_argument`, the view as it was.
   void setContentSize(Size size) {

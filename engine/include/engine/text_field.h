@@ -32,7 +32,10 @@ class TextField final : public Node {
   std::string_view font() const { return font_; }
   float fontSize() const { return fontSize_; }
   Colour colour() const { return colour_; }
-  void setColour(Colour colour) { colour_ = colour; }
+  void setColour(Colour colour) {
+    checkThread("TextField::setColour");
+    colour_ = colour;
+  }
 
   bool isFocused() const;
   /// Called when the player has changed the text.
