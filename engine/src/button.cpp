@@ -54,12 +54,12 @@ void Control::setPictures(const char* call, std::string_view key, std::string_vi
   FrameCache& frames = foundOwnEngine(call).frames();
   const std::array<FrameRef, 2> pictures{frames.ref(first), frames.ref(second)};
   const FrameRef keyFrame = frames.ref(key);
+  const std::array<FrameRef, 3> shown{keyFrame, pictures[0], pictures[1]};
+  Reach::readyToFollow(shown);
   drawnChanging(call);
   setKeyFrame(keyFrame);
   pictures_ = pictures;
-  Reach::follow(links_[0], *this, keyFrame);
-  Reach::follow(links_[1], *this, pictures[0]);
-  Reach::follow(links_[2], *this, pictures[1]);
+  Reach::follow(link_, *this, shown);
 }
 
 void Control::touched(const Touch& touch) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/button.h"
 #include "text_measures.h"
 #include "turning.h"
 
@@ -83,6 +84,11 @@ Node* Reach::forgetUp(Node& changed) noexcept {
 }
 
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
+
+bool FrameLink::shows(const Node& node, const FrameRef& frame) { return Reach::shows(node, frame); }
+
+// Controls alone follow frames.
+bool Reach::shows(const Node& node, const FrameRef& frame) { return static_cast<const Control&>(node).shows(frame); }
 
 void Reach::frameCame(Node& node) {
   // What the node draws past its box may have changed, as by a setter of its own.

@@ -484,7 +484,7 @@ class ChildPlacer : public Node {
   virtual void childReachChanging(const Node& /*child*/) noexcept {}
   /// How far the boxes within a child reach past the child's own, as `Showing` says it.
   using Overhang = engine::Overhang;
-  using KeptReach = engine::KeptReach;
+  using ChildrenReach = engine::ChildrenReach;
   /// Which children may show in a clip, as the walks that draw and touch the children ask: none outside the places from `first` to
   /// `last`, and none whose box, grown by `overhang`, lies clear of the clip.
   struct Showing {
@@ -493,7 +493,7 @@ class ChildPlacer : public Node {
     Overhang overhang;
     /// Where the walks keep the reach of a child that they find of its whole tree, if anywhere: the last such child's stays as long as
     /// the child is measured and its map is the same to the bit.
-    KeptReach* kept = nullptr;
+    ChildrenReach* kept = nullptr;
   };
   /// Those of `clip`, a box of the scene; `content` maps the children's space to the scene. Asked of a node that scrolls, and by
   /// default all, reaching everywhere.
