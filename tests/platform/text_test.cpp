@@ -1098,7 +1098,19 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
       drawing.draw({engine::TextRun{text, {}, {30, 20}, engine::HAlign::left, engine::VAlign::top, {}, {255, 0, 0}}});
   EXPECT_LT(std::ranges::count(seen, seen.front()), std::ssize(seen));
 
-  for (const float size : {-Limits::denorm_min(), -1.f, std::nextafter(1e5f, inf), 1e30f, Limits::max(), inf, -inf, nan}) {
+  const std::pair<float, std::string_view> refusedSizes[] = {
+      {-Limits::denorm_min(), "from 0 to 100000 points, not -1e-45"},
+      {-1.f, "from 0 to 100000 points, not -1"},
+      {std::nextafter(1e5f, inf), "from 0 to 100000 points, not 100000.01"},
+      {1e30f, "from 0 to 100000 points, not 1e+30"},
+      {Limits::max(), "from 0 to 100000 points, not 3.4028235e+38"},
+      {inf, "finite"},
+      {-inf, "finite"},
+      {nan, "finite"},
+  };
+  for (const auto& refusal : refusedSizes) {
+    const float size = refusal.first;
+    const std::string_view shown = refusal.second;
     SCOPED_TRACE(size);
     const engine::TextStyle style{.size = size};
     const auto refused = [&](auto ask) {
@@ -1106,7 +1118,7 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
         ask();
         ADD_FAILURE() << "taken";
       } catch (const std::invalid_argument& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith("a font size must be"));
+        EXPECT_EQ(error.what(), "a font size must be " + std::string(shown));
       }
     };
     for (const std::string_view each : {std::string_view(text), std::string_view("a"), std::string_view()}) {
@@ -1115,6 +1127,53 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
       refused([&] { (void)typesetter.height(each, style); });
       refused([&] { (void)typesetter.picture(each, style, {}, 1); });
     }
+  }
+}
+
+// A piece that a picture does not have is refused with one line that names it, whether it is painted or asked of the cache, and a
+// picture of nothing to see has none; the cache stays as it was.
+TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
+  std::string chat;
+  for (int line = 0; chat.size() < 5'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const struct {
+    const char* what;
+    std::string_view text;
+    float size;
+    float scale;
+  } pictures[] = {
+      {"a chat", chat, 20, 1},
+      {"a text too small to see", "行会", 1e-40f, 1},
+      {"no text", "", 20, 1},
+      {"a text at no scale", "行会", 20, 0},
+  };
+  sdl::Typesetter typesetter;
+  for (const auto& each : pictures) {
+    const auto& [what, text, size, scale] = each;
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, scale);
+    const int columns = picture.columns();
+    const int rows = picture.rows();
+    sdl::TextCache cache(typesetter);
+    (void)cache.picture({.text = text, .style = {.size = size}}, scale);
+    if (rows > 0) (void)cache.piece(0, 0);
+    const std::size_t bytes = cache.bytes();
+    for (const std::pair<int, int>& piece : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{0, -1}, std::pair{columns, 0}, std::pair{0, rows},
+                                             std::pair{columns - 1, rows}, std::pair{std::numeric_limits<int>::min(), 0}}) {
+      if (piece.first >= 0 && piece.first < columns && piece.second >= 0 && piece.second < rows) continue;
+      const std::string message = "a text's picture of " + std::to_string(columns) + " by " + std::to_string(rows) +
+                                  " pieces has no piece " + std::to_string(piece.first) + ", " + std::to_string(piece.second);
+      const auto refused = [&](auto paint) {
+        try {
+          paint();
+          ADD_FAILURE() << each.what << ": piece " << piece.first << ", " << piece.second << " painted";
+        } catch (const std::out_of_range& error) {
+          EXPECT_EQ(error.what(), message) << each.what;
+        }
+      };
+      refused([&] { (void)typesetter.paint(picture, piece.first, piece.second); });
+      refused([&] { (void)cache.piece(piece.first, piece.second); });
+    }
+    EXPECT_EQ(cache.bytes(), bytes) << what;
+    EXPECT_EQ(cache.piecesPainted(), rows > 0 ? 1 : 0) << what;
   }
 }
 
