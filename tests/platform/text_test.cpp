@@ -1865,6 +1865,38 @@ TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
   }
 }
 
+// A chat given a line a frame, each version in a copy made in place of the last, as a label gives its text: the pieces of a version
+// that the next painted anew go once neither frame shows them, so that the cache does not grow with the lines, and a version drawn
+// again after its pieces went, or the newest drawn again, is drawn as a fresh cache draws it.
+TEST(TextCache, LetsThePiecesOfAChatThatTheNextVersionPaintedAnewGo) {
+  std::string chat;
+  for (int line = 0; chat.size() < 9'000; ++line) chat += "行会战今晚八点开始 jÅ " + std::to_string(line) + "\n";
+  const engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  std::vector<std::pair<std::string, std::shared_ptr<const engine::TextCopy>>> versions;
+  versions.emplace_back(chat, engine::TextCopy::make(chat));
+  kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, versions.back().second.get())});
+  std::size_t bytesAfterAFew = 0;
+  std::size_t paintedAfterAFew = 0;
+  for (int line = 0; line < 40; ++line) {
+    // Every fifth wraps over two lines.
+    chat += line % 5 == 0 ? "别忘了带够药水和复活石，迟到的不分装备，行会战今晚八点开始\n" : "ok " + std::to_string(line) + "\n";
+    versions.emplace_back(chat, engine::TextCopy::make(chat, versions.back().second.get()));
+    kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, versions.back().second.get())});
+    if (line == 4) bytesAfterAFew = kept.texts.bytes(), paintedAfterAFew = kept.texts.piecesPainted();
+  }
+  // Each version keeps its lines and copy, which take far less than the pieces painted since, each of 150 KiB twice over.
+  const std::size_t pieceBytes = 2 * 300 * 128 * 4;
+  EXPECT_LT(kept.texts.bytes() - bytesAfterAFew, (kept.texts.piecesPainted() - paintedAfterAFew) * pieceBytes / 3);
+  for (const std::size_t version : {std::size_t{20}, versions.size() - 1, std::size_t{0}, versions.size() - 1}) {
+    const auto& [text, copy] = versions[version];
+    Drawing fresh(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    const std::vector<std::uint32_t> drawn = kept.draw({chatRun(kept.typesetter, text, style, {}, 0, copy.get())});
+    ASSERT_EQ(drawn, fresh.draw({chatRun(fresh.typesetter, text, style, {}, 0)})) << "version " << version;
+    EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 1000) << "version " << version;
+  }
+}
+
 // A change that moves what the pieces in view show, though their lines are the same, paints them again: each drawn as a fresh cache
 // draws it.
 TEST(TextCache, PaintsAgainWhatAChangeElsewhereMoves) {
