@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,6 +15,7 @@
 
 #include "platform/sdl/errors.h"
 #include "platform/sdl/font_finder.h"
+#include "platform/sdl/mapped_file.h"
 #include "platform/sdl/typesetter.h"
 #include "support/art_folder.h"
 
@@ -102,6 +109,82 @@ TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
     EXPECT_EQ(typesetter.measure(before, style), measured);
     EXPECT_EQ(pixelsOf(typesetter, before, style), drawn);
   }
+}
+
+// Once a read meets a page that its file lost, every byte of the mapping reads as zero, whatever was mapped and gone before.
+TEST(MappedFile, ReadsAFileCutShortAsZerosAndSaysSo) {
+  const test::ArtFolder folder;
+  std::string bytes(100'000, 'x');
+  for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>('a' + at % 26);
+  // More than can be guarded at once, each gone before the next.
+  for (std::size_t file = 0; file < 2 * sdl::MappedFile::mostGuarded; ++file) {
+    folder.write("file", bytes);
+    const sdl::MappedFile mapped(folder / "file");
+    EXPECT_FALSE(mapped.cutShort());
+  }
+  const sdl::MappedFile mapped(folder / "file");
+  const std::span<const std::byte> read = mapped.bytes();
+  ASSERT_EQ(read.size(), bytes.size());
+  EXPECT_EQ(std::memcmp(read.data(), bytes.data(), bytes.size()), 0);
+  const sdl::MappedFile other(folder / "file");
+  fs::resize_file(folder.path() / "file", 50'000);
+  EXPECT_EQ(static_cast<char>(read[10]), bytes[10]);
+  EXPECT_FALSE(mapped.cutShort());
+  EXPECT_EQ(read[90'000], std::byte{0});
+  EXPECT_TRUE(mapped.cutShort());
+  EXPECT_EQ(std::ranges::count(read, std::byte{0}), std::ssize(read));
+  // Another mapping of the same file is told apart.
+  EXPECT_FALSE(other.cutShort());
+}
+
+// A bus error that is not of a mapped file is for the handler that was there before, or ends the process as it would have.
+TEST(MappedFileDeathTest, PassesOtherBusErrorsOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::ArtFolder folder;
+  folder.write("file", std::string(100'000, 'x'));
+  const auto mapAndCut = [&] {
+    const sdl::MappedFile mapped(folder / "file");
+    // A mapping of the program's own.
+    const int descriptor = ::open((folder / "file").c_str(), O_RDONLY);
+    const auto* own = static_cast<const volatile char*>(::mmap(nullptr, 100'000, PROT_READ, MAP_PRIVATE, descriptor, 0));
+    fs::resize_file(folder.path() / "file", 0);
+    return own[90'000];
+  };
+  // Each in a process of its own, which sets its handler before it maps a file, as a sanitizer may have set one of its own.
+  EXPECT_EXIT(
+      {
+        std::signal(SIGBUS, SIG_DFL);
+        mapAndCut();
+      },
+      testing::KilledBySignal(SIGBUS), "");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGBUS, SIG_DFL);
+        const sdl::MappedFile mapped(folder / "file");
+        ::raise(SIGBUS);
+      },
+      testing::KilledBySignal(SIGBUS), "");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGBUS, [](int) { std::_Exit(42); });
+        const sdl::MappedFile mapped(folder / "file");
+        ::raise(SIGBUS);
+      },
+      testing::ExitedWithCode(42), "");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGBUS, [](int) { std::_Exit(43); });
+        mapAndCut();
+      },
+      testing::ExitedWithCode(43), "");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGBUS, SIG_IGN);
+        const sdl::MappedFile mapped(folder / "file");
+        ::raise(SIGBUS);
+        std::_Exit(44);
+      },
+      testing::ExitedWithCode(44), "");
 }
 
 }  // namespace

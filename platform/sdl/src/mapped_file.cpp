@@ -53,13 +53,16 @@ void onBusError(int signal, siginfo_t* info, void* context) {
     errno = error;
     return;
   }
-  if ((before.sa_flags & SA_SIGINFO) != 0 && before.sa_sigaction) {
+  const bool handled = before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN;
+  if (handled && (before.sa_flags & SA_SIGINFO) != 0) {
     before.sa_sigaction(signal, info, context);
-  } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+  } else if (handled) {
     before.sa_handler(signal);
-  } else {
-    // The fault comes again as this returns, and ends the process as it would have.
+  } else if (before.sa_handler == SIG_DFL || info->si_code > 0) {
+    // As it would have been: the signal comes again once this returns, and ends the process, as a fault does even where it was to
+    // be ignored. One that a process sent and that was to be ignored is.
     ::sigaction(SIGBUS, &before, nullptr);
+    ::raise(SIGBUS);
   }
   errno = error;
 }
