@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 #include "engine/engine.h"
 #include "engine/image_view.h"
 #include "engine/loading_bar.h"
@@ -80,6 +84,41 @@ struct Canvas : testing::Test {
   engine::Engine game{platform.ports()};
   engine::ImageView* image = game.scene().addChild(std::make_unique<engine::ImageView>());
 };
+
+// A canvas is from 1 to 16,384 pixels wide and high, once rounded; any other is refused with the size and scale as they were given.
+TEST_F(Canvas, OneOfNoPixelsOrTooManyIsRefusedWithTheSizeGiven) {
+  constexpr float infinite = std::numeric_limits<float>::infinity();
+  const struct {
+    float width;
+    float height;
+    float scale;
+    const char* given;
+  } refused[] = {
+      {0.4f, 10, 1, "0.4 by 10 points at scale 1"},
+      {10, 0.49f, 1, "10 by 0.49 points at scale 1"},
+      {10, 10, 0, "10 by 10 points at scale 0"},
+      {10, 10, -2.5f, "10 by 10 points at scale -2.5"},
+      {8192.25f, 1, 2, "8192.25 by 1 points at scale 2"},
+      {16384.5f, 1, 1, "16384.5 by 1 points at scale 1"},
+      {0.1f, 0.1f, 3.3f, "0.1 by 0.1 points at scale 3.3"},
+      {std::nanf(""), 10, 1, "nan by 10 points at scale 1"},
+      {10, infinite, 1, "10 by inf points at scale 1"},
+      {10, 10, infinite, "10 by 10 points at scale inf"},
+  };
+  for (const auto& each : refused) {
+    EXPECT_THAT(
+        [&] {
+          sdl::Canvas(platform, {0, 0, each.width, each.height}, each.scale);
+        },
+        testing::ThrowsMessage<std::runtime_error>(
+            testing::StrEq(std::string("a canvas must be from 1 to 16384 pixels wide and high, not ") + each.given)));
+  }
+  for (const auto& [width, height, scale] : {std::tuple{0.5f, 16384.f, 1.f}, std::tuple{8192.f, 0.25f, 2.f}}) {
+    const sdl::Canvas canvas(platform, {0, 0, width, height}, scale);
+    EXPECT_EQ(canvas.width(), static_cast<int>(std::round(width * scale)));
+    EXPECT_EQ(canvas.height(), static_cast<int>(std::round(height * scale)));
+  }
+}
 
 TEST_F(Canvas, FramesAreExactHoweverTheyArePackedMirroredOrTurned) {
   const struct {

@@ -1,9 +1,11 @@
 #include "platform/sdl/canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <sstream>
+#include <string>
 #include <utility>
 
 #include "platform/sdl/image.h"
@@ -17,9 +19,13 @@ SurfaceHandle surfaceFor(const View& view) {
   const float height = std::round(view.area.height * view.scale);
   const auto fits = [](float pixels) { return pixels >= 1 && pixels <= Image::maxSide; };
   if (!fits(width) || !fits(height)) {
-    std::ostringstream message;
-    message << "a canvas must be from 1 to " << Image::maxSide << " pixels wide and high, not " << width << 'x' << height;
-    throw std::runtime_error(message.str());
+    // The values as they were given, each as the shortest number that reads back as it.
+    const auto number = [](float value) {
+      std::array<char, 32> text{};
+      return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+    };
+    throw std::runtime_error("a canvas must be from 1 to " + std::to_string(Image::maxSide) + " pixels wide and high, not " +
+                             number(view.area.width) + " by " + number(view.area.height) + " points at scale " + number(view.scale));
   }
   return SurfaceHandle(
       orThrow(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_XRGB8888),
