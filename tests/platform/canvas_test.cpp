@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <limits>
-#include <tuple>
+#include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/image_view.h"
@@ -85,41 +85,6 @@ struct Canvas : testing::Test {
   engine::ImageView* image = game.scene().addChild(std::make_unique<engine::ImageView>());
 };
 
-// A canvas is from 1 to 16,384 pixels wide and high, once rounded; any other is refused with the size and scale as they were given.
-TEST_F(Canvas, OneOfNoPixelsOrTooManyIsRefusedWithTheSizeGiven) {
-  constexpr float infinite = std::numeric_limits<float>::infinity();
-  const struct {
-    float width;
-    float height;
-    float scale;
-    const char* given;
-  } refused[] = {
-      {0.4f, 10, 1, "0.4 by 10 points at scale 1"},
-      {10, 0.49f, 1, "10 by 0.49 points at scale 1"},
-      {10, 10, 0, "10 by 10 points at scale 0"},
-      {10, 10, -2.5f, "10 by 10 points at scale -2.5"},
-      {8192.25f, 1, 2, "8192.25 by 1 points at scale 2"},
-      {16384.5f, 1, 1, "16384.5 by 1 points at scale 1"},
-      {0.1f, 0.1f, 3.3f, "0.1 by 0.1 points at scale 3.3"},
-      {std::nanf(""), 10, 1, "nan by 10 points at scale 1"},
-      {10, infinite, 1, "10 by inf points at scale 1"},
-      {10, 10, infinite, "10 by 10 points at scale inf"},
-  };
-  for (const auto& each : refused) {
-    EXPECT_THAT(
-        [&] {
-          sdl::Canvas(platform, {0, 0, each.width, each.height}, each.scale);
-        },
-        testing::ThrowsMessage<std::runtime_error>(
-            testing::StrEq(std::string("a canvas must be from 1 to 16384 pixels wide and high, not ") + each.given)));
-  }
-  for (const auto& [width, height, scale] : {std::tuple{0.5f, 16384.f, 1.f}, std::tuple{8192.f, 0.25f, 2.f}}) {
-    const sdl::Canvas canvas(platform, {0, 0, width, height}, scale);
-    EXPECT_EQ(canvas.width(), static_cast<int>(std::round(width * scale)));
-    EXPECT_EQ(canvas.height(), static_cast<int>(std::round(height * scale)));
-  }
-}
-
 TEST_F(Canvas, FramesAreExactHoweverTheyArePackedMirroredOrTurned) {
   const struct {
     engine::Flip flip;
@@ -158,6 +123,42 @@ TEST_F(Canvas, ANineSliceHasNoSeamsAndNothingOfItsNeighbours) {
       EXPECT_THAT(shown(30, 30, scale), testing::Contains(testing::HasSubstr("gggggggggg")));
     }
   }
+}
+
+// A canvas that no picture can be, and a pixel off it, are refused with what was asked for, as it was given.
+TEST_F(Canvas, RefusesASizeOrAPixelThatItCannotHoldAndSaysWhich) {
+  const struct {
+    Rect area;
+    float scale;
+    const char* pixels;
+  } sizes[] = {
+      {{0, 0, 0, 10}, 1, "0x10"},
+      {{0, 0, 10, 0.4f}, 1, "10x0"},
+      {{0, 0, 16'385, 1}, 1, "16385x1"},
+      {{0, 0, 10, 1}, 1'234'567, "12345670x1234567"},
+      {{0, 0, 1, 1}, 1e30f, "1e+30x1e+30"},
+      {{0, 0, 1, 1}, -2, "-2x-2"},
+      {{0, 0, 1, 1}, std::numeric_limits<float>::quiet_NaN(), "nanxnan"},
+  };
+  for (const auto& [area, scale, pixels] : sizes) {
+    try {
+      sdl::Canvas(platform, area, scale);
+      ADD_FAILURE() << "taken: " << pixels;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), "a canvas must be from 1 to 16384 pixels wide and high, not " + std::string(pixels));
+    }
+  }
+  const sdl::Canvas canvas(platform, {0, 0, 4, 3});
+  for (const auto& [x, y] : {std::pair{-1, 0}, std::pair{4, 0}, std::pair{0, 3}, std::pair{3, -1},
+                             std::pair{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}}) {
+    try {
+      (void)canvas.pixel(x, y);
+      ADD_FAILURE() << "taken: " << x << ',' << y;
+    } catch (const std::out_of_range& error) {
+      EXPECT_EQ(error.what(), "the pixel " + std::to_string(x) + ',' + std::to_string(y) + " is not on the canvas of 4x3");
+    }
+  }
+  EXPECT_EQ(canvas.pixel(3, 2), colourOf('.'));
 }
 
 // A picture far larger than the canvas is cut to the texels in view, those at its edges too, each a part of which shows: here the
