@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "engine/text_field.h"
+#include "platform/sdl/errors.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/mapped_file.h"
 #include "platform/sdl/painter.h"
@@ -1036,8 +1037,8 @@ TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
       sdl::MappedFile refused(path);
       ADD_FAILURE() << "mapped " << path;
     } catch (const std::runtime_error& error) {
-      EXPECT_THAT(error.what(),
-                  testing::AllOf(testing::HasSubstr(path + ":"), testing::HasSubstr(cause), testing::Not(testing::HasSubstr("\n"))));
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(sdl::quote(path) + ":"), testing::HasSubstr(cause),
+                                               testing::Not(testing::HasSubstr("\n"))));
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,8 +28,14 @@ TTF_Font* openFont(const MappedFile& mapped, const FontFile& file, int size) {
 
 }  // namespace
 
-FontFace::FontFace(const FontFile& file, int size) : file_(file.path), font_(openFont(file_, file, size)), size_(size) {
+FontFace::FontFace(const FontFile& file, int size, ErrorHandler onError)
+    : path_(file.path), onError_(std::move(onError)), file_(file.path), font_(openFont(file_, file, size)), size_(size) {
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+}
+
+void FontFace::tellOfCut() {
+  toldOfCut_ = true;
+  onError_("cannot read " + quote(path_) + ": it was cut short while in use, and only the glyphs read before are drawn");
 }
 
 void FontFace::resize(int size) {
@@ -68,6 +75,7 @@ void Font::measure(KnownAdvance& place, char32_t character) {
   } else {
     place = {character, glyphAdvance(font, character)};
   }
+  face_.read();
 }
 
 int Font::glyphAdvance(TTF_Font& font, char32_t character) {
@@ -93,6 +101,7 @@ int Font::glyphAdvance(TTF_Font& font, char32_t character) {
 Glyph Font::render(char32_t character) {
   TTF_Font& font = face_.at(size_);
   const SurfaceHandle surface(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
+  face_.read();
   Glyph glyph;
   if (!surface) return glyph;  // It has no width.
   int left = 0;
