@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <array>
 #include <cstdint>
 #include <list>
@@ -39,11 +42,27 @@ class FontFace {
   /// The font library keeps the glyphs that it renders, up to 256 a face: once it has rendered a glyph of so many pixels, it is let go
   /// of them where they come to more than `libraryPixels`, so that glyphs are kept by the glyph cache and hardly beyond.
   void rendered(std::size_t pixels);
+  /// The glyph of that index in the face, hinted and rendered at an em size of so many pixels as the library renders it, in the
+  /// face's slot until the next; null if it is not an outline rendered to grey levels, which the library alone renders.
+  const FT_GlyphSlotRec* outlineRendered(int index, int size);
 
   static constexpr std::size_t libraryPixels = std::size_t{256} << 10;
 
  private:
   void resize(int size);
+
+  /// The same face, opened by the font engine that the library draws with, to render a glyph with one loading: the library loads
+  /// each glyph twice to render it, once to measure it.
+  struct Outlines {
+    Outlines(const MappedFile& file, const FontFile& font);
+    Outlines(const Outlines&) = delete;
+    Outlines& operator=(const Outlines&) = delete;
+    ~Outlines();
+
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int size = 0;
+  };
 
   /// SDL_ttf counts its users, so every face is one.
   struct Library {
@@ -56,6 +75,7 @@ class FontFace {
   Library library_;
   MappedFile file_;
   FontHandle font_;
+  Outlines outlines_;
   int size_;                    ///< 0 where a change of size failed.
   std::size_t pixelsKept_ = 0;  ///< Of the glyphs that the library keeps.
 };
