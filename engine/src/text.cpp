@@ -1,11 +1,13 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/ports.h"
 
@@ -22,9 +24,13 @@ float TextMeasurer::height(std::string_view text, const TextStyle& style) { retu
 
 void refuseFontSize(float size) {
   if (!std::isfinite(size)) throw std::invalid_argument("a font size must be finite");
-  std::ostringstream message;
-  message << "a font size must be from 0 to " << maxFontSize << " points, not " << size;
-  throw std::invalid_argument(message.str());
+  const auto text = [](float number, auto... format) {
+    std::array<char, 64> characters{};
+    return std::string(characters.data(), std::to_chars(characters.data(), characters.data() + characters.size(), number, format...).ptr);
+  };
+  // The size as given, in the shortest text that reads back as it, and the largest in whole points.
+  throw std::invalid_argument("a font size must be from 0 to " + text(maxFontSize, std::chars_format::fixed) + " points, not " +
+                              text(size));
 }
 
 std::shared_ptr<const TextCopy> TextCopy::make(std::string_view text, const TextCopy* before) {

@@ -530,6 +530,8 @@ class ChildPlacer : public Node {
 
  private:
   friend class Node;
+  /// Which tells the view of a change within a child that it measured.
+  friend class Reach;
   /// For the walks, which ask `childrenWithin`.
   friend class NodeAccess;
 

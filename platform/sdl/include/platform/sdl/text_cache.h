@@ -33,8 +33,8 @@ class TextCache {
   /// The picture last returned, its rows of pieces cut from its top, as for a picture that is not drawn one to one: where its seams
   /// lie moves what it draws. Pieces of it found before are not found again.
   const TextPicture& pictureCutFromTop();
-  /// A piece of the picture last returned, which must have it, covering what `TextPicture::piece` says. Valid until the next call.
-  /// Finding one again allocates nothing.
+  /// A piece of the picture last returned, covering what `TextPicture::piece` says. Valid until the next call. Finding one again
+  /// allocates nothing. A piece that the picture does not have is refused as `Typesetter::paint` refuses it, and nothing changes.
   const engine::SpriteFrame& piece(int column, int row);
   /// Rectangles of the piece last returned, in its pixels, that do not overlap and hold every pixel of it that is not wholly
   /// transparent. Valid as the piece is.
