@@ -1018,6 +1018,56 @@ TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   TTF_Quit();
 }
 
+// Each glyph is painted as the font library blends it from the same face: every ideograph at the size of most labels, and at sizes
+// small and large a sample of them, with letters, digits, punctuation, marks, blanks and characters that the face lacks, each the
+// pixels of a picture of the character alone, to the bit.
+TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  ASSERT_EQ(TTF_Init(), 0);
+  sdl::Typesetter typesetter;
+  std::u32string others = U"，。！？、：；“”‘’（）《》【】…—～·\u3000\u00A0\u0300\u0E01\u1780\U0001F600\U0001F1E8\u200D\uFFFD\U0010FFFD";
+  for (char32_t character = 0x21; character < 0x7F; ++character) others += character;
+  int compared = 0;
+  for (const auto& [size, step] : {std::pair{20, 1}, std::pair{9, 41}, std::pair{47, 37}}) {
+    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    std::u32string characters = others;
+    for (char32_t character = 0x4E00; character <= 0x9FA5; character += step) characters += character;
+    for (const char32_t character : characters) {
+      const sdl::TextPicture picture =
+          typesetter.picture(utf8({&character, 1}), {.size = static_cast<float>(size)}, engine::HAlign::left, 1);
+      if (picture.width == 0) continue;
+      const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
+      // The library's glyph, on a surface that grows to take in what reaches left of the pen or above the line.
+      sdl::Image expected(painted->width(), painted->height(), 0x00FFFFFF);
+      const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(font.get(), character, {255, 255, 255, 255}));
+      if (glyph) {
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(font.get(), character, &left, nullptr, nullptr, &top, nullptr);
+        const int x = static_cast<int>(picture.margin) + std::min(0, left);
+        const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(font.get()) - top);
+        for (int row = 0; row < glyph->h; ++row) {
+          for (int column = 0; column < glyph->w; ++column) {
+            const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
+            // Cut to the picture, as what is painted is.
+            if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
+            expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
+          }
+        }
+      }
+      for (int row = 0; row < painted->height(); ++row) {
+        ASSERT_TRUE(std::ranges::equal(painted->row(row), expected.row(row)))
+            << "size " << size << ", U+" << std::hex << static_cast<std::uint32_t>(character) << ", row " << std::dec << row;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 21'000);
+  TTF_Quit();
+}
+
 // A file is mapped as it is, or refused with one line that names it and says why.
 TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "mapped";
