@@ -57,6 +57,9 @@ void Control::setPictures(const char* call, std::string_view key, std::string_vi
   drawnChanging(call);
   setKeyFrame(keyFrame);
   pictures_ = pictures;
+  Reach::follow(links_[0], *this, keyFrame);
+  Reach::follow(links_[1], *this, pictures[0]);
+  Reach::follow(links_[2], *this, pictures[1]);
 }
 
 void Control::touched(const Touch& touch) {

@@ -70,15 +70,40 @@ bool sameName(std::string_view one, std::string_view other) {
 
 FrameCache::FrameCache() : thread_(threads::here()) {}
 
+FrameCache::~FrameCache() {
+  // Nodes may outlive their engine, and their links then tie to nothing.
+  for (Entry& entry : entries_) {
+    while (entry.links) entry.links->letGo();
+  }
+}
+
+void FrameCache::tie(FrameLink& link, Node& node, const FrameRef& ref) noexcept {
+  link.letGo();
+  link.node_ = &node;
+  if (!ref.entry_) return;
+  FrameLink*& first = ref.entry_->links;
+  link.next_ = first;
+  link.back_ = &first;
+  if (first) first->back_ = &link.next_;
+  first = &link;
+}
+
+void FrameCache::tell(const Entry& entry, FirstFailure& failure) noexcept {
+  for (FrameLink* link = entry.links; link; link = link->next_) failure.run([link] { FrameLink::told(*link->node_); });
+}
+
 void FrameCache::checkThread(const char* call) const { threads::check(thread_, call, "frame cache"); }
 
 void FrameCache::add(std::string_view name, SpriteFrame frame) {
   checkThread("FrameCache::add");
   checkFinite(name, frame);
-  const std::size_t known = entries_.size();
   Entry& entry = this->entry(name);
-  if (entries_.size() == known && resizes(entry, frame)) ++resizes_;
+  const bool told = tells(entry, frame);
   entry.frame = std::move(frame);
+  if (!told) return;
+  FirstFailure failure;
+  tell(entry, failure);
+  failure.rethrow();
 }
 
 void FrameCache::add(SpriteSheet sheet) {
@@ -87,14 +112,16 @@ void FrameCache::add(SpriteSheet sheet) {
   // The entries first, which is all that can run out of memory: an entry without its frame is one that a reference was taken for.
   std::vector<Entry*> entries;
   entries.reserve(sheet.size());
-  bool resized = false;
+  std::vector<const Entry*> told;
   for (const auto& [name, frame] : sheet) {
-    const std::size_t known = entries_.size();
     entries.push_back(&entry(name));
-    resized = resized || (entries_.size() == known && resizes(*entries.back(), frame));
+    if (tells(*entries.back(), frame)) told.push_back(entries.back());
   }
   for (std::size_t at = 0; at < sheet.size(); ++at) entries[at]->frame = std::move(sheet[at].frame);
-  if (resized) ++resizes_;
+  // Once all are in, so that a node told reads the sheet whole.
+  FirstFailure failure;
+  for (const Entry* const entry : told) tell(*entry, failure);
+  failure.rethrow();
 }
 
 const SpriteFrame* FrameCache::find(std::string_view name) const {

@@ -61,23 +61,32 @@ bool Node::changing(const char* call, Change change, const void* value) {
     if (Reach::hasValue(*this, change, value)) return false;
     static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this);
   }
+  // A part tells the node that draws it, which checks the thread as for a change of its own.
+  if (Node* const part = Reach::forgetUp(*this)) part->partChanging("a node within a part");
+  return true;
+}
+
+Node* Reach::forgetUp(Node& changed) noexcept {
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
   // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
-  for (Node* node = this; node->reachKnown_; node = node->parent_) {
+  for (Node* node = &changed; node->reachKnown_; node = node->parent_) {
     node->reachKnown_ = false;
     Node* const parent = node->parent_;
-    // A part tells the node that draws it.
-    if (!parent) {
-      if (node->isPart_) node->partChanging("a node within a part");
-      break;
-    }
+    if (!parent) return node->isPart_ ? node : nullptr;
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
     if (parent->watchesChildren_ && parent->scrollShift()) {
       static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
       break;
     }
   }
-  return true;
+  return nullptr;
+}
+
+void FrameLink::told(Node& node) { Reach::frameCame(node); }
+
+void Reach::frameCame(Node& node) {
+  // What the node draws past its box may have changed, as by a setter of its own.
+  if (Node* const part = forgetUp(node)) part->partChanging("FrameCache::add");
 }
 
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/frame_cache.h"
 #include "engine/node.h"
 #include "engine/overhang.h"
 
@@ -49,6 +50,16 @@ class Reach {
   /// heights may bring into view. Where the measure fails, `farthest` is as it was.
   static void takeUpAndDown(const Node& child, Overhang& farthest);
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
+  /// Before a change to the node, or to what it draws past its box: the measures that count it are forgotten, from the node up to the
+  /// child of the scroll view that measured it, which the view hears. Answers the part at the top, if the climb ended at one that
+  /// was measured, which is to tell the node that draws it.
+  static Node* forgetUp(Node& changed) noexcept;
+  /// Ties the link to the frame that the node shows by the reference, so that what the node reaches is forgotten as a frame comes
+  /// for its name, or comes at another size, as before a change of its own.
+  static void follow(FrameLink& link, Node& node, const FrameRef& frame) noexcept { FrameCache::tie(link, node, frame); }
+  /// Told by a link of the node as a frame comes for its name, or comes at another size. It throws what a part that the climb ends
+  /// at throws as it tells the node that draws it.
+  static void frameCame(Node& node);
   /// After a measure of the child that failed, so that it is measured whole the next time: what it marked below the child is below a
   /// node whose flag is clear.
   static void forget(const Node& child) { child.reachKnown_ = false; }

@@ -8,7 +8,6 @@
 #include <new>
 #include <utility>
 
-#include "engine/engine.h"
 #include "engine/scene.h"
 #include "reach.h"
 #include "room.h"
@@ -359,14 +358,6 @@ std::size_t ScrollView::firstPlace(std::size_t begin, std::size_t near, const Te
 }
 
 ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect clip) const {
-  // A picture that a child shows may have come at another size since it was measured, and the child hears nothing of it: all are
-  // measured anew then, with the order.
-  const std::uint64_t resizes = foundOwnEngine("ScrollView::childrenWithin").frames().resizes();
-  if (resizes != measuredAtResizes_) [[unlikely]] {
-    forgetOrder();
-    forgetMeasures();
-    measuredAtResizes_ = resizes;
-  }
   // The order first, which measures the children that are not.
   const Order order = this->order();
   const Showing all{0, children().size(), overhang_, &kept_};

@@ -47,18 +47,10 @@ std::vector<TouchLife::Target> TouchLife::targetsOf(std::span<Node* const> nodes
   return targets;
 }
 
-void TouchLife::replace(std::vector<Target> targets, Vec2 position) {
-  std::vector<Target> former = std::exchange(targets_, std::move(targets));
+void TouchLife::begin(std::vector<Target> targets) noexcept {
+  targets_ = std::move(targets);
   hasNodes_ = !targets_.empty();
   ++touches_;
-  // The former nodes that have yet to hear the last of theirs are those of a touch that a handler began meanwhile.
-  const WeakNode scene = scene_;
-  const std::uint64_t phase = ++phases_;
-  FirstFailure failure;
-  for (std::size_t index = 0; index < former.size() && scene.get(); ++index) {
-    tellOne([&] { return scene.get() ? &former[index] : nullptr; }, {Touch::Phase::cancelled, position}, phase, failure);
-  }
-  failure.rethrow();
 }
 
 void TouchLife::capture(const Node& node, Vec2 position) {

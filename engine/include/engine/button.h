@@ -58,6 +58,8 @@ class Control : public PictureWidget {
   Rect pictureArea(const SpriteFrame& picture) const;
 
   std::array<FrameRef, 2> pictures_;
+  /// Tied to the names of the key frame and the two pictures, whose sizes `drawnArea` is found from.
+  std::array<FrameLink, 3> links_;
 
   bool enabled_ = true;
   bool nineSlice_ = false;

@@ -8,9 +8,42 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/first_failure.h"
 #include "engine/sprite_frame.h"
 
 namespace engine {
+
+class Node;
+
+/// Ties a node to the name of a frame that what it draws past its box is found from, so that the cache tells the node when a frame
+/// comes for that name, or comes at another size, and tells no other. Only the engine sets it; it lets go as it goes, or as it is set
+/// anew, and a cache that goes first lets go of all its own.
+class FrameLink {
+ public:
+  FrameLink() = default;
+  FrameLink(const FrameLink&) = delete;
+  FrameLink& operator=(const FrameLink&) = delete;
+  ~FrameLink() { letGo(); }
+
+ private:
+  friend class FrameCache;
+  friend class Reach;
+
+  void letGo() noexcept {
+    if (!back_) return;
+    *back_ = next_;
+    if (next_) next_->back_ = back_;
+    next_ = nullptr;
+    back_ = nullptr;
+  }
+  /// Told once the frame has come, by the unit that keeps what the node reaches.
+  static void told(Node& node);
+
+  Node* node_ = nullptr;
+  FrameLink* next_ = nullptr;
+  /// Where the link before, or the name's first, points to this one; null while it is tied to none.
+  FrameLink** back_ = nullptr;
+};
 
 /// A frame by its name, whether or not it has arrived yet. It is valid as long as the cache that gave it.
 class FrameRef {
@@ -28,6 +61,8 @@ class FrameRef {
   struct Entry {
     std::string name;
     std::optional<SpriteFrame> frame;
+    /// The first of the links tied to the name, which a reference ties to as it sees the entry.
+    mutable FrameLink* links = nullptr;
   };
   explicit FrameRef(const Entry* entry) : entry_(entry) {}
 
@@ -41,19 +76,19 @@ class FrameCache {
   FrameCache();
   FrameCache(const FrameCache&) = delete;
   FrameCache& operator=(const FrameCache&) = delete;
+  ~FrameCache();
 
   /// Adds the frame, in place of any of the same name. A frame whose size, kept part or origin is not a finite number is refused
-  /// with `std::invalid_argument`, the cache as it was.
+  /// with `std::invalid_argument`, the cache as it was. A widget that shows the name is told of a frame of another size than it had,
+  /// or of the first, so that what it draws past its box is found anew: the hook of a node that is drawn as a part of another, which
+  /// hears of it as of a change, may throw, which goes on once all are told, the frame in.
   void add(std::string_view name, SpriteFrame frame);
   /// Adds every frame of the sheet, as `add` does, or none: if one of them is refused, or memory runs out, the cache is as it was.
+  /// The widgets are told once all are in.
   void add(SpriteSheet sheet);
   const SpriteFrame* find(std::string_view name) const;
   /// A reference that sees the frame as soon as it is added. A leading "#" is skipped; an empty name names no frame.
   FrameRef ref(std::string_view name);
-  /// Counts the additions that a widget may draw otherwise without being told: each frame that comes for a name already known, at
-  /// another size than its frame had, or for one that had none. Whoever keeps what was measured of the frames that widgets show, as
-  /// a scroll view keeps how far its children's pictures reach, measures anew once it has moved.
-  std::uint64_t resizes() const { return resizes_; }
 
  private:
   using Entry = FrameRef::Entry;
@@ -66,8 +101,16 @@ class FrameCache {
   [[gnu::noinline]] FrameRef refFurther(std::size_t recentSlot, std::string_view name);
   /// The entry for a name that is not in the cache, in its free slot: out of the way of the lookups, which mostly find theirs.
   [[gnu::noinline]] Entry& added(Entry*& slot, std::string_view name);
-  /// Whether the frame, put in place of the one that a known entry holds, has another size than it, or the entry holds none.
-  static bool resizes(const Entry& known, const SpriteFrame& frame) { return !known.frame || known.frame->size != frame.size; }
+  /// Whether the frame, put in place of the one that the entry holds, is one that its links are told of: of another size than that
+  /// one, or the first.
+  static bool tells(const Entry& entry, const SpriteFrame& frame) {
+    return entry.links && (!entry.frame || entry.frame->size != frame.size);
+  }
+  /// Tells each link of the entry, whatever one throws: none lets go or ties meanwhile.
+  static void tell(const Entry& entry, FirstFailure& failure) noexcept;
+  friend class Reach;
+  /// Ties the link to the name that the reference names, letting go of any other first; to none for a reference that names none.
+  static void tie(FrameLink& link, Node& node, const FrameRef& ref) noexcept;
 
   /// Throws if called on a thread other than the cache's.
   void checkThread(const char* call) const;
@@ -79,7 +122,6 @@ class FrameCache {
   /// each row of a list, so that most lookups end here, on a comparison of the name with the entry's, and hash nothing.
   std::array<const Entry*, 16> recent_{};
   std::uint64_t thread_;
-  std::uint64_t resizes_ = 0;
 };
 
 }  // namespace engine

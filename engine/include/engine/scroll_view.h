@@ -133,8 +133,6 @@ class ScrollView : public ChildPlacer {
   /// The farthest that the content of any child measured since the view was last emptied reaches past the child's box. It only grows
   /// until then: content that reaches less far, or has gone, lets the walks look at a few more children than they need.
   mutable Overhang overhang_;
-  /// The frame cache's count of resizes when the children were last measured anew, since which their pictures may reach otherwise.
-  mutable std::uint64_t measuredAtResizes_ = 0;
   /// The places of the first child that the last walk found might show and of the first after them, where the next walk looks first.
   mutable std::size_t shownFrom_ = 0;
   mutable std::size_t shownTo_ = 0;
