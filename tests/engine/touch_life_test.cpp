@@ -49,8 +49,9 @@ enum class Act : std::uint8_t {
   beginAway,
   endAway,
   touchAway,
+  comeBack,
 };
-constexpr int acts = static_cast<int>(Act::touchAway) + 1;
+constexpr int acts = static_cast<int>(Act::comeBack) + 1;
 
 /// Where an act is done: in the node's own part or its owner's handler as it hears a phase, in a button's click or in an update.
 enum class Hook : std::uint8_t { own, owner, click, update };
@@ -396,6 +397,9 @@ class Playground {
         away_.reset();
         home_.reset();
         return;
+      case Act::comeBack:
+        if (other && other->parent() && &topOf(*other) != &scene) moveTo(*other, scene);
+        return;
       case Act::touchAway:
         if (other && other->parent()) moveTo(*other, *away_);
         [[fallthrough]];
@@ -473,7 +477,7 @@ std::vector<Step> sequenceFrom(std::mt19937& random) {
 constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable", "enable",
                                     "hide",        "show",          "begin",        "move",        "end",     "cancel",
                                     "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame",
-                                    "endGame",     "beginAway",     "endAway",      "touchAway"};
+                                    "endGame",     "beginAway",     "endAway",      "touchAway",   "comeBack"};
 constexpr const char* hookNames[] = {"own", "owner", "click", "update"};
 
 std::string describe(const std::vector<Step>& steps) {
@@ -677,6 +681,9 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
        "0 bcb, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
       {"ANodeTakenToAnotherSceneAsTheTouchMoves", "b50; m50 [6 owner m touchAway 6 50]; e50",
        "0 bme, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bmcb, clicks 1"},
+      // Then it comes back, and a touch here begins on it.
+      {"ANodeTouchedInAnotherSceneComesBackAndIsTouchedHere", "b50; m50 [0 owner m touchAway 0 50] [0 owner b comeBack 0]; b50; e50",
+       "0 bmcbcbe, 1 bmcbe, 2 bmcbe, 3 bmcbe, 4 bmcbe, 5 , 6 bmcbe, clicks 1"},
       // As it hears the cancel, its handler ends the touch there, begins another there, which stands for the one that took it, or ends
       // the game: the touch that took it goes no further.
       {"ANodeTakenToAnotherSceneEndsTheTouchThereAsItHearsTheCancel", "b50; m50 [6 owner m touchAway 6 50] [6 owner c endAway 0 50]; e50",
