@@ -1247,8 +1247,8 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
   }
 }
 
-/// The default font's file, its faces asking for a gap of half an em between lines, alone in a folder that the font finder searches
-/// alone while the environment says so.
+/// The default font's file, its faces asking for a wide gap between lines, alone in a folder that the font finder searches alone while
+/// the environment says so.
 class FontWithALineGap {
  public:
   FontWithALineGap() {
@@ -1314,6 +1314,7 @@ TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
   } library;
   const FontWithALineGap font;
   const auto typesetter = font.typesetter();
+  ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
   for (const int size : {20, 33}) {
     const sdl::FontHandle face(TTF_OpenFont(font.path().c_str(), size));
     ASSERT_TRUE(face);
