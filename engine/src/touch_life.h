@@ -123,7 +123,8 @@ void TouchLife::tell(const Touch& touch, const Find& find, const Found& found) {
     found(nodes);
     begin(std::move(targets));
   });
-  if (touches_ != former) failure.run([&] { tellEach(touch, touches_, none); });
+  // If they could not be found, the touch has none.
+  failure.run([&] { tellEach(touch, touches_, none); });
   failure.rethrow();
 }
 

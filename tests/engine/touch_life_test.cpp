@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -44,8 +45,9 @@ enum class Act : std::uint8_t {
   awayAndBack,
   goAway,
   frame,
+  endGame,
 };
-constexpr int acts = static_cast<int>(Act::frame) + 1;
+constexpr int acts = static_cast<int>(Act::endGame) + 1;
 
 /// Where an act is done: in the node's own part or its owner's handler as it hears a phase, in a button's click or in an update.
 enum class Hook : std::uint8_t { own, owner, click, update };
@@ -95,8 +97,8 @@ class Playground {
   enum : int { front, button, holder, view, row, rowButton, back };
 
   /// `swallowing` has an 's' in the place of each node that swallows the touch.
-  Playground(support::FakePorts& fake, std::string_view swallowing) : home_(fake.ports()), away_(home_.screenSize()) {
-    Scene& scene = home_.scene();
+  Playground(support::FakePorts& fake, std::string_view swallowing) : home_(std::in_place, fake.ports()), away_(home_->screenSize()) {
+    Scene& scene = home_->scene();
     made(front, scene, std::make_unique<Probe>(*this, front), {0, 0, 100, 100}, 4);
     Node& box = made(holder, scene, std::make_unique<Probe>(*this, holder), {0, 0, 100, 100}, 3);
     made(button, box, std::make_unique<Button>(), {0, 0, 100, 100}, 0);
@@ -112,7 +114,7 @@ class Playground {
       nodes_[index].get()->setSwallowsTouches(index < swallowing.size() && swallowing[index] == 's');
   }
 
-  Scene& home() { return home_.scene(); }
+  Scene& home() { return home_->scene(); }
   /// The acts of the step to come, and how many allocations of the engine and the acts succeed in it before one fails, if one does.
   void arm(std::vector<Trigger> triggers, std::optional<std::size_t> succeeding = std::nullopt) {
     triggers_ = std::move(triggers);
@@ -128,13 +130,15 @@ class Playground {
 
   /// Tells a phase to the home scene, or runs a frame of both, as the sequence's step.
   void step(std::optional<Touch> touch, float seconds = 1.f / 60) {
+    if (!home_) return;
+    const std::uint64_t started = clock_;
     if (failsAt_) support::failAllocationAfter(*failsAt_ - support::allocationCount());
     try {
       if (touch) {
         tell(*touch);
       } else {
-        home_.update(seconds);
-        away_.update(seconds);
+        home_->update(seconds);
+        if (away_) away_->update(seconds);
       }
     } catch (const std::runtime_error& thrown) {
       if (std::string(thrown.what()) != "thrown") fail(std::string("unexpected exception ") + thrown.what());
@@ -144,6 +148,16 @@ class Playground {
     allocationsFailed_ = allocationsFailed_ || (failsAt_ && !support::allocationFailurePending());
     support::failAllocationAfter(std::nullopt);
     failsAt_.reset();
+    // An end reaches every listener that heard the touch begin before it and is still there, whatever the handlers do meanwhile.
+    if (touch && touch->phase != Phase::began && touch->phase != Phase::moved) heardTheEnd(started);
+  }
+  void heardTheEnd(std::uint64_t told) {
+    for (int index = 0; index < count; ++index) {
+      if (!nodes_[index].get()) continue;
+      for (const Heard* heard : {&own_[index], &owner_[index]}) {
+        if (heard->begun && heard->since <= told) fail("node " + std::to_string(index) + " heard no end as the touch ended: " + heard->log);
+      }
+    }
   }
 
   /// With the handlers quiet, ends the touch and lets the views spring back: no listener that is left may be waiting for an end, no
@@ -274,7 +288,7 @@ class Playground {
   bool inHome(const Node& node) {
     const Node* top = &node;
     while (top->parent()) top = top->parent();
-    return top == &home_.scene();
+    return top == &home_->scene();
   }
   bool holds(const Node& above, const Node& node) const {
     for (const Node* at = &node; at; at = at->parent()) {
@@ -306,6 +320,8 @@ class Playground {
   }
 
   void act(const Trigger& trigger) {
+    // Nothing is left once the game has ended.
+    if (!home_) return;
     Node* const self = nodes_[trigger.node].get();
     Node* const other = nodes_[trigger.other].get();
     Scene& scene = home();
@@ -362,18 +378,23 @@ class Playground {
       case Act::goAway:
         if (other && other->parent()) {
           Node& parent = *other->parent();
-          moveTo(*other, away_);
+          moveTo(*other, *away_);
           if (trigger.act == Act::awayAndBack) moveTo(*other, parent);
         }
         return;
       case Act::frame:
-        return home_.update(1.f / 60);
+        return home_->update(1.f / 60);
+      case Act::endGame:
+        away_.reset();
+        home_.reset();
+        return;
     }
   }
 
-  Engine home_;
+  /// Until a handler ends the game.
+  std::optional<Engine> home_;
   /// Another scene of the same engine.
-  Scene away_;
+  std::optional<Scene> away_;
   std::array<WeakNode, count> nodes_;
   std::array<Heard, count> own_;
   std::array<Heard, count> owner_;
@@ -434,9 +455,9 @@ std::vector<Step> sequenceFrom(std::mt19937& random) {
   return steps;
 }
 
-constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable", "enable",
-                                    "hide",        "show",          "begin",        "move",        "end",     "cancel",
-                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame"};
+constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent", "disable", "enable",  "hide",
+                                    "show",        "begin",         "move",         "end",      "cancel",  "capture", "scroll",
+                                    "throw",       "awayAndBack",   "goAway",       "frame",    "endGame"};
 constexpr const char* hookNames[] = {"own", "owner", "click", "update"};
 
 std::string describe(const std::vector<Step>& steps) {
@@ -567,9 +588,9 @@ Sequence minimised(support::FakePorts& fake, Sequence sequence) {
 
 // Thousands of random sequences of touches, each step with up to three acts from inside the handlers, some of them done more than
 // once, against the model: each listener hears a well-formed sequence of its own touch, nothing but a cancel after its node left the
-// scene, a release only where its node is shown and enabled; once the touch is over, each has heard its end, and no button stays
-// pressed nor view pulled. In a third of the sequences an allocation fails in each step. A sequence that goes wrong is given as short
-// as it goes, to be kept among the cases below.
+// scene, a release only where its node is shown and enabled; an end that is fed reaches each that heard the touch begin before it, and
+// once the touch is over no button stays pressed nor view pulled. Now and then a handler ends the game. In a third of the sequences an
+// allocation fails in each step. A sequence that goes wrong is given as short as it goes, to be kept among the cases below.
 TEST_F(TouchLifeTest, HoldsItsGrammarWhateverTheHandlersDo) {
   for (std::uint32_t seed = 1; seed <= 10000; ++seed) {
     std::mt19937 random(seed);

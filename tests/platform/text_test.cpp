@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "engine/text_field.h"
+#include "platform/sdl/errors.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/mapped_file.h"
 #include "platform/sdl/painter.h"
@@ -1017,6 +1018,56 @@ TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   TTF_Quit();
 }
 
+// Each glyph is painted as the font library blends it from the same face: every ideograph at the size of most labels, and at sizes
+// small and large a sample of them, with letters, digits, punctuation, marks, blanks and characters that the face lacks, each the
+// pixels of a picture of the character alone, to the bit.
+TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  ASSERT_EQ(TTF_Init(), 0);
+  sdl::Typesetter typesetter;
+  std::u32string others = U"，。！？、：；“”‘’（）《》【】…—～·\u3000\u00A0\u0300\u0E01\u1780\U0001F600\U0001F1E8\u200D\uFFFD\U0010FFFD";
+  for (char32_t character = 0x21; character < 0x7F; ++character) others += character;
+  int compared = 0;
+  for (const auto& [size, step] : {std::pair{20, 1}, std::pair{9, 41}, std::pair{47, 37}}) {
+    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    std::u32string characters = others;
+    for (char32_t character = 0x4E00; character <= 0x9FA5; character += step) characters += character;
+    for (const char32_t character : characters) {
+      const sdl::TextPicture picture =
+          typesetter.picture(utf8({&character, 1}), {.size = static_cast<float>(size)}, engine::HAlign::left, 1);
+      if (picture.width == 0) continue;
+      const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
+      // The library's glyph, on a surface that grows to take in what reaches left of the pen or above the line.
+      sdl::Image expected(painted->width(), painted->height(), 0x00FFFFFF);
+      const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(font.get(), character, {255, 255, 255, 255}));
+      if (glyph) {
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(font.get(), character, &left, nullptr, nullptr, &top, nullptr);
+        const int x = static_cast<int>(picture.margin) + std::min(0, left);
+        const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(font.get()) - top);
+        for (int row = 0; row < glyph->h; ++row) {
+          for (int column = 0; column < glyph->w; ++column) {
+            const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
+            // Cut to the picture, as what is painted is.
+            if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
+            expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
+          }
+        }
+      }
+      for (int row = 0; row < painted->height(); ++row) {
+        ASSERT_TRUE(std::ranges::equal(painted->row(row), expected.row(row)))
+            << "size " << size << ", U+" << std::hex << static_cast<std::uint32_t>(character) << ", row " << std::dec << row;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 21'000);
+  TTF_Quit();
+}
+
 // A file is mapped as it is, or refused with one line that names it and says why.
 TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "mapped";
@@ -1036,8 +1087,8 @@ TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
       sdl::MappedFile refused(path);
       ADD_FAILURE() << "mapped " << path;
     } catch (const std::runtime_error& error) {
-      EXPECT_THAT(error.what(),
-                  testing::AllOf(testing::HasSubstr(path + ":"), testing::HasSubstr(cause), testing::Not(testing::HasSubstr("\n"))));
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(sdl::quote(path) + ":"), testing::HasSubstr(cause),
+                                               testing::Not(testing::HasSubstr("\n"))));
     }
   }
 }
@@ -1864,6 +1915,38 @@ TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
                 fresh.draw({chatRun(fresh.typesetter, chat, style, align, 0)}))
           << "step " << step << (copies ? " in copies" : "");
     }
+  }
+}
+
+// A chat given a line a frame, each version in a copy made in place of the last, as a label gives its text: the pieces of a version
+// that the next painted anew go once neither frame shows them, so that the cache does not grow with the lines, and a version drawn
+// again after its pieces went, or the newest drawn again, is drawn as a fresh cache draws it.
+TEST(TextCache, LetsThePiecesOfAChatThatTheNextVersionPaintedAnewGo) {
+  std::string chat;
+  for (int line = 0; chat.size() < 9'000; ++line) chat += "行会战今晚八点开始 jÅ " + std::to_string(line) + "\n";
+  const engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  std::vector<std::pair<std::string, std::shared_ptr<const engine::TextCopy>>> versions;
+  versions.emplace_back(chat, engine::TextCopy::make(chat));
+  kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, versions.back().second.get())});
+  std::size_t bytesAfterAFew = 0;
+  std::size_t paintedAfterAFew = 0;
+  for (int line = 0; line < 40; ++line) {
+    // Every fifth wraps over two lines.
+    chat += line % 5 == 0 ? "别忘了带够药水和复活石，迟到的不分装备，行会战今晚八点开始\n" : "ok " + std::to_string(line) + "\n";
+    versions.emplace_back(chat, engine::TextCopy::make(chat, versions.back().second.get()));
+    kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, versions.back().second.get())});
+    if (line == 4) bytesAfterAFew = kept.texts.bytes(), paintedAfterAFew = kept.texts.piecesPainted();
+  }
+  // Each version keeps its lines and copy, which take far less than the pieces painted since, each of 150 KiB twice over.
+  const std::size_t pieceBytes = 2 * 300 * 128 * 4;
+  EXPECT_LT(kept.texts.bytes() - bytesAfterAFew, (kept.texts.piecesPainted() - paintedAfterAFew) * pieceBytes / 3);
+  for (const std::size_t version : {std::size_t{20}, versions.size() - 1, std::size_t{0}, versions.size() - 1}) {
+    const auto& [text, copy] = versions[version];
+    Drawing fresh(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    const std::vector<std::uint32_t> drawn = kept.draw({chatRun(kept.typesetter, text, style, {}, 0, copy.get())});
+    ASSERT_EQ(drawn, fresh.draw({chatRun(fresh.typesetter, text, style, {}, 0)})) << "version " << version;
+    EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 1000) << "version " << version;
   }
 }
 
