@@ -46,8 +46,12 @@ enum class Act : std::uint8_t {
   goAway,
   frame,
   endGame,
+  beginAway,
+  endAway,
+  touchAway,
+  comeBack,
 };
-constexpr int acts = static_cast<int>(Act::endGame) + 1;
+constexpr int acts = static_cast<int>(Act::comeBack) + 1;
 
 /// Where an act is done: in the node's own part or its owner's handler as it hears a phase, in a button's click or in an update.
 enum class Hook : std::uint8_t { own, owner, click, update };
@@ -82,8 +86,9 @@ class Probe final : public Node {
 struct Heard {
   std::string log;
   bool begun = false;
-  /// The model's clock when it heard the touch begin.
+  /// The model's clock when it heard the touch begin, and the scene that its node was in then.
   std::uint64_t since = 0;
+  const Node* scene = nullptr;
   /// The model's clock when the last phase that it heard, but for a cancel, was told.
   std::uint64_t lastTold = 0;
 };
@@ -155,7 +160,8 @@ class Playground {
     for (int index = 0; index < count; ++index) {
       if (!nodes_[index].get()) continue;
       for (const Heard* heard : {&own_[index], &owner_[index]}) {
-        if (heard->begun && heard->since <= told) fail("node " + std::to_string(index) + " heard no end as the touch ended: " + heard->log);
+        if (heard->begun && heard->since <= told && heard->scene == &home())
+          fail("node " + std::to_string(index) + " heard no end as the touch ended: " + heard->log);
       }
     }
   }
@@ -165,6 +171,7 @@ class Playground {
   void finish() {
     triggers_.clear();
     step(Touch{Phase::cancelled, {50, 50}});
+    if (away_) tell({Phase::cancelled, {50, 50}}, *away_);
     // A second is long enough for any spring.
     for (int frame = 0; frame < 2; ++frame) step(std::nullopt, 1);
     for (int index = 0; index < count; ++index) {
@@ -185,13 +192,14 @@ class Playground {
   }
 
   /// Tells the home scene a phase, which the model follows.
-  void tell(const Touch& touch) {
+  void tell(const Touch& touch) { tell(touch, home()); }
+  void tell(const Touch& touch, Scene& scene) {
     {
       const Unfailing model(*this);
-      calls_.push_back({touch.phase, ++clock_});
+      calls_.push_back({touch.phase, ++clock_, &scene});
     }
     try {
-      home().touch(touch);
+      scene.touch(touch);
     } catch (...) {
       calls_.pop_back();
       throw;
@@ -214,9 +222,10 @@ class Playground {
       if (heard.begun) fail(who + ": began twice");
       heard.begun = true;
       heard.since = ++clock_;
+      heard.scene = &topOf(*node);
     } else {
       if (!heard.begun) fail(who + ": heard a touch that it never heard begin");
-      if (touch.phase != Phase::cancelled && (left_[index] > heard.since || !inHome(*node)))
+      if (touch.phase != Phase::cancelled && (left_[index] > heard.since || &topOf(*node) != heard.scene))
         fail(who + ": heard more than a cancel after it left");
       // A move or release comes from the phase being told, which must have been told once the touch had begun for it.
       if (touch.phase != Phase::cancelled && (calls_.back().phase != touch.phase || calls_.back().made < heard.since)) {
@@ -234,7 +243,7 @@ class Playground {
   void clicked(int index) {
     const Unfailing model(*this);
     const auto& control = dynamic_cast<const Button&>(*nodes_[index].get());
-    if (!(control.isShown() && control.isEnabled() && inHome(control)))
+    if (!(control.isShown() && control.isEnabled() && &topOf(control) == calls_.back().scene))
       fail("button " + std::to_string(index) + " clicks where it may not");
     ++clicks_;
   }
@@ -285,10 +294,10 @@ class Playground {
     return *parent.addChild(std::move(node));
   }
 
-  bool inHome(const Node& node) {
+  static const Node& topOf(const Node& node) {
     const Node* top = &node;
     while (top->parent()) top = top->parent();
-    return top == &home_->scene();
+    return *top;
   }
   bool holds(const Node& above, const Node& node) const {
     for (const Node* at = &node; at; at = at->parent()) {
@@ -388,6 +397,15 @@ class Playground {
         away_.reset();
         home_.reset();
         return;
+      case Act::comeBack:
+        if (other && other->parent() && &topOf(*other) != &scene) moveTo(*other, scene);
+        return;
+      case Act::touchAway:
+        if (other && other->parent()) moveTo(*other, *away_);
+        [[fallthrough]];
+      case Act::beginAway:
+      case Act::endAway:
+        return tell({trigger.act == Act::endAway ? Phase::ended : Phase::began, trigger.point}, *away_);
     }
   }
 
@@ -407,6 +425,7 @@ class Playground {
   struct Call {
     Phase phase;
     std::uint64_t made;
+    const Scene* scene;
   };
   std::vector<Call> calls_;
   /// The count of allocations at which one fails in this step, if one does.
@@ -455,9 +474,10 @@ std::vector<Step> sequenceFrom(std::mt19937& random) {
   return steps;
 }
 
-constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent", "disable", "enable",  "hide",
-                                    "show",        "begin",         "move",         "end",      "cancel",  "capture", "scroll",
-                                    "throw",       "awayAndBack",   "goAway",       "frame",    "endGame"};
+constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable", "enable",
+                                    "hide",        "show",          "begin",        "move",        "end",     "cancel",
+                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame",
+                                    "endGame",     "beginAway",     "endAway",      "touchAway",   "comeBack"};
 constexpr const char* hookNames[] = {"own", "owner", "click", "update"};
 
 std::string describe(const std::vector<Step>& steps) {
@@ -655,6 +675,23 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
       // A node that the front's release moves into the button, which was hidden as the touch moved, tells nothing of the button.
       {"AReleaseMovesANodeIntoAHiddenButton", "b50; m50 [1 owner m hide 0]; e50 [0 owner e reparent 1]",
        "0 bme, 1 bmc, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 0"},
+      // A node taken to another scene as the touch begins and touched there hears the touch that it left cancelled before the other
+      // begins, and then the other alone.
+      {"ANodeTakenToAnotherSceneAndTouchedThere", "b50 [1 owner b touchAway 0 50]; m50; e50",
+       "0 bcb, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      {"ANodeTakenToAnotherSceneAsTheTouchMoves", "b50; m50 [6 owner m touchAway 6 50]; e50",
+       "0 bme, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bmcb, clicks 1"},
+      // Then it comes back, and a touch here begins on it.
+      {"ANodeTouchedInAnotherSceneComesBackAndIsTouchedHere", "b50; m50 [0 owner m touchAway 0 50] [0 owner b comeBack 0]; b50; e50",
+       "0 bmcbcbe, 1 bmcbe, 2 bmcbe, 3 bmcbe, 4 bmcbe, 5 , 6 bmcbe, clicks 1"},
+      // As it hears the cancel, its handler ends the touch there, begins another there, which stands for the one that took it, or ends
+      // the game: the touch that took it goes no further.
+      {"ANodeTakenToAnotherSceneEndsTheTouchThereAsItHearsTheCancel", "b50; m50 [6 owner m touchAway 6 50] [6 owner c endAway 0 50]; e50",
+       "0 bme, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bmc, clicks 1"},
+      {"ANodeTakenToAnotherSceneBeginsATouchThereAsItHearsTheCancel",
+       "b50; m50 [0 owner m touchAway 0 50] [0 owner c beginAway 0 500]; e50", "0 bmc, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      {"ANodeTakenToAnotherSceneEndsTheGameAsItHearsTheCancel", "b50; m50 [0 owner m touchAway 0 50] [0 owner c endGame 0]",
+       "0 bmc, 1 b, 2 b, 3 b, 4 b, 5 , 6 b, clicks 0"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
