@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <random>
@@ -371,6 +372,28 @@ double microseconds(const Operation& operation) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+/// The median of removals of the row in the middle of a list just filled and drawn, each right after a frame in which the owner
+/// changed the second row's scale: the removal places the changed row again, as the first after a fill finds the list in no cache.
+void RemovalAfterAChange(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  engine::Engine& engine = host.engine();
+  std::vector<double> times;
+  times.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::unique_ptr<engine::Node> taken;
+  for (auto _ : state) {
+    taken.reset();
+    engine::ListView& list = longList(host, state);
+    list.children()[1]->setScale({1.02f, 1.02f});
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+    engine::Node& middle = *list.children()[list.children().size() / 2];
+    times.push_back(microseconds([&] { taken = middle.removeFromParent(); }));
+  }
+  const auto half = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+  std::nth_element(times.begin(), half, times.end());
+  state.counters["median"] = *half;
+}
+
 /// A plain node, or a list of 870 by 360, and a row for it.
 template <class Parent>
 std::unique_ptr<Parent> parentForRows() {
@@ -547,6 +570,55 @@ void ChangeChat(benchmark::State& state) {
     canvas.draw(host.engine().scene().paint());
   }
   host.engine().scene().removeAllChildren();
+}
+
+/// The processor time that the thread has taken, which a page fault that it takes counts in, and waiting for the processor does not.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The median of a few figures.
+double medianOf(std::vector<double> figures) {
+  std::ranges::sort(figures);
+  const std::size_t middle = figures.size() / 2;
+  return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+/// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, after
+/// each of the first four lines added since it was first drawn, the whole history given to the label each time, as an owner gives it.
+/// Each chat is a text of its own on a platform of its own, which has rendered only the glyphs of the first frame, as in a process
+/// that has just shown the chat. Its time is the median of the four; `later` is that of the 8th to the 37th lines, in ms.
+void FirstLinesAddedToAChat(benchmark::State& state) {
+  owner();
+  std::size_t number = 0;
+  std::vector<double> later;
+  for (auto _ : state) {
+    sdl::Platform platform(STAND_IN_ART);
+    engine::Engine engine(platform.ports(), viewer::Owner::screen);
+    auto* label = engine.scene().addChild(std::make_unique<engine::Label>());
+    label->setWrapBox({400, 0});
+    label->setAnchor({0.5, 0});
+    label->setPosition({568, 0});
+    sdl::Canvas canvas(platform, engine::Rect::of(viewer::Owner::screen));
+    std::string history = chatHistory(static_cast<std::size_t>(state.range(0)), ++number);
+    label->setText(history);
+    canvas.draw(engine.scene().paint());
+    std::mt19937 random(7);
+    std::vector<double> first;
+    for (int line = 0; line < 37; ++line) {
+      (history += chatLine(random)) += '\n';
+      const double start = threadSeconds();
+      label->setText(history);
+      canvas.draw(engine.scene().paint());
+      const double seconds = threadSeconds() - start;
+      if (line < 4) first.push_back(seconds);
+      if (line >= 7) later.push_back(seconds);
+    }
+    state.SetIterationTime(medianOf(first));
+  }
+  state.counters["later"] = medianOf(later) * 1e3;
 }
 
 /// What a megabyte of text that players may write is made of.
@@ -867,6 +939,7 @@ BENCHMARK(FrameAfterArrival)->Args({100'000, 2})->UseManualTime()->Iterations(2'
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalsFromTheMiddle)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(RemovalAfterAChange)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(21);
 BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
@@ -880,6 +953,7 @@ BENCHMARK_CAPTURE(ZoomChat, first, false)->Arg(1'000'000)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(ZoomChat, again, true)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // The history's length, and what changes: a line added, nothing, a line added and the first dropped, the middle line.
 BENCHMARK(ChangeChat)->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLinesAddedToAChat)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
 BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstLayout)->Arg(10'000)->Unit(benchmark::kMillisecond);
@@ -951,6 +1025,17 @@ class FigureReporter final : public benchmark::ConsoleReporter {
         print(("A line added to a " + std::string(size) + " chat and drawn (ms)").c_str(), 1e3 * seconds(*run), added);
       ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 1.5);
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
+    }
+    // From the first line added after the chat is first drawn, bound as a line added is by the best of the text engines that a game
+    // could use instead, in the first lines added after those first draw it and in the later ones, measured on the same core.
+    for (const auto& [size, bytes, first, later] :
+         {std::tuple{"100 kB", "100000", 0.65, 0.52}, std::tuple{"1 MB", "1000000", 0.65, 0.47}}) {
+      const std::string name = "FirstLinesAddedToAChat/" + std::string(bytes) + "/iterations:7/manual_time";
+      if (const Run* run = find(name)) {
+        print(("A line added to a " + std::string(size) + " chat just drawn, the first 4 (ms)").c_str(),
+              1e3 * run->GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run->time_unit), first);
+      }
+      counter(("A line added to a " + std::string(size) + " chat just drawn, the 8th to 37th (ms)").c_str(), name, "later", later);
     }
     ratio("Redrawing a 1 MB chat unchanged against 100 kB", "ChangeChat/1000000/1", "ChangeChat/100000/1", 1, 1.25);
     // A line added costs what the line does, whatever the length of the text before it.
@@ -1028,6 +1113,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, bound,
               "1000");
     }
+    // The first removal from a list just filled, right after a frame in which one row changed, which it places again: what it reads
+    // of the list's structures is in no cache, and more of it as the list grows.
+    for (const auto& [rows, written, bound] : {std::tuple{"10000", "10,000", 6}, std::tuple{"100000", "100,000", 8}})
+      counterRatio("Median first removal after a change" + std::string(" of ") + written + " rows against 100", "RemovalAfterAChange", rows,
+                   "100", "median", bound, "/iterations:21");
     // A run of children: each dearest single addition under a 16th of a frame, each dearest single removal against that at 100.
     for (const auto& [rows, written] : {std::pair{"100", "100"}, std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
       const std::string from = std::string(" from ") + written + " children (ms)";

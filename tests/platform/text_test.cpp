@@ -450,7 +450,7 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
       {"a line added to a text of a block and a run", paragraphs(0, 33), paragraphs(0, 33) + "ok"},
       {"a run dropped from a text of one block", paragraphs(0, 32), paragraphs(1, 31)},
       {"a run dropped in the middle of a block", paragraphs(0, 32), paragraphs(0, 10) + paragraphs(11, 21)},
-      {"two runs dropped in the middle of a block", paragraphs(0, 40), paragraphs(0, 3) + paragraphs(5, 35)},
+      {"two runs dropped in the middle of a block", paragraphs(0, 32), paragraphs(0, 3) + paragraphs(5, 27)},
       {"the last run of a block dropped", paragraphs(0, 40), paragraphs(0, 31) + paragraphs(32, 8)},
       {"two runs of a block in each other's place", paragraphs(0, 32),
        paragraphs(0, 3) + paragraphs(4, 1) + paragraphs(3, 1) + paragraphs(5, 27)},
@@ -1018,6 +1018,56 @@ TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   TTF_Quit();
 }
 
+// Each glyph is painted as the font library blends it from the same face: every ideograph at the size of most labels, and at sizes
+// small and large a sample of them, with letters, digits, punctuation, marks, blanks and characters that the face lacks, each the
+// pixels of a picture of the character alone, to the bit.
+TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  ASSERT_EQ(TTF_Init(), 0);
+  sdl::Typesetter typesetter;
+  std::u32string others = U"，。！？、：；“”‘’（）《》【】…—～·\u3000\u00A0\u0300\u0E01\u1780\U0001F600\U0001F1E8\u200D\uFFFD\U0010FFFD";
+  for (char32_t character = 0x21; character < 0x7F; ++character) others += character;
+  int compared = 0;
+  for (const auto& [size, step] : {std::pair{20, 1}, std::pair{9, 41}, std::pair{47, 37}}) {
+    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    std::u32string characters = others;
+    for (char32_t character = 0x4E00; character <= 0x9FA5; character += step) characters += character;
+    for (const char32_t character : characters) {
+      const sdl::TextPicture picture =
+          typesetter.picture(utf8({&character, 1}), {.size = static_cast<float>(size)}, engine::HAlign::left, 1);
+      if (picture.width == 0) continue;
+      const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
+      // The library's glyph, on a surface that grows to take in what reaches left of the pen or above the line.
+      sdl::Image expected(painted->width(), painted->height(), 0x00FFFFFF);
+      const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(font.get(), character, {255, 255, 255, 255}));
+      if (glyph) {
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(font.get(), character, &left, nullptr, nullptr, &top, nullptr);
+        const int x = static_cast<int>(picture.margin) + std::min(0, left);
+        const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(font.get()) - top);
+        for (int row = 0; row < glyph->h; ++row) {
+          for (int column = 0; column < glyph->w; ++column) {
+            const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
+            // Cut to the picture, as what is painted is.
+            if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
+            expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
+          }
+        }
+      }
+      for (int row = 0; row < painted->height(); ++row) {
+        ASSERT_TRUE(std::ranges::equal(painted->row(row), expected.row(row)))
+            << "size " << size << ", U+" << std::hex << static_cast<std::uint32_t>(character) << ", row " << std::dec << row;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 21'000);
+  TTF_Quit();
+}
+
 // A file is mapped as it is, or refused with one line that names it and says why.
 TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "mapped";
@@ -1155,7 +1205,7 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
 }
 
 // A piece that a picture does not have is refused with one line that names it, whether it is painted or asked of the cache, and a
-// picture of nothing to see has none; the cache stays as it was.
+// picture of nothing to see has none; the cache stays as it was, and no such piece is said to be painted alike.
 TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
   std::string chat;
   for (int line = 0; chat.size() < 5'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
@@ -1195,6 +1245,7 @@ TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
       };
       refused([&] { (void)typesetter.paint(picture, piece.first, piece.second); });
       refused([&] { (void)cache.piece(piece.first, piece.second); });
+      EXPECT_FALSE(typesetter.paintsAlike(picture, picture, piece.first, piece.second)) << what;
     }
     EXPECT_EQ(cache.bytes(), bytes) << what;
     EXPECT_EQ(cache.piecesPainted(), rows > 0 ? 1 : 0) << what;
@@ -1247,8 +1298,8 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
   }
 }
 
-/// The default font's file, its faces asking for a gap of half an em between lines, alone in a folder that the font finder searches
-/// alone while the environment says so.
+/// The default font's file, its faces asking for a wide gap between lines, alone in a folder that the font finder searches alone while
+/// the environment says so.
 class FontWithALineGap {
  public:
   FontWithALineGap() {
@@ -1314,6 +1365,7 @@ TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
   } library;
   const FontWithALineGap font;
   const auto typesetter = font.typesetter();
+  ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
   for (const int size : {20, 33}) {
     const sdl::FontHandle face(TTF_OpenFont(font.path().c_str(), size));
     ASSERT_TRUE(face);
@@ -2078,6 +2130,8 @@ TEST(TextCache, DrawsATextAsAFreshOneDoesWhateverElseItDrewBefore) {
       {"after more glyphs than the font library keeps", {{ideographs, {.size = 48, .wrapWidth = width}}}, {"行会战今晚八点开始 jÅ", {}}},
       {"after itself at another scale and wrap width", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {.size = 20, .wrapWidth = 300}, 2}},
       {"after itself at another scale and size", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {.size = 24, .wrapWidth = 150}, 2}},
+      // Where the system has that font, as most have a Latin font beside the Chinese one.
+      {"after itself at another scale and font", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {"DejaVu Sans", 20, 150}, 2}},
       {"after itself at another scale and alignment",
        {{chat, {.size = 20, .wrapWidth = 150}}},
        {chat, {.size = 20, .wrapWidth = 150}, 1.5f, engine::HAlign::right}},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <array>
 #include <cstdint>
 #include <list>
@@ -45,12 +48,28 @@ class FontFace {
   void read() {
     if (!toldOfCut_ && file_.cutShort()) tellOfCut();
   }
+  /// The glyph of that index in the face, hinted and rendered at an em size of so many pixels as the library renders it, in the
+  /// face's slot until the next; null if it is not an outline rendered to grey levels, which the library alone renders.
+  const FT_GlyphSlotRec* outlineRendered(int index, int size);
 
   static constexpr std::size_t libraryPixels = std::size_t{256} << 10;
 
  private:
   void resize(int size);
   void tellOfCut();
+
+  /// The same face, opened by the font engine that the library draws with, to render a glyph with one loading: the library loads
+  /// each glyph twice to render it, once to measure it.
+  struct Outlines {
+    Outlines(const MappedFile& file, const FontFile& font);
+    Outlines(const Outlines&) = delete;
+    Outlines& operator=(const Outlines&) = delete;
+    ~Outlines();
+
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int size = 0;
+  };
 
   /// SDL_ttf counts its users, so every face is one.
   struct Library {
@@ -66,6 +85,7 @@ class FontFace {
   bool toldOfCut_ = false;
   MappedFile file_;
   FontHandle font_;
+  Outlines outlines_;
   int size_;                    ///< 0 where a change of size failed.
   std::size_t pixelsKept_ = 0;  ///< Of the glyphs that the library keeps.
 };
