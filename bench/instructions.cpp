@@ -52,6 +52,11 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   for (int removal = 0; removal < removals; ++removal) taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
 }
 
+/// Takes out the row in the middle once, kept so that destroying it is not counted.
+[[gnu::noinline]] void countedRemoval(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
+  taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
+}
+
 /// Empties the list and fills it again with as many guild rows, scrolled to its middle.
 [[gnu::noinline]] void countedRefill(engine::ListView& list) {
   list.removeAllChildren();
@@ -188,6 +193,12 @@ int main(int argc, char** argv) {
     countedBuilding();
   } else if (operation == "list-removals") {
     countedRemovals(longList(host), taken);
+  } else if (operation.starts_with("list-removal-after-a-change-")) {
+    // From the list of so many rows, right after a frame, not counted, in which the owner changed the second row's scale.
+    engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
+    list.children()[1]->setScale({1.02f, 1.02f});
+    warmUp(host.engine());
+    countedRemoval(list, taken);
   } else if (operation == "node-removals") {
     engine::Node& node = *host.engine().scene().addChild(std::make_unique<engine::Panel>());
     for (int row = 0; row < rows; ++row) node.addChild(std::make_unique<engine::Panel>());
@@ -278,8 +289,9 @@ int main(int argc, char** argv) {
     countedZoom(host.engine(), canvases);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
-        "list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|shown-arrivals|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "usage: layout-instructions building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"
+        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
+        "shown-arrivals|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         stderr);
     return 1;

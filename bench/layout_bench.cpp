@@ -372,6 +372,28 @@ double microseconds(const Operation& operation) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+/// The median of removals of the row in the middle of a list just filled and drawn, each right after a frame in which the owner
+/// changed the second row's scale: the removal places the changed row again, as the first after a fill finds the list in no cache.
+void RemovalAfterAChange(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  engine::Engine& engine = host.engine();
+  std::vector<double> times;
+  times.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::unique_ptr<engine::Node> taken;
+  for (auto _ : state) {
+    taken.reset();
+    engine::ListView& list = longList(host, state);
+    list.children()[1]->setScale({1.02f, 1.02f});
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+    engine::Node& middle = *list.children()[list.children().size() / 2];
+    times.push_back(microseconds([&] { taken = middle.removeFromParent(); }));
+  }
+  const auto half = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+  std::nth_element(times.begin(), half, times.end());
+  state.counters["median"] = *half;
+}
+
 /// A plain node, or a list of 870 by 360, and a row for it.
 template <class Parent>
 std::unique_ptr<Parent> parentForRows() {
@@ -917,6 +939,7 @@ BENCHMARK(FrameAfterArrival)->Args({100'000, 2})->UseManualTime()->Iterations(2'
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalsFromTheMiddle)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(RemovalAfterAChange)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(21);
 BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
@@ -1090,6 +1113,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, bound,
               "1000");
     }
+    // The first removal from a list just filled, right after a frame in which one row changed, which it places again: what it reads
+    // of the list's structures is in no cache, and more of it as the list grows.
+    for (const auto& [rows, written, bound] : {std::tuple{"10000", "10,000", 6}, std::tuple{"100000", "100,000", 8}})
+      counterRatio("Median first removal after a change" + std::string(" of ") + written + " rows against 100", "RemovalAfterAChange", rows,
+                   "100", "median", bound, "/iterations:21");
     // A run of children: each dearest single addition under a 16th of a frame, each dearest single removal against that at 100.
     for (const auto& [rows, written] : {std::pair{"100", "100"}, std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
       const std::string from = std::string(" from ") + written + " children (ms)";

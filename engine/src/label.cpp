@@ -12,6 +12,14 @@ namespace engine {
 
 constinit thread_local Measures textMeasures{};
 
+namespace {
+
+/// The engine that measures a label's text, as `ownEngineIfAny` found it: where that is none, there is no measurer, and this throws,
+/// saying that the thread has no engine.
+Engine& measuring(Engine* own) { return own ? *own : Engine::current(); }
+
+}  // namespace
+
 Size Label::size() const {
   if (measured_ && !(wrapBox().width > 0)) return *measured_;
   // As the captions of a list's equal buttons are: no wrap box, and the literal text last measured whole.
@@ -28,8 +36,9 @@ Size Label::sizeFurther() const {
 }
 
 Size Label::measure(const char* call) const {
-  Engine& engine = foundOwnEngine(call);
+  Engine* const own = ownEngineIfAny(call);
   if (text().empty()) return {};
+  Engine& engine = measuring(own);
   TextMeasurer& measurer = engine.ports().text;
   const TextStyle style = this->style();
   return text_.isLiteral() ? textMeasures.size({engine, text(), style}, measurer, style) : measurer.measureCopy(*text_.copy(), style);
@@ -52,15 +61,17 @@ float Label::heightFurther() const {
   const Size box = wrapBox();
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too.
   if (std::bit_cast<std::uint32_t>(box.width) == 0 && !measured_ && text_.isLiteral()) [[likely]] {
-    Engine& engine = foundOwnEngine("Label::height");
+    Engine* const own = ownEngineIfAny("Label::height");
     if (text().empty()) return 0;
+    Engine& engine = measuring(own);
     return textMeasures.height({engine, text(), unwrapped_}, engine.ports().text, unwrapped_);
   }
   // A wrap box with a width either is the height or breaks the lines, whose widths are then measured anyway.
   if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
-  TextMeasurer& measurer = foundOwnEngine("Label::height").ports().text;
+  Engine* const own = ownEngineIfAny("Label::height");
   if (text().empty()) return 0;
+  TextMeasurer& measurer = measuring(own).ports().text;
   return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
 }
 

@@ -417,6 +417,7 @@ void ListView::arrange() {
   if (renumbers) renumberChildren();
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
+  std::vector<float>().swap(measured_);
   allMoved_ = false;
   if (anew) {
     lengths_.shrink(count);
@@ -624,6 +625,7 @@ void ListView::childrenRemoved() noexcept {
   // With no rows, all room goes back, as `arrange` gives it.
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
+  std::vector<float>().swap(measured_);
   allMoved_ = false;
   lengths_.shrink(0);
   for (PagedArray<double>& sums : sums_) sums.shrink(0);
@@ -648,6 +650,9 @@ void ListView::noteMoved(Node& row) {
   if (moved_.size() < std::max<std::size_t>(64, children().size() / 8)) {
     try {
       moved_.push_back(&row);
+      // With room for the rows' lengths, which the removal that places them measures: the heap is not asked there, after a fill and
+      // its first frame have left it cold.
+      reserveFor(measured_, moved_.size());
       return;
     } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): without room to list it, all rows are looked at
     }
@@ -666,7 +671,10 @@ void ListView::placeMoved(const Node& leaving) noexcept {
   if (allMoved_) forgetOrder();
   allMoved_ = false;
   moved_.clear();
-  std::vector<float>().swap(measured_);
+  // The room stays for as many lengths as the list has room to list rows, so that a removal after listed changes neither takes from
+  // the heap nor gives back to it; that of a removal which measured every row goes back with it.
+  measured_.clear();
+  fitRoom(measured_, moved_.capacity(), 0);
 }
 
 Vec2 ListView::positionOf(const Node& row, Rect boxAtOrigin) const {

@@ -27,12 +27,16 @@ namespace engine {
 ///   set it off (`isOvertaken`);
 /// - a phase goes no further once a handler has begun another touch, which cancelled this one, so that a touch begins once for
 ///   each node (`tellEach`); a `began` too, if the handler did so as it heard the cancel of the touch before (`tell`);
-/// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`).
+/// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`);
+/// - a node that has left another scene's touch for this scene hears that touch cancelled before this one begins (`endElsewhere`).
 class TouchLife {
  public:
   /// For the scene that `scene` refers to, whose count of the changes to which of its nodes are shown is `shownChanges`; `hasNodes`
   /// is kept saying whether the touch has nodes.
   TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes);
+  TouchLife(const TouchLife&) = delete;
+  TouchLife& operator=(const TouchLife&) = delete;
+  ~TouchLife();
 
   /// Tells the phase to the touch's nodes, front to back. A `began` first cancels the touch whose end never came (and goes no
   /// further if a handler begins a touch meanwhile), then asks `find(position)` for the nodes that the new touch begins on, front
@@ -73,6 +77,13 @@ class TouchLife {
   static std::vector<Target> targetsOf(std::span<Node* const> nodes);
   /// Makes the targets those of a new touch, once the former one has ended for all of its own.
   void begin(std::vector<Target> targets) noexcept;
+  /// Cancels the touches of the other scenes of the thread for the nodes of touch number `number` that have left them and not yet
+  /// heard the last of them, as long as that touch is the current one.
+  void endElsewhere(std::uint64_t number, Vec2 position);
+  /// Cancels the touch for the node, if it has left the scene and not yet heard the last of it.
+  void cancelLeft(const Node& node, Vec2 position);
+  /// Whether the node has left the scene and not yet heard the last of its touch.
+  bool owes(const Node& node) const;
   /// Tells the phase to each node of touch number `number` but the one at `keeper`, as long as that touch is the current one. A
   /// touch that ends so has no more nodes.
   void tellEach(const Touch& touch, std::uint64_t number, std::size_t keeper);
@@ -103,6 +114,9 @@ class TouchLife {
   /// The last node found shown, and the count of changes at the time.
   WeakNode shown_;
   std::uint64_t shownAt_ = 0;
+  /// The touches of the scenes of this thread, the newest first.
+  TouchLife* previous_ = nullptr;
+  TouchLife* next_ = nullptr;
 };
 
 template <class Find, class Found>
@@ -123,8 +137,10 @@ void TouchLife::tell(const Touch& touch, const Find& find, const Found& found) {
     found(nodes);
     begin(std::move(targets));
   });
+  const std::uint64_t number = touches_;
+  if (number != former) failure.run([&] { endElsewhere(number, touch.position); });
   // If they could not be found, the touch has none.
-  failure.run([&] { tellEach(touch, touches_, none); });
+  if (scene.get()) failure.run([&] { tellEach(touch, number, none); });
   failure.rethrow();
 }
 

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "engine/button.h"
+#include "engine/engine.h"
 #include "engine/image_view.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "support/engine_test.h"
 
@@ -311,6 +316,133 @@ TEST_F(SceneGraph, ATouchIsCancelledIfItsNodeIsHiddenOrItsEndNeverComes) {
   node->setVisible(false);
   scene.touch({Phase::ended, {2, 2}});
   EXPECT_THAT(phases, ElementsAre(Phase::began, Phase::cancelled, Phase::began, Phase::cancelled));
+}
+
+// A scene made while its thread had no engine draws the lists that it holds and takes touches on their rows, whatever the owner has
+// done to the rows, both where the thread has no engine and where another engine is current. An empty label and a button with an
+// empty caption among the rows measure nothing, and so ask for no engine.
+TEST(SceneOfNoEngine, DrawsItsListsAndTakesTouchesOnTheirRows) {
+  struct Setting {
+    Scene scene{{200, 200}};
+    ScrollView* view = nullptr;
+    Label* label = nullptr;
+    /// The rows that draw, each by the red of its colour.
+    std::vector<ColourLayer*> rows;
+    /// Made with the scene, as only nodes of no engine join it.
+    std::unique_ptr<Node> spare;
+    /// Holds a row that holds a node, for the view to take over.
+    std::unique_ptr<Node> other = std::make_unique<Panel>();
+    std::vector<int> tapped;
+
+    /// A row of 100 by 30 whose lower edge lies at `y`, as a list places it.
+    std::unique_ptr<ColourLayer> row(std::uint8_t red, float y) {
+      auto made = std::make_unique<ColourLayer>();
+      made->setColour({red, 0, 0});
+      made->setAnchor({0, 0});
+      made->setPosition({0, y});
+      made->setSize({100, 30});
+      made->onTap([this, red] { tapped.push_back(red); });
+      return made;
+    }
+    void fill(std::unique_ptr<ScrollView> made) {
+      view = scene.addChild(std::move(made));
+      view->setAnchor({0, 0});
+      view->setSize({100, 100});
+      view->setContentSize({100, 100});
+      label = view->addChild(std::make_unique<Label>());
+      view->addChild(std::make_unique<Button>())->setCaptionText("");
+      rows.push_back(view->addChild(row(1, 70)));
+      rows.push_back(view->addChild(row(2, 40)));
+      spare = row(3, 10);
+      other->addChild(row(4, 10))->addChild(std::make_unique<Panel>());
+    }
+  };
+  struct Case {
+    const char* name;
+    void (*change)(Setting& setting);
+  };
+  const Case cases[] = {
+      {"AsFilled", [](Setting&) {}},
+      {"RowAdded", [](Setting& s) { s.rows.push_back(static_cast<ColourLayer*>(s.view->addChild(std::move(s.spare)))); }},
+      {"RowMoved",
+       [](Setting& s) {
+         s.rows.back()->setPosition({0, 10});
+       }},
+      {"RowRemoved",
+       [](Setting& s) {
+         (void)s.rows.back()->removeFromParent();
+         s.rows.pop_back();
+       }},
+      {"RowAdopted",
+       [](Setting& s) { s.rows.push_back(static_cast<ColourLayer*>(s.view->addChild(s.other->children()[0]->removeFromParent()))); }},
+  };
+  support::FakePorts fake;
+  for (const bool list : {false, true}) {
+    for (const bool anotherEngine : {false, true}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << (list ? " in a list" : " in a scroll view")
+                                        << (anotherEngine ? " while another engine is current" : ""));
+        Setting s;
+        s.fill(list ? std::make_unique<ListView>() : std::make_unique<ScrollView>());
+        // Drawn and touched once before the change, as a scene mostly is.
+        std::optional<Engine> engine;
+        if (anotherEngine) engine.emplace(fake.ports());
+        (void)s.scene.paint();
+        c.change(s);
+        std::vector<int> drawn;
+        for (const auto& item : s.scene.paint()) {
+          if (const auto* quad = std::get_if<Quad>(&item)) drawn.push_back(quad->colour.r);
+        }
+        std::vector<int> marks;
+        for (ColourLayer* row : s.rows) {
+          marks.push_back(row->colour().r);
+          const Rect box = row->boundingBox();
+          const Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
+          s.scene.touch({Touch::Phase::began, centre});
+          s.scene.touch({Touch::Phase::ended, centre});
+        }
+        std::ranges::sort(drawn);
+        EXPECT_EQ(drawn, marks);
+        EXPECT_EQ(s.tapped, marks);
+        EXPECT_EQ(s.label->height(), 0);
+      }
+    }
+  }
+}
+
+// Where another engine is current, the scene's widgets take their pictures from it, and a list measures its rows anew once one of
+// those pictures comes at another size: a disabled button out of view then reaches into it.
+TEST(SceneOfNoEngine, AListSeesAPictureOfTheCurrentEngineComeAtAnotherSize) {
+  Scene scene({200, 200});
+  auto* list = scene.addChild(std::make_unique<ListView>());
+  list->setAnchor({0, 0});
+  list->setSize({100, 100});
+  std::vector<Node*> rows;
+  for (int place = 0; place < 100; ++place) {
+    auto row = std::make_unique<Panel>();
+    row->setSize({100, 10});
+    rows.push_back(list->addChild(std::move(row)));
+  }
+  auto* button = rows[55]->addChild(std::make_unique<Button>());
+  button->setPosition({50, 5});
+  button->setEnabled(false);
+  support::FakePorts fake;
+  Engine engine(fake.ports());
+  engine.frames().add("key.png", support::frameOf({10, 10}));
+  engine.frames().add("disabled.png", support::frameOf({10, 10}));
+  button->setImages({"key.png", "", "disabled.png"});
+  const auto drawsButton = [&] {
+    return std::ranges::any_of(scene.paint(), [&](const auto& item) {
+      const auto* quad = std::get_if<Quad>(&item);
+      return quad && quad->frame == engine.frames().find("disabled.png");
+    });
+  };
+  list->scrollTo(500);
+  EXPECT_TRUE(drawsButton());
+  list->scrollTo(600);
+  EXPECT_FALSE(drawsButton());
+  engine.frames().add("disabled.png", support::frameOf({400, 400}));
+  EXPECT_TRUE(drawsButton());
 }
 
 }  // namespace

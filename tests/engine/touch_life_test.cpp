@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -44,8 +45,13 @@ enum class Act : std::uint8_t {
   awayAndBack,
   goAway,
   frame,
+  endGame,
+  beginAway,
+  endAway,
+  touchAway,
+  comeBack,
 };
-constexpr int acts = static_cast<int>(Act::frame) + 1;
+constexpr int acts = static_cast<int>(Act::comeBack) + 1;
 
 /// Where an act is done: in the node's own part or its owner's handler as it hears a phase, in a button's click or in an update.
 enum class Hook : std::uint8_t { own, owner, click, update };
@@ -80,8 +86,9 @@ class Probe final : public Node {
 struct Heard {
   std::string log;
   bool begun = false;
-  /// The model's clock when it heard the touch begin.
+  /// The model's clock when it heard the touch begin, and the scene that its node was in then.
   std::uint64_t since = 0;
+  const Node* scene = nullptr;
   /// The model's clock when the last phase that it heard, but for a cancel, was told.
   std::uint64_t lastTold = 0;
 };
@@ -95,8 +102,8 @@ class Playground {
   enum : int { front, button, holder, view, row, rowButton, back };
 
   /// `swallowing` has an 's' in the place of each node that swallows the touch.
-  Playground(support::FakePorts& fake, std::string_view swallowing) : home_(fake.ports()), away_(home_.screenSize()) {
-    Scene& scene = home_.scene();
+  Playground(support::FakePorts& fake, std::string_view swallowing) : home_(std::in_place, fake.ports()), away_(home_->screenSize()) {
+    Scene& scene = home_->scene();
     made(front, scene, std::make_unique<Probe>(*this, front), {0, 0, 100, 100}, 4);
     Node& box = made(holder, scene, std::make_unique<Probe>(*this, holder), {0, 0, 100, 100}, 3);
     made(button, box, std::make_unique<Button>(), {0, 0, 100, 100}, 0);
@@ -112,7 +119,7 @@ class Playground {
       nodes_[index].get()->setSwallowsTouches(index < swallowing.size() && swallowing[index] == 's');
   }
 
-  Scene& home() { return home_.scene(); }
+  Scene& home() { return home_->scene(); }
   /// The acts of the step to come, and how many allocations of the engine and the acts succeed in it before one fails, if one does.
   void arm(std::vector<Trigger> triggers, std::optional<std::size_t> succeeding = std::nullopt) {
     triggers_ = std::move(triggers);
@@ -128,13 +135,15 @@ class Playground {
 
   /// Tells a phase to the home scene, or runs a frame of both, as the sequence's step.
   void step(std::optional<Touch> touch, float seconds = 1.f / 60) {
+    if (!home_) return;
+    const std::uint64_t started = clock_;
     if (failsAt_) support::failAllocationAfter(*failsAt_ - support::allocationCount());
     try {
       if (touch) {
         tell(*touch);
       } else {
-        home_.update(seconds);
-        away_.update(seconds);
+        home_->update(seconds);
+        if (away_) away_->update(seconds);
       }
     } catch (const std::runtime_error& thrown) {
       if (std::string(thrown.what()) != "thrown") fail(std::string("unexpected exception ") + thrown.what());
@@ -144,6 +153,17 @@ class Playground {
     allocationsFailed_ = allocationsFailed_ || (failsAt_ && !support::allocationFailurePending());
     support::failAllocationAfter(std::nullopt);
     failsAt_.reset();
+    // An end reaches every listener that heard the touch begin before it and is still there, whatever the handlers do meanwhile.
+    if (touch && touch->phase != Phase::began && touch->phase != Phase::moved) heardTheEnd(started);
+  }
+  void heardTheEnd(std::uint64_t told) {
+    for (int index = 0; index < count; ++index) {
+      if (!nodes_[index].get()) continue;
+      for (const Heard* heard : {&own_[index], &owner_[index]}) {
+        if (heard->begun && heard->since <= told && heard->scene == &home())
+          fail("node " + std::to_string(index) + " heard no end as the touch ended: " + heard->log);
+      }
+    }
   }
 
   /// With the handlers quiet, ends the touch and lets the views spring back: no listener that is left may be waiting for an end, no
@@ -151,6 +171,7 @@ class Playground {
   void finish() {
     triggers_.clear();
     step(Touch{Phase::cancelled, {50, 50}});
+    if (away_) tell({Phase::cancelled, {50, 50}}, *away_);
     // A second is long enough for any spring.
     for (int frame = 0; frame < 2; ++frame) step(std::nullopt, 1);
     for (int index = 0; index < count; ++index) {
@@ -171,13 +192,14 @@ class Playground {
   }
 
   /// Tells the home scene a phase, which the model follows.
-  void tell(const Touch& touch) {
+  void tell(const Touch& touch) { tell(touch, home()); }
+  void tell(const Touch& touch, Scene& scene) {
     {
       const Unfailing model(*this);
-      calls_.push_back({touch.phase, ++clock_});
+      calls_.push_back({touch.phase, ++clock_, &scene});
     }
     try {
-      home().touch(touch);
+      scene.touch(touch);
     } catch (...) {
       calls_.pop_back();
       throw;
@@ -200,9 +222,10 @@ class Playground {
       if (heard.begun) fail(who + ": began twice");
       heard.begun = true;
       heard.since = ++clock_;
+      heard.scene = &topOf(*node);
     } else {
       if (!heard.begun) fail(who + ": heard a touch that it never heard begin");
-      if (touch.phase != Phase::cancelled && (left_[index] > heard.since || !inHome(*node)))
+      if (touch.phase != Phase::cancelled && (left_[index] > heard.since || &topOf(*node) != heard.scene))
         fail(who + ": heard more than a cancel after it left");
       // A move or release comes from the phase being told, which must have been told once the touch had begun for it.
       if (touch.phase != Phase::cancelled && (calls_.back().phase != touch.phase || calls_.back().made < heard.since)) {
@@ -220,7 +243,7 @@ class Playground {
   void clicked(int index) {
     const Unfailing model(*this);
     const auto& control = dynamic_cast<const Button&>(*nodes_[index].get());
-    if (!(control.isShown() && control.isEnabled() && inHome(control)))
+    if (!(control.isShown() && control.isEnabled() && &topOf(control) == calls_.back().scene))
       fail("button " + std::to_string(index) + " clicks where it may not");
     ++clicks_;
   }
@@ -271,10 +294,10 @@ class Playground {
     return *parent.addChild(std::move(node));
   }
 
-  bool inHome(const Node& node) {
+  static const Node& topOf(const Node& node) {
     const Node* top = &node;
     while (top->parent()) top = top->parent();
-    return top == &home_.scene();
+    return *top;
   }
   bool holds(const Node& above, const Node& node) const {
     for (const Node* at = &node; at; at = at->parent()) {
@@ -306,6 +329,8 @@ class Playground {
   }
 
   void act(const Trigger& trigger) {
+    // Nothing is left once the game has ended.
+    if (!home_) return;
     Node* const self = nodes_[trigger.node].get();
     Node* const other = nodes_[trigger.other].get();
     Scene& scene = home();
@@ -362,18 +387,32 @@ class Playground {
       case Act::goAway:
         if (other && other->parent()) {
           Node& parent = *other->parent();
-          moveTo(*other, away_);
+          moveTo(*other, *away_);
           if (trigger.act == Act::awayAndBack) moveTo(*other, parent);
         }
         return;
       case Act::frame:
-        return home_.update(1.f / 60);
+        return home_->update(1.f / 60);
+      case Act::endGame:
+        away_.reset();
+        home_.reset();
+        return;
+      case Act::comeBack:
+        if (other && other->parent() && &topOf(*other) != &scene) moveTo(*other, scene);
+        return;
+      case Act::touchAway:
+        if (other && other->parent()) moveTo(*other, *away_);
+        [[fallthrough]];
+      case Act::beginAway:
+      case Act::endAway:
+        return tell({trigger.act == Act::endAway ? Phase::ended : Phase::began, trigger.point}, *away_);
     }
   }
 
-  Engine home_;
+  /// Until a handler ends the game.
+  std::optional<Engine> home_;
   /// Another scene of the same engine.
-  Scene away_;
+  std::optional<Scene> away_;
   std::array<WeakNode, count> nodes_;
   std::array<Heard, count> own_;
   std::array<Heard, count> owner_;
@@ -386,6 +425,7 @@ class Playground {
   struct Call {
     Phase phase;
     std::uint64_t made;
+    const Scene* scene;
   };
   std::vector<Call> calls_;
   /// The count of allocations at which one fails in this step, if one does.
@@ -436,7 +476,8 @@ std::vector<Step> sequenceFrom(std::mt19937& random) {
 
 constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable", "enable",
                                     "hide",        "show",          "begin",        "move",        "end",     "cancel",
-                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame"};
+                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame",
+                                    "endGame",     "beginAway",     "endAway",      "touchAway",   "comeBack"};
 constexpr const char* hookNames[] = {"own", "owner", "click", "update"};
 
 std::string describe(const std::vector<Step>& steps) {
@@ -567,9 +608,9 @@ Sequence minimised(support::FakePorts& fake, Sequence sequence) {
 
 // Thousands of random sequences of touches, each step with up to three acts from inside the handlers, some of them done more than
 // once, against the model: each listener hears a well-formed sequence of its own touch, nothing but a cancel after its node left the
-// scene, a release only where its node is shown and enabled; once the touch is over, each has heard its end, and no button stays
-// pressed nor view pulled. In a third of the sequences an allocation fails in each step. A sequence that goes wrong is given as short
-// as it goes, to be kept among the cases below.
+// scene, a release only where its node is shown and enabled; an end that is fed reaches each that heard the touch begin before it, and
+// once the touch is over no button stays pressed nor view pulled. Now and then a handler ends the game. In a third of the sequences an
+// allocation fails in each step. A sequence that goes wrong is given as short as it goes, to be kept among the cases below.
 TEST_F(TouchLifeTest, HoldsItsGrammarWhateverTheHandlersDo) {
   for (std::uint32_t seed = 1; seed <= 10000; ++seed) {
     std::mt19937 random(seed);
@@ -634,6 +675,23 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
       // A node that the front's release moves into the button, which was hidden as the touch moved, tells nothing of the button.
       {"AReleaseMovesANodeIntoAHiddenButton", "b50; m50 [1 owner m hide 0]; e50 [0 owner e reparent 1]",
        "0 bme, 1 bmc, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 0"},
+      // A node taken to another scene as the touch begins and touched there hears the touch that it left cancelled before the other
+      // begins, and then the other alone.
+      {"ANodeTakenToAnotherSceneAndTouchedThere", "b50 [1 owner b touchAway 0 50]; m50; e50",
+       "0 bcb, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      {"ANodeTakenToAnotherSceneAsTheTouchMoves", "b50; m50 [6 owner m touchAway 6 50]; e50",
+       "0 bme, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bmcb, clicks 1"},
+      // Then it comes back, and a touch here begins on it.
+      {"ANodeTouchedInAnotherSceneComesBackAndIsTouchedHere", "b50; m50 [0 owner m touchAway 0 50] [0 owner b comeBack 0]; b50; e50",
+       "0 bmcbcbe, 1 bmcbe, 2 bmcbe, 3 bmcbe, 4 bmcbe, 5 , 6 bmcbe, clicks 1"},
+      // As it hears the cancel, its handler ends the touch there, begins another there, which stands for the one that took it, or ends
+      // the game: the touch that took it goes no further.
+      {"ANodeTakenToAnotherSceneEndsTheTouchThereAsItHearsTheCancel", "b50; m50 [6 owner m touchAway 6 50] [6 owner c endAway 0 50]; e50",
+       "0 bme, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bmc, clicks 1"},
+      {"ANodeTakenToAnotherSceneBeginsATouchThereAsItHearsTheCancel",
+       "b50; m50 [0 owner m touchAway 0 50] [0 owner c beginAway 0 500]; e50", "0 bmc, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      {"ANodeTakenToAnotherSceneEndsTheGameAsItHearsTheCancel", "b50; m50 [0 owner m touchAway 0 50] [0 owner c endGame 0]",
+       "0 bmc, 1 b, 2 b, 3 b, 4 b, 5 , 6 b, clicks 0"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -176,6 +176,13 @@ inline Engine& Node::foundOwnEngine(const char* call) const {
   return ownOuterEngine(call);
 }
 
+inline Engine* Node::ownEngineIfAny(const char* call) const {
+  Engine* const current = Engine::current_;
+  if (current && current->number_ == engine_) [[likely]]
+    return current;
+  return engine_ == 0 ? current : &ownOuterEngine(call);
+}
+
 inline const Engine* Node::ownEngineIfCurrent() const {
   const Engine* const current = Engine::current_;
   return current && current->number_ == engine_ ? current : nullptr;

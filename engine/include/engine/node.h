@@ -327,6 +327,9 @@ class Node {
   inline Engine& foundOwnEngine(const char* call) const;
   /// The node's engine where it is the current one, and otherwise null. Defined with `Engine`.
   inline const Engine* ownEngineIfCurrent() const;
+  /// `ownEngine`, but null for a node made while its thread had no engine where the thread has none now either, which then reads what
+  /// it holds itself. Defined with `Engine`.
+  inline Engine* ownEngineIfAny(const char* call) const;
 
  private:
   /// Takes the child over if it is a new leaf of this node's engine, and this node neither runs, places its children nor is measured,

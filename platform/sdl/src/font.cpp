@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,18 +28,28 @@ TTF_Font* openFont(const MappedFile& mapped, const FontFile& file, int size) {
 
 }  // namespace
 
-FontFace::FontFace(const FontFile& file, int size)
-    : file_(file.path), font_(openFont(file_, file, size)), outlines_(file_, file), size_(size) {
+FontFace::FontFace(const FontFile& file, int size, ErrorHandler onError)
+    : path_(file.path),
+      onError_(std::move(onError)),
+      file_(file.path),
+      font_(openFont(file_, file, size)),
+      outlines_(file_, file),
+      size_(size) {
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
 }
 
+void FontFace::tellOfCut() {
+  toldOfCut_ = true;
+  onError_("cannot read " + quote(path_) + ": it was cut short while in use, and only the glyphs read before are drawn");
+}
+
 FontFace::Outlines::Outlines(const MappedFile& file, const FontFile& font) {
-  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot open " + font.path + ": the font engine cannot start");
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot open " + quote(font.path) + ": the font engine cannot start");
   const std::span<const std::byte> bytes = file.bytes();
   if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()), font.index, &face) !=
       0) {
     FT_Done_FreeType(library);
-    throw std::runtime_error("cannot open " + font.path + ": the font engine cannot read it");
+    throw std::runtime_error("cannot open " + quote(font.path) + ": the font engine cannot read it");
   }
 }
 
@@ -99,6 +110,7 @@ void Font::measure(KnownAdvance& place, char32_t character) {
   } else {
     place = {character, glyphAdvance(font, character)};
   }
+  face_.read();
 }
 
 int Font::glyphAdvance(TTF_Font& font, char32_t character) {
@@ -124,7 +136,9 @@ int Font::glyphAdvance(TTF_Font& font, char32_t character) {
 Glyph Font::render(char32_t character) {
   TTF_Font& font = face_.at(size_);
   // A character that the face lacks has the glyph of index 0, as the library draws it.
-  if (const FT_GlyphSlotRec* const slot = face_.outlineRendered(std::max(0, TTF_GlyphIsProvided32(&font, character)), size_)) {
+  const FT_GlyphSlotRec* const slot = face_.outlineRendered(std::max(0, TTF_GlyphIsProvided32(&font, character)), size_);
+  face_.read();
+  if (slot) {
     const FT_Bitmap& bitmap = slot->bitmap;
     Glyph glyph{.width = static_cast<int>(bitmap.width),
                 .height = static_cast<int>(bitmap.rows),
@@ -139,6 +153,7 @@ Glyph Font::render(char32_t character) {
     return glyph;
   }
   const SurfaceHandle surface(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
+  face_.read();
   Glyph glyph;
   if (!surface) return glyph;  // It has no width.
   int left = 0;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/errors.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/image.h"
@@ -28,11 +29,12 @@ struct Glyph {
 };
 
 /// One face of a font file, open in the font library, which a face holds once whatever the sizes it is drawn at. The library reads
-/// the file from memory, where it is mapped for the face's life.
+/// the file from memory, where it is mapped for the face's life. A file cut short meanwhile reads as zeros from then on: the face
+/// says so once, in one line to `onError`, and draws only the glyphs that were read before.
 class FontFace {
  public:
   /// Throws std::runtime_error, naming the file and the cause.
-  FontFace(const FontFile& file, int size);
+  FontFace(const FontFile& file, int size, ErrorHandler onError = printToStderr);
 
   /// The library's font at an em size of so many pixels, until another is asked for. Throws std::runtime_error.
   TTF_Font& at(int size) {
@@ -42,6 +44,10 @@ class FontFace {
   /// The font library keeps the glyphs that it renders, up to 256 a face: once it has rendered a glyph of so many pixels, it is let go
   /// of them where they come to more than `libraryPixels`, so that glyphs are kept by the glyph cache and hardly beyond.
   void rendered(std::size_t pixels);
+  /// After the library has read the file: says, the first time, that the file was found cut short.
+  void read() {
+    if (!toldOfCut_ && file_.cutShort()) tellOfCut();
+  }
   /// The glyph of that index in the face, hinted and rendered at an em size of so many pixels as the library renders it, in the
   /// face's slot until the next; null if it is not an outline rendered to grey levels, which the library alone renders.
   const FT_GlyphSlotRec* outlineRendered(int index, int size);
@@ -50,6 +56,7 @@ class FontFace {
 
  private:
   void resize(int size);
+  void tellOfCut();
 
   /// The same face, opened by the font engine that the library draws with, to render a glyph with one loading: the library loads
   /// each glyph twice to render it, once to measure it.
@@ -73,6 +80,9 @@ class FontFace {
   };
 
   Library library_;
+  std::string path_;
+  ErrorHandler onError_;
+  bool toldOfCut_ = false;
   MappedFile file_;
   FontHandle font_;
   Outlines outlines_;
