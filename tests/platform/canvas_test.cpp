@@ -132,13 +132,14 @@ TEST_F(Canvas, RefusesASizeOrAPixelThatItCannotHoldAndSaysWhich) {
     float scale;
     const char* pixels;
   } sizes[] = {
-      {{0, 0, 0, 10}, 1, "0x10"},
-      {{0, 0, 10, 0.4f}, 1, "10x0"},
-      {{0, 0, 16'385, 1}, 1, "16385x1"},
-      {{0, 0, 10, 1}, 1'234'567, "12345670x1234567"},
-      {{0, 0, 1, 1}, 1e30f, "1e+30x1e+30"},
-      {{0, 0, 1, 1}, -2, "-2x-2"},
-      {{0, 0, 1, 1}, std::numeric_limits<float>::quiet_NaN(), "nanxnan"},
+      {{0, 0, 0, 10}, 1, "0x10: 0 by 10 points at scale 1"},
+      {{0, 0, 10, 0.4f}, 1, "10x0: 10 by 0.4 points at scale 1"},
+      {{0, 0, 16'385, 1}, 1, "16385x1: 16385 by 1 points at scale 1"},
+      {{0, 0, 10, 1}, 1'234'567, "12345670x1234567: 10 by 1 points at scale 1234567"},
+      {{0, 0, 1, 1}, 1e30f, "1e+30x1e+30: 1 by 1 points at scale 1e+30"},
+      {{0, 0, 1, 1}, -2, "-2x-2: 1 by 1 points at scale -2"},
+      {{0, 0, 0.3f, 2.5f}, 0.5f, "0x1: 0.3 by 2.5 points at scale 0.5"},
+      {{0, 0, 1, 1}, std::numeric_limits<float>::quiet_NaN(), "nanxnan: 1 by 1 points at scale nan"},
   };
   for (const auto& [area, scale, pixels] : sizes) {
     try {

@@ -26,7 +26,8 @@ SurfaceHandle surfaceFor(const View& view) {
   const auto fits = [](float pixels) { return pixels >= 1 && pixels <= Image::maxSide; };
   if (!fits(width) || !fits(height)) {
     throw std::runtime_error("a canvas must be from 1 to " + std::to_string(Image::maxSide) + " pixels wide and high, not " + text(width) +
-                             'x' + text(height));
+                             'x' + text(height) + ": " + text(view.area.width) + " by " + text(view.area.height) + " points at scale " +
+                             text(view.scale));
   }
   return SurfaceHandle(
       orThrow(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_XRGB8888),
