@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "engine/node.h"
 #include "room.h"
@@ -64,6 +65,13 @@ void ChildList::release() noexcept {
     releaseBlocks();
   } else if (isInPlace()) {
     std::destroy_n(few_, size_);
+  } else if (isInRoom()) {
+    // A list taken from the node that lent it the room, to be emptied: the room is that node's, which a child may destroy as it goes,
+    // so the children leave it before the first of them goes.
+    std::array<Node*, inRoom> gone{};
+    for (std::size_t place = 0; place < size_; ++place) gone[place] = array_[place].release();
+    std::destroy_n(array_, size_);
+    for (Node* const child : std::span(gone).first(size_)) std::default_delete<Node>()(child);
   } else {
     freeArray(array_, size_, capacity_);
   }

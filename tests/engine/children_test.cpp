@@ -326,6 +326,34 @@ TEST(ChildrenDestroyed, LeaveNoRoomBehind) {
   }
 }
 
+// A child's destructor may destroy the panel that `removeAllChildren` took it from: the children taken out still go, each once and in
+// their order, whether they lay in the panel's own room or in an array.
+TEST(ChildrenDestroyed, GoInTheirOrderWhenOneDestroysTheirFormerParent) {
+  struct Closing final : Node {
+    std::vector<int>* destroyed = nullptr;
+    std::function<void()> closes;
+    ~Closing() override {
+      destroyed->push_back(tag());
+      if (closes) closes();
+    }
+  };
+  for (const int count : {1, 3, 8, 9, 40}) {
+    std::vector<int> destroyed;
+    auto parent = std::make_unique<Panel>();
+    for (int made = 0; made < count; ++made) {
+      auto* child = parent->addChild(std::make_unique<Closing>());
+      child->setTag(made);
+      child->destroyed = &destroyed;
+    }
+    static_cast<Closing&>(*parent->children()[0]).closes = [&parent] { parent.reset(); };
+    parent->removeAllChildren();
+    std::vector<int> expected(static_cast<std::size_t>(count));
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(destroyed, expected) << count << " children";
+    EXPECT_EQ(parent, nullptr);
+  }
+}
+
 // A list emptied at once destroys its rows in their order too, whether it keeps a block of their list back or not, however often it
 // is filled again.
 TEST(ChildrenDestroyed, GoInTheirOrderFromAnEmptiedList) {

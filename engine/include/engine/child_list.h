@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -10,6 +11,18 @@
 #include <ranges>
 #include <utility>
 #include <vector>
+
+// Where the address sanitizer runs, the room that a node lends its list is marked unreadable once it ends.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_MARKS_ENDED_ROOM 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_MARKS_ENDED_ROOM 1
+#endif
+#endif
+#ifdef ENGINE_MARKS_ENDED_ROOM
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace engine {
 
@@ -236,11 +249,26 @@ class ChildList::Room {
  public:
   static constexpr std::size_t slots = inRoom;
 
+  Room() noexcept {
+#ifdef ENGINE_MARKS_ENDED_ROOM
+    // Storage that held an ended room may be made into a room again without going back to the heap.
+    ASAN_UNPOISON_MEMORY_REGION(bytes_, sizeof bytes_);
+#endif
+    std::ranges::fill(bytes_, std::byte{});
+  }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+#ifdef ENGINE_MARKS_ENDED_ROOM
+  /// Under the address sanitizer, the room cannot be read once it has ended, so that a list that reads it after its node's
+  /// destructor has ended is caught at that read.
+  ~Room() { ASAN_POISON_MEMORY_REGION(bytes_, sizeof bytes_); }
+#endif
+
  private:
   friend class ChildList;
   // Room whose slots the list makes and unmakes one by one, as an array's. Its bytes start cleared, so that no byte of a node is ever
   // left unset, even one that no slot has taken yet.
-  alignas(std::unique_ptr<Node>) std::byte bytes_[slots * sizeof(std::unique_ptr<Node>)]{};
+  alignas(std::unique_ptr<Node>) std::byte bytes_[slots * sizeof(std::unique_ptr<Node>)];
 };
 
 class ChildList::KeptBlock {

@@ -261,7 +261,13 @@ class Node {
   /// walks then read its box from its fields, and ask it nothing.
   void declarePlainBox() { plainBox_ = true; }
   /// Said once, as the node is made, by a kind of node that keeps room for its first children in itself, as `ChildList::lend` says.
+  /// Its destructor then calls `destroyChildrenInRoom`.
   void lendChildRoom(ChildList::Room& room) noexcept { children_.lend(room); }
+  /// Destroys the children as the node's destructor would, for a node that lent its list a room: first in its own destructor, so that
+  /// they go while the room is still there.
+  void destroyChildrenInRoom() noexcept {
+    if (!children_.empty()) destroyChildren();
+  }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
   /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
@@ -546,6 +552,7 @@ class Panel final : public Node {
     declarePlainBox();
     lendChildRoom(room_);
   }
+  ~Panel() override { destroyChildrenInRoom(); }
 
  private:
   /// The room of the first children, so that a layout's panel of a few widgets takes no array for them.
