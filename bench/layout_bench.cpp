@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <random>
@@ -571,6 +572,55 @@ void ChangeChat(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
+/// The processor time that the thread has taken, which a page fault that it takes counts in, and waiting for the processor does not.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The median of a few figures.
+double medianOf(std::vector<double> figures) {
+  std::ranges::sort(figures);
+  const std::size_t middle = figures.size() / 2;
+  return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+/// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, after
+/// each of the first four lines added since it was first drawn, the whole history given to the label each time, as an owner gives it.
+/// Each chat is a text of its own on a platform of its own, which has rendered only the glyphs of the first frame, as in a process
+/// that has just shown the chat. Its time is the median of the four; `later` is that of the 8th to the 37th lines, in ms.
+void FirstLinesAddedToAChat(benchmark::State& state) {
+  owner();
+  std::size_t number = 0;
+  std::vector<double> later;
+  for (auto _ : state) {
+    sdl::Platform platform(STAND_IN_ART);
+    engine::Engine engine(platform.ports(), viewer::Owner::screen);
+    auto* label = engine.scene().addChild(std::make_unique<engine::Label>());
+    label->setWrapBox({400, 0});
+    label->setAnchor({0.5, 0});
+    label->setPosition({568, 0});
+    sdl::Canvas canvas(platform, engine::Rect::of(viewer::Owner::screen));
+    std::string history = chatHistory(static_cast<std::size_t>(state.range(0)), ++number);
+    label->setText(history);
+    canvas.draw(engine.scene().paint());
+    std::mt19937 random(7);
+    std::vector<double> first;
+    for (int line = 0; line < 37; ++line) {
+      (history += chatLine(random)) += '\n';
+      const double start = threadSeconds();
+      label->setText(history);
+      canvas.draw(engine.scene().paint());
+      const double seconds = threadSeconds() - start;
+      if (line < 4) first.push_back(seconds);
+      if (line >= 7) later.push_back(seconds);
+    }
+    state.SetIterationTime(medianOf(first));
+  }
+  state.counters["later"] = medianOf(later) * 1e3;
+}
+
 /// What a megabyte of text that players may write is made of.
 enum class Kind : std::int64_t { common, colliding, wholeBlock, flags, joiners, marks, khmer, myanmar };
 
@@ -903,6 +953,7 @@ BENCHMARK_CAPTURE(ZoomChat, first, false)->Arg(1'000'000)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(ZoomChat, again, true)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // The history's length, and what changes: a line added, nothing, a line added and the first dropped, the middle line.
 BENCHMARK(ChangeChat)->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLinesAddedToAChat)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
 BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstLayout)->Arg(10'000)->Unit(benchmark::kMillisecond);
@@ -974,6 +1025,17 @@ class FigureReporter final : public benchmark::ConsoleReporter {
         print(("A line added to a " + std::string(size) + " chat and drawn (ms)").c_str(), 1e3 * seconds(*run), added);
       ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 1.5);
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
+    }
+    // From the first line added after the chat is first drawn, bound as a line added is by the best of the text engines that a game
+    // could use instead, in the first lines added after those first draw it and in the later ones, measured on the same core.
+    for (const auto& [size, bytes, first, later] :
+         {std::tuple{"100 kB", "100000", 0.65, 0.52}, std::tuple{"1 MB", "1000000", 0.65, 0.47}}) {
+      const std::string name = "FirstLinesAddedToAChat/" + std::string(bytes) + "/iterations:7/manual_time";
+      if (const Run* run = find(name)) {
+        print(("A line added to a " + std::string(size) + " chat just drawn, the first 4 (ms)").c_str(),
+              1e3 * run->GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run->time_unit), first);
+      }
+      counter(("A line added to a " + std::string(size) + " chat just drawn, the 8th to 37th (ms)").c_str(), name, "later", later);
     }
     ratio("Redrawing a 1 MB chat unchanged against 100 kB", "ChangeChat/1000000/1", "ChangeChat/100000/1", 1, 1.25);
     // A line added costs what the line does, whatever the length of the text before it.

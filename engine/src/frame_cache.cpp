@@ -1,5 +1,6 @@
 #include "engine/frame_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -77,19 +78,20 @@ FrameCache::~FrameCache() {
   }
 }
 
-void FrameCache::tie(FrameLink& link, Node& node, const FrameRef& ref) noexcept {
-  link.letGo();
-  link.node_ = &node;
-  if (!ref.entry_) return;
-  FrameLink*& first = ref.entry_->links;
-  link.next_ = first;
-  link.back_ = &first;
-  if (first) first->back_ = &link.next_;
-  first = &link;
+void FrameCache::readyTieFurther(const std::array<FrameRef, 3>& shown, const Entry* first) {
+  for (const FrameRef& ref : shown)
+    if (ref.entry_ && ref.entry_ != first) {
+      if (std::ranges::find(ref.entry_->partners, first) == ref.entry_->partners.end()) ref.entry_->partners.push_back(first);
+      ref.entry_->lastPartner = first;
+    }
 }
 
 void FrameCache::tell(const Entry& entry, FirstFailure& failure) noexcept {
-  for (FrameLink* link = entry.links; link; link = link->next_) failure.run([link] { FrameLink::told(*link->node_); });
+  const auto told = [&failure](const FrameLink& link) { failure.run([&link] { FrameLink::told(*link.node_); }); };
+  for (const FrameLink* link = entry.links; link; link = link->next_) told(*link);
+  for (const Entry* const partner : entry.partners)
+    for (const FrameLink* link = partner->links; link; link = link->next_)
+      if (FrameLink::shows(*link->node_, FrameRef(&entry))) told(*link);
 }
 
 void FrameCache::checkThread(const char* call) const { threads::check(thread_, call, "frame cache"); }
@@ -135,8 +137,7 @@ FrameRef FrameCache::ref(std::string_view name) {
   if (name.empty()) return {};
   const std::size_t recentSlot = recentSlotOf(name);
   const Entry* const recent = recent_[recentSlot];
-  if (recent && sameName(recent->name, name)) [[likely]]
-    return FrameRef(recent);
+  if (recent && sameName(recent->name, name)) return FrameRef(recent);
   return refFurther(recentSlot, name);
 }
 

@@ -380,6 +380,9 @@ TEST_F(ListPlacing, ARemovalPlacesTheRowsChangedBeforeItWithoutTakingFromTheHeap
     if (changed <= 64) {
       EXPECT_EQ(support::allocationCount(), allocations);
       EXPECT_EQ(support::heapInUse(), heap);
+    } else {
+      // The room for every row's length, which this removal took, goes back with it.
+      EXPECT_LE(support::heapInUse(), heap);
     }
     expectArranged(true);
   }

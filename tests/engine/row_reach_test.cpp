@@ -28,7 +28,8 @@ struct Looked final : Node {
 /// Two lists side by side of 60 rows of 100 by 10, of which the first ten show: each row holds a counted part and a button of the
 /// size of the row.png frame on its centre, in the first list, or of other.png, in the second. Row 40 of the first, the subject,
 /// also holds a button that shows key.png, pressed.png and late.png, which is not yet in the cache, with a caption; a label; a check
-/// box of the loose image "box.png", not yet read; and an image of image.png.
+/// box of the loose image "box.png", not yet read; and an image of image.png. Row 45 holds a button of also.png pressed as
+/// pressed.png, and row 50 one of also.png alone.
 class Rows {
  public:
   static constexpr int count = 60;
@@ -48,7 +49,7 @@ class Rows {
 
   Rows() {
     for (const char* loose : {"/art/box.png", "/art/flag.png"}) fake.looseFiles[loose] = {10, 10};
-    for (const char* name : {"row.png", "other.png", "key.png", "pressed.png", "image.png", "unshown.png"}) add(name, {10, 10});
+    for (const char* name : {"row.png", "other.png", "key.png", "pressed.png", "also.png", "image.png", "unshown.png"}) add(name, {10, 10});
     first = list({0, 200, 100, 100});
     second = list({200, 200, 100, 100});
     for (int number = 0; number < 2 * count; ++number) fill(number < count ? *first : *second, number < count ? "row.png" : "other.png");
@@ -65,6 +66,11 @@ class Rows {
     image = subject.addChild(std::make_unique<ImageView>());
     image->setFrame("image.png");
     image->setPosition({90, 5});
+    for (const auto& [row, pressed] : {std::pair{45, "pressed.png"}, std::pair{50, ""}}) {
+      auto* sharing = rows[static_cast<std::size_t>(row)]->addChild(std::make_unique<Button>());
+      sharing->setImages({"also.png", pressed, ""});
+      sharing->setPosition({20, 5});
+    }
     // Drawn and measured, and again, so that the next frame is a steady one.
     scene.paint();
     scene.paint();
@@ -132,11 +138,18 @@ TEST(RowReach, IsForgottenForTheRowsWhoseReachWasFoundFromWhatChangedAndNoOthers
   const Case cases[] = {
       // What the subject's button shows, as it comes or changes size.
       {"the button's key frame at another size", added("key.png", {30, 30}), subject},
-      {"its pressed picture at another size", added("pressed.png", {30, 30}), subject},
+      {"its pressed picture at another size, which row 45 shows too", added("pressed.png", {30, 30}),
+       [](const Rows& rows) {
+         return std::set<const Looked*>{rows.parts[40], rows.parts[45]};
+       }},
+      {"the key frame of rows 45 and 50", added("also.png", {30, 30}),
+       [](const Rows& rows) {
+         return std::set<const Looked*>{rows.parts[45], rows.parts[50]};
+       }},
       {"its disabled picture, coming late", added("late.png", {30, 30}), subject},
-      {"its pressed picture in a sheet among others",
+      {"its disabled picture in a sheet among others",
        [](Rows& rows) {
-         rows.world.frames().add(SpriteSheet{{"unshown.png", support::frameOf({40, 40})}, {"pressed.png", support::frameOf({30, 30})}});
+         rows.world.frames().add(SpriteSheet{{"unshown.png", support::frameOf({40, 40})}, {"late.png", support::frameOf({30, 30})}});
        },
        subject},
       {"the check box's loose image, read", [](Rows& rows) { (void)rows.world.looseImage("box.png"); }, subject},

@@ -970,7 +970,7 @@ TEST_F(Threads, ACopyOfALabelsTextKeptOnAnotherThreadHoldsItsTextAsLongAsItIsKep
 
 // Copies made at once on several threads from the same copy of a chat, each of it grown by a line of its own: one of them writes its
 // line in the room after the characters that they share, and each holds its own text.
-TEST(TextCopies, MadeAtOnceFromTheSameCopyEachHoldTheirOwn) {
+TEST_F(Threads, CopiesMadeAtOnceFromTheSameCopyEachHoldTheirOwn) {
   std::string chat;
   while (chat.size() < 10'000) chat += "行会战今晚八点开始 " + std::to_string(chat.size()) + "\n";
   for (int round = 0; round < 50; ++round) {

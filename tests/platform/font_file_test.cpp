@@ -76,10 +76,13 @@ TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
     int kept;
     /// Written at its end once it is cut, as a copy goes on.
     std::string then;
+    /// Whether the text that meets the cut was measured before it, so that only its glyphs are read after.
+    bool measuredBefore = false;
   } cases[] = {
       {"cut to nothing", 0, ""},
       {"cut in the middle", 8, ""},
       {"cut to nothing and written again in part", 0, std::string(std::size_t{1} << 20, '\xFF')},
+      {"cut in the middle, the text measured before", 8, "", true},
   };
   const std::string before = "早上好，今天行会战八点开始 ok";
   std::string after;
@@ -97,13 +100,18 @@ TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
     const engine::TextStyle style{.size = 20};
     const engine::Size measured = typesetter.measure(before, style);
     const std::vector<std::uint32_t> drawn = pixelsOf(typesetter, before, style);
+    if (each.measuredBefore) typesetter.measure(after, style);
 
     fs::resize_file(fonts.font(), fs::file_size(fonts.font()) * each.kept / 16);
     std::ofstream(fonts.font(), std::ios::binary | std::ios::app) << each.then;
     testing::internal::CaptureStderr();
-    typesetter.measure(after, style);
-    pixelsOf(typesetter, after, style);
-    pixelsOf(typesetter, after, {.size = 31});
+    // Measured alone, or drawn alone.
+    if (each.measuredBefore) {
+      pixelsOf(typesetter, after, style);
+    } else {
+      typesetter.measure(after, style);
+      typesetter.measure(after, {.size = 31});
+    }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot read " + sdl::quote(fonts.font().string()) +
                                                           ": it was cut short while in use, and only the glyphs read before are drawn\n");
     EXPECT_EQ(typesetter.measure(before, style), measured);
@@ -166,7 +174,10 @@ TEST(MappedFileDeathTest, PassesOtherBusErrorsOn) {
       testing::KilledBySignal(SIGBUS), "");
   EXPECT_EXIT(
       {
-        std::signal(SIGBUS, [](int) { std::_Exit(42); });
+        struct sigaction handler {};
+        handler.sa_sigaction = [](int, siginfo_t*, void*) { std::_Exit(42); };
+        handler.sa_flags = SA_SIGINFO;
+        ::sigaction(SIGBUS, &handler, nullptr);
         const sdl::MappedFile mapped(folder / "file");
         ::raise(SIGBUS);
       },

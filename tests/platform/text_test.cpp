@@ -450,7 +450,7 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
       {"a line added to a text of a block and a run", paragraphs(0, 33), paragraphs(0, 33) + "ok"},
       {"a run dropped from a text of one block", paragraphs(0, 32), paragraphs(1, 31)},
       {"a run dropped in the middle of a block", paragraphs(0, 32), paragraphs(0, 10) + paragraphs(11, 21)},
-      {"two runs dropped in the middle of a block", paragraphs(0, 40), paragraphs(0, 3) + paragraphs(5, 35)},
+      {"two runs dropped in the middle of a block", paragraphs(0, 32), paragraphs(0, 3) + paragraphs(5, 27)},
       {"the last run of a block dropped", paragraphs(0, 40), paragraphs(0, 31) + paragraphs(32, 8)},
       {"two runs of a block in each other's place", paragraphs(0, 32),
        paragraphs(0, 3) + paragraphs(4, 1) + paragraphs(3, 1) + paragraphs(5, 27)},
@@ -1205,7 +1205,7 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
 }
 
 // A piece that a picture does not have is refused with one line that names it, whether it is painted or asked of the cache, and a
-// picture of nothing to see has none; the cache stays as it was.
+// picture of nothing to see has none; the cache stays as it was, and no such piece is said to be painted alike.
 TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
   std::string chat;
   for (int line = 0; chat.size() < 5'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
@@ -1245,6 +1245,7 @@ TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
       };
       refused([&] { (void)typesetter.paint(picture, piece.first, piece.second); });
       refused([&] { (void)cache.piece(piece.first, piece.second); });
+      EXPECT_FALSE(typesetter.paintsAlike(picture, picture, piece.first, piece.second)) << what;
     }
     EXPECT_EQ(cache.bytes(), bytes) << what;
     EXPECT_EQ(cache.piecesPainted(), rows > 0 ? 1 : 0) << what;
@@ -1297,8 +1298,8 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
   }
 }
 
-/// The default font's file, its faces asking for a gap of half an em between lines, alone in a folder that the font finder searches
-/// alone while the environment says so.
+/// The default font's file, its faces asking for a wide gap between lines, alone in a folder that the font finder searches alone while
+/// the environment says so.
 class FontWithALineGap {
  public:
   FontWithALineGap() {
@@ -1364,6 +1365,7 @@ TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
   } library;
   const FontWithALineGap font;
   const auto typesetter = font.typesetter();
+  ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
   for (const int size : {20, 33}) {
     const sdl::FontHandle face(TTF_OpenFont(font.path().c_str(), size));
     ASSERT_TRUE(face);
@@ -2128,6 +2130,8 @@ TEST(TextCache, DrawsATextAsAFreshOneDoesWhateverElseItDrewBefore) {
       {"after more glyphs than the font library keeps", {{ideographs, {.size = 48, .wrapWidth = width}}}, {"行会战今晚八点开始 jÅ", {}}},
       {"after itself at another scale and wrap width", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {.size = 20, .wrapWidth = 300}, 2}},
       {"after itself at another scale and size", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {.size = 24, .wrapWidth = 150}, 2}},
+      // Where the system has that font, as most have a Latin font beside the Chinese one.
+      {"after itself at another scale and font", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {"DejaVu Sans", 20, 150}, 2}},
       {"after itself at another scale and alignment",
        {{chat, {.size = 20, .wrapWidth = 150}}},
        {chat, {.size = 20, .wrapWidth = 150}, 1.5f, engine::HAlign::right}},

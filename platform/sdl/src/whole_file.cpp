@@ -87,7 +87,6 @@ class PartFile {
     if (!named_) ::unlink(path_.c_str());
   }
 
-  int descriptor() const { return descriptor_; }
   Failure close() {
     const int descriptor = std::exchange(descriptor_, -1);
     if (::close(descriptor) != 0 && errno != EINTR) return lastError();
