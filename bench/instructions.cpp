@@ -14,6 +14,7 @@
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
 #include "chat_history.h"
+#include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
@@ -51,6 +52,11 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   for (int removal = 0; removal < removals; ++removal) taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
 }
 
+/// Takes out the row in the middle once, kept so that destroying it is not counted.
+[[gnu::noinline]] void countedRemoval(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
+  taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
+}
+
 /// Empties the list and fills it again with as many guild rows, scrolled to its middle.
 [[gnu::noinline]] void countedRefill(engine::ListView& list) {
   list.removeAllChildren();
@@ -82,6 +88,24 @@ void warmUp(engine::Engine& engine) {
 
 [[gnu::noinline]] void countedFrames(engine::Engine& engine) {
   for (int frame = 0; frame < frames; ++frame) {
+    engine.update(1.f / 60);
+    (void)engine.scene().paint();
+  }
+}
+
+/// A sheet of 64 frames that no row shows, each of the size given, and with them the badge if told.
+engine::SpriteSheet arrivingSheet(float side, bool badge) {
+  const engine::SpriteFrame frame{.size = {side, side}, .kept = engine::Rect::of({side, side})};
+  engine::SpriteSheet sheet;
+  for (int number = 0; number < 64; ++number) sheet.push_back({"bench_unshown_" + std::to_string(number) + ".png", frame});
+  if (badge) sheet.push_back({"bench_badge.png", frame});
+  return sheet;
+}
+
+/// Frames of the list, each after the sheet came at another size than it had, with the badge that every hundredth row shows or not.
+[[gnu::noinline]] void countedArrivals(engine::Engine& engine, bool badge) {
+  for (int frame = 0; frame < redraws; ++frame) {
+    engine.frames().add(arrivingSheet(frame % 2 == 0 ? 30 : 10, badge));
     engine.update(1.f / 60);
     (void)engine.scene().paint();
   }
@@ -169,6 +193,12 @@ int main(int argc, char** argv) {
     countedBuilding();
   } else if (operation == "list-removals") {
     countedRemovals(longList(host), taken);
+  } else if (operation.starts_with("list-removal-after-a-change-")) {
+    // From the list of so many rows, right after a frame, not counted, in which the owner changed the second row's scale.
+    engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
+    list.children()[1]->setScale({1.02f, 1.02f});
+    warmUp(host.engine());
+    countedRemoval(list, taken);
   } else if (operation == "node-removals") {
     engine::Node& node = *host.engine().scene().addChild(std::make_unique<engine::Panel>());
     for (int row = 0; row < rows; ++row) node.addChild(std::make_unique<engine::Panel>());
@@ -194,6 +224,17 @@ int main(int argc, char** argv) {
     list.scrollTo(list.scrollLimit() / 2);
     host.engine().scene().paint();
     countedFrames(host.engine());
+  } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
+    // 100,000 rows, every hundredth of which holds a button that shows the badge.
+    engine::ListView& list = longList(host, 100'000);
+    host.engine().frames().add(arrivingSheet(10, true));
+    for (std::size_t row = 0; row < list.children().size(); row += 100) {
+      auto* badge = list.children()[row]->addChild(std::make_unique<engine::Button>());
+      badge->setImages({"bench_badge.png", "", ""});
+      badge->setPosition({40, 30});
+    }
+    warmUp(host.engine());
+    countedArrivals(host.engine(), operation == "shown-arrivals");
   } else if (operation == "list-taps") {
     const engine::ListView& list = longList(host);
     countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
@@ -248,8 +289,9 @@ int main(int argc, char** argv) {
     countedZoom(host.engine(), canvases);
   } else {
     std::fputs(
-        "usage: layout-instructions building|list-removals|node-removals|bag-frames|list-frames|far-list-frames-PERCENT|list-taps|"
-        "list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "usage: layout-instructions building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"
+        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
+        "shown-arrivals|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         stderr);
     return 1;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <random>
@@ -205,6 +206,85 @@ void FrameOfAScrolledList(benchmark::State& state) {
   }
 }
 
+/// What comes to the frame cache before a frame of a long list, in `FrameAfterArrival`.
+enum class Arrival : std::uint8_t {
+  /// Nothing: a steady frame, timed as the others are.
+  none,
+  /// A sheet of 64 frames that no row shows, each at another size than it had.
+  unshownSheet,
+  /// A sheet of 64 frames of names that the cache has never held.
+  newSheet,
+  /// One frame that no row shows, at another size than it had.
+  unshownFrame,
+  /// The badge that one row in a hundred shows, at another size than it had, in a sheet among the 64 that no row shows.
+  shownSheet,
+  /// The badge alone, at another size.
+  shownFrame,
+  /// Nothing, but each badge is told by a setter that what it draws past its box may have changed, which has its row measured anew.
+  badgesTold,
+};
+
+/// A frame of a list of so many guild rows, scrolled to its middle, after `state.range(1)`, an `Arrival`, came to the cache, which is
+/// not timed; every hundredth row also holds a button that shows the badge. The mean of the frames alone.
+void FrameAfterArrival(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  engine::ListView& list = longList(host, state);
+  engine::Engine& engine = host.engine();
+  engine::FrameCache& frames = engine.frames();
+  const auto frameOf = [](float side) { return engine::SpriteFrame{.size = {side, side}, .kept = engine::Rect::of({side, side})}; };
+  frames.add("bench_badge.png", frameOf(20));
+  std::vector<engine::Button*> badges;
+  for (std::size_t row = 0; row < list.children().size(); row += 100) {
+    auto* badge = list.children()[row]->addChild(std::make_unique<engine::Button>());
+    badge->setImages({"bench_badge.png", "", ""});
+    badge->setPosition({40, 30});
+    badges.push_back(badge);
+  }
+  const auto sheet = [&](float side, const std::string& prefix, bool badge) {
+    engine::SpriteSheet made;
+    for (int frame = 0; frame < 64; ++frame) made.push_back({prefix + std::to_string(frame) + ".png", frameOf(side)});
+    if (badge) made.push_back({"bench_badge.png", frameOf(side)});
+    return made;
+  };
+  frames.add(sheet(10, "bench_unshown_", false));
+  engine.update(1.f / 60);
+  (void)engine.scene().paint();
+  const auto arrival = static_cast<Arrival>(state.range(1));
+  float side = 10;
+  int sheets = 0;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    // Between 10 and 30 points, which neither the badge's row nor any other reaches past.
+    side = side == 10 ? 30 : 10;
+    switch (arrival) {
+      case Arrival::none:
+        break;
+      case Arrival::unshownSheet:
+        frames.add(sheet(side, "bench_unshown_", false));
+        break;
+      case Arrival::newSheet:
+        frames.add(sheet(side, "bench_new_" + std::to_string(sheets++) + "_", false));
+        break;
+      case Arrival::unshownFrame:
+        frames.add("bench_unshown_0.png", frameOf(side));
+        break;
+      case Arrival::shownSheet:
+        frames.add(sheet(side, "bench_unshown_", true));
+        break;
+      case Arrival::shownFrame:
+        frames.add("bench_badge.png", frameOf(side));
+        break;
+      case Arrival::badgesTold:
+        for (engine::Button* badge : badges) badge->setNineSlice(false);
+        break;
+    }
+    const Clock::time_point start = Clock::now();
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
 /// Takes out the row in the middle, which is on screen, and puts it back at the end.
 void TakeRowOutOfLongList(benchmark::State& state) {
   engine::ListView& list = longList(owner(), state);
@@ -290,6 +370,28 @@ double microseconds(const Operation& operation) {
   const Clock::time_point start = Clock::now();
   operation();
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+/// The median of removals of the row in the middle of a list just filled and drawn, each right after a frame in which the owner
+/// changed the second row's scale: the removal places the changed row again, as the first after a fill finds the list in no cache.
+void RemovalAfterAChange(benchmark::State& state) {
+  viewer::Owner& host = owner();
+  engine::Engine& engine = host.engine();
+  std::vector<double> times;
+  times.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::unique_ptr<engine::Node> taken;
+  for (auto _ : state) {
+    taken.reset();
+    engine::ListView& list = longList(host, state);
+    list.children()[1]->setScale({1.02f, 1.02f});
+    engine.update(1.f / 60);
+    benchmark::DoNotOptimize(engine.scene().paint().data());
+    engine::Node& middle = *list.children()[list.children().size() / 2];
+    times.push_back(microseconds([&] { taken = middle.removeFromParent(); }));
+  }
+  const auto half = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+  std::nth_element(times.begin(), half, times.end());
+  state.counters["median"] = *half;
 }
 
 /// A plain node, or a list of 870 by 360, and a row for it.
@@ -468,6 +570,55 @@ void ChangeChat(benchmark::State& state) {
     canvas.draw(host.engine().scene().paint());
   }
   host.engine().scene().removeAllChildren();
+}
+
+/// The processor time that the thread has taken, which a page fault that it takes counts in, and waiting for the processor does not.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The median of a few figures.
+double medianOf(std::vector<double> figures) {
+  std::ranges::sort(figures);
+  const std::size_t middle = figures.size() / 2;
+  return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+/// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, after
+/// each of the first four lines added since it was first drawn, the whole history given to the label each time, as an owner gives it.
+/// Each chat is a text of its own on a platform of its own, which has rendered only the glyphs of the first frame, as in a process
+/// that has just shown the chat. Its time is the median of the four; `later` is that of the 8th to the 37th lines, in ms.
+void FirstLinesAddedToAChat(benchmark::State& state) {
+  owner();
+  std::size_t number = 0;
+  std::vector<double> later;
+  for (auto _ : state) {
+    sdl::Platform platform(STAND_IN_ART);
+    engine::Engine engine(platform.ports(), viewer::Owner::screen);
+    auto* label = engine.scene().addChild(std::make_unique<engine::Label>());
+    label->setWrapBox({400, 0});
+    label->setAnchor({0.5, 0});
+    label->setPosition({568, 0});
+    sdl::Canvas canvas(platform, engine::Rect::of(viewer::Owner::screen));
+    std::string history = chatHistory(static_cast<std::size_t>(state.range(0)), ++number);
+    label->setText(history);
+    canvas.draw(engine.scene().paint());
+    std::mt19937 random(7);
+    std::vector<double> first;
+    for (int line = 0; line < 37; ++line) {
+      (history += chatLine(random)) += '\n';
+      const double start = threadSeconds();
+      label->setText(history);
+      canvas.draw(engine.scene().paint());
+      const double seconds = threadSeconds() - start;
+      if (line < 4) first.push_back(seconds);
+      if (line >= 7) later.push_back(seconds);
+    }
+    state.SetIterationTime(medianOf(first));
+  }
+  state.counters["later"] = medianOf(later) * 1e3;
 }
 
 /// What a megabyte of text that players may write is made of.
@@ -782,9 +933,13 @@ BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfAScrolledList)->ArgsProduct({{300'000}, {10, 50, 90}});
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+// The rows, and what came before the frame, as `Arrival` numbers it. The new sheets grow the cache, so their frames are fewer.
+BENCHMARK(FrameAfterArrival)->ArgsProduct({{100'000}, {0, 1, 3, 4, 5, 6}})->UseManualTime();
+BENCHMARK(FrameAfterArrival)->Args({100'000, 2})->UseManualTime()->Iterations(2'000);
 BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
 BENCHMARK(RemovalsFromTheMiddle)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(RemovalAfterAChange)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(21);
 BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
@@ -798,6 +953,7 @@ BENCHMARK_CAPTURE(ZoomChat, first, false)->Arg(1'000'000)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(ZoomChat, again, true)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // The history's length, and what changes: a line added, nothing, a line added and the first dropped, the middle line.
 BENCHMARK(ChangeChat)->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLinesAddedToAChat)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 // The kind, and the wrap width: none, or 400 points.
 BENCHMARK(LayOutMegabyte)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 400}})->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstLayout)->Arg(10'000)->Unit(benchmark::kMillisecond);
@@ -870,6 +1026,17 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 1.5);
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
     }
+    // From the first line added after the chat is first drawn, bound as a line added is by the best of the text engines that a game
+    // could use instead, in the first lines added after those first draw it and in the later ones, measured on the same core.
+    for (const auto& [size, bytes, first, later] :
+         {std::tuple{"100 kB", "100000", 0.65, 0.52}, std::tuple{"1 MB", "1000000", 0.65, 0.47}}) {
+      const std::string name = "FirstLinesAddedToAChat/" + std::string(bytes) + "/iterations:7/manual_time";
+      if (const Run* run = find(name)) {
+        print(("A line added to a " + std::string(size) + " chat just drawn, the first 4 (ms)").c_str(),
+              1e3 * run->GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run->time_unit), first);
+      }
+      counter(("A line added to a " + std::string(size) + " chat just drawn, the 8th to 37th (ms)").c_str(), name, "later", later);
+    }
     ratio("Redrawing a 1 MB chat unchanged against 100 kB", "ChangeChat/1000000/1", "ChangeChat/100000/1", 1, 1.25);
     // A line added costs what the line does, whatever the length of the text before it.
     ratio("A line added to a 1 MB chat against one of 100 kB", "ChangeChat/1000000/0", "ChangeChat/100000/0", 1, 1.1);
@@ -924,6 +1091,17 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       ratio(("A frame of 300,000 rows scrolled to " + std::string(written) + " against 10%").c_str(),
             "FrameOfAScrolledList/300000/" + std::string(share), "FrameOfAScrolledList/300000/10", 1, 1.1);
     ratio("A tap on a list of 100,000 rows against 10,000", "TapOnLongList/100000", "TapOnLongList/10000", 1, 1.25);
+    // On 100,000 rows, a frame that comes costs the measures of the rows that show it: of none, and the next frame is a steady one;
+    // or of those, as when a setter of each tells its row.
+    for (const auto& [what, arrival] :
+         {std::pair{"64 frames that no row shows came resized", "1"}, std::pair{"64 frames of new names came", "2"},
+          std::pair{"a frame that no row shows came resized", "3"}})
+      timedRatio("A frame after " + std::string(what) + ", against steady", "FrameAfterArrival/100000/" + std::string(arrival),
+                 "FrameAfterArrival/100000/0", 2);
+    for (const auto& [what, arrival] :
+         {std::pair{"a sheet resized 1,000 rows' badge", "4"}, std::pair{"1,000 rows' badge came resized", "5"}})
+      timedRatio("A frame after " + std::string(what) + ", against setters", "FrameAfterArrival/100000/" + std::string(arrival),
+                 "FrameAfterArrival/100000/6", 2);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
     // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser.
@@ -935,6 +1113,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, bound,
               "1000");
     }
+    // The first removal from a list just filled, right after a frame in which one row changed, which it places again: what it reads
+    // of the list's structures is in no cache, and more of it as the list grows.
+    for (const auto& [rows, written, bound] : {std::tuple{"10000", "10,000", 6}, std::tuple{"100000", "100,000", 8}})
+      counterRatio("Median first removal after a change" + std::string(" of ") + written + " rows against 100", "RemovalAfterAChange", rows,
+                   "100", "median", bound, "/iterations:21");
     // A run of children: each dearest single addition under a 16th of a frame, each dearest single removal against that at 100.
     for (const auto& [rows, written] : {std::pair{"100", "100"}, std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
       const std::string from = std::string(" from ") + written + " children (ms)";
@@ -971,6 +1154,16 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     const Run* const run = find(measured);
     const Run* const base = find(baseline);
     if (run && base) print(what, seconds(*run) / seconds(*base) / timesTheWork, bound);
+  }
+  /// The same for benchmarks that time their operations themselves, and leave out what they do between them.
+  void timedRatio(const std::string& what, const std::string& measured, const std::string& baseline, double bound) const {
+    const auto timed = [this](const std::string& name) {
+      const Run* const counted = find(name + "/iterations:2000/manual_time");
+      return counted ? counted : find(name + "/manual_time");
+    };
+    const Run* const run = timed(measured);
+    const Run* const base = timed(baseline);
+    if (run && base) print(what.c_str(), run->GetAdjustedRealTime() / base->GetAdjustedRealTime(), bound);
   }
   /// The dearest single operation on a list of so many rows against that on a list of 100.
   void dearest(const std::string& what, const std::string& name, const std::string& rows, double bound,

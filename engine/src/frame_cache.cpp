@@ -1,5 +1,6 @@
 #include "engine/frame_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -70,15 +71,41 @@ bool sameName(std::string_view one, std::string_view other) {
 
 FrameCache::FrameCache() : thread_(threads::here()) {}
 
+FrameCache::~FrameCache() {
+  // Nodes may outlive their engine, and their links then tie to nothing.
+  for (Entry& entry : entries_) {
+    while (entry.links) entry.links->letGo();
+  }
+}
+
+void FrameCache::readyTieFurther(const std::array<FrameRef, 3>& shown, const Entry* first) {
+  for (const FrameRef& ref : shown)
+    if (ref.entry_ && ref.entry_ != first) {
+      if (std::ranges::find(ref.entry_->partners, first) == ref.entry_->partners.end()) ref.entry_->partners.push_back(first);
+      ref.entry_->lastPartner = first;
+    }
+}
+
+void FrameCache::tell(const Entry& entry, FirstFailure& failure) noexcept {
+  const auto told = [&failure](const FrameLink& link) { failure.run([&link] { FrameLink::told(*link.node_); }); };
+  for (const FrameLink* link = entry.links; link; link = link->next_) told(*link);
+  for (const Entry* const partner : entry.partners)
+    for (const FrameLink* link = partner->links; link; link = link->next_)
+      if (FrameLink::shows(*link->node_, FrameRef(&entry))) told(*link);
+}
+
 void FrameCache::checkThread(const char* call) const { threads::check(thread_, call, "frame cache"); }
 
 void FrameCache::add(std::string_view name, SpriteFrame frame) {
   checkThread("FrameCache::add");
   checkFinite(name, frame);
-  const std::size_t known = entries_.size();
   Entry& entry = this->entry(name);
-  if (entries_.size() == known && resizes(entry, frame)) ++resizes_;
+  const bool told = tells(entry, frame);
   entry.frame = std::move(frame);
+  if (!told) return;
+  FirstFailure failure;
+  tell(entry, failure);
+  failure.rethrow();
 }
 
 void FrameCache::add(SpriteSheet sheet) {
@@ -87,14 +114,16 @@ void FrameCache::add(SpriteSheet sheet) {
   // The entries first, which is all that can run out of memory: an entry without its frame is one that a reference was taken for.
   std::vector<Entry*> entries;
   entries.reserve(sheet.size());
-  bool resized = false;
+  std::vector<const Entry*> told;
   for (const auto& [name, frame] : sheet) {
-    const std::size_t known = entries_.size();
     entries.push_back(&entry(name));
-    resized = resized || (entries_.size() == known && resizes(*entries.back(), frame));
+    if (tells(*entries.back(), frame)) told.push_back(entries.back());
   }
   for (std::size_t at = 0; at < sheet.size(); ++at) entries[at]->frame = std::move(sheet[at].frame);
-  if (resized) ++resizes_;
+  // Once all are in, so that a node told reads the sheet whole.
+  FirstFailure failure;
+  for (const Entry* const entry : told) tell(*entry, failure);
+  failure.rethrow();
 }
 
 const SpriteFrame* FrameCache::find(std::string_view name) const {
@@ -108,8 +137,7 @@ FrameRef FrameCache::ref(std::string_view name) {
   if (name.empty()) return {};
   const std::size_t recentSlot = recentSlotOf(name);
   const Entry* const recent = recent_[recentSlot];
-  if (recent && sameName(recent->name, name)) [[likely]]
-    return FrameRef(recent);
+  if (recent && sameName(recent->name, name)) return FrameRef(recent);
   return refFurther(recentSlot, name);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/button.h"
 #include "text_measures.h"
 #include "turning.h"
 
@@ -27,8 +28,7 @@ inline float Reach::heightOf(const Node& node) {
   if (node.plainBox_) return node.size_.height;
   // The same class, for certain, where the same description of it is found; a label's class is final.
   if (&typeid(node) == &typeid(Label))
-    if (const float* const kept = keptHeightOf(static_cast<const Label&>(node))) [[likely]]
-      return *kept;
+    if (const float* const kept = keptHeightOf(static_cast<const Label&>(node))) return *kept;
   return node.height();
 }
 
@@ -61,23 +61,37 @@ bool Node::changing(const char* call, Change change, const void* value) {
     if (Reach::hasValue(*this, change, value)) return false;
     static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this);
   }
+  // A part tells the node that draws it, which checks the thread as for a change of its own.
+  if (Node* const part = Reach::forgetUp(*this)) part->partChanging("a node within a part");
+  return true;
+}
+
+Node* Reach::forgetUp(Node& changed) noexcept {
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
   // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
-  for (Node* node = this; node->reachKnown_; node = node->parent_) {
+  for (Node* node = &changed; node->reachKnown_; node = node->parent_) {
     node->reachKnown_ = false;
     Node* const parent = node->parent_;
-    // A part tells the node that draws it.
-    if (!parent) {
-      if (node->isPart_) node->partChanging("a node within a part");
-      break;
-    }
+    if (!parent) return node->isPart_ ? node : nullptr;
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
     if (parent->watchesChildren_ && parent->scrollShift()) {
       static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
       break;
     }
   }
-  return true;
+  return nullptr;
+}
+
+void FrameLink::told(Node& node) { Reach::frameCame(node); }
+
+bool FrameLink::shows(const Node& node, const FrameRef& frame) { return Reach::shows(node, frame); }
+
+// Controls alone follow frames.
+bool Reach::shows(const Node& node, const FrameRef& frame) { return static_cast<const Control&>(node).shows(frame); }
+
+void Reach::frameCame(Node& node) {
+  // What the node draws past its box may have changed, as by a setter of its own.
+  if (Node* const part = forgetUp(node)) part->partChanging("FrameCache::add");
 }
 
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
@@ -135,8 +149,7 @@ Reach::HeightsTaken Reach::takeHeightsInRun(const Node& node, float scale, float
   // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
   // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
   const std::unique_ptr<Node>* const run = node.children_.inOneRun();
-  if (!run) [[unlikely]]
-    return takeHeightsOfMany(node, scale, offset, from, length);
+  if (!run) return takeHeightsOfMany(node, scale, offset, from, length);
   bool found = false;
   for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
     if (!takeHeightsOf<Inlined>(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
@@ -154,7 +167,7 @@ template <int Inlined>
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
   Upward own{};
-  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
+  if (inner.rotation_ == 0 && !inner.placedByParent_) {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
   } else {
     const std::optional<Upward> placed = upwardOfPlaced(inner);
@@ -162,7 +175,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
     own = *placed;
   }
   // What the node draws holds its box, which is taken below all the same.
-  if (inner.drawsPastBox_) [[unlikely]]
+  if (inner.drawsPastBox_)
     if (const std::optional<Rect> drawn = inner.drawnArea())
       takeDrawnHeights(*drawn, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   // As the maps multiply, with nothing across.
@@ -188,8 +201,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
   } else {
     within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
   }
-  if (within.heights == Heights::turned) [[unlikely]]
-    return false;
+  if (within.heights == Heights::turned) return false;
   from = within.reach.from;
   length = within.reach.length;
   found = found || within.heights == Heights::found;
@@ -255,7 +267,7 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   for (const auto& inner : node.children()) {
     if (marks) inner->reachKnown_ = true;
     const Transform innerMap = map * inner->toParent();
-    if (inner->drawsPastBox_) [[unlikely]] {
+    if (inner->drawsPastBox_) {
       found = takeDrawnArea(*inner, innerMap, reach) || found;
     } else if (const Size size = inner->size(); !size.isEmpty()) {
       const Rect box = innerMap.bounds(Rect::of(size));

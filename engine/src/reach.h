@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/frame_cache.h"
 #include "engine/node.h"
 #include "engine/overhang.h"
 
@@ -49,6 +50,20 @@ class Reach {
   /// heights may bring into view. Where the measure fails, `farthest` is as it was.
   static void takeUpAndDown(const Node& child, Overhang& farthest);
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
+  /// Before a change to the node, or to what it draws past its box: the measures that count it are forgotten, from the node up to the
+  /// child of the scroll view that measured it, which the view hears. Answers the part at the top, if the climb ended at one that
+  /// was measured, which is to tell the node that draws it.
+  static Node* forgetUp(Node& changed) noexcept;
+  /// Makes ready to follow those frames, as `follow` says; it may throw `std::bad_alloc`, and changes nothing that a reader sees.
+  static void readyToFollow(const std::array<FrameRef, 3>& frames) { FrameCache::readyTie(frames); }
+  /// Ties the link to the frames that the node shows by the references, after `readyToFollow` of the same, so that what the node
+  /// reaches is forgotten as a frame comes for one of their names, or comes at another size, as before a change of its own.
+  static void follow(FrameLink& link, Node& node, const std::array<FrameRef, 3>& frames) noexcept { FrameCache::tie(link, node, frames); }
+  /// Whether the node, whose link `follow` tied, shows the frame of the reference.
+  static bool shows(const Node& node, const FrameRef& frame);
+  /// Told by a link of the node as a frame comes for its name, or comes at another size. It throws what a part that the climb ends
+  /// at throws as it tells the node that draws it.
+  static void frameCame(Node& node);
   /// After a measure of the child that failed, so that it is measured whole the next time: what it marked below the child is below a
   /// node whose flag is clear.
   static void forget(const Node& child) { child.reachKnown_ = false; }
@@ -79,7 +94,7 @@ class Reach {
   /// it, its own or one of those that it holds, meets the clip. `content` maps the child's parent's space to the scene; `overhang` is
   /// the farthest that any child's content reaches past its box. A child without a size is never left out, wherever it lies.
   static bool showsWithin(const Node& child, const Transform& content, Rect clip, const Overhang& overhang, bool touching,
-                          KeptReach* kept = nullptr) {
+                          ChildrenReach* kept = nullptr) {
     if (child.size().isEmpty()) return true;
     // Drawing leaves out what meets the clip in no area, as it would draw nothing of it. Touching takes in what comes within the
     // margin of it, so that it finds every node that holds a point in the view as `Node::isHitAt` decides it.
@@ -118,16 +133,37 @@ class Reach {
   /// The child's reach as `of` finds it, kept for the next walks: a measured child hears of every change within it, its own box's
   /// included, which clears its flag until the view measures it anew and forgets what it kept, and where the view places it, its map
   /// tells.
-  static Rect keptOf(const Node& child, KeptReach& kept) {
+  static Rect keptOf(const Node& child, ChildrenReach& kept) {
     const Transform map = child.toParent();
     const auto same = [](const Transform& one, const Transform& other) {
       return std::bit_cast<std::array<std::uint32_t, 6>>(one) == std::bit_cast<std::array<std::uint32_t, 6>>(other);
     };
-    if (kept.child == &child && isMeasured(child) && same(kept.map, map)) return kept.reach;
+    if (kept.child_ == &child && isMeasured(child) && same(kept.map_, map)) return kept.reach_;
     const Rect reach = of(child);
-    kept = {isMeasured(child) ? &child : nullptr, map, reach};
+    kept.child_ = isMeasured(child) ? &child : nullptr;
+    kept.map_ = map;
+    kept.reach_ = reach;
     return reach;
   }
+  /// Measures how far a scroll view's child's content reaches, unless it is measured, into what the view keeps, for the direction
+  /// that the view scrolls in: across a vertical view, it reaches everywhere. A child measured anew is no longer the one whose reach
+  /// the walks kept. If the measure throws, the child is not counted as measured.
+  [[gnu::always_inline]] static void measureChild(const Node& child, ChildrenReach& kept, bool vertical) {
+    if (isMeasured(child)) return;
+    if (kept.child_ == &child) kept.child_ = nullptr;
+    try {
+      if (vertical) {
+        takeUpAndDown(child, kept.farthest_);
+      } else {
+        kept.farthest_ = kept.farthest_.farthest(measure(child));
+      }
+    } catch (...) {
+      forget(child);
+      throw;
+    }
+  }
+  /// What a view keeps of its children's reach, forgotten as all go, or all are to be measured anew.
+  static void forgetAll(ChildrenReach& kept) noexcept { kept = {}; }
 
   /// How far a scroll view grows the stretch of its children's space that `clip` covers along its direction, `from` to `to`, beyond the
   /// farthest reach of their content, so that the children that it leaves out are those that `showsWithin` would. Where the children

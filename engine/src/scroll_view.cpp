@@ -8,7 +8,6 @@
 #include <new>
 #include <utility>
 
-#include "engine/engine.h"
 #include "engine/scene.h"
 #include "reach.h"
 #include "room.h"
@@ -187,7 +186,12 @@ void ScrollView::orderChanged(const Node& child) noexcept {
 
 void ScrollView::forgetMeasures() const noexcept {
   forEachChild([](const Node& child) { Reach::forget(child); });
-  overhang_ = {};
+  Reach::forgetAll(reach_);
+}
+
+void ScrollView::childrenRemoved() noexcept {
+  forgetOrder();
+  Reach::forgetAll(reach_);
 }
 
 void ScrollView::clearUnchecked() const {
@@ -199,21 +203,6 @@ void ScrollView::clearUnchecked() const {
 
 [[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
-}
-
-[[gnu::always_inline]] inline void ScrollView::measure(const Node& child) const {
-  if (Reach::isMeasured(child)) return;
-  if (kept_.child == &child) kept_.child = nullptr;
-  try {
-    if (isVertical()) {
-      Reach::takeUpAndDown(child, overhang_);
-    } else {
-      overhang_ = overhang_.farthest(Reach::measure(child));
-    }
-  } catch (...) {
-    Reach::forget(child);
-    throw;
-  }
 }
 
 // A child is measured by the first frame that needs it, and not as it joins: an owner who fills a view more than once between frames
@@ -228,7 +217,7 @@ ScrollView::Order ScrollView::order() const {
     for (const std::uint32_t sequence : unchecked_) {
       const std::optional<std::size_t> place = placeOfSequence(sequence);
       if (!place) continue;
-      measure(*children()[*place]);
+      Reach::measureChild(*children()[*place], reach_, isVertical());
       kept = kept && keepsOrder(*place);
     }
     if (!kept) order_ = orderOfAll(false);
@@ -295,14 +284,14 @@ ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchF
       if (walk.count >= behind) {
         const Node& visited = *walk.reached[(walk.count - behind) % walk.reached.size()];
         walk.fetching = !Reach::isMeasured(visited);
-        measure(visited);
+        Reach::measureChild(visited, reach_, isVertical());
         follow(visited);
       }
       ++walk.count;
     });
     for (std::size_t left = walk.count - std::min(walk.count, behind); left < walk.count; ++left) {
       const Node& visited = *walk.reached[left % walk.reached.size()];
-      measure(visited);
+      Reach::measureChild(visited, reach_, isVertical());
       follow(visited);
     }
   }
@@ -359,19 +348,10 @@ std::size_t ScrollView::firstPlace(std::size_t begin, std::size_t near, const Te
 }
 
 ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect clip) const {
-  // A picture that a child shows may have come at another size since it was measured, and the child hears nothing of it: all are
-  // measured anew then, with the order. Where there is no engine, there is no cache either, and the measures stand.
-  if (Engine* const engine = ownEngineIfAny("ScrollView::childrenWithin")) {
-    const std::uint64_t resizes = engine->frames().resizes();
-    if (resizes != measuredAtResizes_) [[unlikely]] {
-      forgetOrder();
-      forgetMeasures();
-      measuredAtResizes_ = resizes;
-    }
-  }
   // The order first, which measures the children that are not.
   const Order order = this->order();
-  const Showing all{0, children().size(), overhang_, &kept_};
+  const Overhang& overhang = reach_.farthest();
+  const Showing all{0, children().size(), overhang, &reach_};
   // Turned, the children's upright boxes in the scene reach further than the boxes do along the direction; squashed flat, nothing
   // shows.
   if (content.b != 0 || content.c != 0 || content.a * content.d == 0 || order == Order::none) return all;
@@ -382,10 +362,10 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
   float to = isVertical() ? std::max(corner.y, opposite.y) : std::max(corner.x, opposite.x);
   if (!(from <= to)) return all;
   // The children's boxes, grown as far as the farthest content reaches past a child's, and by the margin of the walk's own test.
-  const float margin = Reach::alongMargin(content, clip, from, to, overhang_, isVertical());
+  const float margin = Reach::alongMargin(content, clip, from, to, overhang, isVertical());
   if (!(margin < largest)) return all;
-  from -= margin + (isVertical() ? overhang_.top : overhang_.right);
-  to += margin + (isVertical() ? overhang_.bottom : overhang_.left);
+  from -= margin + (isVertical() ? overhang.top : overhang.right);
+  to += margin + (isVertical() ? overhang.bottom : overhang.left);
 
   if (order == Order::rising) {
     shownFrom_ = firstPlace(0, shownFrom_, [from](Stretch stretch) { return stretch.to >= from; });
@@ -394,7 +374,7 @@ ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect c
     shownFrom_ = firstPlace(0, shownFrom_, [to](Stretch stretch) { return stretch.from <= to; });
     shownTo_ = firstPlace(shownFrom_, shownTo_, [from](Stretch stretch) { return stretch.to < from; });
   }
-  return {shownFrom_, shownTo_, overhang_, &kept_};
+  return {shownFrom_, shownTo_, overhang, &reach_};
 }
 
 void ListView::setAlignment(Alignment alignment) {
@@ -428,6 +408,7 @@ void ListView::arrange() {
   if (renumbers) renumberChildren();
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
+  std::vector<float>().swap(measured_);
   allMoved_ = false;
   if (anew) {
     lengths_.shrink(count);
@@ -470,8 +451,7 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
-  if (!finite) [[unlikely]]
-    return sumLengths();
+  if (!finite) return sumLengths();
   noteSummed(added);
   length_ += change;
   longest_ = std::max(longest_, length_);
@@ -526,7 +506,7 @@ std::size_t ListView::room() const {
 [[gnu::always_inline]] inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
   // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
   // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
-  if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) [[likely]] {
+  if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) {
     const float from = placeAlong(atOrigin, before, placedFor_) + (isVertical() ? atOrigin.y : atOrigin.x);
     return Stretch{from, from + lengthOf(atOrigin)};
   }
@@ -553,8 +533,7 @@ void ListView::childAdded(Node& row) {
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.
-  if (sequence >= roomFor_) [[unlikely]]
-    makeRoom(sequence + std::size_t{1});
+  if (sequence >= roomFor_) makeRoom(sequence + std::size_t{1});
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
     // at - 2, at - 4 and so on below its lowest bit hold between them.
@@ -604,8 +583,7 @@ void ListView::forEachMoved(const Node& leaving, const Visit& visit) const {
 }
 
 void ListView::childLeaving(const Node& row) {
-  if (allMoved_ || !moved_.empty()) [[unlikely]]
-    measureMoved(row);
+  if (allMoved_ || !moved_.empty()) measureMoved(row);
 }
 
 void ListView::measureMoved(const Node& leaving) {
@@ -620,8 +598,7 @@ void ListView::childRemoved(const Node& row) noexcept {
   joined_.known = false;
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
-  if (allMoved_ || !moved_.empty()) [[unlikely]]
-    placeMoved(row);
+  if (allMoved_ || !moved_.empty()) placeMoved(row);
   // The last row gives back the room, as when all go at once.
   if (children().empty()) {
     ListView::childrenRemoved();
@@ -635,6 +612,7 @@ void ListView::childrenRemoved() noexcept {
   // With no rows, all room goes back, as `arrange` gives it.
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
+  std::vector<float>().swap(measured_);
   allMoved_ = false;
   lengths_.shrink(0);
   for (PagedArray<double>& sums : sums_) sums.shrink(0);
@@ -659,6 +637,9 @@ void ListView::noteMoved(Node& row) {
   if (moved_.size() < std::max<std::size_t>(64, children().size() / 8)) {
     try {
       moved_.push_back(&row);
+      // With room for the rows' lengths, which the removal that places them measures: the heap is not asked there, after a fill and
+      // its first frame have left it cold.
+      reserveFor(measured_, moved_.size());
       return;
     } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): without room to list it, all rows are looked at
     }
@@ -677,7 +658,10 @@ void ListView::placeMoved(const Node& leaving) noexcept {
   if (allMoved_) forgetOrder();
   allMoved_ = false;
   moved_.clear();
-  std::vector<float>().swap(measured_);
+  // The room stays for as many lengths as the list has room to list rows, so that a removal after listed changes neither takes from
+  // the heap nor gives back to it; that of a removal which measured every row goes back with it.
+  measured_.clear();
+  fitRoom(measured_, moved_.capacity(), 0);
 }
 
 Vec2 ListView::positionOf(const Node& row, Rect boxAtOrigin) const {

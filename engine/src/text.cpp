@@ -1,11 +1,13 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/ports.h"
 
@@ -22,25 +24,32 @@ float TextMeasurer::height(std::string_view text, const TextStyle& style) { retu
 
 void refuseFontSize(float size) {
   if (!std::isfinite(size)) throw std::invalid_argument("a font size must be finite");
-  std::ostringstream message;
-  message << "a font size must be from 0 to " << maxFontSize << " points, not " << size;
-  throw std::invalid_argument(message.str());
+  const auto text = [](float number, auto... format) {
+    std::array<char, 64> characters{};
+    return std::string(characters.data(), std::to_chars(characters.data(), characters.data() + characters.size(), number, format...).ptr);
+  };
+  // The size as given, in the shortest text that reads back as it, and the largest in whole points.
+  throw std::invalid_argument("a font size must be from 0 to " + text(maxFontSize, std::chars_format::fixed) + " points, not " +
+                              text(size));
 }
 
 std::shared_ptr<const TextCopy> TextCopy::make(std::string_view text, const TextCopy* before) {
   return std::make_shared<const TextCopy>(Made{}, text, before);
 }
 
-TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
-    : held_(text.size() > heldWithin ? std::make_unique_for_overwrite<char[]>(text.size()) : nullptr),
-      characters_(held_ ? held_.get() : within_),
-      size_(text.size()) {
+TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before) : characters_(within_), size_(text.size()) {
   static std::atomic<std::uint64_t> stamps{0};
-  char* const into = held_ ? held_.get() : within_;
   std::size_t copied = 0;
+  char* into = nullptr;
   if (before) {
-    // A piece at a time, compared while it is at hand and then copied, for as long as the two are alike.
     const std::string_view earlier = before->view();
+    // A text that may have grown at its end is compared with the copy before and copied only once it differs: one that begins with
+    // all of it is held in its characters.
+    const Characters* const shared = before->held_.get();
+    const bool mayHaveGrown = shared && text.size() > earlier.size() && text.size() <= shared->room &&
+                              shared->written.load(std::memory_order_relaxed) == earlier.size();
+    if (!mayHaveGrown) into = hold(text.size());
+    // A piece at a time, compared while it is at hand and then copied, for as long as the two are alike.
     const std::size_t most = std::min(earlier.size(), text.size());
     while (copied < most) {
       const std::size_t length = std::min(piece, most - copied);
@@ -51,15 +60,46 @@ TextCopy::TextCopy(Made, std::string_view text, const TextCopy* before)
             copied + static_cast<std::size_t>(std::ranges::mismatch(differing, earlier.substr(copied, length)).in1 - differing.begin());
         break;
       }
-      std::memcpy(into + copied, from, length);
+      if (into) std::memcpy(into + copied, from, length);
       copied += length;
       sameStart_ = copied;
     }
     stampBefore_ = before->stamp();
+    if (!into) {
+      if (sameStart_ == earlier.size() && grewInto(*before, text)) {
+        stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+        return;
+      }
+      into = hold(text.size());
+      std::memcpy(into, text.data(), copied);
+    }
     if (sameStart_ < text.size() && sameStart_ < earlier.size()) copied = findMoved(text, earlier, into, copied);
+  } else {
+    into = hold(text.size());
   }
   if (copied < text.size()) std::memcpy(into + copied, text.data() + copied, text.size() - copied);
   stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+char* TextCopy::hold(std::size_t size) {
+  if (size <= heldWithin) return within_;
+  auto characters = std::make_shared<Characters>();
+  characters->room = size < mayGrow ? size : size + size / 8;
+  characters->bytes = std::make_unique_for_overwrite<char[]>(characters->room);
+  characters->written.store(size, std::memory_order_relaxed);
+  held_ = std::move(characters);
+  characters_ = held_->bytes.get();
+  return held_->bytes.get();
+}
+
+bool TextCopy::grewInto(const TextCopy& before, std::string_view text) {
+  // Only one of the copies made from the same copy before takes the room after it; those made later copy their text.
+  std::size_t written = before.size_;
+  if (!before.held_->written.compare_exchange_strong(written, text.size(), std::memory_order_relaxed)) return false;
+  held_ = before.held_;
+  characters_ = held_->bytes.get();
+  std::memcpy(held_->bytes.get() + before.size_, text.data() + before.size_, text.size() - before.size_);
+  return true;
 }
 
 namespace {

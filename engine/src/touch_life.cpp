@@ -10,10 +10,21 @@ namespace {
 
 bool ends(Touch::Phase phase) { return phase == Touch::Phase::ended || phase == Touch::Phase::cancelled; }
 
+/// The newest touch of the scenes of this thread.
+thread_local TouchLife* newest = nullptr;
+
 }  // namespace
 
 TouchLife::TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes)
-    : scene_(std::move(scene)), shownChanges_(shownChanges), hasNodes_(hasNodes) {}
+    : scene_(std::move(scene)), shownChanges_(shownChanges), hasNodes_(hasNodes), next_(newest) {
+  if (next_) next_->previous_ = this;
+  newest = this;
+}
+
+TouchLife::~TouchLife() {
+  (previous_ ? previous_->next_ : newest) = next_;
+  if (next_) next_->previous_ = previous_;
+}
 
 std::optional<Touch::Phase> TouchLife::Listener::hear(Touch::Phase phase, bool gone) noexcept {
   switch (heard) {
@@ -47,17 +58,50 @@ std::vector<TouchLife::Target> TouchLife::targetsOf(std::span<Node* const> nodes
   return targets;
 }
 
-void TouchLife::replace(std::vector<Target> targets, Vec2 position) {
-  std::vector<Target> former = std::exchange(targets_, std::move(targets));
+void TouchLife::begin(std::vector<Target> targets) noexcept {
+  targets_ = std::move(targets);
   hasNodes_ = !targets_.empty();
   ++touches_;
-  // The former nodes that have yet to hear the last of theirs are those of a touch that a handler began meanwhile.
+}
+
+void TouchLife::endElsewhere(std::uint64_t number, Vec2 position) {
+  // Mostly the scene is the only one of its thread.
+  if (newest == this && !next_) return;
   const WeakNode scene = scene_;
-  const std::uint64_t phase = ++phases_;
+  const auto at = [&](std::size_t index) -> Target* {
+    return scene.get() && touches_ == number && index < targets_.size() ? &targets_[index] : nullptr;
+  };
   FirstFailure failure;
-  for (std::size_t index = 0; index < former.size() && scene.get(); ++index) {
-    tellOne([&] { return scene.get() ? &former[index] : nullptr; }, {Touch::Phase::cancelled, position}, phase, failure);
+  for (std::size_t index = 0; at(index); ++index) {
+    // Each cancel may end scenes and begin touches: the other touches are looked through anew after each.
+    for (TouchLife* other = newest; other && at(index);) {
+      const Node* const node = at(index)->node.get();
+      if (other == this || !other->hasNodes_ || hasLeft(*at(index)) || !other->owes(*node)) {
+        other = other->next_;
+        continue;
+      }
+      failure.run([&] { other->cancelLeft(*node, position); });
+      other = newest;
+    }
   }
+  failure.rethrow();
+}
+
+bool TouchLife::owes(const Node& node) const {
+  return std::ranges::any_of(targets_,
+                             [&](const Target& target) { return target.node.get() == &node && !target.isOver() && hasLeft(target); });
+}
+
+void TouchLife::cancelLeft(const Node& node, Vec2 position) {
+  const auto found = std::ranges::find_if(
+      targets_, [&](const Target& target) { return target.node.get() == &node && !target.isOver() && hasLeft(target); });
+  if (found == targets_.end()) return;
+  const auto index = static_cast<std::size_t>(found - targets_.begin());
+  const WeakNode scene = scene_;
+  const std::uint64_t number = touches_;
+  FirstFailure failure;
+  tellOne([&] { return scene.get() && touches_ == number && index < targets_.size() ? &targets_[index] : nullptr; },
+          {Touch::Phase::cancelled, position}, ++phases_, failure);
   failure.rethrow();
 }
 

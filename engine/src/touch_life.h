@@ -26,18 +26,23 @@ namespace engine {
 /// - a move told from inside another phase stands for the earlier move, which neither listener hears after it, whichever of them
 ///   set it off (`isOvertaken`);
 /// - a phase goes no further once a handler has begun another touch, which cancelled this one, so that a touch begins once for
-///   each node (`tellEach`);
-/// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`).
+///   each node (`tellEach`); a `began` too, if the handler did so as it heard the cancel of the touch before (`tell`);
+/// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`);
+/// - a node that has left another scene's touch for this scene hears that touch cancelled before this one begins (`endElsewhere`).
 class TouchLife {
  public:
   /// For the scene that `scene` refers to, whose count of the changes to which of its nodes are shown is `shownChanges`; `hasNodes`
   /// is kept saying whether the touch has nodes.
   TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes);
+  TouchLife(const TouchLife&) = delete;
+  TouchLife& operator=(const TouchLife&) = delete;
+  ~TouchLife();
 
-  /// Tells the phase to the touch's nodes, front to back. A `began` first cancels the touch whose end never came, then asks
-  /// `find(position)` for the nodes that the new touch begins on, front to back, as a span that stays valid until `found(nodes)`
-  /// has been told them. Once the touch has room for them, `found` hears them, and then the touch is theirs; if either throws, the
-  /// touch has no nodes. Each node hears each phase whatever another one throws; the first exception goes on once all have heard.
+  /// Tells the phase to the touch's nodes, front to back. A `began` first cancels the touch whose end never came (and goes no
+  /// further if a handler begins a touch meanwhile), then asks `find(position)` for the nodes that the new touch begins on, front
+  /// to back, as a span that stays valid until `found(nodes)` has been told them. Once the touch has room for them, `found` hears them, and
+  /// then the touch is theirs; if either throws, the touch has no nodes. Each node hears each phase whatever another one throws; the first
+  /// exception goes on once all have heard.
   template <class Find, class Found>
   void tell(const Touch& touch, const Find& find, const Found& found);
   /// Cancels the touch for every node of it but `node`, which keeps it if it may.
@@ -70,8 +75,15 @@ class TouchLife {
 
   /// Targets for the nodes, made whole before any change.
   static std::vector<Target> targetsOf(std::span<Node* const> nodes);
-  /// Makes the targets the touch's, and cancels the touch for those of the former one that have not heard the last of it.
-  void replace(std::vector<Target> targets, Vec2 position);
+  /// Makes the targets those of a new touch, once the former one has ended for all of its own.
+  void begin(std::vector<Target> targets) noexcept;
+  /// Cancels the touches of the other scenes of the thread for the nodes of touch number `number` that have left them and not yet
+  /// heard the last of them, as long as that touch is the current one.
+  void endElsewhere(std::uint64_t number, Vec2 position);
+  /// Cancels the touch for the node, if it has left the scene and not yet heard the last of it.
+  void cancelLeft(const Node& node, Vec2 position);
+  /// Whether the node has left the scene and not yet heard the last of its touch.
+  bool owes(const Node& node) const;
   /// Tells the phase to each node of touch number `number` but the one at `keeper`, as long as that touch is the current one. A
   /// touch that ends so has no more nodes.
   void tellEach(const Touch& touch, std::uint64_t number, std::size_t keeper);
@@ -102,6 +114,9 @@ class TouchLife {
   /// The last node found shown, and the count of changes at the time.
   WeakNode shown_;
   std::uint64_t shownAt_ = 0;
+  /// The touches of the scenes of this thread, the newest first.
+  TouchLife* previous_ = nullptr;
+  TouchLife* next_ = nullptr;
 };
 
 template <class Find, class Found>
@@ -109,18 +124,22 @@ void TouchLife::tell(const Touch& touch, const Find& find, const Found& found) {
   if (touch.phase != Touch::Phase::began) return tellEach(touch, touches_, none);
   // A handler may end the game, which destroys the scene and this with it.
   const WeakNode scene = scene_;
+  const std::uint64_t former = touches_;
   FirstFailure failure;
   // A touch whose end never came.
-  failure.run([&] { tellEach({Touch::Phase::cancelled, touch.position}, touches_, none); });
-  if (!scene.get()) return failure.rethrow();
-  // Numbered after the cancel, whose handlers may have begun touches of their own: this one cancels them in turn.
-  const std::uint64_t number = touches_ + 1;
+  failure.run([&] { tellEach({Touch::Phase::cancelled, touch.position}, former, none); });
+  // A touch that a handler began as it heard the cancel stands for this one, which goes no further.
+  if (!scene.get() || touches_ != former) return failure.rethrow();
+  // No handler runs from here until the touch is its nodes': a touch begins only once the one before it has ended for all.
   failure.run([&] {
     const std::span<Node* const> nodes = find(touch.position);
     std::vector<Target> targets = targetsOf(nodes);
     found(nodes);
-    replace(std::move(targets), touch.position);
+    begin(std::move(targets));
   });
+  const std::uint64_t number = touches_;
+  if (number != former) failure.run([&] { endElsewhere(number, touch.position); });
+  // If they could not be found, the touch has none.
   if (scene.get()) failure.run([&] { tellEach(touch, number, none); });
   failure.rethrow();
 }

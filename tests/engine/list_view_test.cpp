@@ -361,6 +361,33 @@ TEST_F(ListPlacing, AnEmptiedListForgetsTheRowsThatWaitedToMove) {
   EXPECT_GT(givenBack(true), rows);
 }
 
+// A removal places the rows that the owner changed since the last, with room for their lengths that the changes took: rounds of a
+// few rows changed, then more than the list keeps count of, then fewer again, each followed by a frame and a removal, put every row
+// where arranging would, and a removal after a listed change neither takes from the heap nor gives back to it.
+TEST_F(ListPlacing, ARemovalPlacesTheRowsChangedBeforeItWithoutTakingFromTheHeap) {
+  for (int row = 0; row < 200; ++row) addRow({100, 10 + static_cast<float>(row % 3)});
+  scene.paint();
+  for (const std::size_t changed : {1U, 3U, 100U, 2U, 1U, 64U, 5U}) {
+    SCOPED_TRACE(testing::Message() << changed << " rows changed");
+    for (std::size_t row = 0; row < changed; ++row) {
+      Node& shown = *list.children()[(7 * row + changed) % list.children().size()];
+      shown.setScale({1, shown.scale().y == 1 ? 1.5f : 1});
+    }
+    scene.paint();
+    const std::size_t allocations = support::allocationCount();
+    const std::size_t heap = support::heapInUse();
+    const std::unique_ptr<Node> taken = list.children()[list.children().size() / 2]->removeFromParent();
+    if (changed <= 64) {
+      EXPECT_EQ(support::allocationCount(), allocations);
+      EXPECT_EQ(support::heapInUse(), heap);
+    } else {
+      // The room for every row's length, which this removal took, goes back with it.
+      EXPECT_LE(support::heapInUse(), heap);
+    }
+    expectArranged(true);
+  }
+}
+
 // A row far longer than the others takes the last bits of their sums with it when it leaves, and the rows after it are placed
 // otherwise than their lengths say: each lies where the sums put it, and a frame draws every row that shows there.
 TEST_F(ListPlacing, DrawsTheRowsThatShowWhereSumsLostTheirLastBits) {

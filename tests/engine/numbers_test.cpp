@@ -207,11 +207,23 @@ TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
          (void)Engine(Engine::current().ports(), {bad, 640});
        }},
   };
-  const float notFinite[] = {nan, infinity, -infinity};
-  const float outOfRange[] = {
-      nan, infinity, -infinity, -std::numeric_limits<float>::denorm_min(), -1, std::nextafter(maxFontSize, infinity), largest};
+  const std::pair<float, const char*> notFinite[] = {{nan, ""}, {infinity, ""}, {-infinity, ""}};
+  // A font size is shown as it was given, the shortest text that reads back as it, never rounded.
+  const std::pair<float, const char*> outOfRange[] = {
+      {nan, ""},
+      {infinity, ""},
+      {-infinity, ""},
+      {-std::numeric_limits<float>::denorm_min(), "-1e-45"},
+      {-1, "-1"},
+      {-0.1f, "-0.1"},
+      {std::nextafter(maxFontSize, infinity), "100000.01"},
+      {100000.5f, "100000.5"},
+      {1234567, "1234567"},
+      {largest, "3.4028235e+38"},
+  };
   for (const Case& test : cases) {
-    for (const float bad : test.isFontSize ? std::span<const float>(outOfRange) : notFinite) {
+    using Values = std::span<const std::pair<float, const char*>>;
+    for (const auto& [bad, shown] : test.isFontSize ? Values(outOfRange) : Values(notFinite)) {
       SCOPED_TRACE(std::string(test.name) + " " + std::to_string(bad));
       Widgets untouched(scene);
       untouched.probe();
@@ -222,7 +234,11 @@ TEST_F(Numbers, ASizeScaleOrFontSizeThatIsNotFiniteIsRefused) {
         test.set(widgets, bad);
         ADD_FAILURE() << "accepted";
       } catch (const std::invalid_argument& error) {
-        EXPECT_THAT(error.what(), HasSubstr(std::isfinite(bad) ? "must be from 0 to 100000 points, not" : "must be finite"));
+        if (std::isfinite(bad)) {
+          EXPECT_EQ(error.what(), "a font size must be from 0 to 100000 points, not " + std::string(shown));
+        } else {
+          EXPECT_THAT(error.what(), HasSubstr(test.isFontSize ? "a font size must be finite" : "must be finite"));
+        }
       }
       EXPECT_EQ(widgets.seen(), before);
       widgets.probe();

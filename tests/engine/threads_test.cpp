@@ -966,6 +966,34 @@ TEST_F(Threads, ACopyOfALabelsTextKeptOnAnotherThreadHoldsItsTextAsLongAsItIsKep
   drawer.join();
 }
 
+// Copies made at once on several threads from the same copy of a chat, each of it grown by a line of its own: one of them writes its
+// line in the room after the characters that they share, and each holds its own text.
+TEST_F(Threads, CopiesMadeAtOnceFromTheSameCopyEachHoldTheirOwn) {
+  std::string chat;
+  while (chat.size() < 10'000) chat += "行会战今晚八点开始 " + std::to_string(chat.size()) + "\n";
+  for (int round = 0; round < 50; ++round) {
+    const auto before = TextCopy::make(chat);
+    constexpr int makers = 4;
+    std::vector<std::shared_ptr<const TextCopy>> copies(makers);
+    std::latch start(makers);
+    std::vector<std::thread> threads;
+    for (int maker = 0; maker < makers; ++maker) {
+      threads.emplace_back([&, maker] {
+        const std::string text = chat + std::string(100 + 10 * maker, static_cast<char>('a' + maker));
+        start.arrive_and_wait();
+        copies[maker] = TextCopy::make(text, before.get());
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    int shared = 0;
+    for (int maker = 0; maker < makers; ++maker) {
+      EXPECT_EQ(copies[maker]->view(), chat + std::string(100 + 10 * maker, static_cast<char>('a' + maker)));
+      shared += copies[maker]->view().data() == before->view().data();
+    }
+    EXPECT_EQ(shared, 1);
+  }
+}
+
 // Engines nested on a thread may go in any order: the innermost of those left is current, and widgets made after bind to its frames.
 TEST(Engines, MayGoInAnyOrder) {
   support::FakePorts fake;

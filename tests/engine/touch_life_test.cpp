@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -44,13 +45,18 @@ enum class Act : std::uint8_t {
   awayAndBack,
   goAway,
   frame,
+  endGame,
+  beginAway,
+  endAway,
+  touchAway,
+  comeBack,
 };
-constexpr int acts = static_cast<int>(Act::frame) + 1;
+constexpr int acts = static_cast<int>(Act::comeBack) + 1;
 
 /// Where an act is done: in the node's own part or its owner's handler as it hears a phase, in a button's click or in an update.
 enum class Hook : std::uint8_t { own, owner, click, update };
 
-/// Done once, by the first of its hooks to run in its step.
+/// Done by the first of its hooks to run in its step, and again by the next ones as many times as it is to be done.
 struct Trigger {
   int node;
   Hook hook;
@@ -59,6 +65,7 @@ struct Trigger {
   /// What the act needs: another node, a point, a distance.
   int other;
   Vec2 point;
+  int times = 1;
 };
 
 class Playground;
@@ -79,8 +86,9 @@ class Probe final : public Node {
 struct Heard {
   std::string log;
   bool begun = false;
-  /// The model's clock when it heard the touch begin.
+  /// The model's clock when it heard the touch begin, and the scene that its node was in then.
   std::uint64_t since = 0;
+  const Node* scene = nullptr;
   /// The model's clock when the last phase that it heard, but for a cancel, was told.
   std::uint64_t lastTold = 0;
 };
@@ -93,8 +101,9 @@ class Playground {
   static constexpr int count = 7;
   enum : int { front, button, holder, view, row, rowButton, back };
 
-  explicit Playground(support::FakePorts& fake, std::mt19937& random, bool swallows) : home_(fake.ports()), away_(home_.screenSize()) {
-    Scene& scene = home_.scene();
+  /// `swallowing` has an 's' in the place of each node that swallows the touch.
+  Playground(support::FakePorts& fake, std::string_view swallowing) : home_(std::in_place, fake.ports()), away_(home_->screenSize()) {
+    Scene& scene = home_->scene();
     made(front, scene, std::make_unique<Probe>(*this, front), {0, 0, 100, 100}, 4);
     Node& box = made(holder, scene, std::make_unique<Probe>(*this, holder), {0, 0, 100, 100}, 3);
     made(button, box, std::make_unique<Button>(), {0, 0, 100, 100}, 0);
@@ -106,11 +115,11 @@ class Playground {
     made(rowButton, list, std::make_unique<Button>(), {0, 100, 100, 100}, 0);
     made(back, scene, std::make_unique<Probe>(*this, back), {0, 0, 100, 100}, 1);
     // Each node is made above, and none has gone yet.
-    for (int index = 0; index < count; ++index)
-      if (Node* const node = nodes_[index].get()) node->setSwallowsTouches(swallows && random() % 3 == 0);
+    for (std::size_t index = 0; index < count; ++index)
+      nodes_[index].get()->setSwallowsTouches(index < swallowing.size() && swallowing[index] == 's');
   }
 
-  Scene& home() { return home_.scene(); }
+  Scene& home() { return home_->scene(); }
   /// The acts of the step to come, and how many allocations of the engine and the acts succeed in it before one fails, if one does.
   void arm(std::vector<Trigger> triggers, std::optional<std::size_t> succeeding = std::nullopt) {
     triggers_ = std::move(triggers);
@@ -126,13 +135,15 @@ class Playground {
 
   /// Tells a phase to the home scene, or runs a frame of both, as the sequence's step.
   void step(std::optional<Touch> touch, float seconds = 1.f / 60) {
+    if (!home_) return;
+    const std::uint64_t started = clock_;
     if (failsAt_) support::failAllocationAfter(*failsAt_ - support::allocationCount());
     try {
       if (touch) {
         tell(*touch);
       } else {
-        home_.update(seconds);
-        away_.update(seconds);
+        home_->update(seconds);
+        if (away_) away_->update(seconds);
       }
     } catch (const std::runtime_error& thrown) {
       if (std::string(thrown.what()) != "thrown") fail(std::string("unexpected exception ") + thrown.what());
@@ -142,6 +153,17 @@ class Playground {
     allocationsFailed_ = allocationsFailed_ || (failsAt_ && !support::allocationFailurePending());
     support::failAllocationAfter(std::nullopt);
     failsAt_.reset();
+    // An end reaches every listener that heard the touch begin before it and is still there, whatever the handlers do meanwhile.
+    if (touch && touch->phase != Phase::began && touch->phase != Phase::moved) heardTheEnd(started);
+  }
+  void heardTheEnd(std::uint64_t told) {
+    for (int index = 0; index < count; ++index) {
+      if (!nodes_[index].get()) continue;
+      for (const Heard* heard : {&own_[index], &owner_[index]}) {
+        if (heard->begun && heard->since <= told && heard->scene == &home())
+          fail("node " + std::to_string(index) + " heard no end as the touch ended: " + heard->log);
+      }
+    }
   }
 
   /// With the handlers quiet, ends the touch and lets the views spring back: no listener that is left may be waiting for an end, no
@@ -149,6 +171,7 @@ class Playground {
   void finish() {
     triggers_.clear();
     step(Touch{Phase::cancelled, {50, 50}});
+    if (away_) tell({Phase::cancelled, {50, 50}}, *away_);
     // A second is long enough for any spring.
     for (int frame = 0; frame < 2; ++frame) step(std::nullopt, 1);
     for (int index = 0; index < count; ++index) {
@@ -169,13 +192,14 @@ class Playground {
   }
 
   /// Tells the home scene a phase, which the model follows.
-  void tell(const Touch& touch) {
+  void tell(const Touch& touch) { tell(touch, home()); }
+  void tell(const Touch& touch, Scene& scene) {
     {
       const Unfailing model(*this);
-      calls_.push_back({touch.phase, ++clock_});
+      calls_.push_back({touch.phase, ++clock_, &scene});
     }
     try {
-      home().touch(touch);
+      scene.touch(touch);
     } catch (...) {
       calls_.pop_back();
       throw;
@@ -198,9 +222,10 @@ class Playground {
       if (heard.begun) fail(who + ": began twice");
       heard.begun = true;
       heard.since = ++clock_;
+      heard.scene = &topOf(*node);
     } else {
       if (!heard.begun) fail(who + ": heard a touch that it never heard begin");
-      if (touch.phase != Phase::cancelled && (left_[index] > heard.since || !inHome(*node)))
+      if (touch.phase != Phase::cancelled && (left_[index] > heard.since || &topOf(*node) != heard.scene))
         fail(who + ": heard more than a cancel after it left");
       // A move or release comes from the phase being told, which must have been told once the touch had begun for it.
       if (touch.phase != Phase::cancelled && (calls_.back().phase != touch.phase || calls_.back().made < heard.since)) {
@@ -218,7 +243,7 @@ class Playground {
   void clicked(int index) {
     const Unfailing model(*this);
     const auto& control = dynamic_cast<const Button&>(*nodes_[index].get());
-    if (!(control.isShown() && control.isEnabled() && inHome(control)))
+    if (!(control.isShown() && control.isEnabled() && &topOf(control) == calls_.back().scene))
       fail("button " + std::to_string(index) + " clicks where it may not");
     ++clicks_;
   }
@@ -269,10 +294,10 @@ class Playground {
     return *parent.addChild(std::move(node));
   }
 
-  bool inHome(const Node& node) {
+  static const Node& topOf(const Node& node) {
     const Node* top = &node;
     while (top->parent()) top = top->parent();
-    return top == &home_.scene();
+    return *top;
   }
   bool holds(const Node& above, const Node& node) const {
     for (const Node* at = &node; at; at = at->parent()) {
@@ -297,13 +322,15 @@ class Playground {
       Trigger& trigger = triggers_[at];
       if (trigger.node == index && trigger.hook == hook && (hook == Hook::click || hook == Hook::update || trigger.phase == phase)) {
         const Trigger fired = trigger;
-        trigger.node = -1;
+        if (--trigger.times == 0) trigger.node = -1;
         act(fired);
       }
     }
   }
 
   void act(const Trigger& trigger) {
+    // Nothing is left once the game has ended.
+    if (!home_) return;
     Node* const self = nodes_[trigger.node].get();
     Node* const other = nodes_[trigger.other].get();
     Scene& scene = home();
@@ -360,18 +387,32 @@ class Playground {
       case Act::goAway:
         if (other && other->parent()) {
           Node& parent = *other->parent();
-          moveTo(*other, away_);
+          moveTo(*other, *away_);
           if (trigger.act == Act::awayAndBack) moveTo(*other, parent);
         }
         return;
       case Act::frame:
-        return home_.update(1.f / 60);
+        return home_->update(1.f / 60);
+      case Act::endGame:
+        away_.reset();
+        home_.reset();
+        return;
+      case Act::comeBack:
+        if (other && other->parent() && &topOf(*other) != &scene) moveTo(*other, scene);
+        return;
+      case Act::touchAway:
+        if (other && other->parent()) moveTo(*other, *away_);
+        [[fallthrough]];
+      case Act::beginAway:
+      case Act::endAway:
+        return tell({trigger.act == Act::endAway ? Phase::ended : Phase::began, trigger.point}, *away_);
     }
   }
 
-  Engine home_;
+  /// Until a handler ends the game.
+  std::optional<Engine> home_;
   /// Another scene of the same engine.
-  Scene away_;
+  std::optional<Scene> away_;
   std::array<WeakNode, count> nodes_;
   std::array<Heard, count> own_;
   std::array<Heard, count> owner_;
@@ -384,6 +425,7 @@ class Playground {
   struct Call {
     Phase phase;
     std::uint64_t made;
+    const Scene* scene;
   };
   std::vector<Call> calls_;
   /// The count of allocations at which one fails in this step, if one does.
@@ -425,7 +467,8 @@ std::vector<Step> sequenceFrom(std::mt19937& random) {
     for (int made = static_cast<int>(random() % 4); made > 0; --made) {
       step.triggers.push_back({static_cast<int>(random() % Playground::count), static_cast<Hook>(random() % 4),
                                static_cast<Phase>(random() % 4), static_cast<Act>(random() % acts),
-                               static_cast<int>(random() % Playground::count), pointFrom(random)});
+                               static_cast<int>(random() % Playground::count), pointFrom(random),
+                               random() % 4 == 0 ? 2 + static_cast<int>(random() % 3) : 1});
     }
   }
   return steps;
@@ -433,7 +476,8 @@ std::vector<Step> sequenceFrom(std::mt19937& random) {
 
 constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable", "enable",
                                     "hide",        "show",          "begin",        "move",        "end",     "cancel",
-                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame"};
+                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame",
+                                    "endGame",     "beginAway",     "endAway",      "touchAway",   "comeBack"};
 constexpr const char* hookNames[] = {"own", "owner", "click", "update"};
 
 std::string describe(const std::vector<Step>& steps) {
@@ -443,7 +487,7 @@ std::string describe(const std::vector<Step>& steps) {
     for (const Trigger& trigger : step.triggers) {
       text += std::string(" [") + std::to_string(trigger.node) + ' ' + hookNames[static_cast<int>(trigger.hook)] + ' ' +
               letter(trigger.phase) + ' ' + actNames[static_cast<int>(trigger.act)] + ' ' + std::to_string(trigger.other) + ' ' +
-              std::to_string(static_cast<int>(trigger.point.y)) + ']';
+              std::to_string(static_cast<int>(trigger.point.y)) + (trigger.times > 1 ? " x" + std::to_string(trigger.times) : "") + ']';
     }
     text += "; ";
   }
@@ -471,8 +515,17 @@ std::vector<Step> parse(std::string_view text) {
     int y = 50;
     trigger.node = std::stoi(word.substr(1));
     in >> hook >> phase >> act >> trigger.other;
-    if (in.peek() == ' ') in >> y;
-    in.ignore(1);
+    // Then the point's y and how many times, where they are written.
+    std::string rest;
+    std::getline(in, rest, ']');
+    std::istringstream more(rest);
+    for (std::string extra; more >> extra;) {
+      if (extra.front() == 'x') {
+        trigger.times = std::stoi(extra.substr(1));
+      } else {
+        y = std::stoi(extra);
+      }
+    }
     trigger.hook = static_cast<Hook>(indexOf(hookNames, hook));
     trigger.phase = static_cast<Phase>(std::string_view("bmec").find(phase[0]));
     trigger.act = static_cast<Act>(indexOf(actNames, act));
@@ -482,25 +535,94 @@ std::vector<Step> parse(std::string_view text) {
   return steps;
 }
 
-// Thousands of random sequences of touches, each step with up to three acts from inside the handlers, against the model: each
-// listener hears a well-formed sequence of its own touch, nothing but a cancel after its node left the scene, a release only where
-// its node is shown and enabled; once the touch is over, each has heard its end, and no button stays pressed nor view pulled. In a
-// third of the sequences an allocation fails in each step.
+/// A sequence as it is played: its steps, the allocations of each step that succeed before one fails (a digit each, "-" for none
+/// failing) and the nodes that swallow the touch.
+struct Sequence {
+  std::vector<Step> steps;
+  std::string failing;
+  std::string swallowing;
+};
+
+std::string describe(const Sequence& sequence) {
+  return describe(sequence.steps) + " allocations failing \"" + sequence.failing + "\", swallowing \"" + sequence.swallowing + '"';
+}
+
+void playSteps(Playground& playground, const Sequence& sequence) {
+  for (std::size_t at = 0; at < sequence.steps.size(); ++at) {
+    const char failing = at < sequence.failing.size() ? sequence.failing[at] : '-';
+    playground.arm(sequence.steps[at].triggers,
+                   failing == '-' ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(failing - '0')));
+    playground.step(sequence.steps[at].touch);
+  }
+}
+
+/// What went wrong as the sequence was played to its end, if anything.
+std::string play(support::FakePorts& fake, const Sequence& sequence) {
+  Playground playground(fake, sequence.swallowing);
+  playSteps(playground, sequence);
+  playground.finish();
+  return playground.failure();
+}
+
+/// The sequence, made as short and plain as it goes while it still goes wrong.
+Sequence minimised(support::FakePorts& fake, Sequence sequence) {
+  const auto keeps = [&fake](const Sequence& tried) { return !play(fake, tried).empty(); };
+  sequence.failing.resize(sequence.steps.size(), '-');
+  for (bool shorter = true; shorter;) {
+    shorter = false;
+    const auto tryIt = [&](const Sequence& tried) {
+      if (!keeps(tried)) return false;
+      sequence = tried;
+      shorter = true;
+      return true;
+    };
+    for (std::size_t at = sequence.steps.size(); at-- > 0;) {
+      Sequence tried = sequence;
+      tried.steps.erase(tried.steps.begin() + static_cast<std::ptrdiff_t>(at));
+      tried.failing.erase(at, 1);
+      if (tryIt(tried)) continue;
+      for (std::size_t one = sequence.steps[at].triggers.size(); one-- > 0;) {
+        tried = sequence;
+        std::vector<Trigger>& triggers = tried.steps[at].triggers;
+        triggers.erase(triggers.begin() + static_cast<std::ptrdiff_t>(one));
+        if (tryIt(tried)) continue;
+        tried = sequence;
+        Trigger& trigger = tried.steps[at].triggers[one];
+        if (trigger.times > 1) {
+          --trigger.times;
+          if (tryIt(tried)) continue;
+        }
+      }
+      tried = sequence;
+      if (tried.failing[at] != '-' && (tried.failing[at] = '-', tryIt(tried))) continue;
+    }
+    for (char& swallows : sequence.swallowing) {
+      if (swallows != 's') continue;
+      Sequence tried = sequence;
+      tried.swallowing[static_cast<std::size_t>(&swallows - sequence.swallowing.data())] = '-';
+      tryIt(tried);
+    }
+  }
+  return sequence;
+}
+
+// Thousands of random sequences of touches, each step with up to three acts from inside the handlers, some of them done more than
+// once, against the model: each listener hears a well-formed sequence of its own touch, nothing but a cancel after its node left the
+// scene, a release only where its node is shown and enabled; an end that is fed reaches each that heard the touch begin before it, and
+// once the touch is over no button stays pressed nor view pulled. Now and then a handler ends the game. In a third of the sequences an
+// allocation fails in each step. A sequence that goes wrong is given as short as it goes, to be kept among the cases below.
 TEST_F(TouchLifeTest, HoldsItsGrammarWhateverTheHandlersDo) {
   for (std::uint32_t seed = 1; seed <= 10000; ++seed) {
     std::mt19937 random(seed);
-    const std::vector<Step> steps = sequenceFrom(random);
-    Playground playground(fake, random, seed % 2 == 0);
-    // The allocations of each step that succeed before one fails, as a letter each: "-" for none failing.
-    std::string failing;
-    for (const Step& step : steps) {
-      const std::optional<std::size_t> succeeding = seed % 3 == 0 ? std::optional<std::size_t>(random() % 8) : std::nullopt;
-      failing += succeeding ? static_cast<char>('0' + *succeeding) : '-';
-      playground.arm(step.triggers, succeeding);
-      playground.step(step.touch);
-    }
-    playground.finish();
-    ASSERT_EQ(playground.failure(), "") << "seed " << seed << ": " << describe(steps) << " allocations failing " << failing;
+    Sequence sequence{sequenceFrom(random)};
+    for (int index = 0; index < Playground::count; ++index) sequence.swallowing += seed % 2 == 0 && random() % 3 == 0 ? 's' : '-';
+    for (std::size_t at = 0; at < sequence.steps.size(); ++at)
+      sequence.failing += seed % 3 == 0 ? static_cast<char>('0' + random() % 8) : '-';
+    const std::string failure = play(fake, sequence);
+    if (failure.empty()) continue;
+    const Sequence shortest = minimised(fake, sequence);
+    ADD_FAILURE() << "seed " << seed << ": " << failure << "\n  " << describe(sequence)
+                  << "\n  as short as it goes: " << play(fake, shortest) << "\n  " << describe(shortest);
   }
 }
 
@@ -512,6 +634,9 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
     const char* steps;
     /// What each owner's handler heard, before the touch is ended at last.
     const char* heard;
+    /// As a sequence's.
+    const char* failing = "";
+    const char* swallowing = "";
   };
   const Case cases[] = {
       // The nodes behind hear the end after the move, and the button is released and clicks.
@@ -520,13 +645,20 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
       {"AMoveToldFromInsideAMove", "b50; m50 [0 owner m move 0]", "0 bmm, 1 bm, 2 bm, 3 bm, 4 bm, 5 , 6 bm, clicks 0"},
       {"AMoveToldFromInsideTheCancelThatANewTouchSends", "b50; b50 [0 owner c move 0]; e50",
        "0 bcbe, 1 bmcbe, 2 bmcbe, 3 bmcbe, 4 bmcbe, 5 , 6 bmcbe, clicks 1"},
-      // The touch that the cancel began is cancelled in turn for all, the front too, as the one that was fed begins.
-      {"ATouchBegunFromACancelAsANewTouchBegins", "b50; b50 [6 owner c begin 0]; e50",
-       "0 bcbcbe, 1 bcbcbe, 2 bcbcbe, 3 bcbcbe, 4 bcbcbe, 5 , 6 bcbcbe, clicks 1"},
+      // A touch that a handler begins as it hears the cancel that a new touch sends stands for the new one, which goes no further:
+      // the nodes hear the handler's touch, and the new one, fed beside them all, begins on none.
+      {"ATouchBegunFromACancelAsANewTouchBegins", "b50; b500 [6 owner c begin 0 50]; e50",
+       "0 bcbe, 1 bcbe, 2 bcbe, 3 bcbe, 4 bcbe, 5 , 6 bcbe, clicks 1"},
       {"ThenACaptureByANodeOutsideTheTouch", "b50; b50 [6 owner c begin 0]; m50 [6 owner m capture 5]",
-       "0 bcbcbmc, 1 bcbcbmc, 2 bcbcbmc, 3 bcbcbmc, 4 bcbcbmc, 5 , 6 bcbcbmc, clicks 0"},
-      {"CancelsBeginningTouchesInsideEachOther", "b50; b50 [6 owner c begin 0] [0 owner c begin 0]; e50",
-       "0 bcbcbcbe, 1 bcbcbcbe, 2 bcbcbcbe, 3 bcbcbcbe, 4 bcbcbcbe, 5 , 6 bcbcbcbe, clicks 1"},
+       "0 bcbmc, 1 bcbmc, 2 bcbmc, 3 bcbmc, 4 bcbmc, 5 , 6 bcbmc, clicks 0"},
+      // The innermost stands for those that it was begun in.
+      {"BeginsTouchesInsideEachOthersCancels", "b50; b50 [6 owner c begin 0] [0 owner c begin 0 500]; e50",
+       "0 bcbe, 1 bcbe, 2 bcbe, 3 bcbe, 4 bcbe, 5 , 6 bcbe, clicks 1"},
+      // A handler that begins a touch each time it hears a cancel, which a touch that it began hears once more as a new one begins:
+      // no node hears the touch begin again before it has heard the end of the one before.
+      {"BeginsATouchAtEachCancel", "b50; b50 [0 owner c begin 0 x2]; m50; e50",
+       "0 bcbme, 1 bcbme, 2 bcbme, 3 bcbme, 4 bcbme, 5 , 6 bcbme, clicks 1"},
+      {"AnOwnPartBeginsATouchAtEachCancel", "b65; b50 [2 own c begin 6 50 x2]", "0 bcb, 1 bcb, 2 bcb, 3 bcb, 4 bcb, 5 , 6 bcb, clicks 0"},
       // The view's drag takes the touch over; the row, cancelled, moves the view to another scene and back, and the view's owner
       // hears the cancel in place of the move.
       {"AViewMovedAwayAndBackAsItsDragCancelsARow", "b50; m90 [4 own c awayAndBack 3]",
@@ -543,15 +675,29 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
       // A node that the front's release moves into the button, which was hidden as the touch moved, tells nothing of the button.
       {"AReleaseMovesANodeIntoAHiddenButton", "b50; m50 [1 owner m hide 0]; e50 [0 owner e reparent 1]",
        "0 bme, 1 bmc, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 0"},
+      // A node taken to another scene as the touch begins and touched there hears the touch that it left cancelled before the other
+      // begins, and then the other alone.
+      {"ANodeTakenToAnotherSceneAndTouchedThere", "b50 [1 owner b touchAway 0 50]; m50; e50",
+       "0 bcb, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      {"ANodeTakenToAnotherSceneAsTheTouchMoves", "b50; m50 [6 owner m touchAway 6 50]; e50",
+       "0 bme, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bmcb, clicks 1"},
+      // Then it comes back, and a touch here begins on it.
+      {"ANodeTouchedInAnotherSceneComesBackAndIsTouchedHere", "b50; m50 [0 owner m touchAway 0 50] [0 owner b comeBack 0]; b50; e50",
+       "0 bmcbcbe, 1 bmcbe, 2 bmcbe, 3 bmcbe, 4 bmcbe, 5 , 6 bmcbe, clicks 1"},
+      // As it hears the cancel, its handler ends the touch there, begins another there, which stands for the one that took it, or ends
+      // the game: the touch that took it goes no further.
+      {"ANodeTakenToAnotherSceneEndsTheTouchThereAsItHearsTheCancel", "b50; m50 [6 owner m touchAway 6 50] [6 owner c endAway 0 50]; e50",
+       "0 bme, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bmc, clicks 1"},
+      {"ANodeTakenToAnotherSceneBeginsATouchThereAsItHearsTheCancel",
+       "b50; m50 [0 owner m touchAway 0 50] [0 owner c beginAway 0 500]; e50", "0 bmc, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
+      {"ANodeTakenToAnotherSceneEndsTheGameAsItHearsTheCancel", "b50; m50 [0 owner m touchAway 0 50] [0 owner c endGame 0]",
+       "0 bmc, 1 b, 2 b, 3 b, 4 b, 5 , 6 b, clicks 0"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    std::mt19937 random(1);
-    Playground playground(fake, random, false);
-    for (const Step& step : parse(test.steps)) {
-      playground.arm(step.triggers);
-      playground.step(step.touch);
-    }
+    const Sequence sequence{parse(test.steps), test.failing, test.swallowing};
+    Playground playground(fake, sequence.swallowing);
+    playSteps(playground, sequence);
     EXPECT_EQ(playground.heard(), test.heard);
     playground.finish();
     EXPECT_EQ(playground.failure(), "");

@@ -251,12 +251,13 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
        "front bebe, middle bebe, back bebe; clicks 2"},
       {"TheFrontTakesTheButtonsParentOutAndBack", 0, 'm', [](Stack& s) { s.putBack(*s.middle().parent()); }, "bme",
        "front bme, middle bc, back bme; clicks 0"},
-      // The second touch begins on nothing, and the first begins as it was fed.
+      // A touch begun as the former one's cancel is heard stands for the new one, as it does in any other phase: the one begun on
+      // nothing goes on, and the new one goes no further.
       {"AFormerTouchsCancelBeginsAnother", 0, 'c',
        [](Stack& s) {
          s.scene->touch({Touch::Phase::began, {500, 50}});
        },
-       "bbe", "front bcbe, middle bcbe, back bcbe; clicks 1"},
+       "bbe", "front bc, middle bc, back bc; clicks 0"},
       {"TheFrontDestroysTheButton", 0, 'm', [](Stack& s) { (void)s.middle().removeFromParent(); }, "bme",
        "front bme, middle b, back bme; clicks 0"},
       {"TheFrontHidesTheButton", 0, 'm', [](Stack& s) { s.middle().setVisible(false); }, "bme",
@@ -273,17 +274,17 @@ TEST_F(Touches, EachNodeHearsAWellFormedSequenceWhateverAHandlerDoes) {
       {"TheFrontEndsTheGame", 0, 'b', [](Stack& s) { s.engine.reset(); }, "b", "front b, middle , back ; clicks 0"},
       {"TheFrontEndsTheGameAsANewTouchCancelsItsOwn", 0, 'c', [](Stack& s) { s.engine.reset(); }, "bb",
        "front bc, middle b, back b; clicks 0"},
-      // A touch begun inside the cancel that a new touch sends is cancelled in turn as the new one begins, and the front ends the
-      // game as it hears that: the nodes after it hear nothing more.
-      {"TheFrontEndsTheGameAsANewTouchCancelsOneBegunInsideTheFormersCancel", 2, 'c',
+      // The front ends the game as it hears a touch begin that the back began inside the cancel that a new touch sends: neither
+      // the nodes after the front nor the new touch hear anything more.
+      {"TheFrontEndsTheGameAsATouchBegunInsideTheFormersCancelBegins", 2, 'c',
        [](Stack& s) {
          s.front().onTouch([&s](const Touch& touch) {
            s.heard[0] += letter(touch.phase);
-           if (touch.phase == Touch::Phase::cancelled) s.engine.reset();
+           if (touch.phase == Touch::Phase::began) s.engine.reset();
          });
          s.scene->touch({Touch::Phase::began, {50, 50}});
        },
-       "bb", "front bcbc, middle bcb, back bcb; clicks 0"},
+       "bb", "front bcb, middle bc, back bc; clicks 0"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

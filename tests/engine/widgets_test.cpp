@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <random>
@@ -240,6 +241,51 @@ TEST(TextCopy, KnowsOfTheCopyBeforeWhatEachByteComparedFinds) {
     ASSERT_EQ(copy->sameStart(), same) << what;
     ASSERT_EQ(copy->moved(), moved) << what << ": " << copy->moved().at << ", " << copy->moved().atBefore << ", " << copy->moved().length;
   }
+}
+
+// Copies of a text that grows at its end share its characters, each seeing its own: however copies are made from any copy kept, as
+// labels that hold the same copy and are given other texts make them, each holds its text, and a text that grew from the longest copy
+// of its characters is held in them until their room is taken.
+TEST(TextCopy, CopiesOfAGrowingTextEachHoldTheirOwn) {
+  std::mt19937 random(5);
+  std::string start;
+  while (start.size() < 5'000) start += "行会战今晚八点开始 " + std::to_string(start.size()) + "\n";
+  std::vector<std::pair<std::shared_ptr<const TextCopy>, std::string>> kept{{TextCopy::make(start), start}};
+  std::map<const char*, std::pair<std::size_t, std::size_t>> characters{
+      {kept[0].first->view().data(), {start.size() + start.size() / 8, start.size()}}};
+  std::size_t grewInto = 0;
+  for (int round = 0; round < 2'000; ++round) {
+    const auto& [before, text] = kept[random() % kept.size()];
+    std::string next = text;
+    switch (random() % 5) {
+      case 0:
+        next.pop_back();
+        break;
+      case 1:
+        next[random() % next.size()] ^= 1;
+        break;
+      case 2:
+        next += std::string(1 + random() % 900, static_cast<char>('a' + random() % 26));
+        break;
+      default:
+        next += "ok " + std::to_string(round) + "\n";
+    }
+    // The room of each text's characters, and how far copies have written in it: a model of what the copies share.
+    auto& [room, written] = characters[before->view().data()];
+    auto copy = TextCopy::make(next, before.get());
+    const bool mayGrowInto = next.size() > text.size() && next.starts_with(text) && written == text.size() && next.size() <= room;
+    ASSERT_EQ(copy->view().data() == before->view().data(), mayGrowInto) << "round " << round;
+    if (mayGrowInto) {
+      ++grewInto;
+      written = next.size();
+    } else {
+      characters[copy->view().data()] = {next.size() < 4'096 ? next.size() : next.size() + next.size() / 8, next.size()};
+    }
+    kept.emplace_back(std::move(copy), std::move(next));
+    if (kept.size() > 12) kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(random() % kept.size()));
+    for (const auto& [one, itsText] : kept) ASSERT_EQ(one->view(), itsText) << "round " << round;
+  }
+  EXPECT_GT(grewInto, 100U);
 }
 
 // A label's run carries the copy that holds its text, which knows the copy that the label held before.

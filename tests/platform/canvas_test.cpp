@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/image_view.h"
 #include "engine/loading_bar.h"
@@ -119,6 +123,43 @@ TEST_F(Canvas, ANineSliceHasNoSeamsAndNothingOfItsNeighbours) {
       EXPECT_THAT(shown(30, 30, scale), testing::Contains(testing::HasSubstr("gggggggggg")));
     }
   }
+}
+
+// A canvas that no picture can be, and a pixel off it, are refused with what was asked for, as it was given.
+TEST_F(Canvas, RefusesASizeOrAPixelThatItCannotHoldAndSaysWhich) {
+  const struct {
+    Rect area;
+    float scale;
+    const char* pixels;
+  } sizes[] = {
+      {{0, 0, 0, 10}, 1, "0x10: 0 by 10 points at scale 1"},
+      {{0, 0, 10, 0.4f}, 1, "10x0: 10 by 0.4 points at scale 1"},
+      {{0, 0, 16'385, 1}, 1, "16385x1: 16385 by 1 points at scale 1"},
+      {{0, 0, 10, 1}, 1'234'567, "12345670x1234567: 10 by 1 points at scale 1234567"},
+      {{0, 0, 1, 1}, 1e30f, "1e+30x1e+30: 1 by 1 points at scale 1e+30"},
+      {{0, 0, 1, 1}, -2, "-2x-2: 1 by 1 points at scale -2"},
+      {{0, 0, 0.3f, 2.5f}, 0.5f, "0x1: 0.3 by 2.5 points at scale 0.5"},
+      {{0, 0, 1, 1}, std::numeric_limits<float>::quiet_NaN(), "nanxnan: 1 by 1 points at scale nan"},
+  };
+  for (const auto& [area, scale, pixels] : sizes) {
+    try {
+      sdl::Canvas(platform, area, scale);
+      ADD_FAILURE() << "taken: " << pixels;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), "a canvas must be from 1 to 16384 pixels wide and high, not " + std::string(pixels));
+    }
+  }
+  const sdl::Canvas canvas(platform, {0, 0, 4, 3});
+  for (const auto& [x, y] : {std::pair{-1, 0}, std::pair{4, 0}, std::pair{0, 3}, std::pair{3, -1},
+                             std::pair{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}}) {
+    try {
+      (void)canvas.pixel(x, y);
+      ADD_FAILURE() << "taken: " << x << ',' << y;
+    } catch (const std::out_of_range& error) {
+      EXPECT_EQ(error.what(), "the pixel " + std::to_string(x) + ',' + std::to_string(y) + " is not on the canvas of 4x3");
+    }
+  }
+  EXPECT_EQ(canvas.pixel(3, 2), colourOf('.'));
 }
 
 // A picture far larger than the canvas is cut to the texels in view, those at its edges too, each a part of which shows: here the

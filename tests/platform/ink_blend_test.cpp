@@ -12,12 +12,13 @@ namespace {
 using sdl::InkBlend;
 using sdl::Tint;
 
-/// An XRGB8888 surface of the pixels.
+/// An XRGB8888 surface of the pixels, `width` a row, but for a margin of so many pixels on each side, which lie beside it in memory.
 struct Target {
-  Target(std::vector<std::uint32_t> from, int width)
+  Target(std::vector<std::uint32_t> from, int width, int margin = 0)
       : pixels(std::move(from)),
-        surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, static_cast<int>(pixels.size()) / width, 32, width * 4,
-                                                   SDL_PIXELFORMAT_XRGB8888)) {}
+        surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data() + std::ptrdiff_t{margin} * (width + 2 * margin) + margin, width,
+                                                   static_cast<int>(pixels.size()) / (width + 2 * margin) - 2 * margin, 32,
+                                                   (width + 2 * margin) * 4, SDL_PIXELFORMAT_XRGB8888)) {}
 
   std::vector<std::uint32_t> pixels;
   sdl::SurfaceHandle surface;
@@ -49,9 +50,9 @@ struct Band {
 /// Blends the bands in turn within the clip, and has the renderer draw their white pictures through the tint on a copy of the same
 /// pixels: the two must be alike, to the bit.
 void expectAsTheRenderer(const InkBlend& blend, Tint tint, const std::vector<std::uint32_t>& pixels, int width, const SDL_Rect& clip,
-                         const std::vector<Band>& bands) {
-  Target mine(pixels, width);
-  Target theirs(pixels, width);
+                         const std::vector<Band>& bands, int margin = 0) {
+  Target mine(pixels, width, margin);
+  Target theirs(pixels, width, margin);
   const sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(theirs.surface.get()));
   SDL_RenderSetClipRect(renderer.get(), &clip);
   for (const Band& band : bands) {
@@ -69,9 +70,14 @@ void expectAsTheRenderer(const InkBlend& blend, Tint tint, const std::vector<std
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &onTarget);
     SDL_RenderFlush(renderer.get());
   }
+  const auto stride = static_cast<std::size_t>(width + 2 * margin);
   for (std::size_t at = 0; at < pixels.size(); ++at) {
-    ASSERT_EQ(mine.pixels[at], theirs.pixels[at])
-        << "at " << at % width << ", " << at / width << " of " << int{tint.r} << ' ' << int{tint.a};
+    const int x = static_cast<int>(at % stride) - margin;
+    const int y = static_cast<int>(at / stride) - margin;
+    ASSERT_EQ(mine.pixels[at], theirs.pixels[at]) << "at " << x << ", " << y << " of " << int{tint.r} << ' ' << int{tint.a};
+    if (x < 0 || x >= width || y < 0 || y >= mine.surface->h) {
+      ASSERT_EQ(mine.pixels[at], pixels[at]) << "at " << x << ", " << y;
+    }
   }
 }
 
@@ -154,6 +160,44 @@ TEST(InkBlend, MixesEveryPixelOfAStrideThatHoldsInkAndNoneOfABlankOne) {
         bands.push_back({3, y++, row.length, alpha});
       }
       expectAsTheRenderer(*blend, tint, randomPixels(std::size_t{80} * static_cast<std::size_t>(y), random), 80, {0, 0, 80, y}, bands);
+    }
+  }
+}
+
+// A clip that reaches past the target, on any side or all, blends within the target alone: nothing of the memory beside it, which
+// holds the rows before and after it and the pixels past its ends, as where the target is a part of a larger picture.
+TEST(InkBlend, BlendsWithinTheTargetWhateverTheClip) {
+  constexpr int width = 61;
+  constexpr int height = 23;
+  constexpr int margin = 40;
+  const SDL_Rect clips[] = {
+      {0, 0, width + 30, height},
+      {0, 0, width, height + 20},
+      {-20, -9, width + 50, height + 30},
+      {-20, 3, 30, 10},
+      {40, 3, 60, 10},
+      {5, -10, 30, 20},
+      {5, 15, 30, 50},
+      {-35, -30, 20, 20},
+      {width + 2, 0, 20, height},
+      {0, 0, width, height},
+  };
+  for (const InkBlend::Steps steps : stepsTaken()) {
+    std::mt19937 random(7);
+    for (const Tint tint : {Tint{250, 180, 40, 140}, Tint{}}) {
+      const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint, steps);
+      ASSERT_NE(blend, nullptr);
+      // Across each edge of the target, and at each corner, and over the whole of it.
+      std::vector<Band> bands;
+      for (const int x : {-30, -5, 20, width - 10, width + 3}) {
+        for (const int y : {-25, -4, 8, height - 3, height + 2}) bands.push_back({x, y, 37, inkOf(37 * 9, random)});
+      }
+      bands.push_back({-8, -6, width + 16, inkOf(static_cast<std::size_t>(width + 16) * (height + 12), random)});
+      for (const SDL_Rect& clip : clips) {
+        SCOPED_TRACE(testing::Message() << clip.x << ", " << clip.y << ", " << clip.w << " by " << clip.h);
+        const auto pixels = randomPixels(static_cast<std::size_t>(width + 2 * margin) * (height + 2 * margin), random);
+        expectAsTheRenderer(*blend, tint, pixels, width, clip, bands, margin);
+      }
     }
   }
 }

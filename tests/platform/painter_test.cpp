@@ -24,11 +24,12 @@ using engine::Vec2;
 
 /// A painter's own target in software, cleared to a colour that is not black, so that what blends with it shows.
 struct Target {
-  Target(int width, int height, float scale, Uint32 format = SDL_PIXELFORMAT_XRGB8888)
+  /// Its view may reach past it, by so many points across and down.
+  Target(int width, int height, float scale, Uint32 format = SDL_PIXELFORMAT_XRGB8888, engine::Size pastIt = {})
       : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
         renderer(SDL_CreateSoftwareRenderer(surface.get())),
         painter(*renderer, texts, surface.get()),
-        view{{0, 0, static_cast<float>(width) / scale, static_cast<float>(height) / scale}, scale} {}
+        view{{0, 0, static_cast<float>(width) / scale + pastIt.width, static_cast<float>(height) / scale + pastIt.height}, scale} {}
 
   std::vector<std::uint32_t> draw(const engine::DrawList& list) {
     painter.clear({40, 90, 140});
@@ -106,6 +107,7 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
     /// Drawn again over itself, a little lower and to the right, in another tint.
     bool twice = false;
     Uint32 format = SDL_PIXELFORMAT_XRGB8888;
+    engine::Size viewPastTarget{};
   } cases[] = {
       {"plain"},
       {"tinted and faded, off whole points", 1, Transform::translation({0.3f, -0.4f}), {250, 180, 40}, 140},
@@ -127,10 +129,23 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
       {"over itself", 1, {}, {255, 255, 255}, 200, HAlign::left, VAlign::top, Rect{0, 100, 650, 300}, 20, true},
       // The painter may not blend into a target whose every byte the renderer writes otherwise.
       {"on a target with alpha", 1, {}, {90, 255, 200}, 230, HAlign::left, VAlign::top, {}, 20, false, SDL_PIXELFORMAT_ARGB8888},
+      // Nothing is drawn past the target's ends, into the rows after, nor below it.
+      {"in a view that reaches past the target's right and bottom edges",
+       1,
+       Transform::translation({420, 0}),
+       {250, 180, 40},
+       140,
+       HAlign::left,
+       VAlign::top,
+       {},
+       20,
+       false,
+       SDL_PIXELFORMAT_XRGB8888,
+       {300, 400}},
   };
   for (const auto& each : cases) {
     for (const std::string& text : changed) {
-      Target target(700, 500, each.canvasScale, each.format);
+      Target target(700, 500, each.canvasScale, each.format, each.viewPastTarget);
       const auto runOf = [&](const std::string& said) {
         const engine::TextStyle style{.size = each.size};
         const engine::Size measured = target.typesetter.measure(said, style);
@@ -159,7 +174,7 @@ TEST(Painter, DrawsATextAsItsPiecesDrawnWholeDo) {
       }
       EXPECT_EQ(target.draw(listOf(text)), drawn) << each.what;
       // As a painter that has drawn nothing before draws it.
-      Target fresh(700, 500, each.canvasScale, each.format);
+      Target fresh(700, 500, each.canvasScale, each.format, each.viewPastTarget);
       EXPECT_EQ(fresh.draw(listOf(text)), drawn) << each.what;
 
       std::deque<engine::SpriteFrame> frames;

@@ -6,11 +6,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -20,6 +23,7 @@
 #include <utility>
 
 #include "engine/text_field.h"
+#include "platform/sdl/errors.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/mapped_file.h"
 #include "platform/sdl/painter.h"
@@ -28,6 +32,7 @@
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/typesetter.h"
 #include "support/allocations.h"
+#include "support/art_folder.h"
 
 namespace {
 
@@ -337,6 +342,11 @@ TEST(TextLayout, LaysOutOnlyWhatChangedWhereTheTextIsKnown) {
   const std::string crlf = "ok\r\n" + chat;
   // A run that ends at a carriage return, after the line that it loses.
   const std::string long17k = "ok\n" + std::string(17'000, 'a') + "\r";
+  // Lines that all end alike, so that their bytes end no run: each ends at its longest.
+  std::string guild;
+  for (int line = 0; guild.size() < 400'000; ++line) guild += "player" + std::to_string(line) + " joined the guild\n";
+  std::string renamed = guild;
+  renamed[guild.find('\n', guild.size() / 2) + 2] = 'L';
   const struct {
     const char* what;
     std::string earlier;
@@ -355,6 +365,7 @@ TEST(TextLayout, LaysOutOnlyWhatChangedWhereTheTextIsKnown) {
       {"the text cut within a line", chat, chat.substr(first + 3), {{0, first + 3, chat.size() - first - 3}}, chat.size()},
       {"the text cut within a character", chat, chat.substr(1), {{0, 1, chat.size() - 1}}, chat.size()},
       {"from an empty text", "", chat, {}, chat.size()},
+      {"a line edited among many that end alike", guild, renamed, alikeOf(renamed, guild), 2 * 16'384},
   };
   for (const auto& [what, earlier, text, alike, most] : cases) {
     for (const float wrapWidth : {0.f, 9.f}) {
@@ -438,6 +449,11 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
       {"a line added to a text of one block", paragraphs(0, 32), paragraphs(0, 32) + "ok\n"},
       {"a line added to a text of a block and a run", paragraphs(0, 33), paragraphs(0, 33) + "ok"},
       {"a run dropped from a text of one block", paragraphs(0, 32), paragraphs(1, 31)},
+      {"a run dropped in the middle of a block", paragraphs(0, 32), paragraphs(0, 10) + paragraphs(11, 21)},
+      {"two runs dropped in the middle of a block", paragraphs(0, 32), paragraphs(0, 3) + paragraphs(5, 27)},
+      {"the last run of a block dropped", paragraphs(0, 40), paragraphs(0, 31) + paragraphs(32, 8)},
+      {"two runs of a block in each other's place", paragraphs(0, 32),
+       paragraphs(0, 3) + paragraphs(4, 1) + paragraphs(3, 1) + paragraphs(5, 27)},
       {"a run dropped from a text of two blocks and one added", paragraphs(0, 65), paragraphs(1, 65)},
       {"the runs of a block and one more dropped", paragraphs(0, 70), paragraphs(33, 40)},
       {"the last run of a block written anew", paragraphs(0, 65), edited(paragraphs(0, 65), 31 * one + 3'000)},
@@ -824,6 +840,12 @@ TEST(Typesetter, LaysOutACopyAsAfreshWhateverCameBefore) {
   std::string early = chat;
   early.replace(100, 3, "ok ");
   const std::string trimmed = chat.substr(chat.find('\n') + 1) + "gg\n";
+  // Lines as long as one another that all end alike, so that each run of them ends at the first line end past its most bytes.
+  std::string guild;
+  for (int line = 10'000; guild.size() < 100'000; ++line) guild += "player" + std::to_string(line) + " joined the guild\n";
+  const std::size_t runLines = (16'384 + guild.find('\n')) / (guild.find('\n') + 1);
+  std::string guildWithoutARun = guild;
+  guildWithoutARun.erase(2 * runLines * (guild.find('\n') + 1), runLines * (guild.find('\n') + 1));
   // Each step is a copy of a text, made in place of the copy of the step that `before` names (-1 for none), measured if asked; the
   // last is drawn.
   struct Step {
@@ -853,6 +875,8 @@ TEST(Typesetter, LaysOutACopyAsAfreshWhateverCameBefore) {
       // The carriage return that ends a run meets a line feed, past what the two begin with.
       {"a line feed after a carriage return", {{std::string(17'000, 'a') + "\rb", -1}, {std::string(17'000, 'a') + "\r\nb", 0}}},
       {"the first lines dropped, one after another", {{chat, -1}, {trimmed, 0}, {trimmed.substr(trimmed.find('\n') + 1) + "20:30\n", 1}}},
+      {"the lines of a run in the middle dropped", {{guild, -1}, {guildWithoutARun, 0}}},
+      {"the lines of a run in the middle dropped, in a copy made afresh", {{guild, -1}, {guildWithoutARun, -1}}},
   };
   for (const auto& [what, steps] : cases) {
     for (const bool drawn : {false, true}) {
@@ -994,6 +1018,56 @@ TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   TTF_Quit();
 }
 
+// Each glyph is painted as the font library blends it from the same face: every ideograph at the size of most labels, and at sizes
+// small and large a sample of them, with letters, digits, punctuation, marks, blanks and characters that the face lacks, each the
+// pixels of a picture of the character alone, to the bit.
+TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  ASSERT_EQ(TTF_Init(), 0);
+  sdl::Typesetter typesetter;
+  std::u32string others = U"，。！？、：；“”‘’（）《》【】…—～·\u3000\u00A0\u0300\u0E01\u1780\U0001F600\U0001F1E8\u200D\uFFFD\U0010FFFD";
+  for (char32_t character = 0x21; character < 0x7F; ++character) others += character;
+  int compared = 0;
+  for (const auto& [size, step] : {std::pair{20, 1}, std::pair{9, 41}, std::pair{47, 37}}) {
+    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    std::u32string characters = others;
+    for (char32_t character = 0x4E00; character <= 0x9FA5; character += step) characters += character;
+    for (const char32_t character : characters) {
+      const sdl::TextPicture picture =
+          typesetter.picture(utf8({&character, 1}), {.size = static_cast<float>(size)}, engine::HAlign::left, 1);
+      if (picture.width == 0) continue;
+      const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
+      // The library's glyph, on a surface that grows to take in what reaches left of the pen or above the line.
+      sdl::Image expected(painted->width(), painted->height(), 0x00FFFFFF);
+      const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(font.get(), character, {255, 255, 255, 255}));
+      if (glyph) {
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(font.get(), character, &left, nullptr, nullptr, &top, nullptr);
+        const int x = static_cast<int>(picture.margin) + std::min(0, left);
+        const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(font.get()) - top);
+        for (int row = 0; row < glyph->h; ++row) {
+          for (int column = 0; column < glyph->w; ++column) {
+            const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
+            // Cut to the picture, as what is painted is.
+            if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
+            expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
+          }
+        }
+      }
+      for (int row = 0; row < painted->height(); ++row) {
+        ASSERT_TRUE(std::ranges::equal(painted->row(row), expected.row(row)))
+            << "size " << size << ", U+" << std::hex << static_cast<std::uint32_t>(character) << ", row " << std::dec << row;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 21'000);
+  TTF_Quit();
+}
+
 // A file is mapped as it is, or refused with one line that names it and says why.
 TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "mapped";
@@ -1013,8 +1087,8 @@ TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
       sdl::MappedFile refused(path);
       ADD_FAILURE() << "mapped " << path;
     } catch (const std::runtime_error& error) {
-      EXPECT_THAT(error.what(),
-                  testing::AllOf(testing::HasSubstr(path + ":"), testing::HasSubstr(cause), testing::Not(testing::HasSubstr("\n"))));
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(sdl::quote(path) + ":"), testing::HasSubstr(cause),
+                                               testing::Not(testing::HasSubstr("\n"))));
     }
   }
 }
@@ -1098,7 +1172,19 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
       drawing.draw({engine::TextRun{text, {}, {30, 20}, engine::HAlign::left, engine::VAlign::top, {}, {255, 0, 0}}});
   EXPECT_LT(std::ranges::count(seen, seen.front()), std::ssize(seen));
 
-  for (const float size : {-Limits::denorm_min(), -1.f, std::nextafter(1e5f, inf), 1e30f, Limits::max(), inf, -inf, nan}) {
+  const std::pair<float, std::string_view> refusedSizes[] = {
+      {-Limits::denorm_min(), "from 0 to 100000 points, not -1e-45"},
+      {-1.f, "from 0 to 100000 points, not -1"},
+      {std::nextafter(1e5f, inf), "from 0 to 100000 points, not 100000.01"},
+      {1e30f, "from 0 to 100000 points, not 1e+30"},
+      {Limits::max(), "from 0 to 100000 points, not 3.4028235e+38"},
+      {inf, "finite"},
+      {-inf, "finite"},
+      {nan, "finite"},
+  };
+  for (const auto& refusal : refusedSizes) {
+    const float size = refusal.first;
+    const std::string_view shown = refusal.second;
     SCOPED_TRACE(size);
     const engine::TextStyle style{.size = size};
     const auto refused = [&](auto ask) {
@@ -1106,7 +1192,7 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
         ask();
         ADD_FAILURE() << "taken";
       } catch (const std::invalid_argument& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith("a font size must be"));
+        EXPECT_EQ(error.what(), "a font size must be " + std::string(shown));
       }
     };
     for (const std::string_view each : {std::string_view(text), std::string_view("a"), std::string_view()}) {
@@ -1115,6 +1201,54 @@ TEST(Typesetter, DrawsEveryFontSizeItTakesAtEveryScaleAndRefusesTheRest) {
       refused([&] { (void)typesetter.height(each, style); });
       refused([&] { (void)typesetter.picture(each, style, {}, 1); });
     }
+  }
+}
+
+// A piece that a picture does not have is refused with one line that names it, whether it is painted or asked of the cache, and a
+// picture of nothing to see has none; the cache stays as it was, and no such piece is said to be painted alike.
+TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
+  std::string chat;
+  for (int line = 0; chat.size() < 5'000; ++line) chat += "行会战今晚八点开始 " + std::to_string(line) + "\n";
+  const struct {
+    const char* what;
+    std::string_view text;
+    float size;
+    float scale;
+  } pictures[] = {
+      {"a chat", chat, 20, 1},
+      {"a text too small to see", "行会", 1e-40f, 1},
+      {"no text", "", 20, 1},
+      {"a text at no scale", "行会", 20, 0},
+  };
+  sdl::Typesetter typesetter;
+  for (const auto& each : pictures) {
+    const auto& [what, text, size, scale] = each;
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, scale);
+    const int columns = picture.columns();
+    const int rows = picture.rows();
+    sdl::TextCache cache(typesetter);
+    (void)cache.picture({.text = text, .style = {.size = size}}, scale);
+    if (rows > 0) (void)cache.piece(0, 0);
+    const std::size_t bytes = cache.bytes();
+    for (const std::pair<int, int>& piece : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{0, -1}, std::pair{columns, 0}, std::pair{0, rows},
+                                             std::pair{columns - 1, rows}, std::pair{std::numeric_limits<int>::min(), 0}}) {
+      if (piece.first >= 0 && piece.first < columns && piece.second >= 0 && piece.second < rows) continue;
+      const std::string message = "a text's picture of " + std::to_string(columns) + " by " + std::to_string(rows) +
+                                  " pieces has no piece " + std::to_string(piece.first) + ", " + std::to_string(piece.second);
+      const auto refused = [&](auto paint) {
+        try {
+          paint();
+          ADD_FAILURE() << each.what << ": piece " << piece.first << ", " << piece.second << " painted";
+        } catch (const std::out_of_range& error) {
+          EXPECT_EQ(error.what(), message) << each.what;
+        }
+      };
+      refused([&] { (void)typesetter.paint(picture, piece.first, piece.second); });
+      refused([&] { (void)cache.piece(piece.first, piece.second); });
+      EXPECT_FALSE(typesetter.paintsAlike(picture, picture, piece.first, piece.second)) << what;
+    }
+    EXPECT_EQ(cache.bytes(), bytes) << what;
+    EXPECT_EQ(cache.piecesPainted(), rows > 0 ? 1 : 0) << what;
   }
 }
 
@@ -1161,6 +1295,88 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
     const sdl::SurfaceHandle drawn(SDL_CreateRGBSurfaceWithFormatFrom(image->row(0).data(), image->width(), image->height(), 32,
                                                                       image->width() * 4, sdl::Image::format));
     EXPECT_EQ(inkOf(*drawn), inkOf(*line)) << text;
+  }
+}
+
+/// The default font's file, its faces asking for a wide gap between lines, alone in a folder that the font finder searches alone while
+/// the environment says so.
+class FontWithALineGap {
+ public:
+  FontWithALineGap() {
+    std::ifstream file(sdl::findFont("微软雅黑").path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto number = [&](std::size_t at, int size) {
+      std::uint32_t value = 0;
+      for (int byte = 0; byte < size; ++byte) value = value << 8 | static_cast<unsigned char>(bytes.at(at + byte));
+      return value;
+    };
+    // Each face's table of tables, of which a collection of faces lists where they lie.
+    std::vector<std::size_t> faces{0};
+    if (bytes.starts_with("ttcf")) {
+      faces.clear();
+      for (std::uint32_t face = 0; face < number(8, 4); ++face) faces.push_back(number(12 + 4 * face, 4));
+    }
+    for (const std::size_t face : faces) {
+      for (std::uint32_t table = 0; table < number(face + 4, 2); ++table) {
+        const std::size_t entry = face + 12 + 16 * table;
+        const std::size_t at = number(entry + 8, 4);
+        // The gap of the horizontal header, and the typographic one beside it.
+        const std::string_view tag = std::string_view(bytes).substr(entry, 4);
+        if (tag == "hhea") bytes.replace(at + 8, 2, "\x04\x00", 2);
+        if (tag == "OS/2") bytes.replace(at + 72, 2, "\x04\x00", 2);
+      }
+    }
+    folder_.write("gap.ttc", bytes);
+    path_ = folder_ / "gap.ttc";
+    folder_.write("fonts.conf", "<?xml version='1.0'?><fontconfig><dir>" + folder_.path().string() + "</dir><cachedir>" +
+                                    (folder_ / "cache") + "</cachedir></fontconfig>");
+  }
+
+  const std::string& path() const { return path_; }
+
+  /// Its typesetter finds no other font.
+  std::unique_ptr<sdl::Typesetter> typesetter() const {
+    const char* const was = std::getenv("FONTCONFIG_FILE");
+    const std::optional<std::string> before = was ? std::optional<std::string>(was) : std::nullopt;
+    setenv("FONTCONFIG_FILE", (folder_ / "fonts.conf").c_str(), 1);
+    auto typesetter = std::make_unique<sdl::Typesetter>();
+    // Its font is found when it is first asked for.
+    (void)typesetter->measure("行", {});
+    if (before) {
+      setenv("FONTCONFIG_FILE", before->c_str(), 1);
+    } else {
+      unsetenv("FONTCONFIG_FILE");
+    }
+    return typesetter;
+  }
+
+ private:
+  test::ArtFolder folder_;
+  std::string path_;
+};
+
+// Lines lie the height of the font apart, as the font library draws a line, whatever gap the font asks for between them.
+TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
+  const struct Library {
+    Library() { EXPECT_EQ(TTF_Init(), 0); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { TTF_Quit(); }
+  } library;
+  const FontWithALineGap font;
+  const auto typesetter = font.typesetter();
+  ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
+  for (const int size : {20, 33}) {
+    const sdl::FontHandle face(TTF_OpenFont(font.path().c_str(), size));
+    ASSERT_TRUE(face);
+    ASSERT_GT(TTF_FontLineSkip(face.get()), TTF_FontHeight(face.get()) + size / 4) << size;
+    const sdl::SurfaceHandle line(TTF_RenderUTF8_Blended(face.get(), "行会", {255, 255, 255, 255}));
+    for (const std::string_view text : {"行会", "行会\n行会", "行会\n\n\n行会"}) {
+      const auto lines = static_cast<float>(sdl::lineCount(text));
+      const engine::TextStyle style{.size = static_cast<float>(size)};
+      EXPECT_EQ(typesetter->measure(text, style).height, lines * static_cast<float>(line->h)) << size << ": " << text;
+      EXPECT_EQ(typesetter->height(text, style), lines * static_cast<float>(line->h)) << size << ": " << text;
+    }
   }
 }
 
@@ -1702,6 +1918,38 @@ TEST(TextCache, DrawsAChangedTextAsAFreshCacheDoes) {
   }
 }
 
+// A chat given a line a frame, each version in a copy made in place of the last, as a label gives its text: the pieces of a version
+// that the next painted anew go once neither frame shows them, so that the cache does not grow with the lines, and a version drawn
+// again after its pieces went, or the newest drawn again, is drawn as a fresh cache draws it.
+TEST(TextCache, LetsThePiecesOfAChatThatTheNextVersionPaintedAnewGo) {
+  std::string chat;
+  for (int line = 0; chat.size() < 9'000; ++line) chat += "行会战今晚八点开始 jÅ " + std::to_string(line) + "\n";
+  const engine::TextStyle style{.size = 20, .wrapWidth = 300};
+  Drawing kept(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+  std::vector<std::pair<std::string, std::shared_ptr<const engine::TextCopy>>> versions;
+  versions.emplace_back(chat, engine::TextCopy::make(chat));
+  kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, versions.back().second.get())});
+  std::size_t bytesAfterAFew = 0;
+  std::size_t paintedAfterAFew = 0;
+  for (int line = 0; line < 40; ++line) {
+    // Every fifth wraps over two lines.
+    chat += line % 5 == 0 ? "别忘了带够药水和复活石，迟到的不分装备，行会战今晚八点开始\n" : "ok " + std::to_string(line) + "\n";
+    versions.emplace_back(chat, engine::TextCopy::make(chat, versions.back().second.get()));
+    kept.draw({chatRun(kept.typesetter, chat, style, {}, 0, versions.back().second.get())});
+    if (line == 4) bytesAfterAFew = kept.texts.bytes(), paintedAfterAFew = kept.texts.piecesPainted();
+  }
+  // Each version keeps its lines and copy, which take far less than the pieces painted since, each of 150 KiB twice over.
+  const std::size_t pieceBytes = 2 * 300 * 128 * 4;
+  EXPECT_LT(kept.texts.bytes() - bytesAfterAFew, (kept.texts.piecesPainted() - paintedAfterAFew) * pieceBytes / 3);
+  for (const std::size_t version : {std::size_t{20}, versions.size() - 1, std::size_t{0}, versions.size() - 1}) {
+    const auto& [text, copy] = versions[version];
+    Drawing fresh(300, 700, 1, std::size_t{8} << 20, sdl::TextCache::defaultBudget);
+    const std::vector<std::uint32_t> drawn = kept.draw({chatRun(kept.typesetter, text, style, {}, 0, copy.get())});
+    ASSERT_EQ(drawn, fresh.draw({chatRun(fresh.typesetter, text, style, {}, 0)})) << "version " << version;
+    EXPECT_GT(std::ranges::count_if(drawn, [&](std::uint32_t pixel) { return pixel != drawn.front(); }), 1000) << "version " << version;
+  }
+}
+
 // A change that moves what the pieces in view show, though their lines are the same, paints them again: each drawn as a fresh cache
 // draws it.
 TEST(TextCache, PaintsAgainWhatAChangeElsewhereMoves) {
@@ -1856,6 +2104,53 @@ TEST(TextCache, DrawsATextAsAFreshCacheDoesWhateverTheTextBeforeItAndWhateverHas
       return runs;
     };
     ASSERT_EQ(kept.draw(list(kept.typesetter)), fresh.draw(list(fresh.typesetter))) << "frame " << frame;
+  }
+}
+
+// A text is drawn as a fresh typesetter and cache draw it, whatever else they drew before: more glyphs of its face than the font
+// library keeps, or the same long text at another scale in another style, whose lines it may not take.
+TEST(TextCache, DrawsATextAsAFreshOneDoesWhateverElseItDrewBefore) {
+  constexpr float width = 800;
+  constexpr float height = 600;
+  std::string ideographs;
+  for (char32_t character = 0x4E00; character < 0x4E00 + 200; ++character) ideographs += utf8(std::u32string(1, character));
+  std::string chat;
+  for (int line = 0; chat.size() < 6'000; ++line) chat += "行会战今晚八点开始，大家准时上线 " + std::to_string(line) + "\n";
+  struct Drawn {
+    std::string_view text;
+    engine::TextStyle style;
+    float scale = 1;
+    engine::HAlign align{};
+  };
+  const struct {
+    const char* what;
+    std::vector<Drawn> before;
+    Drawn text;
+  } cases[] = {
+      {"after more glyphs than the font library keeps", {{ideographs, {.size = 48, .wrapWidth = width}}}, {"行会战今晚八点开始 jÅ", {}}},
+      {"after itself at another scale and wrap width", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {.size = 20, .wrapWidth = 300}, 2}},
+      {"after itself at another scale and size", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {.size = 24, .wrapWidth = 150}, 2}},
+      // Where the system has that font, as most have a Latin font beside the Chinese one.
+      {"after itself at another scale and font", {{chat, {.size = 20, .wrapWidth = 150}}}, {chat, {"DejaVu Sans", 20, 150}, 2}},
+      {"after itself at another scale and alignment",
+       {{chat, {.size = 20, .wrapWidth = 150}}},
+       {chat, {.size = 20, .wrapWidth = 150}, 1.5f, engine::HAlign::right}},
+  };
+  const auto drawn = [&](Drawing& drawing, const Drawn& each) {
+    drawing.view = {{0, 0, width / each.scale, height / each.scale}, each.scale};
+    return drawing.draw({engine::TextRun{.text = each.text,
+                                         .style = each.style,
+                                         .box = {width / each.scale, height / each.scale},
+                                         .hAlign = each.align,
+                                         .colour = {255, 0, 0}}});
+  };
+  for (const auto& [what, before, text] : cases) {
+    Drawing kept(static_cast<int>(width), static_cast<int>(height), 1, std::size_t{8} << 20, std::size_t{32} << 20);
+    for (const Drawn& each : before) (void)drawn(kept, each);
+    Drawing fresh(static_cast<int>(width), static_cast<int>(height), 1, std::size_t{8} << 20, std::size_t{32} << 20);
+    const std::vector<std::uint32_t> expected = drawn(fresh, text);
+    EXPECT_LT(std::ranges::count(expected, expected.front()), std::ssize(expected)) << what;
+    EXPECT_TRUE(drawn(kept, text) == expected) << what;
   }
 }
 

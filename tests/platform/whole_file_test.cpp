@@ -3,6 +3,13 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -10,6 +17,7 @@
 #include "platform/sdl/handles.h"
 #include "support/art_folder.h"
 #include "support/failing_place.h"
+#include "support/system_calls.h"
 
 namespace test {
 namespace {
@@ -25,21 +33,244 @@ sdl::SurfaceHandle stripes(int width, int height) {
   return picture;
 }
 
-TEST(WholeFile, IsWrittenWholeOverWhatWasThereThroughALinkAndKeepsItsPermissions) {
+/// The names in the folder and the folders below it, from the folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) names.push_back(entry.path().lexically_relative(folder).string());
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string messageOf(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(WholeFile, IsWrittenWholeOverWhatWasThere) {
   const ArtFolder folder;
   const fs::path file = folder.path() / "file";
-  sdl::writeWholeFile(file, "first");
-  EXPECT_EQ(folder.read("file"), "first");
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  sdl::writeWholeFile(file, "second, longer");
-  EXPECT_EQ(folder.read("file"), "second, longer");
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  sdl::writeWholeFile(file, "first, longer");
+  EXPECT_EQ(folder.read("file"), "first, longer");
+  sdl::writeWholeFile(file, "second");
+  EXPECT_EQ(folder.read("file"), "second");
+  sdl::writeWholeFile(file, "");
+  EXPECT_EQ(folder.read("file"), "");
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"file"});
+}
 
-  fs::create_symlink("file", folder.path() / "link");
-  sdl::writeWholeFile(folder.path() / "link", "third");
-  EXPECT_TRUE(fs::is_symlink(folder.path() / "link"));
-  EXPECT_EQ(folder.read("file"), "third");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+// A file written again keeps every bit of its mode, and its owner and group where the process may give them.
+TEST(WholeFile, AFileWrittenAgainKeepsItsModeAndOwner) {
+  const ArtFolder folder;
+  const fs::path file = folder.path() / "file";
+  for (const mode_t mode : {0600, 0644, 0400, 02755, 04755, 06711, 01644, 07777}) {
+    sdl::writeWholeFile(file, "before");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    sdl::writeWholeFile(file, "after");
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(folder.read("file"), "after");
+  }
+  if (::geteuid() != 0) {
+    std::cout << "A case is left out: only root may give a file to another owner\n";
+    return;
+  }
+  // Another's, and run as its owner and group: a change of owner clears those bits, which must come back.
+  constexpr uid_t nobody = 65534;
+  ASSERT_EQ(::chown(file.c_str(), nobody, nobody), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 06755), 0);
+  sdl::writeWholeFile(file, "theirs");
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, nobody);
+  EXPECT_EQ(status.st_gid, nobody);
+  EXPECT_EQ(status.st_mode & 07777, 06755);
+}
+
+// Through links, the file that they lead to is written, beside which its new bytes go first; the links stay as they were.
+TEST(WholeFile, IsWrittenWhereItsLinksLead) {
+  const struct {
+    const char* what;
+    /// Each link, from the folder, and where it points, as it holds it.
+    std::vector<std::pair<std::string, std::string>> links;
+    const char* written;
+    /// The file that the links lead to, from the folder, which holds "old" before where it is not null.
+    const char* file;
+    bool fileIsThere = true;
+  } cases[] = {
+      {"to a file beside it", {{"link", "file"}}, "link", "file"},
+      {"to a file in another folder", {{"in/link", "../other/file"}}, "in/link", "other/file"},
+      {"by its full path", {{"in/link", "FOLDER/other/file"}}, "in/link", "other/file"},
+      {"through a link to a folder", {{"to", "other"}, {"in/link", "../to/file"}}, "in/link", "other/file"},
+      {"through two links", {{"in/link", "../other/next"}, {"other/next", "file"}}, "in/link", "other/file"},
+      {"to no file yet", {{"in/link", "../other/file"}}, "in/link", "other/file", false},
+      {"to no file yet, through another link", {{"in/link", "next"}, {"in/next", "../other/file"}}, "in/link", "other/file", false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const ArtFolder folder;
+    fs::create_directories(folder.path() / "in");
+    fs::create_directories(folder.path() / "other");
+    const auto pointing = [&](std::string to) {
+      if (const auto at = to.find("FOLDER"); at != to.npos) to.replace(at, 6, folder.path().string());
+      return to;
+    };
+    for (const auto& [link, to] : each.links) fs::create_symlink(pointing(to), folder.path() / link);
+    if (each.fileIsThere) folder.write(each.file, "old");
+    std::vector<std::string> names = namesIn(folder.path());
+    if (!each.fileIsThere) names.insert(std::ranges::upper_bound(names, std::string(each.file)), each.file);
+
+    std::vector<support::SystemCalls::Call> made;
+    {
+      const support::SystemCalls calls;
+      sdl::writeWholeFile(folder.path() / each.written, "new");
+      made = calls.calls();
+    }
+    EXPECT_EQ(folder.read(each.file), "new");
+    EXPECT_EQ(namesIn(folder.path()), names);
+    for (const auto& [link, to] : each.links) EXPECT_EQ(fs::read_symlink(folder.path() / link), pointing(to));
+    // Beside the file, and onto it.
+    const fs::path beside = (folder.path() / each.file).parent_path();
+    const auto renamed = std::ranges::find(made, "rename", &support::SystemCalls::Call::name);
+    ASSERT_FALSE(made.empty());
+    ASSERT_NE(renamed, made.end());
+    EXPECT_TRUE(fs::equivalent(fs::path(made.front().path).parent_path(), beside)) << made.front().path;
+    EXPECT_TRUE(fs::equivalent(renamed->path, folder.path() / each.file)) << renamed->path;
+  }
+}
+
+// A link that leads nowhere a file can be is refused in one line that says where it leads, and stays as it was.
+TEST(WholeFile, ALinkThatLeadsNowhereIsRefusedAndKept) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;
+    /// After "cannot write "<the link>": ".
+    std::string cause;
+  } cases[] = {
+      {"into no folder", {{"link", "gone/file"}}, "it links to \"FOLDER/gone/file\": No such file or directory"},
+      {"into a file taken for a folder", {{"link", "plain/file"}}, "it links to \"FOLDER/plain/file\": Not a directory"},
+      {"to itself", {{"link", "link"}}, "Too many levels of symbolic links"},
+      {"round two links", {{"link", "other"}, {"other", "link"}}, "Too many levels of symbolic links"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const ArtFolder folder;
+    folder.write("plain", "plain");
+    for (const auto& [link, to] : each.links) fs::create_symlink(to, folder.path() / link);
+    const std::vector<std::string> names = namesIn(folder.path());
+    const fs::path link = folder.path() / "link";
+    std::string cause = each.cause;
+    if (const auto at = cause.find("FOLDER"); at != cause.npos) cause.replace(at, 6, folder.path().string());
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(link, "new"); }), "cannot write " + sdl::quote(link.string()) + ": " + cause);
+    EXPECT_EQ(namesIn(folder.path()), names);
+    for (const auto& [from, to] : each.links) EXPECT_EQ(fs::read_symlink(folder.path() / from), to);
+    EXPECT_EQ(folder.read("plain"), "plain");
+  }
+}
+
+/// The calls made, with the file's name and each path taken from the folder, and the new file's name as "part".
+std::vector<std::string> callsIn(const support::SystemCalls& calls, const fs::path& folder) {
+  std::vector<std::string> made;
+  // Taken first, as what this does may call the system too.
+  const std::vector<support::SystemCalls::Call> taken = calls.calls();
+  for (const auto& [name, path] : taken) {
+    std::string place = path.empty() ? "" : fs::path(path).lexically_relative(folder).string();
+    if (place.ends_with(".part")) place = "part";
+    made.push_back(name + ' ' + place);
+  }
+  return made;
+}
+
+// The new bytes are on the disk before they take the file's name, and the folder's new entry is after.
+TEST(WholeFile, IsOnTheDiskBeforeAndAfterItTakesTheName) {
+  const ArtFolder folder;
+  const std::string bytes(100000, 'x');
+  {
+    const support::SystemCalls calls;
+    sdl::writeWholeFile(folder.path() / "file", bytes);
+    EXPECT_THAT(callsIn(calls, folder.path()),
+                testing::ElementsAre("open part", "write part", "fsync part", "close part", "rename file", "open .", "fsync .", "close ."));
+  }
+  {
+    const support::SystemCalls calls;
+    sdl::writeWholeFile(folder.path() / "file", bytes);
+    EXPECT_THAT(callsIn(calls, folder.path()), testing::ElementsAre("open part", "fchmod part", "write part", "fsync part", "close part",
+                                                                    "rename file", "open .", "fsync .", "close ."));
+  }
+  EXPECT_EQ(folder.read("file"), bytes);
+}
+
+// Each fault of a call that the system can make: a write that fails is named by its own cause, never one that an earlier call
+// left, and leaves the file as it was and nothing beside it; one that a signal cut short, or that took part of the bytes, goes on.
+TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
+  using Fault = support::SystemCalls::Fault;
+  const std::string none = "the system took none of the bytes left to write";
+  const struct {
+    const char* what;
+    std::vector<Fault> faults;
+    /// Empty where the write succeeds.
+    std::string cause;
+    /// Whether the file holds the new bytes after, the failure coming once they took its name.
+    bool holdsNew = false;
+  } cases[] = {
+      {"a write that takes nothing", {{"write", 0, 0, 0}}, none},
+      {"a write that takes nothing after one that took some", {{"write", 0, 0, 1000}, {"write", 1, 0, 0}}, none},
+      {"a full disk", {{"write", 0, 0, 4096}, {"write", 1, ENOSPC}}, std::strerror(ENOSPC)},
+      {"a write past the process's limit", {{"write", 0, EFBIG}}, std::strerror(EFBIG)},
+      {"a write cut short by a signal", {{"write", 0, EINTR}, {"write", 1, EINTR}}, "", true},
+      {"writes that take a little at a time", {{"write", 0, 0, 1}, {"write", 1, 0, 4095}, {"write", 2, 0, 30000}}, "", true},
+      {"a sync that fails", {{"fsync", 0, EIO}}, std::strerror(EIO)},
+      {"a sync cut short by a signal", {{"fsync", 0, EINTR}}, "", true},
+      {"a close that fails", {{"close", 0, EIO}}, std::strerror(EIO)},
+      {"a close cut short by a signal", {{"close", 0, EINTR}}, "", true},
+      {"a mode that cannot be kept", {{"fchmod", 0, EPERM}}, std::strerror(EPERM)},
+      {"a name that cannot be taken", {{"rename", 0, EXDEV}}, std::strerror(EXDEV)},
+      {"a new file that cannot be made", {{"open", 0, EMFILE}}, std::strerror(EMFILE)},
+      {"a folder that fails to sync", {{"fsync", 1, EIO}}, std::strerror(EIO), true},
+      {"a folder on a disk that does not sync folders", {{"fsync", 1, EINVAL}}, "", true},
+      {"a folder that cannot be read", {{"open", 1, EACCES}}, "", true},
+  };
+  const std::string bytes(50000, 'n');
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const ArtFolder folder;
+    const fs::path file = folder.path() / "file";
+    folder.write("file", "old");
+    std::string message;
+    {
+      const support::SystemCalls calls(each.faults);
+      // As an earlier call of the program may leave it.
+      errno = EDOM;
+      message = messageOf([&] { sdl::writeWholeFile(file, bytes); });
+    }
+    EXPECT_EQ(message, each.cause.empty() ? "" : "cannot write " + sdl::quote(file.string()) + ": " + each.cause);
+    EXPECT_EQ(folder.read("file"), each.holdsNew ? bytes : "old");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"file"});
+  }
+}
+
+// A device takes the bytes in place, and the same causes hold.
+TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
+  const ArtFolder folder;
+  const fs::path file = folder.path() / "null";
+  fs::create_symlink("/dev/null", file);
+  EXPECT_NO_THROW(sdl::writeWholeFile(file, "bytes"));
+  {
+    const support::SystemCalls calls({{"write", 0, 0, 0}});
+    errno = EDOM;
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(file, "bytes"); }),
+              "cannot write " + sdl::quote(file.string()) + ": the system took none of the bytes left to write");
+  }
+  {
+    const support::SystemCalls calls({{"write", 0, EINTR}});
+    EXPECT_NO_THROW(sdl::writeWholeFile(file, "bytes"));
+    EXPECT_EQ(calls.namesOf("null"), (std::vector<std::string>{"open", "write", "write", "close"}));
+  }
+  EXPECT_TRUE(fs::is_symlink(file));
 }
 
 TEST(WholeFile, WritersOfOneFileAtOnceEachWriteItWhole) {

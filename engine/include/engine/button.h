@@ -48,7 +48,12 @@ class Control : public PictureWidget {
   }
 
  private:
+  /// Which asks what `link_` follows.
+  friend class Reach;
+
   bool takesTouches() const final { return enabled_ && isTouchEnabled(); }
+  /// Whether the control shows the frame among its pictures.
+  bool shows(const FrameRef& frame) const { return keyFrame() == frame || pictures_[0] == frame || pictures_[1] == frame; }
   void touched(const Touch& touch) final;
   /// Whether a picture, which keeps its own size, lies within a box of that size, on its centre.
   static bool within(const SpriteFrame* picture, Size box);
@@ -58,6 +63,8 @@ class Control : public PictureWidget {
   Rect pictureArea(const SpriteFrame& picture) const;
 
   std::array<FrameRef, 2> pictures_;
+  /// Tied to the names of the key frame and the two pictures, whose sizes `drawnArea` is found from.
+  FrameLink link_;
 
   bool enabled_ = true;
   bool nineSlice_ = false;

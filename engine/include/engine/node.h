@@ -92,8 +92,7 @@ class Node {
   /// deepest up, each node's last child first, while the children before it are still listed.
   /// Inline, so that a leaf, as most nodes are, goes by the tests of its members' destructors alone.
   virtual ~Node() {
-    if (!children_.empty()) [[unlikely]]
-      destroyChildren();
+    if (!children_.empty()) destroyChildren();
   }
 
   // The tree
@@ -111,7 +110,7 @@ class Node {
   template <std::derived_from<Node> Child>
   [[gnu::always_inline]] Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
-    if (adoptsPlainly(added)) [[likely]] {
+    if (adoptsPlainly(added)) {
       (void)child.release();
     } else {
       std::unique_ptr<Node> given(std::move(child));
@@ -201,9 +200,9 @@ class Node {
   }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
-    if (scene_) [[unlikely]] {
+    if (scene_) {
       shownChanging(visible);
-    } else if (isPart_) [[unlikely]] {
+    } else if (isPart_) {
       partChanging("Node::setVisible");
     }
     visible_ = visible;
@@ -383,8 +382,7 @@ class Node {
   /// that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
-    if (behaviour_ || !children_.empty()) [[unlikely]]
-      joinSceneFurther(scene, levels);
+    if (behaviour_ || !children_.empty()) joinSceneFurther(scene, levels);
   }
   /// What `joinScene` does for a node with update handlers or children.
   [[gnu::noinline]] void joinSceneFurther(Scene& scene, std::size_t levels);
@@ -414,10 +412,8 @@ class Node {
   /// and for a part, `partChanging`. A node without either, as a widget that a layout is still building, is set at the cost of two
   /// tests. False where the setter is to do nothing.
   [[gnu::always_inline]] bool mayChange(const char* call, Change change, const void* value) {
-    if (parent_) [[unlikely]]
-      return changing(call, change, value);
-    if (isPart_) [[unlikely]]
-      partChanging(call);
+    if (parent_) return changing(call, change, value);
+    if (isPart_) partChanging(call);
     return true;
   }
   /// The same for a node with a parent, or one that a view measured as it joined: refuses a call on another thread, and tells those
@@ -501,7 +497,7 @@ class ChildPlacer : public Node {
   virtual void childReachChanging(const Node& /*child*/) noexcept {}
   /// How far the boxes within a child reach past the child's own, as `Showing` says it.
   using Overhang = engine::Overhang;
-  using KeptReach = engine::KeptReach;
+  using ChildrenReach = engine::ChildrenReach;
   /// Which children may show in a clip, as the walks that draw and touch the children ask: none outside the places from `first` to
   /// `last`, and none whose box, grown by `overhang`, lies clear of the clip.
   struct Showing {
@@ -510,7 +506,7 @@ class ChildPlacer : public Node {
     Overhang overhang;
     /// Where the walks keep the reach of a child that they find of its whole tree, if anywhere: the last such child's stays as long as
     /// the child is measured and its map is the same to the bit.
-    KeptReach* kept = nullptr;
+    ChildrenReach* kept = nullptr;
   };
   /// Those of `clip`, a box of the scene; `content` maps the children's space to the scene. Asked of a node that scrolls, and by
   /// default all, reaching everywhere.
@@ -547,6 +543,8 @@ class ChildPlacer : public Node {
 
  private:
   friend class Node;
+  /// Which tells the view of a change within a child that it measured.
+  friend class Reach;
   /// For the walks, which ask `childrenWithin`.
   friend class NodeAccess;
 
@@ -594,8 +592,7 @@ inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size,
 
 inline ChildList::~ChildList() {
   // A list that never had children, or one emptied, as most are by the time they go, holds nothing.
-  if (size_ != 0 || !(isInPlace() || isInRoom())) [[unlikely]]
-    release();
+  if (size_ != 0 || !(isInPlace() || isInRoom())) release();
 }
 
 inline void ChildList::lend(Room& room) noexcept {

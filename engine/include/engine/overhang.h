@@ -24,12 +24,22 @@ struct Overhang {
 
 class Node;
 
-/// The reach of a child of a scroll view, its own box and all that it holds, in the view's space, as the walks last had to find it
-/// of the child's whole tree, and the child's map to the view's space then. The view clears `child` as it measures the child anew.
-struct KeptReach {
-  const Node* child = nullptr;
-  Transform map;
-  Rect reach;
+/// What a scroll view keeps of how far its children reach past their boxes, which the engine alone keeps and forgets: the farthest
+/// that any child's content reaches, and the reach of the last child whose whole tree the walks had to find.
+class ChildrenReach {
+ public:
+  /// The farthest that the content of any child measured since the view was last emptied reaches past the child's box. It only grows
+  /// until then: content that reaches less far, or has gone, lets the walks look at a few more children than they need.
+  const Overhang& farthest() const { return farthest_; }
+
+ private:
+  friend class Reach;
+
+  Overhang farthest_;
+  /// That child, its own box and all that it holds, in the view's space, and its map to that space then, while it is measured.
+  const Node* child_ = nullptr;
+  Transform map_;
+  Rect reach_;
 };
 
 }  // namespace engine

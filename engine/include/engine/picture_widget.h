@@ -37,6 +37,7 @@ class PictureWidget : public Node {
   /// Takes a key frame that has come since it was set, as setting it would have taken it: by default, as `setKeyFrame` does.
   virtual void takeKeyFrame(FrameRef key) { setKeyFrame(key); }
   const SpriteFrame* frame() const { return frame_; }
+  const FrameRef& keyFrame() const { return key_; }
   /// Whether the widget takes the size of each key frame that it gets.
   void setSizedByFrame(bool sized) { sizedByFrame_ = sized; }
 

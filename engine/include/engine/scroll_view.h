@@ -53,10 +53,7 @@ class ScrollView : public ChildPlacer {
   void childBoxChanging(Node& child) override { orderChanged(child); }
   /// The others keep to the order that they followed, and the content that is left reaches no farther.
   void childRemoved(const Node& /*child*/) noexcept override {}
-  void childrenRemoved() noexcept override {
-    forgetOrder();
-    overhang_ = {};
-  }
+  void childrenRemoved() noexcept override;
   void childrenRenumbered() noexcept override { forgetOrder(); }
   /// The child is measured again with the order.
   void childReachChanging(const Node& child) noexcept override { orderChanged(child); }
@@ -92,8 +89,6 @@ class ScrollView : public ChildPlacer {
   Order order() const;
   /// A child's reach is measured for the direction, across which a vertical view measures none: turned, the view measures all anew.
   void forgetMeasures() const noexcept;
-  /// Measures how far the child's content reaches, unless it is measured. If that throws, the child is not counted as measured.
-  void measure(const Node& child) const;
   /// How many children may be unchecked before looking at all is as cheap.
   std::size_t mostUnchecked() const { return std::max<std::size_t>(16, children().size() / 16); }
   /// Empties the list of unchecked children, and gives back its room if it is much larger than the children need.
@@ -133,16 +128,11 @@ class ScrollView : public ChildPlacer {
   /// known. A child that leaves stays in it, so that a removal walks none of them; a number that no child has, or that another child
   /// has taken since, is only looked at once more.
   mutable std::vector<std::uint32_t> unchecked_;
-  /// The farthest that the content of any child measured since the view was last emptied reaches past the child's box. It only grows
-  /// until then: content that reaches less far, or has gone, lets the walks look at a few more children than they need.
-  mutable Overhang overhang_;
-  /// The frame cache's count of resizes when the children were last measured anew, since which their pictures may reach otherwise.
-  mutable std::uint64_t measuredAtResizes_ = 0;
+  /// How far the children's content reaches past their boxes, as far as the view has measured it.
+  mutable ChildrenReach reach_;
   /// The places of the first child that the last walk found might show and of the first after them, where the next walk looks first.
   mutable std::size_t shownFrom_ = 0;
   mutable std::size_t shownTo_ = 0;
-  /// The reach of the last child that the walks found of its whole tree.
-  mutable KeptReach kept_;
 };
 
 /// A scroll view that places its children itself, as rows one after the other from its top or left end.

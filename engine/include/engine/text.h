@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -70,8 +71,24 @@ class TextCopy : public std::enable_shared_from_this<TextCopy> {
 
   /// A short text, as most labels' are, is held within the copy, so that making it takes one allocation.
   static constexpr std::size_t heldWithin = 32;
+  /// A text of so many bytes, as a chat's or a mail's, is held with room for an eighth more after it.
+  static constexpr std::size_t mayGrow = 4096;
 
-  std::unique_ptr<char[]> held_;
+  /// The characters of a text that is not short, which the copies of a text that grows at its end share: each copy sees those up to
+  /// its own size, and the copy of the text grown writes only what it adds, in the room after them, where no copy looks yet.
+  struct Characters {
+    std::unique_ptr<char[]> bytes;
+    std::size_t room = 0;
+    /// As many as the longest copy that shares them sees.
+    std::atomic<std::size_t> written = 0;
+  };
+
+  /// Where a text of `size` bytes is copied to: within the copy, or characters of its own.
+  char* hold(std::size_t size);
+  /// Whether the text, which begins with all the copy before, is held by writing what it adds after the characters of that copy.
+  bool grewInto(const TextCopy& before, std::string_view text);
+
+  std::shared_ptr<Characters> held_;
   char within_[heldWithin]{};
   const char* characters_;
   std::size_t size_;

@@ -1,9 +1,11 @@
 #include "platform/sdl/canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <sstream>
+#include <string>
 #include <utility>
 
 #include "platform/sdl/image.h"
@@ -12,14 +14,20 @@
 namespace sdl {
 namespace {
 
+/// The shortest text that reads back as the number.
+std::string text(float number) {
+  std::array<char, 64> characters{};
+  return {characters.data(), std::to_chars(characters.data(), characters.data() + characters.size(), number).ptr};
+}
+
 SurfaceHandle surfaceFor(const View& view) {
   const float width = std::round(view.area.width * view.scale);
   const float height = std::round(view.area.height * view.scale);
   const auto fits = [](float pixels) { return pixels >= 1 && pixels <= Image::maxSide; };
   if (!fits(width) || !fits(height)) {
-    std::ostringstream message;
-    message << "a canvas must be from 1 to " << Image::maxSide << " pixels wide and high, not " << width << 'x' << height;
-    throw std::runtime_error(message.str());
+    throw std::runtime_error("a canvas must be from 1 to " + std::to_string(Image::maxSide) + " pixels wide and high, not " + text(width) +
+                             'x' + text(height) + ": " + text(view.area.width) + " by " + text(view.area.height) + " points at scale " +
+                             text(view.scale));
   }
   return SurfaceHandle(
       orThrow(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_XRGB8888),
@@ -57,7 +65,10 @@ void Canvas::draw(const engine::DrawList& list, engine::Colour backdrop) {
 }
 
 engine::Colour Canvas::pixel(int x, int y) const {
-  if (x < 0 || x >= width() || y < 0 || y >= height()) throw std::out_of_range("the pixel is not on the canvas");
+  if (x < 0 || x >= width() || y < 0 || y >= height()) {
+    throw std::out_of_range("the pixel " + std::to_string(x) + ',' + std::to_string(y) + " is not on the canvas of " +
+                            std::to_string(width()) + 'x' + std::to_string(height()));
+  }
   engine::Colour colour;
   SDL_GetRGB(static_cast<const Uint32*>(surface_->pixels)[y * width() + x], surface_->format, &colour.r, &colour.g, &colour.b);
   return colour;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,8 +28,49 @@ TTF_Font* openFont(const MappedFile& mapped, const FontFile& file, int size) {
 
 }  // namespace
 
-FontFace::FontFace(const FontFile& file, int size) : file_(file.path), font_(openFont(file_, file, size)), size_(size) {
+FontFace::FontFace(const FontFile& file, int size, ErrorHandler onError)
+    : path_(file.path),
+      onError_(std::move(onError)),
+      file_(file.path),
+      font_(openFont(file_, file, size)),
+      outlines_(file_, file),
+      size_(size) {
   TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+}
+
+void FontFace::tellOfCut() {
+  toldOfCut_ = true;
+  onError_("cannot read " + quote(path_) + ": it was cut short while in use, and only the glyphs read before are drawn");
+}
+
+FontFace::Outlines::Outlines(const MappedFile& file, const FontFile& font) {
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot open " + quote(font.path) + ": the font engine cannot start");
+  const std::span<const std::byte> bytes = file.bytes();
+  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()), font.index, &face) !=
+      0) {
+    FT_Done_FreeType(library);
+    throw std::runtime_error("cannot open " + quote(font.path) + ": the font engine cannot read it");
+  }
+}
+
+FontFace::Outlines::~Outlines() {
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+}
+
+const FT_GlyphSlotRec* FontFace::outlineRendered(int index, int size) {
+  FT_Face face = outlines_.face;
+  // As the library sizes and hints it, at 72 dots an inch, and loads it to be blended.
+  if (size != outlines_.size) {
+    outlines_.size = 0;
+    if (FT_Set_Char_Size(face, 0, FT_F26Dot6{size} * 64, 0, 0) != 0) return nullptr;
+    outlines_.size = size;
+  }
+  if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT | FT_LOAD_COLOR) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
+      face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+    return nullptr;
+  return face->glyph;
 }
 
 void FontFace::resize(int size) {
@@ -68,6 +110,7 @@ void Font::measure(KnownAdvance& place, char32_t character) {
   } else {
     place = {character, glyphAdvance(font, character)};
   }
+  face_.read();
 }
 
 int Font::glyphAdvance(TTF_Font& font, char32_t character) {
@@ -92,7 +135,25 @@ int Font::glyphAdvance(TTF_Font& font, char32_t character) {
 
 Glyph Font::render(char32_t character) {
   TTF_Font& font = face_.at(size_);
+  // A character that the face lacks has the glyph of index 0, as the library draws it.
+  const FT_GlyphSlotRec* const slot = face_.outlineRendered(std::max(0, TTF_GlyphIsProvided32(&font, character)), size_);
+  face_.read();
+  if (slot) {
+    const FT_Bitmap& bitmap = slot->bitmap;
+    Glyph glyph{.width = static_cast<int>(bitmap.width),
+                .height = static_cast<int>(bitmap.rows),
+                .x = slot->bitmap_left,
+                .y = ascent_ - slot->bitmap_top};
+    if (glyph.width == 0 || glyph.height == 0) return {};
+    glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
+    for (int row = 0; row < glyph.height; ++row) {
+      const unsigned char* const from = bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch;
+      std::copy(from, from + glyph.width, glyph.alpha.begin() + std::ptrdiff_t{row} * glyph.width);
+    }
+    return glyph;
+  }
   const SurfaceHandle surface(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
+  face_.read();
   Glyph glyph;
   if (!surface) return glyph;  // It has no width.
   int left = 0;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <array>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/errors.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/image.h"
@@ -25,11 +29,12 @@ struct Glyph {
 };
 
 /// One face of a font file, open in the font library, which a face holds once whatever the sizes it is drawn at. The library reads
-/// the file from memory, where it is mapped for the face's life.
+/// the file from memory, where it is mapped for the face's life. A file cut short meanwhile reads as zeros from then on: the face
+/// says so once, in one line to `onError`, and draws only the glyphs that were read before.
 class FontFace {
  public:
   /// Throws std::runtime_error, naming the file and the cause.
-  FontFace(const FontFile& file, int size);
+  FontFace(const FontFile& file, int size, ErrorHandler onError = printToStderr);
 
   /// The library's font at an em size of so many pixels, until another is asked for. Throws std::runtime_error.
   TTF_Font& at(int size) {
@@ -39,11 +44,32 @@ class FontFace {
   /// The font library keeps the glyphs that it renders, up to 256 a face: once it has rendered a glyph of so many pixels, it is let go
   /// of them where they come to more than `libraryPixels`, so that glyphs are kept by the glyph cache and hardly beyond.
   void rendered(std::size_t pixels);
+  /// After the library has read the file: says, the first time, that the file was found cut short.
+  void read() {
+    if (!toldOfCut_ && file_.cutShort()) tellOfCut();
+  }
+  /// The glyph of that index in the face, hinted and rendered at an em size of so many pixels as the library renders it, in the
+  /// face's slot until the next; null if it is not an outline rendered to grey levels, which the library alone renders.
+  const FT_GlyphSlotRec* outlineRendered(int index, int size);
 
   static constexpr std::size_t libraryPixels = std::size_t{256} << 10;
 
  private:
   void resize(int size);
+  void tellOfCut();
+
+  /// The same face, opened by the font engine that the library draws with, to render a glyph with one loading: the library loads
+  /// each glyph twice to render it, once to measure it.
+  struct Outlines {
+    Outlines(const MappedFile& file, const FontFile& font);
+    Outlines(const Outlines&) = delete;
+    Outlines& operator=(const Outlines&) = delete;
+    ~Outlines();
+
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int size = 0;
+  };
 
   /// SDL_ttf counts its users, so every face is one.
   struct Library {
@@ -54,8 +80,12 @@ class FontFace {
   };
 
   Library library_;
+  std::string path_;
+  ErrorHandler onError_;
+  bool toldOfCut_ = false;
   MappedFile file_;
   FontHandle font_;
+  Outlines outlines_;
   int size_;                    ///< 0 where a change of size failed.
   std::size_t pixelsKept_ = 0;  ///< Of the glyphs that the library keeps.
 };

@@ -161,8 +161,9 @@ std::size_t TextCache::Piece::bytes() const {
   const auto pixels = static_cast<std::size_t>(frame.size.width * frame.size.height) * sizeof(std::uint32_t);
   // The image, its surface and the painter's texture of it, with what each holds besides its pixels.
   constexpr std::size_t images = heapBlock(sizeof(Image) + 2 * sizeof(long)) + 2 * heapBlock(sizeof(SDL_Surface)) + 1024;
-  const std::size_t inkBytes =
-      (ink.empty() ? 0 : heapBlock(ink.capacity() * sizeof(SDL_Rect))) + (inkAlpha.empty() ? 0 : heapBlock(inkAlpha.capacity()));
+  const std::size_t inkBytes = heapBlock(sizeof(Ink) + 2 * sizeof(long)) +
+                               (ink->bands.empty() ? 0 : heapBlock(ink->bands.capacity() * sizeof(SDL_Rect))) +
+                               (ink->alpha.empty() ? 0 : heapBlock(ink->alpha.capacity()));
   return heapBlock(listNode<std::list<Piece>>) + heapBlock(mapNode<Pieces>) + images + 2 * heapBlock(pixels) + inkBytes;
 }
 
@@ -238,6 +239,7 @@ void TextCache::follow(Entry& entry) {
     if (other->after) other->after->before = nullptr;
     other->after = &entry;
     entry.before = &*other;
+    if (std::ranges::find(followed_, &*other) == followed_.end()) followed_.push_back(&*other);
     // Where the lines are those of the text before from a line on, its grid of pieces moves up with them, by whole pixels.
     const TextPicture& was = other->picture;
     TextPicture& now = entry.picture;
@@ -284,11 +286,12 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
   // The same pixels are shared, and counted for each, as both may yet be drawn.
   const Piece* const before = paintedBefore(entry, place);
   if (before) {
-    pieces_.push_front({&entry, place, before->frame, uses_ + 1, before->ink, before->inkAlpha});
+    pieces_.push_front({&entry, place, before->frame, uses_ + 1, before->ink});
   } else {
     std::shared_ptr<const Image> image = typesetter_.paint(entry.picture, column, row);
-    auto [ink, inkAlpha] = inkOf(*image);
-    pieces_.push_front({&entry, place, wholeFrame(std::move(image)), uses_ + 1, std::move(ink), std::move(inkAlpha)});
+    auto [bands, alpha] = inkOf(*image);
+    auto ink = std::make_shared<const Ink>(Ink{std::move(bands), std::move(alpha)});
+    pieces_.push_front({&entry, place, wholeFrame(std::move(image)), uses_ + 1, std::move(ink)});
   }
   try {
     entry.pieces.emplace(place, pieces_.begin());
@@ -307,7 +310,23 @@ const engine::SpriteFrame& TextCache::piece(int column, int row) {
 void TextCache::startFrame() {
   keptAfter_ = frameStart_;
   frameStart_ = uses_;
+  dropFollowedPieces();
   keepWithinBudget(nullptr);
+}
+
+void TextCache::dropFollowedPieces() {
+  std::erase_if(followed_, [&](Entry* entry) {
+    const Entry* const after = entry->after;
+    if (!after) return true;
+    for (auto piece = entry->pieces.begin(); piece != entry->pieces.end();) {
+      const auto [column, row] = piece->first;
+      const auto next = std::next(piece);
+      if (piece->second->used <= keptAfter_ && after->pieces.contains({column, row - after->rowsDropped})) drop(piece->second);
+      piece = next;
+    }
+    // Looked at again while the entry after has pieces to come.
+    return entry->pieces.empty() || after->used <= keptAfter_;
+  });
 }
 
 void TextCache::keepWithinBudget(const Piece* inUse) {
@@ -339,6 +358,7 @@ void TextCache::drop(std::list<Entry>::iterator entry) {
   if (entry->after) entry->after->before = nullptr;
   stamped_.erase(entry->stampKey());
   index_.erase(entry->indexed);
+  std::erase(followed_, &*entry);
   entries_.erase(entry);
 }
 

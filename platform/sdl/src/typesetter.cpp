@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "font.h"
 #include "platform/sdl/pixels.h"
@@ -23,6 +25,11 @@ int rounded(float value) { return wholePixels(std::round(value)); }
 
 /// Whole pixels, within what a picture can be.
 int pictureSide(double pixels) { return wholePixels(std::round(std::min(pixels, maxPictureSide))); }
+
+[[noreturn]] void refusePiece(const TextPicture& picture, int column, int row) {
+  throw std::out_of_range("a text's picture of " + std::to_string(picture.columns()) + " by " + std::to_string(picture.rows()) +
+                          " pieces has no piece " + std::to_string(column) + ", " + std::to_string(row));
+}
 
 }  // namespace
 
@@ -158,6 +165,7 @@ std::pair<std::size_t, std::size_t> Typesetter::linesIn(const TextPicture& pictu
 }
 
 std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column, int row) {
+  if (column < 0 || column >= picture.columns() || row < 0 || row >= picture.rows()) refusePiece(picture, column, row);
   const SDL_Rect area = picture.piece(column, row);
   // White even where it is transparent, or filtering would darken the edges.
   auto image = std::make_shared<Image>(area.w, area.h, 0x00FFFFFF);
@@ -192,7 +200,7 @@ bool Typesetter::paintsAlike(const TextPicture& one, int oneRow, const TextPictu
       !same(one.lineHeight, other.lineHeight) || one.align != other.align ||
       (shareBefore(one.align) != 0 && !same(one.size.width, other.size.width)))
     return false;
-  if (!one.file || column >= std::min(one.columns(), other.columns()) || oneRow < 0 || oneRow >= one.rows() || row < 0 ||
+  if (!one.file || column < 0 || column >= std::min(one.columns(), other.columns()) || oneRow < 0 || oneRow >= one.rows() || row < 0 ||
       row >= other.rows())
     return false;
   // The one's piece lies lower by the height of the lines dropped, and so does each of its lines.

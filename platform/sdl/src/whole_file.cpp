@@ -7,9 +7,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/sdl/errors.h"
 #include "platform/sdl/handles.h"
@@ -23,27 +25,107 @@ namespace fs = std::filesystem;
   throw std::runtime_error("cannot write " + quote(file.string()) + ": " + cause);
 }
 
+/// The system's words for what failed the call just made.
 std::string lastError() { return std::generic_category().message(errno); }
 
-/// Every byte to the descriptor, then to the disk where it has one.
-bool writeAll(int descriptor, std::string_view bytes, bool toDisk) {
+/// The cause of a failed write, or none.
+using Failure = std::optional<std::string>;
+
+/// Every byte to the descriptor. A write that a signal cut short goes on, and one that takes no byte without saying why fails.
+Failure writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return lastError();
+    if (written == 0) return "the system took none of the bytes left to write";
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return !toDisk || ::fsync(descriptor) == 0;
+  return std::nullopt;
+}
+
+/// What the descriptor holds, to the disk.
+Failure sync(int descriptor) {
+  while (::fsync(descriptor) != 0) {
+    if (errno != EINTR) return lastError();
+  }
+  return std::nullopt;
 }
 
 /// A device or a pipe takes the bytes as they come; there is no file beside it to write first.
 void writeInPlace(const fs::path& file, std::string_view bytes) {
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (descriptor < 0) cannotWrite(file, lastError());
-  const bool written = writeAll(descriptor, bytes, false);
-  const std::string cause = written ? "" : lastError();
-  if (::close(descriptor) != 0 && written) cannotWrite(file, lastError());
-  if (!written) cannotWrite(file, cause);
+  const Failure failure = writeAll(descriptor, bytes);
+  if (::close(descriptor) != 0 && !failure && errno != EINTR) cannotWrite(file, lastError());
+  if (failure) cannotWrite(file, *failure);
+}
+
+/// Where the bytes of `file` go: the name that its links lead to, one after another, which need not be there yet; `file` itself
+/// where it is no link. Throws as `writeWholeFile` does where the links lead round in a loop.
+fs::path endOfLinks(const fs::path& file) {
+  // As many as the system follows before it gives up.
+  constexpr int mostLinks = 40;
+  fs::path at = file;
+  for (int links = 0;; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+    if (links == mostLinks) cannotWrite(file, std::generic_category().message(ELOOP));
+    const fs::path to = fs::read_symlink(at, error);
+    if (error) cannotWrite(file, error.message());
+    at = to.is_absolute() ? to : at.parent_path() / to;
+  }
+}
+
+/// The new file beside the old one, until it takes the old one's name: closed and removed where it does not.
+class PartFile {
+ public:
+  PartFile(fs::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+  PartFile(const PartFile&) = delete;
+  PartFile& operator=(const PartFile&) = delete;
+  ~PartFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (!named_) ::unlink(path_.c_str());
+  }
+
+  Failure close() {
+    const int descriptor = std::exchange(descriptor_, -1);
+    if (::close(descriptor) != 0 && errno != EINTR) return lastError();
+    return std::nullopt;
+  }
+  Failure rename(const fs::path& to) {
+    if (::rename(path_.c_str(), to.c_str()) != 0) return lastError();
+    named_ = true;
+    return std::nullopt;
+  }
+
+ private:
+  fs::path path_;
+  int descriptor_;
+  bool named_ = false;
+};
+
+/// The file written again keeps its owner and group where the process may give them, and then its permissions, which a change of
+/// owner clears of the bits that run a program as its owner or group.
+Failure keepOwnerAndMode(int descriptor, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(descriptor, &made) != 0) return lastError();
+  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(descriptor, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+    return lastError();
+  if (::fchmod(descriptor, old.st_mode & 07777) != 0) return lastError();
+  return std::nullopt;
+}
+
+/// The folder's new entry for the file, to the disk, so that after a crash the name holds the new bytes and no part file is left.
+/// A folder that cannot be opened to read, or on a disk that does not sync folders, is left as it is.
+Failure syncFolderOf(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  int error = 0;
+  while (::fsync(descriptor) != 0 && (error = errno) == EINTR) error = 0;
+  ::close(descriptor);
+  if (error == 0 || error == EINVAL) return std::nullopt;
+  return std::generic_category().message(error);
 }
 
 /// A name beside the file that no other writer, in this process or another, takes at the same time.
@@ -98,29 +180,26 @@ class MemoryFile {
 }  // namespace
 
 void writeWholeFile(const fs::path& file, std::string_view bytes) {
-  // Through a link, to the file that it names, which stays a link.
-  std::error_code error;
-  const fs::path target = fs::is_symlink(file, error) ? fs::canonical(file, error) : file;
-  const fs::path& place = error ? file : target;
+  // Through its links, to the file that they lead to, which may not be there yet; the links stay as they are.
+  const fs::path place = endOfLinks(file);
+  const auto fail = [&](const std::string& cause) {
+    cannotWrite(file, place == file ? cause : "it links to " + quote(place.string()) + ": " + cause);
+  };
   struct stat old {};
   const bool exists = ::stat(place.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) return writeInPlace(file, bytes);
 
-  const fs::path part = partName(place);
-  const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (descriptor < 0) cannotWrite(file, lastError());
-  const auto fail = [&](const std::string& cause) {
-    ::unlink(part.c_str());
-    cannotWrite(file, cause);
-  };
-  // A file written again keeps its permissions.
-  const bool written =
-      (!exists || !S_ISREG(old.st_mode) || ::fchmod(descriptor, old.st_mode & 07777) == 0) && writeAll(descriptor, bytes, true);
-  const std::string cause = written ? "" : lastError();
-  if (::close(descriptor) != 0 && written) fail(lastError());
-  if (!written) fail(cause);
-  fs::rename(part, place, error);
-  if (error) fail(error.message());
+  const fs::path partPath = partName(place);
+  const int descriptor = ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) fail(lastError());
+  PartFile part(partPath, descriptor);
+  Failure failure = exists && S_ISREG(old.st_mode) ? keepOwnerAndMode(descriptor, old) : std::nullopt;
+  if (!failure) failure = writeAll(descriptor, bytes);
+  if (!failure) failure = sync(descriptor);
+  if (const Failure closing = part.close(); !failure) failure = closing;
+  if (!failure) failure = part.rename(place);
+  if (!failure) failure = syncFolderOf(place);
+  if (failure) fail(*failure);
 }
 
 void saveImage(const fs::path& file, SDL_Surface& picture, std::optional<int> jpegQuality) {

@@ -33,17 +33,19 @@ class TextCache {
   /// The picture last returned, its rows of pieces cut from its top, as for a picture that is not drawn one to one: where its seams
   /// lie moves what it draws. Pieces of it found before are not found again.
   const TextPicture& pictureCutFromTop();
-  /// A piece of the picture last returned, which must have it, covering what `TextPicture::piece` says. Valid until the next call.
-  /// Finding one again allocates nothing.
+  /// A piece of the picture last returned, covering what `TextPicture::piece` says. Valid until the next call. Finding one again
+  /// allocates nothing. A piece that the picture does not have is refused as `Typesetter::paint` refuses it, and nothing changes.
   const engine::SpriteFrame& piece(int column, int row);
   /// Rectangles of the piece last returned, in its pixels, that do not overlap and hold every pixel of it that is not wholly
   /// transparent. Valid as the piece is.
-  std::span<const SDL_Rect> ink() const { return lastPiece_->ink; }
+  std::span<const SDL_Rect> ink() const { return lastPiece_->ink->bands; }
   /// The alpha of the pixels of `ink`'s rectangles, each's rows in turn, where all of them are white, as a text's are; else empty.
   /// Valid as the piece is.
-  std::span<const std::uint8_t> inkAlpha() const { return lastPiece_->inkAlpha; }
+  std::span<const std::uint8_t> inkAlpha() const { return lastPiece_->ink->alpha; }
   /// Begins a frame, which a painter does each time it draws. Until the next begins, nothing that this frame or the one before
-  /// uses is dropped, and what neither does is dropped as the budget asks.
+  /// uses is dropped, and what neither does is dropped as the budget asks; but for the pieces of a text that another followed, each
+  /// of which goes once neither frame used it and the text after it has a piece of its own in its place, as a chat's low piece
+  /// before a line came, so that the memory of those is the next ones'.
   void startFrame();
   /// Beyond the budget only while the text and the piece in use are, or what this frame and the one before use.
   std::size_t bytes() const { return bytes_; }
@@ -62,13 +64,18 @@ class TextCache {
   using StampKey = std::tuple<std::uint64_t, std::uintptr_t, std::string_view, std::uint32_t, std::uint32_t, engine::HAlign, std::uint32_t>;
   struct Entry;
   using Index = std::map<Key, std::list<Entry>::iterator, TextsLast>;
+  /// The bands of a piece's pixels that hold ink, and their alpha.
+  struct Ink {
+    std::vector<SDL_Rect> bands;
+    std::vector<std::uint8_t> alpha;
+  };
   struct Piece {
     Entry* text;
     std::pair<int, int> place;
     engine::SpriteFrame frame;
     std::uint64_t used;  ///< When it was last asked for.
-    std::vector<SDL_Rect> ink;
-    std::vector<std::uint8_t> inkAlpha;
+    /// Shared, as the pixels are, by the pieces of later texts that take the piece over.
+    std::shared_ptr<const Ink> ink;
 
     std::size_t bytes() const;
   };
@@ -109,6 +116,9 @@ class TextCache {
   void follow(Entry& entry);
   /// The piece, if the entry that this one follows has it and would have painted it alike.
   const Piece* paintedBefore(const Entry& entry, std::pair<int, int> place);
+  /// Drops the pieces of the entries that others followed, once neither this frame nor the one before used them, where the entry
+  /// after has a piece of its own.
+  void dropFollowedPieces();
 
   Typesetter& typesetter_;
   std::size_t budget_;
@@ -122,6 +132,8 @@ class TextCache {
   Index index_;
   std::map<StampKey, std::list<Entry>::iterator> stamped_;
   std::list<Piece> pieces_;  ///< Of all entries, the most recently used first.
+  /// Entries that others followed whose pieces have not been looked at since.
+  std::vector<Entry*> followed_;
   const Piece* lastPiece_ = nullptr;
 };
 

@@ -82,7 +82,8 @@ class Typesetter final : public engine::TextMeasurer {
   /// copy, as `measureStamped` takes it, and a `copy` that is not null holds the text, as `measureCopy` takes it.
   TextPicture picture(std::string_view text, const engine::TextStyle& style, engine::HAlign align, float scale,
                       const TextPicture* atAnotherScale = nullptr, std::uint64_t stamp = 0, const engine::TextCopy* copy = nullptr);
-  /// The pixels of one piece of the picture, which this typesetter made.
+  /// The pixels of one piece of the picture, which this typesetter made. Throws std::out_of_range for a piece that the picture does
+  /// not have, as one of 0 by 0 pixels has none.
   std::shared_ptr<Image> paint(const TextPicture& picture, int column, int row);
   /// Whether `paint` gives the same pixels for the piece of both pictures, which this typesetter made: it compares only the lines
   /// that the piece shows, so that a text that changed elsewhere keeps the piece. The other's lines may be those of the one from

@@ -9,8 +9,12 @@
 namespace sdl {
 
 /// Writes `bytes` as `file`, whole or not at all: they go to a new file beside it, which takes the file's name once they are all on
-/// the disk, so that the name holds either what it held before or all of the new bytes. A file that is no regular file, such as a
-/// device, is written in place. Throws std::runtime_error, "cannot write \"<file>\": <cause>", and leaves nothing of its own behind.
+/// the disk, so that the name holds either what it held before or all of the new bytes; the folder's new entry is then on the disk
+/// too. A file written again keeps its mode, and its owner and group where the process may give them. Through links, the file that
+/// they lead to is written, there or not yet, and they stay links. A file that is no regular file, such as a device, is written in
+/// place. Throws std::runtime_error, "cannot write \"<file>\": <cause>", the cause of a write through links beginning "it links to
+/// \"<where they lead>\": ", and leaves nothing of its own behind; where only the folder's entry failed to reach the disk, the name
+/// holds the new bytes.
 void writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes the picture as a PNG file, or as a JPEG file of that quality (1 to 100), as `writeWholeFile` writes.
