@@ -38,53 +38,6 @@ float heldLength(double length) { return static_cast<float>(length < largest ? l
 /// What a row's length adds to the sums: nothing if it is no number or below 0, and no more than the largest float.
 double summed(float length) { return length > 0 ? std::min(length, largest) : 0.f; }
 
-/// The farthest apart that a child and the next may lie for `fetchTree` to ask for what lies between them.
-constexpr std::uintptr_t farthestFetched = 8192;
-constexpr std::ptrdiff_t line = 64;
-
-/// Asks the memory, without waiting for it, for the first two lines of a node, which hold what every walk reads of it first: its box
-/// and its children's list.
-void fetchHead(const Node& node) {
-  const char* const at = reinterpret_cast<const char*>(&node);
-  __builtin_prefetch(at);
-  __builtin_prefetch(at + line);
-}
-
-/// Asks the memory, without waiting for it, for the lines from a child up to the next one but the child's first two, which `fetchHead`
-/// asked for earlier; it reads nothing of them and changes nothing in them. Nodes made one after the other lie one after the other in the
-/// heap, as the rows of a list filled in order do, each with its tree; where they do not, the lines are read for nothing.
-void fetchTree(const Node& child, const Node& next) {
-  const auto start = reinterpret_cast<std::uintptr_t>(&child);
-  const auto end = reinterpret_cast<std::uintptr_t>(&next);
-  if (end <= start || end - start > farthestFetched) return;
-  const char* const to = reinterpret_cast<const char*>(&next);
-  // Said to the processor in its own words where it has them: the compiler may take out a loop that only asks for lines. Eight lines
-  // a turn, at well under half the instructions a line of one a turn; those of the last turn that lie past the next child's start are
-  // its own, which it asks for again next, at no further wait.
-  for (const char* at = reinterpret_cast<const char*>(&child) + 2 * line; at < to; at += 8 * line) {
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile(
-        "prefetcht0 %0\n\tprefetcht0 %1\n\tprefetcht0 %2\n\tprefetcht0 %3\n\t"
-        "prefetcht0 %4\n\tprefetcht0 %5\n\tprefetcht0 %6\n\tprefetcht0 %7"
-        :
-        : "m"(*at), "m"(at[line]), "m"(at[2 * line]), "m"(at[3 * line]), "m"(at[4 * line]), "m"(at[5 * line]), "m"(at[6 * line]),
-          "m"(at[7 * line]));
-#else
-    for (std::ptrdiff_t ahead = 0; ahead < 8 * line; ahead += line) __builtin_prefetch(at + ahead);
-#endif
-  }
-}
-
-/// The children that a walk has reached and not yet visited, by their count modulo its size.
-using Reached = std::array<const Node*, 16>;
-
-/// Asks for the first lines of the child reached, and for the tree of the one reached a few before, whose first lines have come.
-void fetchAhead(const Reached& reached, std::size_t count, const Node& child) {
-  constexpr std::size_t ahead = 4;
-  fetchHead(child);
-  if (count > ahead) fetchTree(*reached[(count - ahead - 1) % reached.size()], *reached[(count - ahead) % reached.size()]);
-}
-
 }  // namespace
 
 void ScrollView::setDirection(Direction direction) {
@@ -247,11 +200,7 @@ ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchF
     // Whether the children seen so far rise, and whether they fall: neither once one has no size, as the painter never leaves it out.
     bool rising;
     bool falling;
-    bool fetching = true;
     std::optional<Stretch> before;
-    /// The children reached and not yet visited, and how many were reached, while the walk measures.
-    Reached reached{};
-    std::size_t count = 0;
   } walk{!orderKnown, !orderKnown};
   // The children in their order, each at the least cost, looking at no more once the order is known. Each is measured while it is at
   // hand, so that a list filled since the last frame is walked once, however cold it has grown.
@@ -272,28 +221,10 @@ ScrollView::Order ScrollView::walkOrder(bool measures, const StretchOf& stretchF
   if (!measures) {
     forEachChild(follow);
   } else {
-    // Each child is visited a few after the walk has reached it, and the tree of each one reached is asked of the memory meanwhile,
-    // while the children visited are not measured: the lines that measuring a long list's rows reads, which a list filled since the
-    // last frame finds in no cache, then come in together, and not each after the line that leads to it. Whether a child is measured
-    // is read where it is visited, as a flag of a child ahead would be waited for. A child's first lines, which its measure reads
-    // before the rest, are asked for as it is reached, and the rest of its tree a few children later.
-    constexpr std::size_t behind = 12;
-    forEachChild([this, &walk, &follow](const Node& child) {
-      if (walk.fetching) fetchAhead(walk.reached, walk.count, child);
-      walk.reached[walk.count % walk.reached.size()] = &child;
-      if (walk.count >= behind) {
-        const Node& visited = *walk.reached[(walk.count - behind) % walk.reached.size()];
-        walk.fetching = !Reach::isMeasured(visited);
-        Reach::measureChild(visited, reach_, isVertical());
-        follow(visited);
-      }
-      ++walk.count;
+    forEachChild([this, &follow](const Node& child) {
+      Reach::measureChild(child, reach_, isVertical());
+      follow(child);
     });
-    for (std::size_t left = walk.count - std::min(walk.count, behind); left < walk.count; ++left) {
-      const Node& visited = *walk.reached[left % walk.reached.size()];
-      Reach::measureChild(visited, reach_, isVertical());
-      follow(visited);
-    }
   }
   return walk.rising ? Order::rising : walk.falling ? Order::falling : Order::none;
 }

@@ -112,7 +112,7 @@ class Font {
   using Advances = std::array<std::array<KnownAdvance, 2>, 8192>;
 
   /// Puts the character's advance in that place, as the font library tells it, apart from the table's own path.
-  [[gnu::noinline]] void measure(KnownAdvance& place, char32_t character);
+  void measure(KnownAdvance& place, char32_t character);
   /// The advance of the character's glyph, which characters of the same glyph share.
   int glyphAdvance(TTF_Font& font, char32_t character);
 

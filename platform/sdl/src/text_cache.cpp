@@ -26,7 +26,7 @@ constexpr std::size_t longText = 4096;
 /// The picture of the run's text, in its font, size and wrap width, at another scale or alignment, if one of the entries has it: the
 /// lines depend on neither, and those of a long text are taken, as when it is zoomed.
 template <class Entries>
-[[gnu::noinline]] const TextPicture* sameTextAtAnotherScale(const Entries& entries, const engine::TextRun& run) {
+const TextPicture* sameTextAtAnotherScale(const Entries& entries, const engine::TextRun& run) {
   const auto bits = [](float number) { return std::bit_cast<std::uint32_t>(number); };
   for (const auto& entry : entries) {
     if (entry.text().size() == run.text.size() && std::get<2>(entry.key) == bits(run.style.size) &&
@@ -38,7 +38,7 @@ template <class Entries>
 
 /// The run laid out anew, or from its lines at another scale.
 template <class Entries>
-[[gnu::noinline]] TextPicture pictureOf(Typesetter& typesetter, const Entries& entries, const engine::TextRun& run, float scale) {
+TextPicture pictureOf(Typesetter& typesetter, const Entries& entries, const engine::TextRun& run, float scale) {
   const TextPicture* const atAnotherScale = run.text.size() < longText ? nullptr : sameTextAtAnotherScale(entries, run);
   return typesetter.picture(run.text, run.style, run.hAlign, scale, atAnotherScale, run.stamp, run.copy);
 }

@@ -262,13 +262,8 @@ TextLines::Iterator TextLines::begin() const {
   return {{}, std::span(&first_, first_.run ? 1 : 0), 0};
 }
 
-/// A block given back may be the last owner of its runs, each then read and counted once less: those a few ahead are asked for
-/// first, so that they come from memory together and not one after another.
-constexpr std::size_t runsAhead = 8;
-
 TextLines::Block::~Block() {
   for (std::size_t run = 0; run < runs.size(); ++run) {
-    if (run + runsAhead < runs.size()) __builtin_prefetch(runs[run + runsAhead].run.get(), 1);
     runs[run].run.reset();
   }
 }

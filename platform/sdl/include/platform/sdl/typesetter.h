@@ -145,7 +145,7 @@ class Typesetter final : public engine::TextMeasurer {
   };
 
   /// `height` for any text and style.
-  [[gnu::noinline]] float heightOfAny(std::string_view text, const engine::TextStyle& style);
+  float heightOfAny(std::string_view text, const engine::TextStyle& style);
   /// The height of a line of the style's font and size, kept for the next texts: 0 for size 0.
   float keepLineHeight(const engine::TextStyle& style);
   /// Laid out again from the text laid out last, of which the text is known to hold what is `alike`.
