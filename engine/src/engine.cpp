@@ -141,7 +141,8 @@ Engine::Engine(const Ports& ports, Size screen)
 
 Engine::~Engine() {
   // Another thread's engines are not among this one's current engines, and their nodes may be in use there.
-  if (threads::here() != thread_) threads::abandon("engine::Engine");
+  if (threads::here() != thread_) [[unlikely]]
+    threads::abandon("engine::Engine");
   // While the engine is still current, for whatever the nodes' handlers hold.
   scene_.removeAllChildren();
   sheets_->engineGone();

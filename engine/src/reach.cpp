@@ -28,7 +28,8 @@ inline float Reach::heightOf(const Node& node) {
   if (node.plainBox_) return node.size_.height;
   // The same class, for certain, where the same description of it is found; a label's class is final.
   if (&typeid(node) == &typeid(Label))
-    if (const float* const kept = keptHeightOf(static_cast<const Label&>(node))) return *kept;
+    if (const float* const kept = keptHeightOf(static_cast<const Label&>(node))) [[likely]]
+      return *kept;
   return node.height();
 }
 
@@ -149,7 +150,8 @@ Reach::HeightsTaken Reach::takeHeightsInRun(const Node& node, float scale, float
   // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
   // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
   const std::unique_ptr<Node>* const run = node.children_.inOneRun();
-  if (!run) return takeHeightsOfMany(node, scale, offset, from, length);
+  if (!run) [[unlikely]]
+    return takeHeightsOfMany(node, scale, offset, from, length);
   bool found = false;
   for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
     if (!takeHeightsOf<Inlined>(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
@@ -167,7 +169,7 @@ template <int Inlined>
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
   Upward own{};
-  if (inner.rotation_ == 0 && !inner.placedByParent_) {
+  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
   } else {
     const std::optional<Upward> placed = upwardOfPlaced(inner);
@@ -175,7 +177,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
     own = *placed;
   }
   // What the node draws holds its box, which is taken below all the same.
-  if (inner.drawsPastBox_)
+  if (inner.drawsPastBox_) [[unlikely]]
     if (const std::optional<Rect> drawn = inner.drawnArea())
       takeDrawnHeights(*drawn, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   // As the maps multiply, with nothing across.
@@ -201,7 +203,8 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
   } else {
     within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
   }
-  if (within.heights == Heights::turned) return false;
+  if (within.heights == Heights::turned) [[unlikely]]
+    return false;
   from = within.reach.from;
   length = within.reach.length;
   found = found || within.heights == Heights::found;
@@ -267,7 +270,7 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   for (const auto& inner : node.children()) {
     if (marks) inner->reachKnown_ = true;
     const Transform innerMap = map * inner->toParent();
-    if (inner->drawsPastBox_) {
+    if (inner->drawsPastBox_) [[unlikely]] {
       found = takeDrawnArea(*inner, innerMap, reach) || found;
     } else if (const Size size = inner->size(); !size.isEmpty()) {
       const Rect box = innerMap.bounds(Rect::of(size));

@@ -31,7 +31,8 @@ Scene::Scene(Size screen) {
 Scene::Scene(Size screen, std::uint32_t engine) : Scene(screen) { NodeAccess::SceneRoot::setEngineNumber(*this, engine); }
 
 Scene::~Scene() {
-  if (threadHere() != thread_) threads::abandon("engine::Scene");
+  if (threadHere() != thread_) [[unlikely]]
+    threads::abandon("engine::Scene");
   removeAllChildren();
   for (const std::shared_ptr<Ticker>& ticker : tickers_) {
     --ticker->listings;

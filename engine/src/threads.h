@@ -10,7 +10,7 @@ namespace engine::threads {
 /// The calling thread's number, 0 until it is first asked for.
 extern constinit thread_local std::uint64_t number;
 /// Gives the calling thread its number.
-std::uint64_t numberThisThread() noexcept;
+[[gnu::cold]] std::uint64_t numberThisThread() noexcept;
 
 /// The calling thread's number: never 0, and never given to another thread of the process, even once this one has ended.
 inline std::uint64_t here() noexcept {
@@ -19,16 +19,17 @@ inline std::uint64_t here() noexcept {
 }
 
 /// Throws `std::logic_error`, saying that the call was made on a thread other than the one that made the object named.
-[[noreturn]] void refuse(const char* call, const char* owner);
+[[noreturn, gnu::cold]] void refuse(const char* call, const char* owner);
 
 /// The one check of the thread, which every call that the engine's header says is refused makes before it changes anything: it
 /// refuses the call, naming it and the object that it reaches (the engine, its frame cache or its scene), unless it is made on the
 /// thread with that number. A thread that has no number yet has made nothing.
 inline void check(std::uint64_t thread, const char* call, const char* owner) {
-  if (number != thread) refuse(call, owner);
+  if (number != thread) [[unlikely]]
+    refuse(call, owner);
 }
 
 /// Ends the process with one line on the standard error, for a destructor, which cannot throw, called on the wrong thread.
-[[noreturn]] void abandon(const char* destroyed) noexcept;
+[[noreturn, gnu::cold]] void abandon(const char* destroyed) noexcept;
 
 }  // namespace engine::threads

@@ -150,7 +150,7 @@ class Engine {
   void checkThread(const char* call) const;
   /// Refuses a call on a node made under the engine with that number, which is not among the calling thread's engines: it is
   /// another thread's, or gone.
-  [[noreturn]] static void refuseOther(std::uint32_t number, const char* call);
+  [[noreturn, gnu::cold]] static void refuseOther(std::uint32_t number, const char* call);
 
   /// The thread that made the engine.
   std::uint64_t thread_;
@@ -171,7 +171,8 @@ class Engine {
 inline Engine& Node::foundOwnEngine(const char* call) const {
   // Mostly the current one.
   Engine* const current = Engine::current_;
-  if (current && current->number_ == engine_) return *current;
+  if (current && current->number_ == engine_) [[likely]]
+    return *current;
   return ownOuterEngine(call);
 }
 
