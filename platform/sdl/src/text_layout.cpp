@@ -263,9 +263,7 @@ TextLines::Iterator TextLines::begin() const {
 }
 
 TextLines::Block::~Block() {
-  for (std::size_t run = 0; run < runs.size(); ++run) {
-    runs[run].run.reset();
-  }
+  for (Placed& placed : runs) placed.run.reset();
 }
 
 const TextLine& TextLines::operator[](std::size_t index) const {
