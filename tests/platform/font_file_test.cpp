@@ -81,21 +81,29 @@ TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
     /// is drawn at then.
     bool measuredBefore = false;
     float drawnAt = 1;
+    /// Whether as long a text was measured and drawn before it, whose outlines went as its glyphs were rendered.
+    bool afterAnother = false;
   } cases[] = {
       {"cut to nothing", 0, ""},
       {"cut in the middle", 8, ""},
       {"cut to nothing and written again in part", 0, std::string(std::size_t{1} << 20, '\xFF')},
       {"cut in the middle, the text measured before and drawn at twice its size", 8, "", true, 2},
       {"cut in the middle, the text measured before and drawn at its size", 8, "", true, 1},
+      {"cut in the middle, the text measured before and drawn at its size, after another", 8, "", true, 1, true},
   };
   const std::string before = "早上好，今天行会战八点开始 ok";
-  std::string after;
-  for (char32_t character = 0; character < 3000; ++character) {
-    const char32_t ideograph = 0x4E00 + character * 7;
-    after += {static_cast<char>(0xE0 | ideograph >> 12), static_cast<char>(0x80 | (ideograph >> 6 & 0x3F)),
-              static_cast<char>(0x80 | (ideograph & 0x3F))};
-    if (character % 40 == 39) after += '\n';
-  }
+  // Of 3,000 ideographs, every seventh from the first, or from the one after it.
+  const auto ideographs = [](char32_t from) {
+    std::string text;
+    for (char32_t character = 0; character < 3000; ++character) {
+      const char32_t ideograph = from + character * 7;
+      text += {static_cast<char>(0xE0 | ideograph >> 12), static_cast<char>(0x80 | (ideograph >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (ideograph & 0x3F))};
+      if (character % 40 == 39) text += '\n';
+    }
+    return text;
+  };
+  const std::string after = ideographs(0x4E00);
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     const FontFolder fonts;
@@ -104,6 +112,7 @@ TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
     const engine::TextStyle style{.size = 20};
     const engine::Size measured = typesetter.measure(before, style);
     const std::vector<std::uint32_t> drawn = pixelsOf(typesetter, before, style);
+    if (each.afterAnother) pixelsOf(typesetter, ideographs(0x4E01), style);
     if (each.measuredBefore) typesetter.measure(after, style);
     // What an other typesetter draws of it before the cut.
     sdl::Typesetter whole;

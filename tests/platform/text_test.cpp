@@ -1516,6 +1516,32 @@ TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
       ASSERT_EQ(pixelsOf(small, text), fresh) << std::hex << static_cast<std::uint32_t>(character);
     }
   }
+  // What it keeps of texts that it measures and never draws, the outlines of their glyphs, is within the budget too.
+  sdl::Typesetter measuring(budget);
+  std::u32string ideographs;
+  for (char32_t character = 0x4E00; character < 0x5E00; ++character) ideographs += character;
+  measuring.measure(utf8(ideographs), {.size = 20});
+  EXPECT_LE(measuring.glyphBytes(), budget);
+}
+
+// The outlines that measuring a text keeps are those of its size alone, and go with the size: once more sizes were measured than
+// are kept open, so that every one closed and others opened where they were, the text is drawn at each size as a typesetter that
+// never measured it draws it.
+TEST(Typesetter, DrawsTheGlyphsThatItMeasuredAtSizesSinceClosedAsAFreshOneDoes) {
+  const auto pixelsOf = [](sdl::Typesetter& typesetter, std::string_view text, float size) {
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
+    const auto image = typesetter.paint(picture, 0, 0);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image->height(); ++y) pixels.insert(pixels.end(), image->row(y).begin(), image->row(y).end());
+    return pixels;
+  };
+  const std::string text = "行会战今晚八点开始 jÅ";
+  sdl::Typesetter typesetter;
+  for (int size = 10; size < 10 + 65; ++size) typesetter.measure(text, {.size = static_cast<float>(size)});
+  for (const float size : {10.f, 11.f, 20.f, 41.f, 74.f}) {
+    sdl::Typesetter fresh;
+    EXPECT_EQ(pixelsOf(typesetter, text, size), pixelsOf(fresh, text, size)) << size;
+  }
 }
 
 // The advances of characters that fall in the same place of the font's table are told apart: each measures as it does alone.
