@@ -123,6 +123,8 @@ void Button::setCaptionText(std::string_view text) {
   }
 }
 
+void Button::captionMade() noexcept { Reach::makeCaption(*caption_, *this); }
+
 std::optional<Rect> Button::drawnArea() const {
   if (!caption_) return Control::drawnArea();
   const Size box = size();
@@ -135,8 +137,7 @@ std::optional<Rect> Button::drawnArea() const {
                         sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
   if (onCentre && picturesWithin(box)) [[likely]] {
     Reach::markPart(caption);
-    const Size* const kept = keptSizeOf(caption);
-    const Size lines = kept ? *kept : caption.size();
+    const Size lines = Reach::captionLines(caption);
     if (lines.width <= box.width && lines.height <= box.height) [[likely]]
       return std::nullopt;
   }

@@ -110,8 +110,6 @@ class Button : public Control {
   }
 
  private:
-  friend class Label;
-
   void activated() override;
   void draw(Painter& painter) const override;
   /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
@@ -119,9 +117,12 @@ class Button : public Control {
   /// `drawnArea` of a button with a caption that may reach past its box of that size, or pictures that do.
   [[gnu::noinline]] std::optional<Rect> drawnPastBox(Size box) const;
   /// Makes the label the button's caption, once a scroll view has been told.
-  void makeCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this); }
-  /// Before any change to the caption, or to what it holds, made through `caption()`, naming the call.
-  void captionChanging(const char* call) { drawnChanging(call); }
+  void makeCaption(Literal text, float fontSize, Colour colour) {
+    caption_.emplace(text, fontSize, colour);
+    captionMade();
+  }
+  /// Makes the new label the caption, which tells the button of every change to it, or to what it holds, before it is made.
+  void captionMade() noexcept;
 
   std::function<void()> onClick_;
   std::optional<Label> caption_;
