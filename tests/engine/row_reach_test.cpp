@@ -185,6 +185,7 @@ TEST(RowReach, IsForgottenForTheRowsWhoseReachWasFoundFromWhatChangedAndNoOthers
          rows.button->caption()->setColour({1, 2, 3});
        },
        none},
+      {"the button left as it was, no nine-slice", [](Rows& rows) { rows.button->setNineSlice(false); }, none},
       {"the caption given the text that it has", [](Rows& rows) { rows.button->setCaptionText("OK"); }, none},
       {"the label given the font size that it has", [](Rows& rows) { rows.label->setFontSize(4); }, none},
       {"the label's alignment as it was", [](Rows& rows) { rows.label->setAlignment(HAlign::left, VAlign::top); }, none},

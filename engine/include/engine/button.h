@@ -26,6 +26,7 @@ class Control : public PictureWidget {
   /// Whether only the middle third of the pictures stretches to the button size.
   void setNineSlice(bool nineSlice) {
     checkThread("Control::setNineSlice");
+    if (nineSlice == nineSlice_) return;
     drawnChanging("Control::setNineSlice");
     nineSlice_ = nineSlice;
   }
