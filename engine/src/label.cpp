@@ -106,6 +106,8 @@ std::optional<Rect> Label::drawnArea() const {
   return Rect::of(box).united({left, top - lines.height, lines.width, lines.height});
 }
 
+void Label::partChanging(const char* call) { Reach::partChanging(*this, call); }
+
 void Label::checkHostThread(const char* call) const { Reach::checkHostThread(*this, call); }
 
 void Label::draw(Painter& painter) const { painter.text(text_, style(), size(), hAlign_, vAlign_, colour_); }

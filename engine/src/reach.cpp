@@ -66,9 +66,7 @@ bool Node::changing(const char* call, Change change, const void* value) {
   return true;
 }
 
-void Node::partChanging(const char* call) { Reach::partChanging(*this, call); }
-
-void Reach::forgetUp(Node& changed, const char* hostCall) {
+void Reach::forgetMeasured(Node& changed, const char* hostCall) {
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
   // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
   for (Node* node = &changed; node->reachKnown_; node = node->parent_) {
@@ -97,11 +95,6 @@ void Reach::partChanging(Node& part, const char* call) {
 void Reach::checkHostThread(const Node& part, const char* call) { static_cast<const Node&>(hostOf(part)).checkThread(call); }
 
 Button& Reach::hostOf(const Node& part) { return *static_cast<const Label&>(part).host_; }
-
-void Reach::makeCaption(Label& caption, Button& button) noexcept {
-  caption.host_ = &button;
-  caption.isPart_ = true;
-}
 
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/frame_cache.h"
+#include "engine/label.h"
 #include "engine/node.h"
 #include "engine/overhang.h"
 
@@ -24,7 +25,6 @@
 namespace engine {
 
 class Button;
-class Label;
 
 /// Whether a point of the scene lies on the node's own box, drawn by `toScene`, whatever its ancestors clip. The walks and
 /// `Node::isHitAt` decide a hit by this alone.
@@ -56,14 +56,20 @@ class Reach {
   /// Before a change to the node, or to what it draws past its box: the measures that count it are forgotten, from the node up to the
   /// child of the scroll view that measured it, which the view hears. A climb that reaches the top of a part that was measured goes
   /// on from the node that draws the part, as `partChanging` does, and that node's thread is checked under `hostCall` first.
-  static void forgetUp(Node& changed, const char* hostCall);
+  static void forgetUp(Node& changed, const char* hostCall) {
+    // Most nodes that change were measured by no view.
+    if (changed.reachKnown_) forgetMeasured(changed, hostCall);
+  }
   /// Before a change to a part itself, by `call`: the node that draws it is held to its thread, and its reach forgotten, as for a
   /// change of that node's own.
   static void partChanging(Node& part, const char* call);
   /// Holds a change to a part by `call` to the thread of the node that draws it, as a change of its own.
   static void checkHostThread(const Node& part, const char* call);
   /// Makes the label the button's caption, a part that the button draws on its centre.
-  static void makeCaption(Label& caption, Button& button) noexcept;
+  static void makeCaption(Label& caption, Button& button) noexcept {
+    caption.host_ = &button;
+    caption.isPart_ = true;
+  }
   /// The lines of a caption without a wrap box, found kept where `Label::size` keeps them. Defined with the kept measures.
   static inline Size captionLines(const Label& caption);
   /// Makes ready to follow those frames, as `follow` says; it may throw `std::bad_alloc`, and changes nothing that a reader sees.
@@ -193,6 +199,8 @@ class Reach {
  private:
   friend class Node;
 
+  /// `forgetUp` for a node that a view measured.
+  static void forgetMeasured(Node& changed, const char* hostCall);
   /// The node that draws the part, which is a caption: only `makeCaption` makes a part.
   static Button& hostOf(const Node& part);
 

@@ -81,6 +81,8 @@ class Label final : public Node {
   [[gnu::noinline]] Size sizeFurther() const;
   /// The box and the lines, laid out in it by the alignments, where a wrap box breaks them.
   std::optional<Rect> drawnArea() const override;
+  /// A caption's button and the scroll view around it hear of the change through the reach.
+  void partChanging(const char* call) override;
 
   Colour colour_;
   HAlign hAlign_ = HAlign::left;

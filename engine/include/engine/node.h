@@ -423,8 +423,9 @@ class Node {
   /// it has, to the bit, as it then answers false. Defined with the reach.
   [[gnu::noinline]] bool changing(const char* call, Change change, const void* value);
   /// Before a change to a part by `call`, to its box, its children or what it draws past its box: the node that draws it is held to
-  /// its thread and hears of it as of a change of its own. Defined with the reach.
-  [[gnu::noinline]] void partChanging(const char* call);
+  /// its thread and hears of it as of a change of its own. Only a label is ever made a part, as a button's caption, and it alone
+  /// overrides this, so that for a node of any other final class the call and the test before it go.
+  virtual void partChanging(const char* /*call*/) {}
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
   Vec2 placedPosition(const Footprint& footprint) const;
