@@ -23,12 +23,6 @@ bool holds(Rect outer, Rect inner) {
 
 }  // namespace
 
-Control::Control() {
-  setAnchor({0.5, 0.5});
-  setTouchEnabled(true);
-  mayDrawPastBox();
-}
-
 Control::State Control::state() const {
   if (!enabled_) return State::disabled;
   return pressed_ ? State::pressed : State::normal;

@@ -253,6 +253,12 @@ void Node::shownChanging(bool visible) {
 
 void Node::checkSceneThread(const char* call) const { threads::check(scene_->thread_, call, "scene"); }
 
+void Node::checkRunningThread(const char* call) const {
+  // Read once: where the scene's thread takes the node out meanwhile, the check finds it in that scene or in none.
+  const Scene* const scene = scene_;
+  if (scene && scene != this) threads::check(scene->thread_, call, "scene");
+}
+
 std::logic_error Node::otherEngine() {
   return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");
 }

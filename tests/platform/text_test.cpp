@@ -998,16 +998,20 @@ TEST(WholePixels, HoldsAnyPlaceWithinTheFarthestPixel) {
 }
 
 // The face is read from the file mapped in memory, and measures as the same face opened from the file on disk does: each advance and
-// the line height, at several sizes, of letters, ideographs, blanks and characters that the face lacks.
+// the line height, at several sizes, of letters, ideographs, blanks and characters that the face lacks. Their glyphs are loaded by
+// the face that renders them, which measures them so.
 TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   const sdl::FontFile file = sdl::findFont("微软雅黑");
   ASSERT_EQ(TTF_Init(), 0);
   sdl::Typesetter typesetter;
+  std::u32string characters = U"ajWÅ行、\u3000\u00A0\u1780\U0001F600\U0010FFFD";
+  for (char32_t character = 0x21; character < 0x7F; character += 3) characters += character;
+  for (char32_t character = 0x4E00; character <= 0x9FA5; character += 97) characters += character;
   for (const int size : {7, 20, 33, 150}) {
     const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
     ASSERT_TRUE(font);
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    for (const char32_t character : std::u32string_view(U"ajWÅ行、\u3000\u00A0\u1780\U0001F600\U0010FFFD")) {
+    for (const char32_t character : characters) {
       int advance = 0;
       TTF_GlyphMetrics32(font.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
       const Size measured = typesetter.measure(utf8({&character, 1}), {.size = static_cast<float>(size)});

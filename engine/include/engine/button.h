@@ -32,7 +32,12 @@ class Control : public PictureWidget {
   }
 
  protected:
-  Control();
+  /// Inline, as a node's is, so that where a layout makes a control and places it at once, the compiler knows it to be in no tree.
+  Control() {
+    setAnchor({0.5, 0.5});
+    setTouchEnabled(true);
+    mayDrawPastBox();
+  }
   /// A touch has begun and ended on the control. It may destroy the control.
   virtual void activated() = 0;
   /// Gives the control its key frame and the two pictures that some of its states show in its place or over it, as `call` does.

@@ -306,10 +306,10 @@ class Node {
   /// refusal that `checkThread` makes.
   void boxChanging(const char* call = "a widget's setter") { (void)mayChange(call, Change::box, nullptr); }
   /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
-  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself, which has no parent, is not
-  /// held to it.
+  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself is not held to it. A node out
+  /// of every scene, as a layout's widgets are while it builds them, passes at the cost of one test of one field.
   void checkThread(const char* call) const {
-    if (parent_ && scene_) checkSceneThread(call);
+    if (scene_) checkRunningThread(call);
   }
 
  private:
@@ -392,6 +392,8 @@ class Node {
   [[gnu::noinline]] void shownChanging(bool visible);
   /// Throws if called on a thread other than that of the node's scene, which it is in.
   void checkSceneThread(const char* call) const;
+  /// `checkThread` for a node in a scene: the same unless the node is the scene itself, the one node of a scene that points to itself.
+  void checkRunningThread(const char* call) const;
   static std::logic_error otherEngine();
   static std::invalid_argument tooDeep();
   /// Tells the owner's handler, if there is one; the node's own part hears the touch in `touched`.
