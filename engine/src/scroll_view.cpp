@@ -393,11 +393,10 @@ void ListView::setLength(std::uint32_t sequence, float length) {
 [[gnu::always_inline]] inline double ListView::lengthBefore(std::uint32_t sequence) const {
   // The entries at the number and at each that taking off its lowest bit leaves, in that order. Their levels only rise: each level's
   // are taken while the number has bits below the next level's, and a sequence number has none above the last level's. Each row
-  // that the order of a long list looks at comes here, and the loop over the levels is unrolled, so that each level's shift is known.
+  // that the order of a long list looks at comes here.
   static_assert(levelShift * levels >= 32 && levels == 6);
   double sum = 0;
   std::size_t at = sequence;
-#pragma GCC unroll 6
   for (unsigned level = 0; level < levels; ++level) {
     const unsigned shift = levelShift * level;
     const PagedArray<double>& sums = sums_[level];
