@@ -67,6 +67,8 @@ class Control : public PictureWidget {
   [[gnu::noinline]] Rect picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const;
   /// Where the picture is drawn in the control's space.
   Rect pictureArea(const SpriteFrame& picture) const;
+  /// The two pictures too, which come from the same cache as the key frame; the cache lets go of the link itself.
+  void letGoOf(const FrameCache& frames) noexcept override;
 
   std::array<FrameRef, 2> pictures_;
   /// Tied to the names of the key frame and the two pictures, whose sizes `drawnArea` is found from.
