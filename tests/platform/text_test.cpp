@@ -1544,12 +1544,17 @@ TEST(Typesetter, DrawsTheGlyphsThatItMeasuredAtSizesSinceClosedAsAFreshOneDoes) 
   }
 }
 
-// The advances of characters that fall in the same place of the font's table are told apart: each measures as it does alone.
+// The advances of characters that fall in the same place of the font's table are told apart: each measures as it does alone. Those
+// whose glyphs were rendered, measured again once others took their place, keep no outline for them.
 TEST(Typesetter, MeasuresCharactersThatShareAPlaceInItsTables) {
   std::vector<std::string_view> characters{"a", "\u2061", "\u4061", "\u6061", "\u8061", "W"};
   float alone = 0;
   for (const std::string_view character : characters) alone += sdl::Typesetter().measure(character, {.size = 20}).width;
   sdl::Typesetter typesetter;
+  std::string all;
+  for (const std::string_view character : characters) all += character;
+  (void)typesetter.paint(typesetter.picture(all, {.size = 20}, {}, 1), 0, 0);
+  const std::size_t rendered = typesetter.glyphBytes();
   // In several orders, so that each takes the place of the others.
   for (int order = 0; order < static_cast<int>(characters.size()); ++order) {
     std::string text;
@@ -1558,6 +1563,7 @@ TEST(Typesetter, MeasuresCharactersThatShareAPlaceInItsTables) {
     std::rotate(characters.begin(), characters.begin() + 1, characters.end());
     std::swap(characters[0], characters[order % 3 + 1]);
   }
+  EXPECT_EQ(typesetter.glyphBytes(), rendered);
 }
 
 TEST(TextCache, KeepsWhatIsInUseAndStaysWithinItsBudget) {
