@@ -122,8 +122,6 @@ void Button::setCaptionText(std::string_view text) {
   }
 }
 
-void Button::captionMade() noexcept { Reach::makeCaption(*caption_, *this); }
-
 std::optional<Rect> Button::drawnArea() const {
   if (!caption_) return Control::drawnArea();
   const Size box = size();

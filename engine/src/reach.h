@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "engine/frame_cache.h"
-#include "engine/label.h"
 #include "engine/node.h"
 #include "engine/overhang.h"
 
@@ -25,6 +24,7 @@
 namespace engine {
 
 class Button;
+class Label;
 
 /// Whether a point of the scene lies on the node's own box, drawn by `toScene`, whatever its ancestors clip. The walks and
 /// `Node::isHitAt` decide a hit by this alone.
@@ -65,11 +65,6 @@ class Reach {
   static void partChanging(Node& part, const char* call);
   /// Holds a change to a part by `call` to the thread of the node that draws it, as a change of its own.
   static void checkHostThread(const Node& part, const char* call);
-  /// Makes the label the button's caption, a part that the button draws on its centre.
-  static void makeCaption(Label& caption, Button& button) noexcept {
-    caption.host_ = &button;
-    caption.isPart_ = true;
-  }
   /// The lines of a caption without a wrap box, found kept where `Label::size` keeps them. Defined with the kept measures.
   static inline Size captionLines(const Label& caption);
   /// Makes ready to follow those frames, as `follow` says; it may throw `std::bad_alloc`, and changes nothing that a reader sees.
@@ -201,7 +196,7 @@ class Reach {
 
   /// `forgetUp` for a node that a view measured.
   static void forgetMeasured(Node& changed, const char* hostCall);
-  /// The node that draws the part, which is a caption: only `makeCaption` makes a part.
+  /// The node that draws the part, which is a caption: only a button makes a part.
   static Button& hostOf(const Node& part);
 
   /// Whether a setter of the node's box told `value`, of the kind that `change` names, is told the value that the node has, to the

@@ -124,13 +124,11 @@ class Button : public Control {
   std::optional<Rect> drawnArea() const override;
   /// `drawnArea` of a button with a caption that may reach past its box of that size, or pictures that do.
   [[gnu::noinline]] std::optional<Rect> drawnPastBox(Size box) const;
-  /// Makes the label the button's caption, once a scroll view has been told.
+  /// Makes the label the button's caption, once a scroll view has been told: the button hears of every change to it, or to what it
+  /// holds, before it is made.
   void makeCaption(Literal text, float fontSize, Colour colour) {
-    caption_.emplace(text, fontSize, colour);
-    captionMade();
+    caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this, PartKey());
   }
-  /// Makes the new label the caption, which tells the button of every change to it, or to what it holds, before it is made.
-  void captionMade() noexcept;
 
   std::function<void()> onClick_;
   std::optional<Label> caption_;

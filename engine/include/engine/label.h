@@ -53,7 +53,9 @@ class Label final : public Node {
   }
 
  private:
-  /// Which makes a label a button's caption, and reads its measures as `height` and `size` find them kept, for the walks, which ask
+  /// Which makes a label its caption.
+  friend class Button;
+  /// Which finds a caption's button, and reads a label's measures as `height` and `size` find them kept, for the walks, which ask
   /// them of every label of a list's rows and of the captions that their buttons draw.
   friend class Reach;
 
@@ -83,6 +85,10 @@ class Label final : public Node {
   std::optional<Rect> drawnArea() const override;
   /// A caption's button and the scroll view around it hear of the change through the reach.
   void partChanging(const char* call) override;
+  void becomeCaptionOf(Button& host, PartKey key) noexcept {
+    host_ = &host;
+    becomePart(key);
+  }
 
   Colour colour_;
   HAlign hAlign_ = HAlign::left;

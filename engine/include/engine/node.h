@@ -283,6 +283,14 @@ class Node {
   }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
+  /// What makes a node a part: one that another draws as a part of itself without it being its child, whose every change the reach
+  /// carries to the node that draws it. Only a button makes one, for its caption.
+  class PartKey {
+    friend class Button;
+    PartKey() = default;
+  };
+  /// Makes the node a part, for good.
+  void becomePart(PartKey /*key*/) noexcept { isPart_ = true; }
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
   virtual bool takesTouches() const { return isTouchEnabled(); }
@@ -465,7 +473,7 @@ class Node {
   /// however it leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
-  /// Set by the reach on a button's caption alone.
+  /// Set on a button's caption alone.
   bool isPart_ : 1 = false;
   bool plainBox_ : 1 = false;
   std::uint16_t memberIndex_ = 0;
