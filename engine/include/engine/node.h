@@ -413,7 +413,7 @@ class Node {
   /// Before a change to the node by `call`, to `value`, a value of the `Change` named, or null: `changing` for a node with a parent,
   /// and for a part, `partChanging`. A node without either, as a widget that a layout is still building, is set at the cost of two
   /// tests. False where the setter is to do nothing.
-  [[gnu::always_inline]] bool mayChange(const char* call, Change change, const void* value) {
+  bool mayChange(const char* call, Change change, const void* value) {
     if (parent_) [[unlikely]]
       return changing(call, change, value);
     if (isPart_) [[unlikely]]
