@@ -488,6 +488,43 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
   }
 }
 
+// The lines refuse one that the text does not have, in one line that says how many it has, whether they are of no text, of one run or
+// of blocks of runs: the one after the last, one far past it, and the first and last of no lines.
+TEST(TextLayout, RefusesALineThatTheTextDoesNotHave) {
+  std::string paragraphs;
+  for (int paragraph = 0; paragraph < 70; ++paragraph) paragraphs += std::string(17'000, 'a') + "\n";
+  const struct {
+    const char* what;
+    sdl::TextLines lines;
+  } cases[] = {
+      {"none", sdl::TextLines()},
+      {"a line", sdl::layOutText("行会战", 0, advance)},
+      {"a run", sdl::layOutText("a\nb\nc", 0, advance)},
+      {"blocks of runs", sdl::layOutText(paragraphs, 0, advance)},
+  };
+  const auto refusal = [](const auto& call) {
+    try {
+      (void)call();
+    } catch (const std::out_of_range& error) {
+      return std::string(error.what());
+    }
+    return std::string("none");
+  };
+  for (const auto& [what, lines] : cases) {
+    SCOPED_TRACE(what);
+    const std::string text = "a text of " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " has no ";
+    for (const std::size_t index : {lines.size(), lines.size() + 1, std::numeric_limits<std::size_t>::max()})
+      EXPECT_EQ(refusal([&] { return lines[index]; }), text + "line " + std::to_string(index));
+    if (lines.empty()) {
+      EXPECT_EQ(refusal([&] { return lines.front(); }), text + "first line");
+      EXPECT_EQ(refusal([&] { return lines.back(); }), text + "last line");
+    } else {
+      EXPECT_EQ(&lines[0], &lines.front());
+      EXPECT_EQ(&lines[lines.size() - 1], &lines.back());
+    }
+  }
+}
+
 // A copy of the lines of a long text, as a picture takes of those measured, shares what they hold: it allocates nothing, counts what
 // they count, and stays as it was while the text is laid out again from it, grown or cut short.
 TEST(TextLayout, CopiesOfLinesShareWhatTheyHold) {
@@ -1249,6 +1286,7 @@ TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
       };
       refused([&] { (void)typesetter.paint(picture, piece.first, piece.second); });
       refused([&] { (void)cache.piece(piece.first, piece.second); });
+      refused([&] { (void)picture.piece(piece.first, piece.second); });
       EXPECT_FALSE(typesetter.paintsAlike(picture, picture, piece.first, piece.second)) << what;
     }
     EXPECT_EQ(cache.bytes(), bytes) << what;

@@ -317,10 +317,14 @@ void stamp(const Glyph& glyph, Image& image, int x, int y) {
   y += glyph.y;
   const int first = std::max(0, -x);
   const int count = std::min(glyph.width, image.width() - x) - first;
-  if (count <= 0) return;
-  for (int row = std::max(0, -y); row < std::min(glyph.height, image.height() - y); ++row) {
+  const int firstRow = std::max(0, -y);
+  const int endRow = std::min(glyph.height, image.height() - y);
+  if (count <= 0 || firstRow >= endRow) return;
+  // The image's rows follow one another: the first is asked for once, as a glyph is stamped row by row.
+  std::uint32_t* const firstTo = image.row(y + firstRow).data() + x + first;
+  for (int row = firstRow; row < endRow; ++row) {
     const std::uint8_t* const from = glyph.alpha.data() + std::ptrdiff_t{row} * glyph.width + first;
-    std::uint32_t* const to = image.row(y + row).data() + x + first;
+    std::uint32_t* const to = firstTo + std::ptrdiff_t{row - firstRow} * image.width();
     int column = 0;
     // The picture is white throughout, so that filtering cannot darken its edges: only the alpha tells.
 #if defined(__SSE2__)
