@@ -1082,7 +1082,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // From the first line added after the chat is first drawn, bound as a line added is by the best of the text engines that a game
     // could use instead, in the first lines added after those first draw it and in the later ones, measured on the same core.
     for (const auto& [size, bytes, first, later] :
-         {std::tuple{"100 kB", "100000", 0.65, 0.52}, std::tuple{"1 MB", "1000000", 0.65, 0.47}}) {
+         {std::tuple{"100 kB", "100000", 0.61, 0.52}, std::tuple{"1 MB", "1000000", 0.64, 0.47}}) {
       const std::string name = "FirstLinesAddedToAChat/" + std::string(bytes) + "/iterations:7/manual_time";
       if (const Run* run = find(name)) {
         print(("A line added to a " + std::string(size) + " chat just drawn, the first 4 (ms)").c_str(),

@@ -168,7 +168,7 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.placedByParent_ = false;
   back.parent_ = nullptr;
   // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
-  back.reachKnown_ = false;
+  Reach::forget(back);
   return children_.take(children_.size() - 1);
 }
 
@@ -206,7 +206,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   }
   parent_ = nullptr;
   // A node out of its tree is measured by none of its views.
-  reachKnown_ = false;
+  Reach::forget(*this);
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveTouch();
   leaveScene();

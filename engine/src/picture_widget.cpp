@@ -18,6 +18,21 @@ void PictureWidget::setKeyFrame(FrameRef key) {
   waiting_ = false;
 }
 
+Engine& PictureWidget::pictureEngine(const char* call) {
+  Engine& engine = foundOwnEngine(call);
+  if (engineNumber() == 0 && listedBy_ != engine.number()) [[unlikely]] {
+    engine.list(*this);
+    listedBy_ = engine.number();
+  }
+  return engine;
+}
+
+void PictureWidget::letGoOf(const FrameCache& frames) noexcept {
+  if (!frames.holds(key_)) return;
+  key_ = {};
+  frame_ = nullptr;
+}
+
 bool PictureWidget::takeFrame() {
   checkThread("PictureWidget::takeFrame");
   (void)foundOwnEngine("PictureWidget::takeFrame");
