@@ -85,8 +85,7 @@ void Control::drawPicture(Painter& painter, const SpriteFrame& picture) const {
 std::optional<Rect> Control::drawnArea() const {
   // Each picture fills the box where it is stretched, and mostly is as large as the box, or smaller, on its centre.
   const Size box = size();
-  if (picturesWithin(box)) [[likely]]
-    return std::nullopt;
+  if (picturesWithin(box)) return std::nullopt;
   return picturesPast({frame(), pictures_[0].get(), pictures_[1].get()}, box);
 }
 
@@ -132,11 +131,10 @@ std::optional<Rect> Button::drawnArea() const {
   const bool onCentre = caption.children().empty() && caption.rotation() == 0 &&
                         (std::bit_cast<std::uint64_t>(caption.position()) & ~signs) == 0 && sameBits(caption.anchor(), {0.5, 0.5}) &&
                         sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
-  if (onCentre && picturesWithin(box)) [[likely]] {
+  if (onCentre && picturesWithin(box)) {
     Reach::markPart(caption);
     const Size lines = Reach::captionLines(caption);
-    if (lines.width <= box.width && lines.height <= box.height) [[likely]]
-      return std::nullopt;
+    if (lines.width <= box.width && lines.height <= box.height) return std::nullopt;
   }
   return drawnPastBox(box);
 }

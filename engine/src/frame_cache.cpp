@@ -142,8 +142,7 @@ FrameRef FrameCache::ref(std::string_view name) {
   if (name.empty()) return {};
   const std::size_t recentSlot = recentSlotOf(name);
   const Entry* const recent = recent_[recentSlot];
-  if (recent && sameName(recent->name, name)) [[likely]]
-    return FrameRef(recent);
+  if (recent && sameName(recent->name, name)) return FrameRef(recent);
   return refFurther(recentSlot, name);
 }
 

@@ -24,8 +24,7 @@ Engine& measuring(Engine* own) { return own ? *own : Engine::current(); }
 Size Label::size() const {
   if (measured_ && !(wrapBox().width > 0)) return *measured_;
   // As the captions of a list's equal buttons are: no wrap box, and the literal text last measured whole.
-  if (const Size* const kept = keptSize()) [[likely]]
-    return *kept;
+  if (const Size* const kept = keptSize()) return *kept;
   return sizeFurther();
 }
 
@@ -49,8 +48,7 @@ float Label::height() const {
   if (measured_ && !(wrapBox().width > 0)) return measured_->height;
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too,
   // whose height is then kept: those find it here, as the walks do, and go no further.
-  if (const float* const kept = keptHeight()) [[likely]]
-    return *kept;
+  if (const float* const kept = keptHeight()) return *kept;
   // A copied text, such as a name that an owner gave, is not kept: its height goes to the measurer at once.
   if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_ && !text_.isLiteral())
     if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty())
@@ -61,7 +59,7 @@ float Label::height() const {
 float Label::heightFurther() const {
   const Size box = wrapBox();
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too.
-  if (std::bit_cast<std::uint32_t>(box.width) == 0 && !measured_ && text_.isLiteral()) [[likely]] {
+  if (std::bit_cast<std::uint32_t>(box.width) == 0 && !measured_ && text_.isLiteral()) {
     Engine* const own = ownEngineIfAny("Label::height");
     if (text().empty()) return 0;
     Engine& engine = measuring(own);

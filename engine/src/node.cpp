@@ -79,7 +79,7 @@ constinit thread_local std::uint32_t Node::engineHere_ = 0;
 void Node::destroyChildren() noexcept {
   // As the members would go: what the node does, then its children in their order.
   behaviour_.reset();
-  if (destroying < maxDepth) [[likely]] {
+  if (destroying < maxDepth) {
     ++destroying;
     children_.clear();
     --destroying;
@@ -115,10 +115,8 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   // What `adoptsPlainly` leaves: no node, a child that needs the checks, or one that the list has no room for.
   Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
-  if (!isPlain(*child)) [[unlikely]]
-    return adoptChecked(given);
-  if (!children_.pushIntoRoom(child)) [[unlikely]]
-    return adoptFurther(given);
+  if (!isPlain(*child)) return adoptChecked(given);
+  if (!children_.pushIntoRoom(child)) return adoptFurther(given);
   (void)given.release();
   child->parent_ = this;
 }
@@ -135,8 +133,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   if (child->parent_) (void)given.release();
   if (scene_) checkSceneThread("Node::addChild");
   const std::size_t levels = checkAdoption(*child);
-  if (reachKnown_) [[unlikely]]
-    (void)changing("Node::addChild", Change::children, nullptr);
+  if (reachKnown_) (void)changing("Node::addChild", Change::children, nullptr);
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
     try {
@@ -198,7 +195,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
   // Only a placing parent places its children. All that may throw comes first, so that a removal that cannot be made leaves
   // everything as it was: where the node stands, which it keeps, and what the parent does before it leaves.
-  if (former->watchesChildren_) [[unlikely]] {
+  if (former->watchesChildren_) {
     const Vec2 kept = position();
     static_cast<ChildPlacer*>(former)->childLeaving(*this);
     position_ = kept;

@@ -28,8 +28,7 @@ inline float Reach::heightOf(const Node& node) {
   if (node.plainBox_) return node.size_.height;
   // The same class, for certain, where the same description of it is found; a label's class is final.
   if (&typeid(node) == &typeid(Label))
-    if (const float* const kept = static_cast<const Label&>(node).keptHeight()) [[likely]]
-      return *kept;
+    if (const float* const kept = static_cast<const Label&>(node).keptHeight()) return *kept;
   return node.height();
 }
 
@@ -163,8 +162,7 @@ Reach::HeightsTaken Reach::takeHeightsInRun(const Node& node, float scale, float
   // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
   // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
   const std::unique_ptr<Node>* const run = node.children_.inOneRun();
-  if (!run) [[unlikely]]
-    return takeHeightsOfMany(node, scale, offset, from, length);
+  if (!run) return takeHeightsOfMany(node, scale, offset, from, length);
   bool found = false;
   for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
     if (!takeHeightsOf<Inlined>(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
@@ -182,7 +180,7 @@ template <int Inlined>
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
   Upward own{};
-  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
+  if (inner.rotation_ == 0 && !inner.placedByParent_) {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
   } else {
     const std::optional<Upward> placed = upwardOfPlaced(inner);
@@ -190,7 +188,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
     own = *placed;
   }
   // What the node draws holds its box, which is taken below all the same.
-  if (inner.drawsPastBox_) [[unlikely]]
+  if (inner.drawsPastBox_)
     if (const std::optional<Rect> drawn = inner.drawnArea())
       takeDrawnHeights(*drawn, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   // As the maps multiply, with nothing across.
@@ -216,8 +214,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
   } else {
     within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
   }
-  if (within.heights == Heights::turned) [[unlikely]]
-    return false;
+  if (within.heights == Heights::turned) return false;
   from = within.reach.from;
   length = within.reach.length;
   found = found || within.heights == Heights::found;
@@ -283,7 +280,7 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   for (const auto& inner : node.children()) {
     if (marks) inner->reachKnown_ = true;
     const Transform innerMap = map * inner->toParent();
-    if (inner->drawsPastBox_) [[unlikely]] {
+    if (inner->drawsPastBox_) {
       found = takeDrawnArea(*inner, innerMap, reach) || found;
     } else if (const Size size = inner->size(); !size.isEmpty()) {
       const Rect box = innerMap.bounds(Rect::of(size));

@@ -382,8 +382,7 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
-  if (!finite) [[unlikely]]
-    return sumLengths();
+  if (!finite) return sumLengths();
   noteSummed(added);
   length_ += change;
   longest_ = std::max(longest_, length_);
@@ -449,7 +448,7 @@ std::size_t ListView::room() const {
 inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
   // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
   // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
-  if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) [[likely]] {
+  if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) {
     const float from = placeAlong(atOrigin, before, placedFor_) + (isVertical() ? atOrigin.y : atOrigin.x);
     return Stretch{from, from + lengthOf(atOrigin)};
   }
@@ -476,8 +475,7 @@ void ListView::childAdded(Node& row) {
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.
-  if (sequence >= roomFor_) [[unlikely]]
-    makeRoom(sequence + std::size_t{1});
+  if (sequence >= roomFor_) makeRoom(sequence + std::size_t{1});
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
     // at - 2, at - 4 and so on below its lowest bit hold between them.
@@ -527,8 +525,7 @@ void ListView::forEachMoved(const Node& leaving, const Visit& visit) const {
 }
 
 void ListView::childLeaving(const Node& row) {
-  if (allMoved_ || !moved_.empty()) [[unlikely]]
-    measureMoved(row);
+  if (allMoved_ || !moved_.empty()) measureMoved(row);
 }
 
 void ListView::measureMoved(const Node& leaving) {
@@ -543,8 +540,7 @@ void ListView::childRemoved(const Node& row) noexcept {
   joined_.known = false;
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
-  if (allMoved_ || !moved_.empty()) [[unlikely]]
-    placeMoved(row);
+  if (allMoved_ || !moved_.empty()) placeMoved(row);
   // The last row gives back the room, as when all go at once.
   if (children().empty()) {
     ListView::childrenRemoved();

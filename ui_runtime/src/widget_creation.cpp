@@ -63,8 +63,7 @@ template <class Layer>
 template <class Made>
 [[gnu::always_inline]] inline Made* ExportJsonLayout::attachMember(const engine::Member& member, Node* parent, std::unique_ptr<Made> made) {
   made->setMember({member.name, memberCount_, member.isWidget});
-  if (memberCount_ == memberRoom_) [[unlikely]]
-    growMembers();
+  if (memberCount_ == memberRoom_) growMembers();
   // Counted once it is attached, so that a widget that cannot be attached leaves no member.
   members_[memberCount_] = made.get();
   Made* const attached = parent->addChild(std::move(made));

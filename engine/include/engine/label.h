@@ -63,8 +63,7 @@ class Label final : public Node {
   /// As a node's, and for a caption also as its button's.
   void checkThread(const char* call) const {
     Node::checkThread(call);
-    if (host_) [[unlikely]]
-      checkHostThread(call);
+    if (host_) checkHostThread(call);
   }
   void checkHostThread(const char* call) const;
   TextStyle style() const { return {unwrapped_.font, unwrapped_.size, wrapBox().width}; }
