@@ -23,12 +23,6 @@ bool holds(Rect outer, Rect inner) {
 
 }  // namespace
 
-Control::Control() {
-  setAnchor({0.5, 0.5});
-  setTouchEnabled(true);
-  mayDrawPastBox();
-}
-
 Control::State Control::state() const {
   if (!enabled_) return State::disabled;
   return pressed_ ? State::pressed : State::normal;
@@ -140,8 +134,7 @@ std::optional<Rect> Button::drawnArea() const {
                         sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
   if (onCentre && picturesWithin(box)) [[likely]] {
     Reach::markPart(caption);
-    const Size* const kept = keptSizeOf(caption);
-    const Size lines = kept ? *kept : caption.size();
+    const Size lines = Reach::captionLines(caption);
     if (lines.width <= box.width && lines.height <= box.height) [[likely]]
       return std::nullopt;
   }

@@ -152,9 +152,9 @@ void ScrollView::clearUnchecked() const {
   fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
-[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
+inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
 
-[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
+inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
 }
 
@@ -387,17 +387,28 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   noteSummed(added);
   length_ += change;
   longest_ = std::max(longest_, length_);
-  for (std::size_t at = sequence + std::size_t{1}; at <= lengths_.size(); at += at & (~at + 1)) sumAt(at) += change;
+  // The entries at the number after it and at each that adding its lowest bit leaves, in that order, as `lengthBefore` takes them
+  // the other way: their levels only rise, and each level's are taken while the number has bits below the next level's. The loop
+  // over the levels is unrolled, so that each level's shift is known and no entry's level is worked out.
+  const std::size_t count = lengths_.size();
+  std::size_t at = sequence + std::size_t{1};
+#pragma GCC unroll 6
+  for (unsigned level = 0; level < levels; ++level) {
+    const unsigned shift = levelShift * level;
+    PagedArray<double>& sums = sums_[level];
+    for (const std::size_t below = (std::size_t{1} << (shift + levelShift)) - 1; at <= count && (at & below) != 0; at += at & (~at + 1)) {
+      sums[(at >> shift) - 1] += change;
+    }
+  }
 }
 
-[[gnu::always_inline]] inline double ListView::lengthBefore(std::uint32_t sequence) const {
+inline double ListView::lengthBefore(std::uint32_t sequence) const {
   // The entries at the number and at each that taking off its lowest bit leaves, in that order. Their levels only rise: each level's
   // are taken while the number has bits below the next level's, and a sequence number has none above the last level's. Each row
-  // that the order of a long list looks at comes here, and the loop over the levels is unrolled, so that each level's shift is known.
+  // that the order of a long list looks at comes here.
   static_assert(levelShift * levels >= 32 && levels == 6);
   double sum = 0;
   std::size_t at = sequence;
-#pragma GCC unroll 6
   for (unsigned level = 0; level < levels; ++level) {
     const unsigned shift = levelShift * level;
     const PagedArray<double>& sums = sums_[level];
@@ -435,7 +446,7 @@ std::size_t ListView::room() const {
   return std::min(room, sums_[0].capacity());
 }
 
-[[gnu::always_inline]] inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
+inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
   // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
   // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
   if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) [[likely]] {
@@ -445,7 +456,7 @@ std::size_t ListView::room() const {
   return stretchOf(boundingBoxAt(row, placeFor(atOrigin, before, placedFor_)));
 }
 
-[[gnu::always_inline]] inline void ListView::noteJoined(const Node& row, Rect atOrigin, double before) {
+inline void ListView::noteJoined(const Node& row, Rect atOrigin, double before) {
   // As the walk finds it: no order once a row has no size. Each row's test is made whole, without a branch for each of its parts.
   if (!joined_.rising && !joined_.falling) return;
   if (row.size().isEmpty()) {
@@ -622,13 +633,13 @@ ScrollView::Order ListView::orderOfAll(bool measures) const {
   });
 }
 
-[[gnu::always_inline]] inline float ListView::placeAlong(Rect box, double before, Size list) const {
+inline float ListView::placeAlong(Rect box, double before, Size list) const {
   // Each sum that may leave the floats is held; one of a finite box and a margin of 0 cannot.
   const float length = heldLength(before);
   return isVertical() ? held(list.height - length - box.height - box.y) : held(length - box.x);
 }
 
-[[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
+inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
   const float along = placeAlong(box, before, list);
   if (isVertical()) {
     if (alignment_ == Alignment::start) return {0.f - box.x, along};

@@ -257,7 +257,7 @@ Font& Typesetter::font(const FontFile& file, int pixels) {
   }
   auto face = faces_.find(&file);
   if (face == faces_.end()) face = faces_.emplace(&file, std::make_unique<FontFace>(file, pixels)).first;
-  return *fonts_.emplace(key, std::make_unique<Font>(*face->second, pixels)).first->second;
+  return *fonts_.emplace(key, std::make_unique<Font>(*face->second, pixels, *glyphs_)).first->second;
 }
 
 }  // namespace sdl
