@@ -216,7 +216,6 @@ void Engine::update(float seconds) {
 }
 
 void Engine::list(PictureWidget& widget) {
-  if (!strangers_.empty() && strangers_.back().get() == &widget) return;
   // Those that are gone make room first, so that the list grows only with the widgets that are there.
   if (strangers_.size() == strangers_.capacity()) std::erase_if(strangers_, [](const WeakNode& stranger) { return !stranger.get(); });
   strangers_.emplace_back(widget);

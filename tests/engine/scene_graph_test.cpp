@@ -16,6 +16,7 @@
 #include "engine/label.h"
 #include "engine/loading_bar.h"
 #include "engine/scroll_view.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -488,6 +489,20 @@ TEST(SceneOfNoEngine, AWidgetLetsGoOfThePicturesOfAnEngineThatIsGone) {
        },
        2},
   };
+  /// What comes after the widget is given the pictures of one engine: another engine may be made, inside that one, and give it its
+  /// own; then one of the two goes.
+  struct Sequel {
+    const char* name;
+    bool later;
+    bool givenAnew;
+    bool laterGoes;
+  };
+  const Sequel sequels[] = {
+      {"then the engine goes", false, false, false},
+      {"then the engine goes while another is current", true, false, false},
+      {"given the pictures of a later engine, then the first goes", true, true, false},
+      {"given the pictures of a later engine, then that goes", true, true, true},
+  };
   support::FakePorts fake;
   fake.looseFiles["/art/flag.png"] = {300, 300};
   const auto withPictures = [&fake](std::optional<Engine>& engine) {
@@ -495,45 +510,54 @@ TEST(SceneOfNoEngine, AWidgetLetsGoOfThePicturesOfAnEngineThatIsGone) {
     for (const char* name : {"key.png", "pressed.png", "disabled.png"}) engine->frames().add(name, support::frameOf({300, 300}));
   };
   for (const Case& c : cases) {
-    for (const bool givenAnew : {false, true}) {
-      for (const bool anotherCurrent : {false, true}) {
-        SCOPED_TRACE(testing::Message() << c.name << (givenAnew ? " given the pictures of a later engine" : "")
-                                        << (anotherCurrent ? " while another engine is current" : ""));
-        Scene scene({200, 200});
-        auto* view = scene.addChild(std::make_unique<ScrollView>());
-        view->setAnchor({0, 0});
-        view->setSize({100, 100});
-        view->setContentSize({100, 300});
-        PictureWidget* widget = c.make(*view);
-        widget->setPosition({50, 250});
-        std::optional<Engine> former;
-        withPictures(former);
-        c.show(*widget);
-        (void)scene.paint();
-        std::optional<Engine> later;
-        if (givenAnew || anotherCurrent) withPictures(later);
-        if (givenAnew) c.show(*widget);
-        former.reset();
-        // The widget lies out of view, and draws into it.
-        std::vector<const SpriteFrame*> drawn;
-        for (const auto& item : scene.paint()) {
-          if (const auto* quad = std::get_if<Quad>(&item)) drawn.push_back(quad->frame);
-        }
-        EXPECT_EQ(drawn.size(), givenAnew ? c.drawn : 0);
-        for (const SpriteFrame* frame : drawn)
-          EXPECT_TRUE(frame == later->frames().find(c.key) || frame == later->frames().find("pressed.png"));
-        EXPECT_EQ(widget->hasPicture(), givenAnew);
-        if (!later) continue;
-        EXPECT_EQ(widget->frameName(), givenAnew ? c.key : "");
-        EXPECT_EQ(widget->takeFrame(), givenAnew);
-        if (auto* button = dynamic_cast<Button*>(widget)) {
-          EXPECT_EQ(button->images().pressed, givenAnew ? "pressed.png" : "");
-        }
-        if (auto* box = dynamic_cast<CheckBox*>(widget)) {
-          EXPECT_EQ(box->images().mark, givenAnew ? "pressed.png" : "");
-        }
+    for (const Sequel& then : sequels) {
+      SCOPED_TRACE(testing::Message() << c.name << ' ' << then.name);
+      Scene scene({200, 200});
+      auto* view = scene.addChild(std::make_unique<ScrollView>());
+      view->setAnchor({0, 0});
+      view->setSize({100, 100});
+      view->setContentSize({100, 300});
+      PictureWidget* widget = c.make(*view);
+      widget->setPosition({50, 250});
+      std::optional<Engine> former;
+      withPictures(former);
+      c.show(*widget);
+      (void)scene.paint();
+      std::optional<Engine> later;
+      if (then.later) withPictures(later);
+      if (then.givenAnew) c.show(*widget);
+      (then.laterGoes ? later : former).reset();
+      const bool keeps = then.givenAnew && !then.laterGoes;
+      // The widget lies out of view, and draws into it.
+      std::vector<const SpriteFrame*> drawn;
+      for (const auto& item : scene.paint()) {
+        if (const auto* quad = std::get_if<Quad>(&item)) drawn.push_back(quad->frame);
+      }
+      EXPECT_EQ(drawn.size(), keeps ? c.drawn : 0);
+      for (const SpriteFrame* frame : drawn)
+        EXPECT_TRUE(frame == later->frames().find(c.key) || frame == later->frames().find("pressed.png"));
+      EXPECT_EQ(widget->hasPicture(), keeps);
+      if (!former && !later) continue;
+      EXPECT_EQ(widget->frameName(), keeps ? c.key : "");
+      EXPECT_EQ(widget->takeFrame(), keeps);
+      if (auto* button = dynamic_cast<Button*>(widget)) {
+        EXPECT_EQ(button->images().pressed, keeps ? "pressed.png" : "");
+      }
+      if (auto* box = dynamic_cast<CheckBox*>(widget)) {
+        EXPECT_EQ(box->images().mark, keeps ? "pressed.png" : "");
       }
     }
+  }
+  // A widget given pictures again and again by the same engine is listed once, and the engine's list does not grow.
+  {
+    Scene scene({200, 200});
+    auto* image = scene.addChild(std::make_unique<ImageView>());
+    std::optional<Engine> engine;
+    withPictures(engine);
+    image->setFrame("key.png");
+    const std::size_t heap = support::heapInUse();
+    for (int again = 0; again < 100; ++again) image->setFrame(again % 2 == 0 ? "pressed.png" : "key.png");
+    EXPECT_EQ(support::heapInUse(), heap);
   }
   // A widget that goes before the engine is let go of by none.
   {
