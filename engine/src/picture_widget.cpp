@@ -18,13 +18,9 @@ void PictureWidget::setKeyFrame(FrameRef key) {
   waiting_ = false;
 }
 
-Engine& PictureWidget::pictureEngine(const char* call) {
-  Engine& engine = foundOwnEngine(call);
-  if (engineNumber() == 0 && listedBy_ != engine.number()) [[unlikely]] {
-    engine.list(*this);
-    listedBy_ = engine.number();
-  }
-  return engine;
+void PictureWidget::listBy(Engine& engine) {
+  engine.list(*this);
+  listedBy_ = engine.number();
 }
 
 void PictureWidget::letGoOf(const FrameCache& frames) noexcept {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/frame_cache.h"
+#include "engine/picture_widget.h"
 #include "engine/ports.h"
 #include "engine/scene.h"
 
@@ -192,6 +193,13 @@ inline Engine* Node::ownEngineIfAny(const char* call) const {
   if (current && current->number_ == engine_) [[likely]]
     return current;
   return engine_ == 0 ? current : &ownOuterEngine(call);
+}
+
+inline Engine& PictureWidget::pictureEngine(const char* call) {
+  Engine& engine = foundOwnEngine(call);
+  if (engineNumber() == 0 && listedBy_ != engine.number()) [[unlikely]]
+    listBy(engine);
+  return engine;
 }
 
 inline const Engine* Node::ownEngineIfCurrent() const {
