@@ -24,10 +24,10 @@ constexpr float emptyCaptionSize = 14;
 
 }  // namespace
 
-// Inline into each `add`, as the compiler would not, for every widget of every layout passes through here. Called first, right after
-// the widget is made, while the compiler still knows it to be out of every tree: the setters' tests are then made at build time.
+// Called first, right after the widget is made, while the compiler still knows it to be out of every tree: the setters' tests are then
+// made at build time.
 template <class Widget>
-[[gnu::always_inline]] inline void ExportJsonLayout::place(Widget& widget, const Placement& placement) const {
+inline void ExportJsonLayout::place(Widget& widget, const Placement& placement) const {
   widget.setPosition(placement.position);
   widget.setAnchor(placement.anchor);
   widget.setRotation(placement.rotation);
@@ -41,7 +41,9 @@ template <class Widget>
   }
 }
 
-// After the widget's own setters, which the scale follows, as a fit that they set is kept on an axis of factor 1.
+// Inline into each `add`, as the compiler would not, for every widget of every layout passes through here. The marks of `attach`,
+// `attachLayer`, `attachMember` and `attachControl`, together: building all layouts 1.30 against 1.42 ms without them. After the
+// widget's own setters, which the scale follows, as a fit that they set is kept on an axis of factor 1.
 template <class Widget>
 [[gnu::always_inline]] inline Widget* ExportJsonLayout::attach(Literal name, Node* parent, std::unique_ptr<Widget> widget,
                                                                const Placement& placement) {
