@@ -510,8 +510,9 @@ TEST(TextLayout, RefusesALineThatTheTextDoesNotHave) {
     }
     return std::string("none");
   };
-  for (const auto& [what, lines] : cases) {
-    SCOPED_TRACE(what);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const sdl::TextLines& lines = each.lines;
     const std::string text = "a text of " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " has no ";
     for (const std::size_t index : {lines.size(), lines.size() + 1, std::numeric_limits<std::size_t>::max()})
       EXPECT_EQ(refusal([&] { return lines[index]; }), text + "line " + std::to_string(index));
