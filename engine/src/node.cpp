@@ -79,7 +79,7 @@ constinit thread_local std::uint32_t Node::engineHere_ = 0;
 void Node::destroyChildren() noexcept {
   // As the members would go: what the node does, then its children in their order.
   behaviour_.reset();
-  if (destroying < maxDepth) [[likely]] {
+  if (destroying < maxDepth) {
     ++destroying;
     children_.clear();
     --destroying;
@@ -115,10 +115,8 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   // What `adoptsPlainly` leaves: no node, a child that needs the checks, or one that the list has no room for.
   Node* const child = given.get();
   if (!child) throw std::invalid_argument("addChild was given no node");
-  if (!isPlain(*child)) [[unlikely]]
-    return adoptChecked(given);
-  if (!children_.pushIntoRoom(child)) [[unlikely]]
-    return adoptFurther(given);
+  if (!isPlain(*child)) return adoptChecked(given);
+  if (!children_.pushIntoRoom(child)) return adoptFurther(given);
   (void)given.release();
   child->parent_ = this;
 }
@@ -135,8 +133,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
   if (child->parent_) (void)given.release();
   if (scene_) checkSceneThread("Node::addChild");
   const std::size_t levels = checkAdoption(*child);
-  if (reachKnown_) [[unlikely]]
-    (void)changing("Node::addChild", Change::children, nullptr);
+  if (reachKnown_) (void)changing("Node::addChild", Change::children, nullptr);
   // The child joins the scene before the list, so that a tree too deep for the scene is refused with the list as it was.
   if (scene_) {
     try {
@@ -168,7 +165,7 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.placedByParent_ = false;
   back.parent_ = nullptr;
   // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
-  back.reachKnown_ = false;
+  Reach::forget(back);
   return children_.take(children_.size() - 1);
 }
 
@@ -198,7 +195,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
   // Only a placing parent places its children. All that may throw comes first, so that a removal that cannot be made leaves
   // everything as it was: where the node stands, which it keeps, and what the parent does before it leaves.
-  if (former->watchesChildren_) [[unlikely]] {
+  if (former->watchesChildren_) {
     const Vec2 kept = position();
     static_cast<ChildPlacer*>(former)->childLeaving(*this);
     position_ = kept;
@@ -206,7 +203,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   }
   parent_ = nullptr;
   // A node out of its tree is measured by none of its views.
-  reachKnown_ = false;
+  Reach::forget(*this);
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveTouch();
   leaveScene();
@@ -253,6 +250,12 @@ void Node::shownChanging(bool visible) {
 
 void Node::checkSceneThread(const char* call) const { threads::check(scene_->thread_, call, "scene"); }
 
+void Node::checkRunningThread(const char* call) const {
+  // Read once: where the scene's thread takes the node out meanwhile, the check finds it in that scene or in none.
+  const Scene* const scene = scene_;
+  if (scene && scene != this) threads::check(scene->thread_, call, "scene");
+}
+
 std::logic_error Node::otherEngine() {
   return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");
 }
@@ -277,6 +280,7 @@ struct Node::Footprint {
   Rect boxAt(Vec2 position) const { return spread.around(mapAt(position)({0, 0})); }
 };
 
+// Inline in the walks of taps and frames: a tap on 10,000 rows 1.96 against 2.26 µs without the mark.
 [[gnu::always_inline]] inline Node::Footprint Node::footprint() const {
   const auto [cosine, sine] = direction(rotation_);
   const Transform linear{cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
@@ -284,6 +288,7 @@ struct Node::Footprint {
   return {linear, linear({anchor_.x * extent.width, anchor_.y * extent.height}), Spread::of(linear, extent)};
 }
 
+// Inline in the walk of a frame: a frame of 300,000 rows scrolled halfway 3.23 against 3.31 µs without the mark.
 [[gnu::always_inline]] inline Vec2 Node::placedPosition(const Footprint& footprint) const {
   return static_cast<const ChildPlacer*>(parent_)->positionOf(*this, footprint.boxAt({}));
 }

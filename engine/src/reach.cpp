@@ -28,8 +28,7 @@ inline float Reach::heightOf(const Node& node) {
   if (node.plainBox_) return node.size_.height;
   // The same class, for certain, where the same description of it is found; a label's class is final.
   if (&typeid(node) == &typeid(Label))
-    if (const float* const kept = keptHeightOf(static_cast<const Label&>(node))) [[likely]]
-      return *kept;
+    if (const float* const kept = static_cast<const Label&>(node).keptHeight()) return *kept;
   return node.height();
 }
 
@@ -62,26 +61,39 @@ bool Node::changing(const char* call, Change change, const void* value) {
     if (Reach::hasValue(*this, change, value)) return false;
     static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this);
   }
-  // A part tells the node that draws it, which checks the thread as for a change of its own.
-  if (Node* const part = Reach::forgetUp(*this)) part->partChanging("a node within a part");
+  Reach::forgetUp(*this, "a node within a part");
   return true;
 }
 
-Node* Reach::forgetUp(Node& changed) noexcept {
+void Reach::forgetMeasured(Node& changed, const char* hostCall) {
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
   // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
   for (Node* node = &changed; node->reachKnown_; node = node->parent_) {
     node->reachKnown_ = false;
     Node* const parent = node->parent_;
-    if (!parent) return node->isPart_ ? node : nullptr;
+    // What a part holds is measured with the node that draws it.
+    if (!parent) {
+      if (node->isPart_) partChanging(*node, hostCall);
+      return;
+    }
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
     if (parent->watchesChildren_ && parent->scrollShift()) {
       static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
-      break;
+      return;
     }
   }
-  return nullptr;
 }
+
+void Reach::partChanging(Node& part, const char* call) {
+  // As for a change of the host's own, before anything is forgotten.
+  checkHostThread(part, call);
+  part.reachKnown_ = false;
+  forgetUp(hostOf(part), call);
+}
+
+void Reach::checkHostThread(const Node& part, const char* call) { static_cast<const Node&>(hostOf(part)).checkThread(call); }
+
+Button& Reach::hostOf(const Node& part) { return *static_cast<const Label&>(part).host_; }
 
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 
@@ -92,7 +104,7 @@ bool Reach::shows(const Node& node, const FrameRef& frame) { return static_cast<
 
 void Reach::frameCame(Node& node) {
   // What the node draws past its box may have changed, as by a setter of its own.
-  if (Node* const part = forgetUp(node)) part->partChanging("FrameCache::add");
+  forgetUp(node, "FrameCache::add");
 }
 
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {
@@ -150,8 +162,7 @@ Reach::HeightsTaken Reach::takeHeightsInRun(const Node& node, float scale, float
   // Every node of every row that a list is given passes here, so that the walk keeps what it has found in registers, its ends
   // apart, and asks each node that is neither turned nor placed for its place and height alone, as its fields hold them.
   const std::unique_ptr<Node>* const run = node.children_.inOneRun();
-  if (!run) [[unlikely]]
-    return takeHeightsOfMany(node, scale, offset, from, length);
+  if (!run) return takeHeightsOfMany(node, scale, offset, from, length);
   bool found = false;
   for (const std::unique_ptr<Node>*at = run, *end = run + node.children_.size(); at != end; ++at)
     if (!takeHeightsOf<Inlined>(**at, scale, offset, from, length, found)) return {{}, Heights::turned};
@@ -169,7 +180,7 @@ template <int Inlined>
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
   Upward own{};
-  if (inner.rotation_ == 0 && !inner.placedByParent_) [[likely]] {
+  if (inner.rotation_ == 0 && !inner.placedByParent_) {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
   } else {
     const std::optional<Upward> placed = upwardOfPlaced(inner);
@@ -177,7 +188,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
     own = *placed;
   }
   // What the node draws holds its box, which is taken below all the same.
-  if (inner.drawsPastBox_) [[unlikely]]
+  if (inner.drawsPastBox_)
     if (const std::optional<Rect> drawn = inner.drawnArea())
       takeDrawnHeights(*drawn, {scale * own.scale, scale * own.offset + offset, own.height}, from, length, found);
   // As the maps multiply, with nothing across.
@@ -203,8 +214,7 @@ bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& f
   } else {
     within = takeHeightsWithin(inner, innerMap.scale, innerMap.offset, from, length);
   }
-  if (within.heights == Heights::turned) [[unlikely]]
-    return false;
+  if (within.heights == Heights::turned) return false;
   from = within.reach.from;
   length = within.reach.length;
   found = found || within.heights == Heights::found;
@@ -270,7 +280,7 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   for (const auto& inner : node.children()) {
     if (marks) inner->reachKnown_ = true;
     const Transform innerMap = map * inner->toParent();
-    if (inner->drawsPastBox_) [[unlikely]] {
+    if (inner->drawsPastBox_) {
       found = takeDrawnArea(*inner, innerMap, reach) || found;
     } else if (const Size size = inner->size(); !size.isEmpty()) {
       const Rect box = innerMap.bounds(Rect::of(size));

@@ -152,9 +152,9 @@ void ScrollView::clearUnchecked() const {
   fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
-[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
+inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
 
-[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
+inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
 }
 
@@ -382,8 +382,7 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   const bool finite = std::isfinite(kept) && std::isfinite(length);
   kept = length;
   // What is not a finite number cannot be taken out of a sum again.
-  if (!finite) [[unlikely]]
-    return sumLengths();
+  if (!finite) return sumLengths();
   noteSummed(added);
   length_ += change;
   longest_ = std::max(longest_, length_);
@@ -402,14 +401,13 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   }
 }
 
-[[gnu::always_inline]] inline double ListView::lengthBefore(std::uint32_t sequence) const {
+inline double ListView::lengthBefore(std::uint32_t sequence) const {
   // The entries at the number and at each that taking off its lowest bit leaves, in that order. Their levels only rise: each level's
   // are taken while the number has bits below the next level's, and a sequence number has none above the last level's. Each row
-  // that the order of a long list looks at comes here, and the loop over the levels is unrolled, so that each level's shift is known.
+  // that the order of a long list looks at comes here.
   static_assert(levelShift * levels >= 32 && levels == 6);
   double sum = 0;
   std::size_t at = sequence;
-#pragma GCC unroll 6
   for (unsigned level = 0; level < levels; ++level) {
     const unsigned shift = levelShift * level;
     const PagedArray<double>& sums = sums_[level];
@@ -447,17 +445,17 @@ std::size_t ListView::room() const {
   return std::min(room, sums_[0].capacity());
 }
 
-[[gnu::always_inline]] inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
+inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
   // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
   // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
-  if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) [[likely]] {
+  if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) {
     const float from = placeAlong(atOrigin, before, placedFor_) + (isVertical() ? atOrigin.y : atOrigin.x);
     return Stretch{from, from + lengthOf(atOrigin)};
   }
   return stretchOf(boundingBoxAt(row, placeFor(atOrigin, before, placedFor_)));
 }
 
-[[gnu::always_inline]] inline void ListView::noteJoined(const Node& row, Rect atOrigin, double before) {
+inline void ListView::noteJoined(const Node& row, Rect atOrigin, double before) {
   // As the walk finds it: no order once a row has no size. Each row's test is made whole, without a branch for each of its parts.
   if (!joined_.rising && !joined_.falling) return;
   if (row.size().isEmpty()) {
@@ -477,8 +475,7 @@ void ListView::childAdded(Node& row) {
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.
-  if (sequence >= roomFor_) [[unlikely]]
-    makeRoom(sequence + std::size_t{1});
+  if (sequence >= roomFor_) makeRoom(sequence + std::size_t{1});
   while (lengths_.size() <= sequence) {
     // A tree of sums grows at its end: the new sum takes in those of the lengths before that it covers, which the entries at - 1,
     // at - 2, at - 4 and so on below its lowest bit hold between them.
@@ -528,8 +525,7 @@ void ListView::forEachMoved(const Node& leaving, const Visit& visit) const {
 }
 
 void ListView::childLeaving(const Node& row) {
-  if (allMoved_ || !moved_.empty()) [[unlikely]]
-    measureMoved(row);
+  if (allMoved_ || !moved_.empty()) measureMoved(row);
 }
 
 void ListView::measureMoved(const Node& leaving) {
@@ -544,8 +540,7 @@ void ListView::childRemoved(const Node& row) noexcept {
   joined_.known = false;
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
-  if (allMoved_ || !moved_.empty()) [[unlikely]]
-    placeMoved(row);
+  if (allMoved_ || !moved_.empty()) placeMoved(row);
   // The last row gives back the room, as when all go at once.
   if (children().empty()) {
     ListView::childrenRemoved();
@@ -634,13 +629,13 @@ ScrollView::Order ListView::orderOfAll(bool measures) const {
   });
 }
 
-[[gnu::always_inline]] inline float ListView::placeAlong(Rect box, double before, Size list) const {
+inline float ListView::placeAlong(Rect box, double before, Size list) const {
   // Each sum that may leave the floats is held; one of a finite box and a margin of 0 cannot.
   const float length = heldLength(before);
   return isVertical() ? held(list.height - length - box.height - box.y) : held(length - box.x);
 }
 
-[[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
+inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
   const float along = placeAlong(box, before, list);
   if (isVertical()) {
     if (alignment_ == Alignment::start) return {0.f - box.x, along};

@@ -106,6 +106,8 @@ class FrameCache {
   const SpriteFrame* find(std::string_view name) const;
   /// A reference that sees the frame as soon as it is added. A leading "#" is skipped; an empty name names no frame.
   FrameRef ref(std::string_view name);
+  /// Whether the reference is one that this cache gave, of a cache that has not gone.
+  bool holds(const FrameRef& ref) const;
 
  private:
   using Entry = FrameRef::Entry;
@@ -132,16 +134,14 @@ class FrameCache {
   static void readyTie(const std::array<FrameRef, 3>& shown) {
     const Entry* const first = firstNamed(shown);
     const auto knows = [first](const Entry* other) { return !other || other == first || other->lastPartner == first; };
-    if (!knows(shown[1].entry_) || !knows(shown[2].entry_)) [[unlikely]]
-      readyTieFurther(shown, first);
+    if (!knows(shown[1].entry_) || !knows(shown[2].entry_)) readyTieFurther(shown, first);
   }
   /// `readyTie` for names that did not meet the first last.
   [[gnu::noinline]] static void readyTieFurther(const std::array<FrameRef, 3>& shown, const Entry* first);
   /// Ties the link to the names that the references name, after `readyTie` of the same, letting go of any others first; to none for
   /// references that name none.
   static void tie(FrameLink& link, Node& node, const std::array<FrameRef, 3>& shown) noexcept {
-    if (link.back_) [[unlikely]]
-      link.letGo();
+    if (link.back_) link.letGo();
     const Entry* const first = firstNamed(shown);
     if (!first) return;
     link.node_ = &node;

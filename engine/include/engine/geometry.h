@@ -132,18 +132,15 @@ inline constexpr Opacity opaque = 255;
 
 /// Refuses numbers that are not all finite, as `refuseNotFinite` does, and gives them back otherwise.
 inline float checkedFinite(float number, const char* what) {
-  if (!std::isfinite(number)) [[unlikely]]
-    refuseNotFinite(what);
+  if (!std::isfinite(number)) refuseNotFinite(what);
   return number;
 }
 inline Vec2 checkedFinite(Vec2 point, const char* what) {
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) [[unlikely]]
-    refuseNotFinite(what);
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) refuseNotFinite(what);
   return point;
 }
 inline Size checkedFinite(Size size, const char* what) {
-  if (!std::isfinite(size.width) || !std::isfinite(size.height)) [[unlikely]]
-    refuseNotFinite(what);
+  if (!std::isfinite(size.width) || !std::isfinite(size.height)) refuseNotFinite(what);
   return size;
 }
 inline Rect checkedFinite(Rect rect, const char* what) {

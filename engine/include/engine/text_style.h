@@ -28,8 +28,7 @@ inline constexpr float maxFontSize = 1e5f;
 /// Refuses a font size that is not finite, below 0 or above `maxFontSize`, as `refuseFontSize` does, and gives it back otherwise.
 /// Text of size 0 measures 0 by 0 and draws nothing.
 inline float checkedFontSize(float size) {
-  if (!(size >= 0 && size <= maxFontSize)) [[unlikely]]
-    refuseFontSize(size);
+  if (!(size >= 0 && size <= maxFontSize)) refuseFontSize(size);
   return size;
 }
 

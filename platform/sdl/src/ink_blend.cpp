@@ -286,7 +286,7 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
 #if defined(__GNUC__)
 #define LAYOUTS_WIDE_STEPS 1
 /// As above, for each of sixteen values.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i by255(__m256i value) {
+[[gnu::target("avx2")]] inline __m256i by255(__m256i value) {
   return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(value, _mm256_set1_epi16(1)), _mm256_srli_epi16(value, 8)), 8);
 }
 
@@ -299,14 +299,14 @@ struct Wide {
 };
 
 template <bool divides>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i divided(__m256i value) {
+[[gnu::target("avx2")]] inline __m256i divided(__m256i value) {
   if constexpr (divides) return by255(value);
   return _mm256_srli_epi16(value, 8);
 }
 
 /// Four pixels' bytes, two in each half, with the alphas given and scaled of each for each of its bytes.
 template <int bits>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixFour(const Wide& wide, __m256i bytes, __m256i alphas, __m256i share) {
+[[gnu::target("avx2")]] inline __m256i mixFour(const Wide& wide, __m256i bytes, __m256i alphas, __m256i share) {
   constexpr Kind kind = kindOf(bits);
   __m256i value =
       _mm256_add_epi16(divided<kind.divides>(_mm256_mullo_epi16(wide.tinted, share)),
@@ -318,7 +318,7 @@ template <int bits>
 
 /// Eight pixels, the first four in the low halves of the vectors, the others in the high halves.
 template <int bits>
-[[gnu::target("avx2"), gnu::always_inline]] inline void mixEight(const Wide& wide, const std::uint8_t* alpha, std::uint32_t* pixels) {
+[[gnu::target("avx2")]] inline void mixEight(const Wide& wide, const std::uint8_t* alpha, std::uint32_t* pixels) {
   constexpr Kind kind = kindOf(bits);
   auto* const at = reinterpret_cast<__m256i*>(pixels);
   const __m256i old = _mm256_loadu_si256(at);
