@@ -387,11 +387,10 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   length_ += change;
   longest_ = std::max(longest_, length_);
   // The entries at the number after it and at each that adding its lowest bit leaves, in that order, as `lengthBefore` takes them
-  // the other way: their levels only rise, and each level's are taken while the number has bits below the next level's. The loop
-  // over the levels is unrolled, so that each level's shift is known and no entry's level is worked out.
+  // the other way: their levels only rise, and each level's are taken while the number has bits below the next level's, so that no
+  // entry's level is worked out.
   const std::size_t count = lengths_.size();
   std::size_t at = sequence + std::size_t{1};
-#pragma GCC unroll 6
   for (unsigned level = 0; level < levels; ++level) {
     const unsigned shift = levelShift * level;
     PagedArray<double>& sums = sums_[level];
