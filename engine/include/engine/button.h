@@ -58,7 +58,7 @@ class Control : public PictureWidget {
   /// Whether a picture, which keeps its own size, lies within a box of that size, on its centre.
   static bool within(const SpriteFrame* picture, Size box);
   /// Where those of the pictures shown in each state that `within` does not hold draw, and the box of that size.
-  [[gnu::noinline]] Rect picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const;
+  Rect picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const;
   /// Where the picture is drawn in the control's space.
   Rect pictureArea(const SpriteFrame& picture) const;
 
@@ -116,7 +116,7 @@ class Button : public Control {
   /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
   std::optional<Rect> drawnArea() const override;
   /// `drawnArea` of a button with a caption that may reach past its box of that size, or pictures that do.
-  [[gnu::noinline]] std::optional<Rect> drawnPastBox(Size box) const;
+  std::optional<Rect> drawnPastBox(Size box) const;
   /// Makes the label the button's caption, once a scroll view has been told.
   void makeCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this); }
   /// Before any change to the caption, or to what it holds, made through `caption()`, naming the call.

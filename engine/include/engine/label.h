@@ -71,9 +71,9 @@ class Label final : public Node {
   /// Its lines, measured if need be, in the style that it has now.
   Size measure(const char* call) const;
   /// `height` for a label whose height is not kept for its text, or that has a wrap box, a copied text or no engine current.
-  [[gnu::noinline]] float heightFurther() const;
+  float heightFurther() const;
   /// `size` for any other label than one whose text was the last measured whole.
-  [[gnu::noinline]] Size sizeFurther() const;
+  Size sizeFurther() const;
   /// The box and the lines, laid out in it by the alignments, where a wrap box breaks them.
   std::optional<Rect> drawnArea() const override;
   /// A caption tells its button.
