@@ -92,8 +92,7 @@ class Node {
   /// deepest up, each node's last child first, while the children before it are still listed.
   /// Inline, so that a leaf, as most nodes are, goes by the tests of its members' destructors alone.
   virtual ~Node() {
-    if (!children_.empty()) [[unlikely]]
-      destroyChildren();
+    if (!children_.empty()) destroyChildren();
   }
 
   // The tree
@@ -112,7 +111,7 @@ class Node {
   template <std::derived_from<Node> Child>
   [[gnu::always_inline]] Child* addChild(std::unique_ptr<Child>&& child) {
     Child* const added = child.get();
-    if (adoptsPlainly(added)) [[likely]] {
+    if (adoptsPlainly(added)) {
       (void)child.release();
     } else {
       std::unique_ptr<Node> given(std::move(child));
@@ -202,9 +201,9 @@ class Node {
   }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) {
-    if (scene_) [[unlikely]] {
+    if (scene_) {
       shownChanging(visible);
-    } else if (isPart_) [[unlikely]] {
+    } else if (isPart_) {
       partChanging("Node::setVisible");
     }
     visible_ = visible;
@@ -384,8 +383,7 @@ class Node {
   /// that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
-    if (behaviour_ || !children_.empty()) [[unlikely]]
-      joinSceneFurther(scene, levels);
+    if (behaviour_ || !children_.empty()) joinSceneFurther(scene, levels);
   }
   /// What `joinScene` does for a node with update handlers or children.
   void joinSceneFurther(Scene& scene, std::size_t levels);
@@ -415,10 +413,8 @@ class Node {
   /// and for a part, `partChanging`. A node without either, as a widget that a layout is still building, is set at the cost of two
   /// tests. False where the setter is to do nothing.
   bool mayChange(const char* call, Change change, const void* value) {
-    if (parent_) [[unlikely]]
-      return changing(call, change, value);
-    if (isPart_) [[unlikely]]
-      partChanging(call);
+    if (parent_) return changing(call, change, value);
+    if (isPart_) partChanging(call);
     return true;
   }
   /// The same for a node with a parent, or one that a view measured as it joined: refuses a call on another thread, and tells those
@@ -597,8 +593,7 @@ inline void ChildList::freeArray(std::unique_ptr<Node>* array, std::size_t size,
 
 inline ChildList::~ChildList() {
   // A list that never had children, or one emptied, as most are by the time they go, holds nothing.
-  if (size_ != 0 || !(isInPlace() || isInRoom())) [[unlikely]]
-    release();
+  if (size_ != 0 || !(isInPlace() || isInRoom())) release();
 }
 
 inline void ChildList::lend(Room& room) noexcept {
