@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <tuple>
@@ -112,6 +114,52 @@ void DrawBagInSoftware(benchmark::State& state) {
   host.build(*catalogue::find("bagWin_ExportJson"));
   sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
   for (auto _ : state) canvas.draw(host.engine().scene().paint());
+}
+
+/// What `OwnerSetters` sets, without a check: as large as a panel, and each on the heap, as a panel is.
+struct BareValues {
+  int z = 0;
+  int tag = 0;
+  engine::Opacity opacity = engine::opaque;
+  bool touchEnabled = false;
+  std::byte payload[sizeof(engine::Panel) - 10];
+};
+
+/// The setters that a layout and an owner call most, each checked for its thread, on 1,000 panels of the running scene (1) or of no
+/// scene (0); or (2) the same values stored in as many plain objects.
+void OwnerSetters(benchmark::State& state) {
+  constexpr int nodes = 1'000;
+  int turn = 0;
+  if (state.range(0) == 2) {
+    std::vector<std::unique_ptr<BareValues>> bare;
+    for (int node = 0; node < nodes; ++node) bare.push_back(std::make_unique<BareValues>());
+    for (auto _ : state) {
+      ++turn;
+      for (const auto& values : bare) {
+        values->z = turn;
+        values->tag = turn;
+        values->opacity = static_cast<engine::Opacity>(turn);
+        values->touchEnabled = (turn & 1) != 0;
+      }
+      benchmark::ClobberMemory();
+    }
+    return;
+  }
+  engine::Panel free;
+  engine::Node& parent = state.range(0) != 0 ? *owner().engine().scene().addChild(std::make_unique<engine::Panel>()) : free;
+  std::vector<engine::Node*> set;
+  for (int node = 0; node < nodes; ++node) set.push_back(parent.addChild(std::make_unique<engine::Panel>()));
+  for (auto _ : state) {
+    ++turn;
+    for (engine::Node* const node : set) {
+      node->setZ(turn);
+      node->setTag(turn);
+      node->setOpacity(static_cast<engine::Opacity>(turn));
+      node->setTouchEnabled((turn & 1) != 0);
+    }
+    benchmark::ClobberMemory();
+  }
+  if (parent.parent()) (void)parent.removeFromParent();
 }
 
 /// Fills a list in the running scene with guild rows. Emptying it is not timed.
@@ -926,6 +974,7 @@ BENCHMARK(BareNodes);
 BENCHMARK_CAPTURE(Frame, bag, "bagWin_ExportJson");
 BENCHMARK_CAPTURE(Frame, dreamland, "dreamlandWin_ExportJson");
 BENCHMARK(DrawBagInSoftware);
+BENCHMARK(OwnerSetters)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(GuildRows)->Arg(100)->Arg(10'000);
 BENCHMARK(GuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(NamedGuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
@@ -988,6 +1037,10 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     counter("Allocations in all frames of the bag window", "Frame/bag", "allocations", 0);
     counter("Allocations in all frames of the dreamland window", "Frame/dreamland", "allocations", 0);
     if (const Run* run = find("DrawBagInSoftware")) print("Drawing the bag window in software (ms)", 1e3 * seconds(*run), 16);
+    // Each setter makes the one check of its thread, which a node in no scene passes at the cost of one test of one field, and one of
+    // the running scene at the cost of a call.
+    ratio("Setters of nodes in no scene against plain stores", "OwnerSetters/0", "OwnerSetters/2", 1, 2.5);
+    ratio("Setters of a running scene's nodes against plain stores", "OwnerSetters/1", "OwnerSetters/2", 1, 10);
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     // Within one frame at 60 frames a second, and with the first frame, which measures every row, within two.
     if (const Run* run = find("GuildRows/10000")) print("Filling a list with 10,000 guild rows again (ms)", 1e3 * seconds(*run), 16);
@@ -1029,7 +1082,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // From the first line added after the chat is first drawn, bound as a line added is by the best of the text engines that a game
     // could use instead, in the first lines added after those first draw it and in the later ones, measured on the same core.
     for (const auto& [size, bytes, first, later] :
-         {std::tuple{"100 kB", "100000", 0.65, 0.52}, std::tuple{"1 MB", "1000000", 0.65, 0.47}}) {
+         {std::tuple{"100 kB", "100000", 0.61, 0.52}, std::tuple{"1 MB", "1000000", 0.64, 0.47}}) {
       const std::string name = "FirstLinesAddedToAChat/" + std::string(bytes) + "/iterations:7/manual_time";
       if (const Run* run = find(name)) {
         print(("A line added to a " + std::string(size) + " chat just drawn, the first 4 (ms)").c_str(),

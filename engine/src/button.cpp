@@ -23,12 +23,6 @@ bool holds(Rect outer, Rect inner) {
 
 }  // namespace
 
-Control::Control() {
-  setAnchor({0.5, 0.5});
-  setTouchEnabled(true);
-  mayDrawPastBox();
-}
-
 Control::State Control::state() const {
   if (!enabled_) return State::disabled;
   return pressed_ ? State::pressed : State::normal;
@@ -51,7 +45,7 @@ void Control::setButtonSize(Size size) {
 
 void Control::setPictures(const char* call, std::string_view key, std::string_view first, std::string_view second) {
   checkThread(call);
-  FrameCache& frames = foundOwnEngine(call).frames();
+  FrameCache& frames = pictureEngine(call).frames();
   const std::array<FrameRef, 2> pictures{frames.ref(first), frames.ref(second)};
   const FrameRef keyFrame = frames.ref(key);
   const std::array<FrameRef, 3> shown{keyFrame, pictures[0], pictures[1]};
@@ -60,6 +54,11 @@ void Control::setPictures(const char* call, std::string_view key, std::string_vi
   setKeyFrame(keyFrame);
   pictures_ = pictures;
   Reach::follow(link_, *this, shown);
+}
+
+void Control::letGoOf(const FrameCache& frames) noexcept {
+  if (frames.holds(keyFrame()) || frames.holds(pictures_[0]) || frames.holds(pictures_[1])) pictures_ = {};
+  PictureWidget::letGoOf(frames);
 }
 
 void Control::touched(const Touch& touch) {
@@ -134,8 +133,7 @@ std::optional<Rect> Button::drawnArea() const {
                         sameBits(caption.scale(), {1, 1}) && !(caption.wrapBox().width > 0);
   if (onCentre && picturesWithin(box)) {
     Reach::markPart(caption);
-    const Size* const kept = keptSizeOf(caption);
-    const Size lines = kept ? *kept : caption.size();
+    const Size lines = Reach::captionLines(caption);
     if (lines.width <= box.width && lines.height <= box.height) return std::nullopt;
   }
   return drawnPastBox(box);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/first_failure.h"
+#include "engine/picture_widget.h"
 #include "node_access.h"
 #include "threads.h"
 
@@ -145,6 +146,10 @@ Engine::~Engine() {
     threads::abandon("engine::Engine");
   // While the engine is still current, for whatever the nodes' handlers hold.
   scene_.removeAllChildren();
+  // Nothing reads the frames once they have gone.
+  for (const WeakNode& stranger : strangers_) {
+    if (Node* const node = stranger.get()) static_cast<PictureWidget*>(node)->letGoOf(frames_);
+  }
   sheets_->engineGone();
   // On its own thread it is always among the current engines.
   Engine** link = &current_;
@@ -208,6 +213,12 @@ void Engine::update(float seconds) {
   const std::weak_ptr<Sheets> alive = sheets_;
   ports_.sheets.poll();
   if (!alive.expired()) scene_.update(seconds);
+}
+
+void Engine::list(PictureWidget& widget) {
+  // Those that are gone make room first, so that the list grows only with the widgets that are there.
+  if (strangers_.size() == strangers_.capacity()) std::erase_if(strangers_, [](const WeakNode& stranger) { return !stranger.get(); });
+  strangers_.emplace_back(widget);
 }
 
 void Engine::checkThread(const char* call) const { threads::check(thread_, call, "engine"); }

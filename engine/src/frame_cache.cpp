@@ -131,6 +131,11 @@ const SpriteFrame* FrameCache::find(std::string_view name) const {
   return FrameRef(slots_[slotOf(name)]).get();
 }
 
+bool FrameCache::holds(const FrameRef& ref) const {
+  checkThread("FrameCache::holds");
+  return ref.entry_ && slots_[slotOf(ref.entry_->name)] == ref.entry_;
+}
+
 FrameRef FrameCache::ref(std::string_view name) {
   checkThread("FrameCache::ref");
   if (name.starts_with('#')) name.remove_prefix(1);

@@ -6,12 +6,12 @@ namespace engine {
 
 void ImageView::setFrame(std::string_view name) {
   checkThread("ImageView::setFrame");
-  show(foundOwnEngine("ImageView::setFrame").frames().ref(name), false);
+  show(pictureEngine("ImageView::setFrame").frames().ref(name), false);
 }
 
 void ImageView::setFile(std::string_view path) {
   checkThread("ImageView::setFile");
-  show(foundOwnEngine("ImageView::setFile").looseImage(path), true);
+  show(pictureEngine("ImageView::setFile").looseImage(path), true);
 }
 
 void ImageView::show(FrameRef picture, bool isFile) {

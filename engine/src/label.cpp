@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "engine/engine.h"
 
+#include "reach.h"
 #include "text_measures.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ Engine& measuring(Engine* own) { return own ? *own : Engine::current(); }
 Size Label::size() const {
   if (measured_ && !(wrapBox().width > 0)) return *measured_;
   // As the captions of a list's equal buttons are: no wrap box, and the literal text last measured whole.
-  if (const Size* const kept = keptSizeOf(*this)) return *kept;
+  if (const Size* const kept = keptSize()) return *kept;
   return sizeFurther();
 }
 
@@ -47,7 +48,7 @@ float Label::height() const {
   if (measured_ && !(wrapBox().width > 0)) return measured_->height;
   // Most labels have no wrap box, and are measured in the style kept for them, many of them with a literal text that others have too,
   // whose height is then kept: those find it here, as the walks do, and go no further.
-  if (const float* const kept = keptHeightOf(*this)) return *kept;
+  if (const float* const kept = keptHeight()) return *kept;
   // A copied text, such as a name that an owner gave, is not kept: its height goes to the measurer at once.
   if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_ && !text_.isLiteral())
     if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty())
@@ -103,11 +104,9 @@ std::optional<Rect> Label::drawnArea() const {
   return Rect::of(box).united({left, top - lines.height, lines.width, lines.height});
 }
 
-void Label::checkHostThread(const char* call) const { host_->checkThread(call); }
+void Label::partChanging(const char* call) { Reach::partChanging(*this, call); }
 
-void Label::partChanging(const char* call) {
-  if (host_) host_->captionChanging(call);
-}
+void Label::checkHostThread(const char* call) const { Reach::checkHostThread(*this, call); }
 
 void Label::draw(Painter& painter) const { painter.text(text_, style(), size(), hAlign_, vAlign_, colour_); }
 

@@ -163,7 +163,7 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.placedByParent_ = false;
   back.parent_ = nullptr;
   // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
-  back.reachKnown_ = false;
+  Reach::forget(back);
   return children_.take(children_.size() - 1);
 }
 
@@ -201,7 +201,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
   }
   parent_ = nullptr;
   // A node out of its tree is measured by none of its views.
-  reachKnown_ = false;
+  Reach::forget(*this);
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveTouch();
   leaveScene();
@@ -247,6 +247,12 @@ void Node::shownChanging(bool visible) {
 }
 
 void Node::checkSceneThread(const char* call) const { threads::check(scene_->thread_, call, "scene"); }
+
+void Node::checkRunningThread(const char* call) const {
+  // Read once: where the scene's thread takes the node out meanwhile, the check finds it in that scene or in none.
+  const Scene* const scene = scene_;
+  if (scene && scene != this) threads::check(scene->thread_, call, "scene");
+}
 
 std::logic_error Node::otherEngine() {
   return std::logic_error("addChild was given a node made under another engine: a node joins only nodes made under its own engine");

@@ -18,6 +18,17 @@ void PictureWidget::setKeyFrame(FrameRef key) {
   waiting_ = false;
 }
 
+void PictureWidget::listBy(Engine& engine) {
+  engine.list(*this);
+  listedBy_ = engine.number();
+}
+
+void PictureWidget::letGoOf(const FrameCache& frames) noexcept {
+  if (!frames.holds(key_)) return;
+  key_ = {};
+  frame_ = nullptr;
+}
+
 bool PictureWidget::takeFrame() {
   checkThread("PictureWidget::takeFrame");
   (void)foundOwnEngine("PictureWidget::takeFrame");

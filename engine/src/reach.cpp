@@ -28,7 +28,7 @@ inline float Reach::heightOf(const Node& node) {
   if (node.plainBox_) return node.size_.height;
   // The same class, for certain, where the same description of it is found; a label's class is final.
   if (&typeid(node) == &typeid(Label))
-    if (const float* const kept = keptHeightOf(static_cast<const Label&>(node))) return *kept;
+    if (const float* const kept = static_cast<const Label&>(node).keptHeight()) return *kept;
   return node.height();
 }
 
@@ -61,26 +61,39 @@ bool Node::changing(const char* call, Change change, const void* value) {
     if (Reach::hasValue(*this, change, value)) return false;
     static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this);
   }
-  // A part tells the node that draws it, which checks the thread as for a change of its own.
-  if (Node* const part = Reach::forgetUp(*this)) part->partChanging("a node within a part");
+  Reach::forgetUp(*this, "a node within a part");
   return true;
 }
 
-Node* Reach::forgetUp(Node& changed) noexcept {
+void Reach::forgetMeasured(Node& changed, const char* hostCall) {
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
   // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
   for (Node* node = &changed; node->reachKnown_; node = node->parent_) {
     node->reachKnown_ = false;
     Node* const parent = node->parent_;
-    if (!parent) return node->isPart_ ? node : nullptr;
+    // What a part holds is measured with the node that draws it.
+    if (!parent) {
+      if (node->isPart_) partChanging(*node, hostCall);
+      return;
+    }
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
     if (parent->watchesChildren_ && parent->scrollShift()) {
       static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
-      break;
+      return;
     }
   }
-  return nullptr;
 }
+
+void Reach::partChanging(Node& part, const char* call) {
+  // As for a change of the host's own, before anything is forgotten.
+  checkHostThread(part, call);
+  part.reachKnown_ = false;
+  forgetUp(hostOf(part), call);
+}
+
+void Reach::checkHostThread(const Node& part, const char* call) { static_cast<const Node&>(hostOf(part)).checkThread(call); }
+
+Button& Reach::hostOf(const Node& part) { return *static_cast<const Label&>(part).host_; }
 
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 
@@ -91,7 +104,7 @@ bool Reach::shows(const Node& node, const FrameRef& frame) { return static_cast<
 
 void Reach::frameCame(Node& node) {
   // What the node draws past its box may have changed, as by a setter of its own.
-  if (Node* const part = forgetUp(node)) part->partChanging("FrameCache::add");
+  forgetUp(node, "FrameCache::add");
 }
 
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {

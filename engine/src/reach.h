@@ -23,6 +23,9 @@
 
 namespace engine {
 
+class Button;
+class Label;
+
 /// Whether a point of the scene lies on the node's own box, drawn by `toScene`, whatever its ancestors clip. The walks and
 /// `Node::isHitAt` decide a hit by this alone.
 inline bool holds(const Node& node, const Transform& toScene, Vec2 scenePoint) {
@@ -51,9 +54,19 @@ class Reach {
   static void takeUpAndDown(const Node& child, Overhang& farthest);
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
   /// Before a change to the node, or to what it draws past its box: the measures that count it are forgotten, from the node up to the
-  /// child of the scroll view that measured it, which the view hears. Answers the part at the top, if the climb ended at one that
-  /// was measured, which is to tell the node that draws it.
-  static Node* forgetUp(Node& changed) noexcept;
+  /// child of the scroll view that measured it, which the view hears. A climb that reaches the top of a part that was measured goes
+  /// on from the node that draws the part, as `partChanging` does, and that node's thread is checked under `hostCall` first.
+  static void forgetUp(Node& changed, const char* hostCall) {
+    // Most nodes that change were measured by no view.
+    if (changed.reachKnown_) forgetMeasured(changed, hostCall);
+  }
+  /// Before a change to a part itself, by `call`: the node that draws it is held to its thread, and its reach forgotten, as for a
+  /// change of that node's own.
+  static void partChanging(Node& part, const char* call);
+  /// Holds a change to a part by `call` to the thread of the node that draws it, as a change of its own.
+  static void checkHostThread(const Node& part, const char* call);
+  /// The lines of a caption without a wrap box, found kept where `Label::size` keeps them. Defined with the kept measures.
+  static inline Size captionLines(const Label& caption);
   /// Makes ready to follow those frames, as `follow` says; it may throw `std::bad_alloc`, and changes nothing that a reader sees.
   static void readyToFollow(const std::array<FrameRef, 3>& frames) { FrameCache::readyTie(frames); }
   /// Ties the link to the frames that the node shows by the references, after `readyToFollow` of the same, so that what the node
@@ -64,9 +77,9 @@ class Reach {
   /// Told by a link of the node as a frame comes for its name, or comes at another size. It throws what a part that the climb ends
   /// at throws as it tells the node that draws it.
   static void frameCame(Node& node);
-  /// After a measure of the child that failed, so that it is measured whole the next time: what it marked below the child is below a
-  /// node whose flag is clear.
-  static void forget(const Node& child) { child.reachKnown_ = false; }
+  /// The node is measured by no view: after a measure of it that failed, so that it is measured whole the next time, and as it leaves
+  /// its parent. What was marked below it is below a node whose flag is clear.
+  static void forget(const Node& node) noexcept { node.reachKnown_ = false; }
   /// The upright box around all the boxes that show within the child, its own among them, in the parent's space, measured anew.
   static Rect of(const Node& child);
   /// Where the node draws in its own space: its box, or its `drawnArea` if it draws past it.
@@ -180,6 +193,11 @@ class Reach {
 
  private:
   friend class Node;
+
+  /// `forgetUp` for a node that a view measured.
+  static void forgetMeasured(Node& changed, const char* hostCall);
+  /// The node that draws the part, which is a caption: only a button makes a part.
+  static Button& hostOf(const Node& part);
 
   /// Whether a setter of the node's box told `value`, of the kind that `change` names, is told the value that the node has, to the
   /// bit, so that it does nothing and one told -0 for 0 keeps it. A change of another kind is never one of the value it has.

@@ -34,6 +34,7 @@ Scene::~Scene() {
   if (threadHere() != thread_) [[unlikely]]
     threads::abandon("engine::Scene");
   removeAllChildren();
+  TouchLife::end(std::move(touch_));
   for (const std::shared_ptr<Ticker>& ticker : tickers_) {
     --ticker->listings;
     if (ticker->listedIn == this) ticker->listedIn = nullptr;

@@ -386,7 +386,19 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   noteSummed(added);
   length_ += change;
   longest_ = std::max(longest_, length_);
-  for (std::size_t at = sequence + std::size_t{1}; at <= lengths_.size(); at += at & (~at + 1)) sumAt(at) += change;
+  // The entries at the number after it and at each that adding its lowest bit leaves, in that order, as `lengthBefore` takes them
+  // the other way: their levels only rise, and each level's are taken while the number has bits below the next level's. The loop
+  // over the levels is unrolled, so that each level's shift is known and no entry's level is worked out.
+  const std::size_t count = lengths_.size();
+  std::size_t at = sequence + std::size_t{1};
+#pragma GCC unroll 6
+  for (unsigned level = 0; level < levels; ++level) {
+    const unsigned shift = levelShift * level;
+    PagedArray<double>& sums = sums_[level];
+    for (const std::size_t below = (std::size_t{1} << (shift + levelShift)) - 1; at <= count && (at & below) != 0; at += at & (~at + 1)) {
+      sums[(at >> shift) - 1] += change;
+    }
+  }
 }
 
 inline double ListView::lengthBefore(std::uint32_t sequence) const {

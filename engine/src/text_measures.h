@@ -8,8 +8,10 @@
 
 #include "engine/engine.h"
 #include "engine/label.h"
+#include "reach.h"
 
-// What the labels' texts measured, kept for the labels and buttons to come, and what the scroll views' walks read of it.
+// What the labels' texts measured, kept for the labels and buttons to come, and what a label finds kept of its own, which the scroll
+// views' walks read.
 
 namespace engine {
 
@@ -107,24 +109,25 @@ class Measures {
 
 extern constinit thread_local Measures textMeasures;
 
-/// The height of a label without a wrap box or a measure of its own, whose literal text is kept measured under its engine, the current
-/// one: what `Label::height` gives it, found without asking it. Null for any other label, which it then asks.
-inline const float* keptHeightOf(const Label& label) {
-  if (label.measured_ || std::bit_cast<std::uint32_t>(label.wrapBox().width) != 0 || !label.text_.isLiteral()) return nullptr;
-  const Engine* const engine = label.ownEngineIfCurrent();
-  if (!engine || label.text().empty()) return nullptr;
-  return textMeasures.keptHeight({*engine, label.text(), label.unwrapped_});
+inline const float* Label::keptHeight() const {
+  if (measured_ || std::bit_cast<std::uint32_t>(wrapBox().width) != 0 || !text_.isLiteral()) return nullptr;
+  const Engine* const engine = ownEngineIfCurrent();
+  if (!engine || text().empty()) return nullptr;
+  return textMeasures.keptHeight({*engine, text(), unwrapped_});
 }
 
-/// The size of a label without a wrap box or a measure of its own, whose literal text was the last measured whole under its engine, the
-/// current one: what `Label::size` gives it, kept in the label as `Label::size` keeps it. Null for any other label, which it then asks.
-inline const Size* keptSizeOf(const Label& label) {
-  if (label.measured_ || std::bit_cast<std::uint32_t>(label.wrapBox().width) != 0 || !label.text_.isLiteral()) return nullptr;
-  const Engine* const engine = label.ownEngineIfCurrent();
-  if (!engine || label.text().empty()) return nullptr;
-  const Size* const kept = textMeasures.lastSize({*engine, label.text(), label.unwrapped_});
-  if (kept) label.measured_ = *kept;
+inline const Size* Label::keptSize() const {
+  if (measured_ || std::bit_cast<std::uint32_t>(wrapBox().width) != 0 || !text_.isLiteral()) return nullptr;
+  const Engine* const engine = ownEngineIfCurrent();
+  if (!engine || text().empty()) return nullptr;
+  const Size* const kept = textMeasures.lastSize({*engine, text(), unwrapped_});
+  if (kept) measured_ = *kept;
   return kept;
+}
+
+inline Size Reach::captionLines(const Label& caption) {
+  const Size* const kept = caption.keptSize();
+  return kept ? *kept : caption.size();
 }
 
 }  // namespace engine

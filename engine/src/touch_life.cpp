@@ -12,11 +12,30 @@ bool ends(Touch::Phase phase) { return phase == Touch::Phase::ended || phase == 
 
 /// The newest touch of the scenes of this thread.
 thread_local TouchLife* newest = nullptr;
+/// How many of the thread's touches are orphans, and how many phases are being told to its scenes, one inside another.
+thread_local std::size_t orphans = 0;
+thread_local std::size_t telling = 0;
+/// Set once the orphans that are left as the thread ends have gone: a touch that goes after that goes at once.
+thread_local bool threadEnded = false;
 
 }  // namespace
 
+/// Destroys the orphans that are left as the thread ends.
+struct TouchLife::OrphanKeeper {
+  OrphanKeeper() = default;
+  OrphanKeeper(const OrphanKeeper&) = delete;
+  OrphanKeeper& operator=(const OrphanKeeper&) = delete;
+  ~OrphanKeeper() {
+    threadEnded = true;
+    telling = 0;
+    dropOrphans(true);
+  }
+};
+
+thread_local TouchLife::OrphanKeeper TouchLife::keeper_;
+
 TouchLife::TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& hasNodes)
-    : scene_(std::move(scene)), shownChanges_(shownChanges), hasNodes_(hasNodes), next_(newest) {
+    : scene_(std::move(scene)), shownChanges_(shownChanges), hasNodes_(&hasNodes), next_(newest) {
   if (next_) next_->previous_ = this;
   newest = this;
 }
@@ -24,6 +43,52 @@ TouchLife::TouchLife(WeakNode scene, const std::uint64_t& shownChanges, bool& ha
 TouchLife::~TouchLife() {
   (previous_ ? previous_->next_ : newest) = next_;
   if (next_) next_->previous_ = previous_;
+  if (orphaned_) --orphans;
+}
+
+void TouchLife::end(std::unique_ptr<TouchLife> touch) noexcept {
+  if (threadEnded || std::ranges::none_of(touch->targets_, owes)) return;
+  // Made so that the thread's end destroys the orphans that are left.
+  (void)&keeper_;
+  TouchLife& orphan = *touch.release();
+  orphan.orphaned_ = true;
+  orphan.hasNodes_ = &orphan.orphanHasNodes_;
+  ++orphans;
+  dropOrphans(false);
+}
+
+TouchLife::Telling::Telling() noexcept : foundOrphans_(orphans > 0) { ++telling; }
+
+TouchLife::Telling::~Telling() {
+  if (--telling == 0 && orphans > 0) dropOrphans(false);
+}
+
+void TouchLife::endOrphans(Vec2 position) {
+  FirstFailure failure;
+  for (;;) {
+    TouchLife* owing = nullptr;
+    std::size_t index = 0;
+    for (TouchLife* other = newest; other && !owing; other = other->next_) {
+      if (!other->orphaned_) continue;
+      const auto found = std::ranges::find_if(other->targets_, owes);
+      if (found == other->targets_.end()) continue;
+      owing = other;
+      index = static_cast<std::size_t>(found - other->targets_.begin());
+    }
+    if (!owing) break;
+    // No touch of an orphan's begins, so its targets stay where they are; nor does it go while a phase is told.
+    owing->tellOne([owing, index] { return &owing->targets_[index]; }, {Touch::Phase::cancelled, position}, ++owing->phases_, failure);
+  }
+  failure.rethrow();
+}
+
+void TouchLife::dropOrphans(bool all) noexcept {
+  if (telling > 0) return;
+  for (TouchLife* other = newest; other;) {
+    TouchLife* const next = other->next_;
+    if (other->orphaned_ && (all || std::ranges::none_of(other->targets_, owes))) delete other;
+    other = next;
+  }
 }
 
 std::optional<Touch::Phase> TouchLife::Listener::hear(Touch::Phase phase, bool gone) noexcept {
@@ -60,7 +125,7 @@ std::vector<TouchLife::Target> TouchLife::targetsOf(std::span<Node* const> nodes
 
 void TouchLife::begin(std::vector<Target> targets) noexcept {
   targets_ = std::move(targets);
-  hasNodes_ = !targets_.empty();
+  *hasNodes_ = !targets_.empty();
   ++touches_;
 }
 
@@ -76,7 +141,7 @@ void TouchLife::endElsewhere(std::uint64_t number, Vec2 position) {
     // Each cancel may end scenes and begin touches: the other touches are looked through anew after each.
     for (TouchLife* other = newest; other && at(index);) {
       const Node* const node = at(index)->node.get();
-      if (other == this || !other->hasNodes_ || hasLeft(*at(index)) || !other->owes(*node)) {
+      if (other == this || !*other->hasNodes_ || hasLeft(*at(index)) || !other->owesNode(*node)) {
         other = other->next_;
         continue;
       }
@@ -87,7 +152,7 @@ void TouchLife::endElsewhere(std::uint64_t number, Vec2 position) {
   failure.rethrow();
 }
 
-bool TouchLife::owes(const Node& node) const {
+bool TouchLife::owesNode(const Node& node) const {
   return std::ranges::any_of(targets_,
                              [&](const Target& target) { return target.node.get() == &node && !target.isOver() && hasLeft(target); });
 }
@@ -99,8 +164,10 @@ void TouchLife::cancelLeft(const Node& node, Vec2 position) {
   const auto index = static_cast<std::size_t>(found - targets_.begin());
   const WeakNode scene = scene_;
   const std::uint64_t number = touches_;
+  // An orphan stays while the phase that this is told in is.
+  const bool orphan = orphaned_;
   FirstFailure failure;
-  tellOne([&] { return scene.get() && touches_ == number && index < targets_.size() ? &targets_[index] : nullptr; },
+  tellOne([&] { return (orphan || scene.get()) && touches_ == number && index < targets_.size() ? &targets_[index] : nullptr; },
           {Touch::Phase::cancelled, position}, ++phases_, failure);
   failure.rethrow();
 }
@@ -125,7 +192,7 @@ void TouchLife::tellEach(const Touch& touch, std::uint64_t number, std::size_t k
   // Each of the nodes has heard the last of it.
   if (ends(touch.phase) && keeper == none && scene.get() && touches_ == number) {
     targets_.clear();
-    hasNodes_ = false;
+    *hasNodes_ = false;
   }
   failure.rethrow();
 }

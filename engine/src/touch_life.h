@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -28,7 +29,9 @@ namespace engine {
 /// - a phase goes no further once a handler has begun another touch, which cancelled this one, so that a touch begins once for
 ///   each node (`tellEach`); a `began` too, if the handler did so as it heard the cancel of the touch before (`tell`);
 /// - a node keeps a touch that is captured for it only while it has not heard the last of it nor left the scene (`mayKeep`);
-/// - a node that has left another scene's touch for this scene hears that touch cancelled before this one begins (`endElsewhere`).
+/// - a node that has left another scene's touch for this scene hears that touch cancelled before this one begins (`endElsewhere`);
+/// - a node that has left a scene that is then destroyed hears its touch cancelled before the next phase that a scene of the thread is
+///   told, as it would have before that scene's next phase (`end` and `endOrphans`).
 class TouchLife {
  public:
   /// For the scene that `scene` refers to, whose count of the changes to which of its nodes are shown is `shownChanges`; `hasNodes`
@@ -49,6 +52,9 @@ class TouchLife {
   void capture(const Node& node, Vec2 position);
   /// Before a node and those under it leave the scene: those that are the touch's nodes have left it.
   void leaving(const Node& top) noexcept;
+  /// As the scene goes, once its nodes have: a touch that nodes which left the scene have yet to hear the last of stays on the thread
+  /// until they have, as an orphan, and the others go at once.
+  static void end(std::unique_ptr<TouchLife> touch) noexcept;
 
  private:
   /// What one listener has heard of the touch.
@@ -73,6 +79,28 @@ class TouchLife {
   };
   static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 
+  /// While a phase is told to a scene of the thread, in which handlers run: an orphan goes only once none is, so that one whose
+  /// nodes are being told of it stays while they are. It says whether the thread held orphans as it began.
+  class Telling {
+   public:
+    Telling() noexcept;
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+    ~Telling();
+    bool foundOrphans() const { return foundOrphans_; }
+
+   private:
+    bool foundOrphans_;
+  };
+  /// Cancels the touches of the orphans for their nodes that are still there, until none owes a cancel: each cancel may destroy
+  /// scenes, which leaves more.
+  static void endOrphans(Vec2 position);
+  /// Destroys the orphans that owe no more, or `all` of them, unless a phase is being told.
+  static void dropOrphans(bool all) noexcept;
+  struct OrphanKeeper;
+  static thread_local OrphanKeeper keeper_;
+  /// Whether the node of the target, which has left the scene, is still there and has not heard the last of the touch.
+  static bool owes(const Target& target) { return target.node.get() && !target.isOver(); }
   /// Targets for the nodes, made whole before any change.
   static std::vector<Target> targetsOf(std::span<Node* const> nodes);
   /// Makes the targets those of a new touch, once the former one has ended for all of its own.
@@ -83,7 +111,7 @@ class TouchLife {
   /// Cancels the touch for the node, if it has left the scene and not yet heard the last of it.
   void cancelLeft(const Node& node, Vec2 position);
   /// Whether the node has left the scene and not yet heard the last of its touch.
-  bool owes(const Node& node) const;
+  bool owesNode(const Node& node) const;
   /// Tells the phase to each node of touch number `number` but the one at `keeper`, as long as that touch is the current one. A
   /// touch that ends so has no more nodes.
   void tellEach(const Touch& touch, std::uint64_t number, std::size_t keeper);
@@ -105,8 +133,13 @@ class TouchLife {
   bool isShown(const WeakNode& target);
 
   WeakNode scene_;
+  /// Read only while the scene is there.
   const std::uint64_t& shownChanges_;
-  bool& hasNodes_;
+  /// The scene's, or `orphanHasNodes_` once the touch is an orphan.
+  bool* hasNodes_;
+  bool orphanHasNodes_ = true;
+  /// Its scene has gone, and it stays for the nodes that left it, as `end` says.
+  bool orphaned_ = false;
   std::vector<Target> targets_;
   /// The touches begun and the phases told, each counted.
   std::uint64_t touches_ = 0;
@@ -121,11 +154,20 @@ class TouchLife {
 
 template <class Find, class Found>
 void TouchLife::tell(const Touch& touch, const Find& find, const Found& found) {
-  if (touch.phase != Touch::Phase::began) return tellEach(touch, touches_, none);
-  // A handler may end the game, which destroys the scene and this with it.
+  const Telling telling;
+  FirstFailure failure;
+  if (telling.foundOrphans()) [[unlikely]] {
+    // A handler may end the game, which destroys the scene and this with it.
+    const WeakNode scene = scene_;
+    failure.run([&] { endOrphans(touch.position); });
+    if (!scene.get()) return failure.rethrow();
+  }
+  if (touch.phase != Touch::Phase::began) {
+    failure.run([&] { tellEach(touch, touches_, none); });
+    return failure.rethrow();
+  }
   const WeakNode scene = scene_;
   const std::uint64_t former = touches_;
-  FirstFailure failure;
   // A touch whose end never came.
   failure.run([&] { tellEach({Touch::Phase::cancelled, touch.position}, former, none); });
   // A touch that a handler began as it heard the cancel stands for this one, which goes no further.

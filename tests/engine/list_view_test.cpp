@@ -361,6 +361,17 @@ TEST_F(ListPlacing, AnEmptiedListForgetsTheRowsThatWaitedToMove) {
   EXPECT_GT(givenBack(true), rows);
 }
 
+// The same for as many rows as a long list lists as waiting, whose lengths alone would take 48 KB: all of it goes back.
+TEST_F(ListPlacing, ALongListEmptiedGivesBackTheRoomForTheRowsThatWaitedToMove) {
+  (void)scene.paint();
+  const std::size_t before = support::heapInUse();
+  for (int row = 0; row < 100'000; ++row) addRow({100, 10});
+  (void)scene.paint();
+  for (int place = 0; place < 12'000; ++place) list.children()[static_cast<std::size_t>(place) * 8]->setPosition({5, 5});
+  list.removeAllChildren();
+  EXPECT_LE(support::heapInUse(), before + 32 * 1024);
+}
+
 // A removal places the rows that the owner changed since the last, with room for their lengths that the changes took: rounds of a
 // few rows changed, then more than the list keeps count of, then fewer again, each followed by a frame and a removal, put every row
 // where arranging would, and a removal after a listed change neither takes from the heap nor gives back to it.

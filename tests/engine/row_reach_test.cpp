@@ -71,7 +71,11 @@ class Rows {
       sharing->setImages({"also.png", pressed, ""});
       sharing->setPosition({20, 5});
     }
-    // Drawn and measured, and again, so that the next frame is a steady one.
+    settle();
+  }
+
+  /// Drawn and measured, and again, so that the next frame is a steady one.
+  void settle() {
     scene.paint();
     scene.paint();
     for (Looked* part : parts) part->looks = 0;
@@ -169,6 +173,27 @@ TEST(RowReach, IsForgottenForTheRowsWhoseReachWasFoundFromWhatChangedAndNoOthers
       {"the button's key frame replaced at the size that it had", added("key.png", {10, 10}), none},
       {"the image's frame at another size, which the image does not take", added("image.png", {30, 30}), none},
       {"a scroll", [](Rows& rows) { rows.first->scrollTo(5); }, none},
+      // What the subject's parts draw within the reach that they had.
+      {"the button disabled", [](Rows& rows) { rows.button->setEnabled(false); }, none},
+      {"the button mirrored",
+       [](Rows& rows) {
+         rows.button->setFlip({true, false});
+       },
+       none},
+      {"the caption's colour",
+       [](Rows& rows) {
+         rows.button->caption()->setColour({1, 2, 3});
+       },
+       none},
+      {"the button left as it was, no nine-slice", [](Rows& rows) { rows.button->setNineSlice(false); }, none},
+      {"the caption given the text that it has", [](Rows& rows) { rows.button->setCaptionText("OK"); }, none},
+      {"the label given the font size that it has", [](Rows& rows) { rows.label->setFontSize(4); }, none},
+      {"the label's alignment as it was", [](Rows& rows) { rows.label->setAlignment(HAlign::left, VAlign::top); }, none},
+      {"the label's colour",
+       [](Rows& rows) {
+         rows.label->setColour({1, 2, 3});
+       },
+       none},
       // The subject's parts, each told by its own setter.
       {"the button's images set again",
        [](Rows& rows) {
@@ -177,6 +202,38 @@ TEST(RowReach, IsForgottenForTheRowsWhoseReachWasFoundFromWhatChangedAndNoOthers
        subject},
       {"the button's caption", [](Rows& rows) { rows.button->setCaptionText("Apply"); }, subject},
       {"the caption's font size", [](Rows& rows) { rows.button->caption()->setFontSize(6); }, subject},
+      {"a new caption", [](Rows& rows) { rows.button->setCaption("Go", 4, {}); }, subject},
+      {"the caption moved",
+       [](Rows& rows) {
+         rows.button->caption()->setPosition({3, 0});
+       },
+       subject},
+      {"the caption scaled",
+       [](Rows& rows) {
+         rows.button->caption()->setScale({2, 2});
+       },
+       subject},
+      {"the caption's wrap box",
+       [](Rows& rows) {
+         rows.button->caption()->setWrapBox({20, 4});
+       },
+       subject},
+      {"the caption's alignment in its wrap box",
+       [](Rows& rows) {
+         rows.button->caption()->setWrapBox({1, 1});
+         rows.settle();
+         rows.button->caption()->setAlignment(HAlign::right, VAlign::bottom);
+       },
+       subject},
+      {"a part added to the caption", [](Rows& rows) { rows.button->caption()->addChild(std::make_unique<Panel>()); }, subject},
+      {"a part within the caption moved",
+       [](Rows& rows) {
+         auto* within = rows.button->caption()->addChild(std::make_unique<Panel>());
+         within->setSize({1, 1});
+         rows.settle();
+         within->setPosition({30, 0});
+       },
+       subject},
       {"the button made a nine-slice", [](Rows& rows) { rows.button->setNineSlice(true); }, subject},
       {"the button's size",
        [](Rows& rows) {

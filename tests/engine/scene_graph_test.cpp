@@ -14,7 +14,9 @@
 #include "engine/engine.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
+#include "engine/loading_bar.h"
 #include "engine/scroll_view.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -443,6 +445,130 @@ TEST(SceneOfNoEngine, AListSeesAPictureOfTheCurrentEngineComeAtAnotherSize) {
   EXPECT_FALSE(drawsButton());
   engine.frames().add("disabled.png", support::frameOf({400, 400}));
   EXPECT_TRUE(drawsButton());
+}
+
+// A widget made while its thread had no engine takes its pictures from the engine that is current as it is given them. Once that
+// engine is gone, the widget has let go of them, as nothing of that engine is left to read: it draws none, names none and takes none,
+// whichever engine is current then, also where a scroll view asks what it draws past its box. One that has since been given the
+// pictures of an engine that lives keeps those.
+TEST(SceneOfNoEngine, AWidgetLetsGoOfThePicturesOfAnEngineThatIsGone) {
+  struct Case {
+    const char* name;
+    PictureWidget* (*make)(Node& parent);
+    /// Gives the widget its pictures, all of them larger than its box.
+    void (*show)(PictureWidget& widget);
+    /// The pictures that it draws while they are there, and the name of the first.
+    std::size_t drawn;
+    const char* key = "key.png";
+  };
+  const Case cases[] = {
+      {"AnImage", [](Node& parent) -> PictureWidget* { return parent.addChild(std::make_unique<ImageView>()); },
+       [](PictureWidget& widget) { static_cast<ImageView&>(widget).setFrame("key.png"); }, 1},
+      {"AnImageOfAFile", [](Node& parent) -> PictureWidget* { return parent.addChild(std::make_unique<ImageView>()); },
+       [](PictureWidget& widget) { static_cast<ImageView&>(widget).setFile("flag.png"); }, 1, "flag.png"},
+      {"ABar",
+       [](Node& parent) -> PictureWidget* {
+         auto* bar = parent.addChild(std::make_unique<LoadingBar>());
+         bar->setSize({10, 10});
+         return bar;
+       },
+       [](PictureWidget& widget) { static_cast<LoadingBar&>(widget).setFrame("key.png"); }, 1},
+      {"AButton", [](Node& parent) -> PictureWidget* { return parent.addChild(std::make_unique<Button>()); },
+       [](PictureWidget& widget) {
+         static_cast<Button&>(widget).setImages({"key.png", "pressed.png", "disabled.png"});
+       },
+       1},
+      {"ACheckBox",
+       [](Node& parent) -> PictureWidget* {
+         auto* box = parent.addChild(std::make_unique<CheckBox>());
+         box->setSelected(true);
+         return box;
+       },
+       [](PictureWidget& widget) {
+         static_cast<CheckBox&>(widget).setImages({"key.png", "pressed.png", "disabled.png"});
+       },
+       2},
+  };
+  /// What comes after the widget is given the pictures of one engine: another engine may be made, inside that one, and give it its
+  /// own; then one of the two goes.
+  struct Sequel {
+    const char* name;
+    bool later;
+    bool givenAnew;
+    bool laterGoes;
+  };
+  const Sequel sequels[] = {
+      {"then the engine goes", false, false, false},
+      {"then the engine goes while another is current", true, false, false},
+      {"given the pictures of a later engine, then the first goes", true, true, false},
+      {"given the pictures of a later engine, then that goes", true, true, true},
+  };
+  support::FakePorts fake;
+  fake.looseFiles["/art/flag.png"] = {300, 300};
+  const auto withPictures = [&fake](std::optional<Engine>& engine) {
+    engine.emplace(fake.ports());
+    for (const char* name : {"key.png", "pressed.png", "disabled.png"}) engine->frames().add(name, support::frameOf({300, 300}));
+  };
+  for (const Case& c : cases) {
+    for (const Sequel& then : sequels) {
+      SCOPED_TRACE(testing::Message() << c.name << ' ' << then.name);
+      Scene scene({200, 200});
+      auto* view = scene.addChild(std::make_unique<ScrollView>());
+      view->setAnchor({0, 0});
+      view->setSize({100, 100});
+      view->setContentSize({100, 300});
+      PictureWidget* widget = c.make(*view);
+      widget->setPosition({50, 250});
+      std::optional<Engine> former;
+      withPictures(former);
+      c.show(*widget);
+      (void)scene.paint();
+      std::optional<Engine> later;
+      if (then.later) withPictures(later);
+      if (then.givenAnew) c.show(*widget);
+      (then.laterGoes ? later : former).reset();
+      const bool keeps = then.givenAnew && !then.laterGoes;
+      // The widget lies out of view, and draws into it.
+      std::vector<const SpriteFrame*> drawn;
+      for (const auto& item : scene.paint()) {
+        if (const auto* quad = std::get_if<Quad>(&item)) drawn.push_back(quad->frame);
+      }
+      EXPECT_EQ(drawn.size(), keeps ? c.drawn : 0);
+      for (const SpriteFrame* frame : drawn)
+        EXPECT_TRUE(frame == later->frames().find(c.key) || frame == later->frames().find("pressed.png"));
+      EXPECT_EQ(widget->hasPicture(), keeps);
+      if (!former && !later) continue;
+      EXPECT_EQ(widget->frameName(), keeps ? c.key : "");
+      EXPECT_EQ(widget->takeFrame(), keeps);
+      if (auto* button = dynamic_cast<Button*>(widget)) {
+        EXPECT_EQ(button->images().pressed, keeps ? "pressed.png" : "");
+      }
+      if (auto* box = dynamic_cast<CheckBox*>(widget)) {
+        EXPECT_EQ(box->images().mark, keeps ? "pressed.png" : "");
+      }
+    }
+  }
+  // A widget given pictures again and again by the same engine is listed once, and the engine's list does not grow.
+  {
+    Scene scene({200, 200});
+    auto* image = scene.addChild(std::make_unique<ImageView>());
+    std::optional<Engine> engine;
+    withPictures(engine);
+    image->setFrame("key.png");
+    const std::size_t heap = support::heapInUse();
+    for (int again = 0; again < 100; ++again) image->setFrame(again % 2 == 0 ? "pressed.png" : "key.png");
+    EXPECT_EQ(support::heapInUse(), heap);
+  }
+  // A widget that goes before the engine is let go of by none.
+  {
+    std::optional<Engine> engine;
+    Scene scene({200, 200});
+    auto* image = scene.addChild(std::make_unique<ImageView>());
+    withPictures(engine);
+    image->setFrame("key.png");
+    scene.removeAllChildren();
+    engine.reset();
+  }
 }
 
 }  // namespace

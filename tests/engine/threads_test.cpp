@@ -781,6 +781,46 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
   }
 }
 
+// The scene's own node is held to its thread only where it shows or hides: each of its other setters, called on another thread while
+// the scene's waits, sets what it sets, where the same call on a node within the scene is refused.
+TEST_F(Threads, TheScenesOwnNodeIsSetOnAnotherThreadButForItsVisibility) {
+  struct Case {
+    const char* call;
+    std::function<void(Node&)> set;
+  };
+  const Case cases[] = {
+      {"Node::setZ", [](Node& n) { n.setZ(3); }},
+      {"Node::setTag", [](Node& n) { n.setTag(3); }},
+      {"Node::setOpacity", [](Node& n) { n.setOpacity(3); }},
+      {"Node::setCascadesOpacity", [](Node& n) { n.setCascadesOpacity(true); }},
+      {"Node::setTouchEnabled", [](Node& n) { n.setTouchEnabled(true); }},
+      {"Node::setSwallowsTouches", [](Node& n) { n.setSwallowsTouches(false); }},
+      {"Node::setMember",
+       [](Node& n) {
+         n.setMember({"top", 2, true});
+       }},
+      {"Node::createSubChildren", [](Node& n) { n.createSubChildren(); }},
+      {"Node::setPosition",
+       [](Node& n) {
+         n.setPosition({5, 5});
+       }},
+  };
+  auto* row = put(scene, {0, 0, 100, 100});
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.call);
+    const std::string before = valuesOf(scene);
+    EXPECT_EQ(refusalOnAnotherThread([&] { test.set(scene); }), "nothing thrown");
+    EXPECT_NE(valuesOf(scene), before);
+    const std::string rowBefore = valuesOf(*row);
+    EXPECT_EQ(refusalOnAnotherThread([&] { test.set(*row); }),
+              std::string(test.call) + " was called on a thread other than the one that made the scene");
+    EXPECT_EQ(valuesOf(*row), rowBefore);
+  }
+  EXPECT_EQ(refusalOnAnotherThread([&] { scene.setVisible(false); }),
+            "Node::setVisible was called on a thread other than the one that made the scene");
+  EXPECT_TRUE(scene.isVisible());
+}
+
 // A picture that waits for its frame, asked on another thread to take it once it has come, is refused and still waits: its own
 // thread's take then finds it, at its size.
 TEST_F(Threads, ARefusedTakeLeavesThePictureWaiting) {

@@ -50,8 +50,9 @@ enum class Act : std::uint8_t {
   endAway,
   touchAway,
   comeBack,
+  destroyAway,
 };
-constexpr int acts = static_cast<int>(Act::comeBack) + 1;
+constexpr int acts = static_cast<int>(Act::destroyAway) + 1;
 
 /// Where an act is done: in the node's own part or its owner's handler as it hears a phase, in a button's click or in an update.
 enum class Hook : std::uint8_t { own, owner, click, update };
@@ -385,7 +386,7 @@ class Playground {
         throw std::runtime_error("thrown");
       case Act::awayAndBack:
       case Act::goAway:
-        if (other && other->parent()) {
+        if (away_ && other && other->parent()) {
           Node& parent = *other->parent();
           moveTo(*other, *away_);
           if (trigger.act == Act::awayAndBack) moveTo(*other, parent);
@@ -401,17 +402,23 @@ class Playground {
         if (other && other->parent() && &topOf(*other) != &scene) moveTo(*other, scene);
         return;
       case Act::touchAway:
-        if (other && other->parent()) moveTo(*other, *away_);
+        if (away_ && other && other->parent()) moveTo(*other, *away_);
         [[fallthrough]];
       case Act::beginAway:
       case Act::endAway:
-        return tell({trigger.act == Act::endAway ? Phase::ended : Phase::began, trigger.point}, *away_);
+        if (away_) tell({trigger.act == Act::endAway ? Phase::ended : Phase::began, trigger.point}, *away_);
+        return;
+      case Act::destroyAway:
+        // With the nodes in it, as the game closes a screen; another takes its place.
+        away_.reset();
+        away_.emplace(home_->screenSize());
+        return;
     }
   }
 
   /// Until a handler ends the game.
   std::optional<Engine> home_;
-  /// Another scene of the same engine.
+  /// Another scene of the same engine, until a handler destroys it, or none if memory ran out for the next.
   std::optional<Scene> away_;
   std::array<WeakNode, count> nodes_;
   std::array<Heard, count> own_;
@@ -474,10 +481,10 @@ std::vector<Step> sequenceFrom(std::mt19937& random) {
   return steps;
 }
 
-constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable", "enable",
-                                    "hide",        "show",          "begin",        "move",        "end",     "cancel",
-                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",  "frame",
-                                    "endGame",     "beginAway",     "endAway",      "touchAway",   "comeBack"};
+constexpr const char* actNames[] = {"destroySelf", "destroyParent", "destroyOther", "reparent",    "disable",  "enable",
+                                    "hide",        "show",          "begin",        "move",        "end",      "cancel",
+                                    "capture",     "scroll",        "throw",        "awayAndBack", "goAway",   "frame",
+                                    "endGame",     "beginAway",     "endAway",      "touchAway",   "comeBack", "destroyAway"};
 constexpr const char* hookNames[] = {"own", "owner", "click", "update"};
 
 std::string describe(const std::vector<Step>& steps) {
@@ -609,8 +616,9 @@ Sequence minimised(support::FakePorts& fake, Sequence sequence) {
 // Thousands of random sequences of touches, each step with up to three acts from inside the handlers, some of them done more than
 // once, against the model: each listener hears a well-formed sequence of its own touch, nothing but a cancel after its node left the
 // scene, a release only where its node is shown and enabled; an end that is fed reaches each that heard the touch begin before it, and
-// once the touch is over no button stays pressed nor view pulled. Now and then a handler ends the game. In a third of the sequences an
-// allocation fails in each step. A sequence that goes wrong is given as short as it goes, to be kept among the cases below.
+// once the touch is over no button stays pressed nor view pulled. Now and then a handler ends the game, or destroys the other scene
+// with the nodes in it. In a third of the sequences an allocation fails in each step. A sequence that goes wrong is given as short as
+// it goes, to be kept among the cases below.
 TEST_F(TouchLifeTest, HoldsItsGrammarWhateverTheHandlersDo) {
   for (std::uint32_t seed = 1; seed <= 10000; ++seed) {
     std::mt19937 random(seed);
@@ -692,6 +700,28 @@ TEST_F(TouchLifeTest, HoldsItsGrammarInTheSequencesThatBrokeIt) {
        "b50; m50 [0 owner m touchAway 0 50] [0 owner c beginAway 0 500]; e50", "0 bmc, 1 bme, 2 bme, 3 bme, 4 bme, 5 , 6 bme, clicks 1"},
       {"ANodeTakenToAnotherSceneEndsTheGameAsItHearsTheCancel", "b50; m50 [0 owner m touchAway 0 50] [0 owner c endGame 0]",
        "0 bmc, 1 b, 2 b, 3 b, 4 b, 5 , 6 b, clicks 0"},
+      // A node that leaves another scene's touch for this one, which is then destroyed, hears that touch cancelled as this one is told
+      // its next phase, before it hears this one begin, as it would have if that scene were there; and as it hears the cancel, its
+      // handler may end the game or destroy this scene too.
+      {"ANodeComesBackFromASceneThatIsThenDestroyed",
+       "frame [0 update c touchAway 6 76]; frame [4 update c comeBack 6 50] [4 update c destroyAway 5 50]",
+       "0 , 1 , 2 , 3 , 4 , 5 , 6 b, clicks 0"},
+      {"ThenATouchBeginsOnIt", "frame [0 update c touchAway 6 50]; frame [4 update c comeBack 6] [4 update c destroyAway 5]; b50; e50",
+       "0 be, 1 be, 2 be, 3 be, 4 be, 5 , 6 bcbe, clicks 1"},
+      {"ThenItsHandlerEndsTheGameAsItHearsTheCancel",
+       "frame [0 update c touchAway 6 50]; frame [4 update c comeBack 6] [4 update c destroyAway 5]; b50 [6 owner c endGame 0]",
+       "0 , 1 , 2 , 3 , 4 , 5 , 6 bc, clicks 0"},
+      {"ThenItsHandlerIsTouchedInTheSceneThatTookThePlaceAsItHearsTheCancel",
+       "frame [0 update c touchAway 6 50]; frame [4 update c comeBack 6] [4 update c destroyAway 5]; m50 [6 owner c touchAway 6 50]; b50",
+       "0 b, 1 b, 2 b, 3 b, 4 b, 5 , 6 bcb, clicks 0"},
+      // Where the other scene is destroyed by a handler that hears the cancel that a touch beginning here sends, the node hears
+      // that scene's cancel before the touch here begins on it.
+      {"ANodeThatCameBackAsTheOtherSceneIsDestroyedBeforeATouchBeginsOnIt",
+       "b50; frame [0 update c touchAway 6 50] [4 update c comeBack 6]; b50 [0 owner c destroyAway 0]; e50",
+       "0 bcbe, 1 bcbe, 2 bcbe, 3 bcbe, 4 bcbe, 5 , 6 bcbcbe, clicks 1"},
+      {"AsTheOtherSceneIsDestroyedFromItsOwnTouch",
+       "frame [0 update c touchAway 6 50] [6 owner b comeBack 6] [6 owner b destroyAway 0]; b50; e50",
+       "0 be, 1 be, 2 be, 3 be, 4 be, 5 , 6 bcbe, clicks 1"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

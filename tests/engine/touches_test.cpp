@@ -1,6 +1,7 @@
 // A touch reaches every node that it began on, whatever their handlers throw or do to the scenes, and hit testing stays cheap however
 // deep the scene is.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -523,6 +524,33 @@ TEST_F(Touches, ActOnlyOnTheNodesOfTheirOwnScene) {
     EXPECT_FALSE(pressed);
     EXPECT_EQ(other->state(), Control::State::normal);
     home.removeAllChildren();
+  }
+}
+
+// A node that leaves a scene's touch for another scene and is touched there hears the touch that it left cancelled before the new one
+// begins, whichever of the thread's scenes they are: the oldest, the newest or one made between.
+TEST_F(Touches, ANodeTouchedInAnotherSceneHearsTheTouchThatItLeftCancelledFirst) {
+  struct Case {
+    const char* name;
+    /// The scenes by age: 0 the oldest, the engine's, and 2 the newest.
+    int from;
+    int to;
+  };
+  const Case cases[] = {{"IntoTheOldest", 2, 0}, {"IntoTheNewest", 0, 2}, {"IntoOneBetween", 2, 1}, {"OutOfOneBetween", 1, 0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Scene between(scene.size());
+    Scene newest(scene.size());
+    const std::array<Scene*, 3> scenes{&scene, &between, &newest};
+    std::string heard;
+    Node* node = put(*scenes[test.from], {0, 0, 100, 100});
+    node->onTouch([&heard](const Touch& touch) { heard += "bmec"[static_cast<int>(touch.phase)]; });
+    scenes[test.from]->touch({Phase::began, {50, 50}});
+    scenes[test.to]->addChild(node->removeFromParent());
+    scenes[test.to]->touch({Phase::began, {50, 50}});
+    scenes[test.to]->touch({Phase::ended, {50, 50}});
+    EXPECT_EQ(heard, "bcbe");
+    scene.removeAllChildren();
   }
 }
 

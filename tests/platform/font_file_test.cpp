@@ -54,9 +54,9 @@ class FontFolder {
   std::optional<std::string> before_;
 };
 
-/// The pixels of every piece of the text's picture.
-std::vector<std::uint32_t> pixelsOf(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style) {
-  const sdl::TextPicture picture = typesetter.picture(text, style, engine::HAlign::left, 1);
+/// The pixels of every piece of the text's picture at that scale.
+std::vector<std::uint32_t> pixelsOf(sdl::Typesetter& typesetter, const std::string& text, const engine::TextStyle& style, float scale = 1) {
+  const sdl::TextPicture picture = typesetter.picture(text, style, engine::HAlign::left, scale);
   std::vector<std::uint32_t> pixels;
   for (int row = 0; row < picture.rows(); ++row) {
     for (int column = 0; column < picture.columns(); ++column) {
@@ -68,7 +68,8 @@ std::vector<std::uint32_t> pixelsOf(sdl::Typesetter& typesetter, const std::stri
 }
 
 // A font file cut short while text is laid out from it, as a copy made over it cuts it first, ends no process: the face says so in
-// one line, once, and the text that was laid out and drawn before is laid out and drawn as it was.
+// one line, once, and the text that was laid out and drawn before is laid out and drawn as it was. A text measured before the cut is
+// drawn at its size from the outlines that measuring it read, reading nothing more.
 TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
   const struct {
     const char* what;
@@ -76,22 +77,33 @@ TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
     int kept;
     /// Written at its end once it is cut, as a copy goes on.
     std::string then;
-    /// Whether the text that meets the cut was measured before it, so that only its glyphs are read after.
+    /// Whether the text that meets the cut was measured before it, so that only its glyphs may be read after; and the scale that it
+    /// is drawn at then.
     bool measuredBefore = false;
+    float drawnAt = 1;
+    /// Whether as long a text was measured and drawn before it, whose outlines went as its glyphs were rendered.
+    bool afterAnother = false;
   } cases[] = {
       {"cut to nothing", 0, ""},
       {"cut in the middle", 8, ""},
       {"cut to nothing and written again in part", 0, std::string(std::size_t{1} << 20, '\xFF')},
-      {"cut in the middle, the text measured before", 8, "", true},
+      {"cut in the middle, the text measured before and drawn at twice its size", 8, "", true, 2},
+      {"cut in the middle, the text measured before and drawn at its size", 8, "", true, 1},
+      {"cut in the middle, the text measured before and drawn at its size, after another", 8, "", true, 1, true},
   };
   const std::string before = "早上好，今天行会战八点开始 ok";
-  std::string after;
-  for (char32_t character = 0; character < 3000; ++character) {
-    const char32_t ideograph = 0x4E00 + character * 7;
-    after += {static_cast<char>(0xE0 | ideograph >> 12), static_cast<char>(0x80 | (ideograph >> 6 & 0x3F)),
-              static_cast<char>(0x80 | (ideograph & 0x3F))};
-    if (character % 40 == 39) after += '\n';
-  }
+  // Of 3,000 ideographs, every seventh from the first, or from the one after it.
+  const auto ideographs = [](char32_t from) {
+    std::string text;
+    for (char32_t character = 0; character < 3000; ++character) {
+      const char32_t ideograph = from + character * 7;
+      text += {static_cast<char>(0xE0 | ideograph >> 12), static_cast<char>(0x80 | (ideograph >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (ideograph & 0x3F))};
+      if (character % 40 == 39) text += '\n';
+    }
+    return text;
+  };
+  const std::string after = ideographs(0x4E00);
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     const FontFolder fonts;
@@ -100,20 +112,30 @@ TEST(FontFile, CutShortWhileInUseIsToldOfAndWhatWasReadStays) {
     const engine::TextStyle style{.size = 20};
     const engine::Size measured = typesetter.measure(before, style);
     const std::vector<std::uint32_t> drawn = pixelsOf(typesetter, before, style);
+    if (each.afterAnother) pixelsOf(typesetter, ideographs(0x4E01), style);
     if (each.measuredBefore) typesetter.measure(after, style);
+    // What an other typesetter draws of it before the cut.
+    sdl::Typesetter whole;
+    const std::vector<std::uint32_t> drawnWhole = each.measuredBefore ? pixelsOf(whole, after, style, each.drawnAt) : drawn;
 
     fs::resize_file(fonts.font(), fs::file_size(fonts.font()) * each.kept / 16);
     std::ofstream(fonts.font(), std::ios::binary | std::ios::app) << each.then;
     testing::internal::CaptureStderr();
     // Measured alone, or drawn alone.
+    const bool fromOutlinesRead = each.measuredBefore && each.drawnAt == 1;
     if (each.measuredBefore) {
-      pixelsOf(typesetter, after, style);
+      const std::vector<std::uint32_t> pixels = pixelsOf(typesetter, after, style, each.drawnAt);
+      if (fromOutlinesRead) {
+        EXPECT_EQ(pixels, drawnWhole);
+      }
     } else {
       typesetter.measure(after, style);
       typesetter.measure(after, {.size = 31});
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot read " + sdl::quote(fonts.font().string()) +
-                                                          ": it was cut short while in use, and only the glyphs read before are drawn\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fromOutlinesRead ? ""
+                               : "cannot read " + sdl::quote(fonts.font().string()) +
+                                     ": it was cut short while in use, and only the glyphs read before are drawn\n");
     EXPECT_EQ(typesetter.measure(before, style), measured);
     EXPECT_EQ(pixelsOf(typesetter, before, style), drawn);
   }

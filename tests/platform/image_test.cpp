@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <sstream>
 #include <streambuf>
+#include <string>
 
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/errors.h"
@@ -159,8 +161,22 @@ TEST(Image, AMadeImageHoldsItsPixelEverywhere) {
       ASSERT_EQ(image.height(), height);
       for (int y = 0; y < height; ++y) EXPECT_THAT(image.row(y), testing::Each(pixel)) << width << 'x' << height << " row " << y;
     }
-    const sdl::Image transparent(width, height);
+    sdl::Image transparent(width, height);
     for (int y = 0; y < height; ++y) EXPECT_THAT(transparent.row(y), testing::Each(0U)) << width << 'x' << height;
+    // A row that it does not have is refused, whichever way it is asked for.
+    const sdl::Image& shown = transparent;
+    for (const int y : {-1, height, std::numeric_limits<int>::min()}) {
+      const std::string message =
+          "the row " + std::to_string(y) + " is not in the image of " + std::to_string(width) + 'x' + std::to_string(height);
+      for (const bool reading : {false, true}) {
+        try {
+          (void)(reading ? shown.row(y).size() : transparent.row(y).size());
+          ADD_FAILURE() << "row " << y << " of " << width << 'x' << height;
+        } catch (const std::out_of_range& error) {
+          EXPECT_EQ(error.what(), message);
+        }
+      }
+    }
   }
   for (const auto& [width, height] : {std::pair{-1, 3}, std::pair{3, -1}, std::pair{1 << 30, 1}})
     EXPECT_THROW(sdl::Image(width, height), std::runtime_error) << width << 'x' << height;

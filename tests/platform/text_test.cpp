@@ -488,6 +488,44 @@ TEST(TextLayout, KeepsTheRunsOfLongTextsAsAfresh) {
   }
 }
 
+// The lines refuse one that the text does not have, in one line that says how many it has, whether they are of no text, of one run or
+// of blocks of runs: the one after the last, one far past it, and the first and last of no lines.
+TEST(TextLayout, RefusesALineThatTheTextDoesNotHave) {
+  std::string paragraphs;
+  for (int paragraph = 0; paragraph < 70; ++paragraph) paragraphs += std::string(17'000, 'a') + "\n";
+  const struct {
+    const char* what;
+    sdl::TextLines lines;
+  } cases[] = {
+      {"none", sdl::TextLines()},
+      {"a line", sdl::layOutText("行会战", 0, advance)},
+      {"a run", sdl::layOutText("a\nb\nc", 0, advance)},
+      {"blocks of runs", sdl::layOutText(paragraphs, 0, advance)},
+  };
+  const auto refusal = [](const auto& call) {
+    try {
+      (void)call();
+    } catch (const std::out_of_range& error) {
+      return std::string(error.what());
+    }
+    return std::string("none");
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const sdl::TextLines& lines = each.lines;
+    const std::string text = "a text of " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " has no ";
+    for (const std::size_t index : {lines.size(), lines.size() + 1, std::numeric_limits<std::size_t>::max()})
+      EXPECT_EQ(refusal([&] { return lines[index]; }), text + "line " + std::to_string(index));
+    if (lines.empty()) {
+      EXPECT_EQ(refusal([&] { return lines.front(); }), text + "first line");
+      EXPECT_EQ(refusal([&] { return lines.back(); }), text + "last line");
+    } else {
+      EXPECT_EQ(&lines[0], &lines.front());
+      EXPECT_EQ(&lines[lines.size() - 1], &lines.back());
+    }
+  }
+}
+
 // A copy of the lines of a long text, as a picture takes of those measured, shares what they hold: it allocates nothing, counts what
 // they count, and stays as it was while the text is laid out again from it, grown or cut short.
 TEST(TextLayout, CopiesOfLinesShareWhatTheyHold) {
@@ -998,16 +1036,20 @@ TEST(WholePixels, HoldsAnyPlaceWithinTheFarthestPixel) {
 }
 
 // The face is read from the file mapped in memory, and measures as the same face opened from the file on disk does: each advance and
-// the line height, at several sizes, of letters, ideographs, blanks and characters that the face lacks.
+// the line height, at several sizes, of letters, ideographs, blanks and characters that the face lacks. Their glyphs are loaded by
+// the face that renders them, which measures them so.
 TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   const sdl::FontFile file = sdl::findFont("微软雅黑");
   ASSERT_EQ(TTF_Init(), 0);
   sdl::Typesetter typesetter;
+  std::u32string characters = U"ajWÅ行、\u3000\u00A0\u1780\U0001F600\U0010FFFD";
+  for (char32_t character = 0x21; character < 0x7F; character += 3) characters += character;
+  for (char32_t character = 0x4E00; character <= 0x9FA5; character += 97) characters += character;
   for (const int size : {7, 20, 33, 150}) {
     const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
     ASSERT_TRUE(font);
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    for (const char32_t character : std::u32string_view(U"ajWÅ行、\u3000\u00A0\u1780\U0001F600\U0010FFFD")) {
+    for (const char32_t character : characters) {
       int advance = 0;
       TTF_GlyphMetrics32(font.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
       const Size measured = typesetter.measure(utf8({&character, 1}), {.size = static_cast<float>(size)});
@@ -1245,6 +1287,7 @@ TEST(Typesetter, RefusesAPieceThatThePictureDoesNotHave) {
       };
       refused([&] { (void)typesetter.paint(picture, piece.first, piece.second); });
       refused([&] { (void)cache.piece(piece.first, piece.second); });
+      refused([&] { (void)picture.piece(piece.first, piece.second); });
       EXPECT_FALSE(typesetter.paintsAlike(picture, picture, piece.first, piece.second)) << what;
     }
     EXPECT_EQ(cache.bytes(), bytes) << what;
@@ -1512,14 +1555,45 @@ TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
       ASSERT_EQ(pixelsOf(small, text), fresh) << std::hex << static_cast<std::uint32_t>(character);
     }
   }
+  // What it keeps of texts that it measures and never draws, the outlines of their glyphs, is within the budget too.
+  sdl::Typesetter measuring(budget);
+  std::u32string ideographs;
+  for (char32_t character = 0x4E00; character < 0x5E00; ++character) ideographs += character;
+  measuring.measure(utf8(ideographs), {.size = 20});
+  EXPECT_LE(measuring.glyphBytes(), budget);
 }
 
-// The advances of characters that fall in the same place of the font's table are told apart: each measures as it does alone.
+// The outlines that measuring a text keeps are those of its size alone, and go with the size: once more sizes were measured than
+// are kept open, so that every one closed and others opened where they were, the text is drawn at each size as a typesetter that
+// never measured it draws it.
+TEST(Typesetter, DrawsTheGlyphsThatItMeasuredAtSizesSinceClosedAsAFreshOneDoes) {
+  const auto pixelsOf = [](sdl::Typesetter& typesetter, std::string_view text, float size) {
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
+    const auto image = typesetter.paint(picture, 0, 0);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image->height(); ++y) pixels.insert(pixels.end(), image->row(y).begin(), image->row(y).end());
+    return pixels;
+  };
+  const std::string text = "行会战今晚八点开始 jÅ";
+  sdl::Typesetter typesetter;
+  for (int size = 10; size < 10 + 65; ++size) typesetter.measure(text, {.size = static_cast<float>(size)});
+  for (const float size : {10.f, 11.f, 20.f, 41.f, 74.f}) {
+    sdl::Typesetter fresh;
+    EXPECT_EQ(pixelsOf(typesetter, text, size), pixelsOf(fresh, text, size)) << size;
+  }
+}
+
+// The advances of characters that fall in the same place of the font's table are told apart: each measures as it does alone. Those
+// whose glyphs were rendered, measured again once others took their place, keep no outline for them.
 TEST(Typesetter, MeasuresCharactersThatShareAPlaceInItsTables) {
   std::vector<std::string_view> characters{"a", "\u2061", "\u4061", "\u6061", "\u8061", "W"};
   float alone = 0;
   for (const std::string_view character : characters) alone += sdl::Typesetter().measure(character, {.size = 20}).width;
   sdl::Typesetter typesetter;
+  std::string all;
+  for (const std::string_view character : characters) all += character;
+  (void)typesetter.paint(typesetter.picture(all, {.size = 20}, {}, 1), 0, 0);
+  const std::size_t rendered = typesetter.glyphBytes();
   // In several orders, so that each takes the place of the others.
   for (int order = 0; order < static_cast<int>(characters.size()); ++order) {
     std::string text;
@@ -1528,6 +1602,7 @@ TEST(Typesetter, MeasuresCharactersThatShareAPlaceInItsTables) {
     std::rotate(characters.begin(), characters.begin() + 1, characters.end());
     std::swap(characters[0], characters[order % 3 + 1]);
   }
+  EXPECT_EQ(typesetter.glyphBytes(), rendered);
 }
 
 TEST(TextCache, KeepsWhatIsInUseAndStaysWithinItsBudget) {

@@ -24,30 +24,37 @@ constexpr float emptyCaptionSize = 14;
 
 }  // namespace
 
+// Called first, right after the widget is made, while the compiler still knows it to be out of every tree: the setters' tests are then
+// made at build time.
+template <class Widget>
+inline void ExportJsonLayout::place(Widget& widget, const Placement& placement) const {
+  widget.setPosition(placement.position);
+  widget.setAnchor(placement.anchor);
+  widget.setRotation(placement.rotation);
+  widget.setOpacity(placement.opacity);
+  widget.setVisible(placement.visible);
+  widget.setZ(placement.z.value_or(std::is_same_v<Widget, engine::Label> && !isStreamed() ? eagerLabelZ : 0));
+  if constexpr (std::derived_from<Widget, engine::PictureWidget>) widget.setFlip(placement.flip);
+  if (isStreamed()) {
+    widget.setTag(placement.tag);
+    widget.createSubChildren();
+  }
+}
+
 // Inline into each `add`, as the compiler would not, for every widget of every layout passes through here. The marks of `attach`,
-// `attachLayer`, `attachMember` and `attachControl`, together: building all layouts 1.30 against 1.42 ms without them.
+// `attachLayer`, `attachMember` and `attachControl`, together: building all layouts 1.30 against 1.42 ms without them. After the
+// widget's own setters, which the scale follows, as a fit that they set is kept on an axis of factor 1.
 template <class Widget>
 [[gnu::always_inline]] inline Widget* ExportJsonLayout::attach(Literal name, Node* parent, std::unique_ptr<Widget> widget,
                                                                const Placement& placement) {
-  widget->setPosition(placement.position);
-  widget->setAnchor(placement.anchor);
-  widget->setRotation(placement.rotation);
   // A factor of 1 is none, and leaves a fitted image its fit on that axis. Only 1 itself has the bits of 1, so both are tested at once.
   if (std::bit_cast<std::uint64_t>(placement.scale) != std::bit_cast<std::uint64_t>(Vec2{1, 1})) {
     const Vec2 fit = widget->scale();
     widget->setScale({placement.scale.x == 1 ? fit.x : placement.scale.x, placement.scale.y == 1 ? fit.y : placement.scale.y});
   }
-  widget->setOpacity(placement.opacity);
-  widget->setVisible(placement.visible);
-  widget->setZ(placement.z.value_or(std::is_same_v<Widget, engine::Label> && !isStreamed() ? eagerLabelZ : 0));
-  if constexpr (std::derived_from<Widget, engine::PictureWidget>) widget->setFlip(placement.flip);
-
-  if (isStreamed()) {
-    widget->setTag(placement.tag);
-    widget->createSubChildren();
-  }
+  Widget* const attached = attachMember({name, 0, true}, parent, std::move(widget));
   if (parent != this) parent->createSubChildren();
-  return attachMember({name, 0, true}, parent, std::move(widget));
+  return attached;
 }
 
 template <class Layer>
@@ -57,8 +64,8 @@ template <class Layer>
 
 template <class Made>
 [[gnu::always_inline]] inline Made* ExportJsonLayout::attachMember(const engine::Member& member, Node* parent, std::unique_ptr<Made> made) {
-  if (memberCount_ == memberRoom_) growMembers();
   made->setMember({member.name, memberCount_, member.isWidget});
+  if (memberCount_ == memberRoom_) growMembers();
   // Counted once it is attached, so that a widget that cannot be attached leaves no member.
   members_[memberCount_] = made.get();
   Made* const attached = parent->addChild(std::move(made));
@@ -89,9 +96,10 @@ template <class Button>
 Button* ExportJsonLayout::addButton(Literal name, Node* parent, const ButtonDesign<Button>& design) {
   const ButtonLook& look = design.look;
   auto button = std::make_unique_for_overwrite<Button>();
-  button->setImages({look.normal, look.pressed, look.disabled});
+  place(*button, design.placement);
   button->setCascadesOpacity(true);
   button->setSwallowsTouches(false);
+  button->setImages({look.normal, look.pressed, look.disabled});
   if (!design.caption.empty()) {
     button->setCaption(design.caption, look.captionSize, look.captionColour);
   } else if (!std::is_same_v<Button, engine::ZRButton>) {
@@ -107,6 +115,7 @@ Panel* ExportJsonLayout::addTop(Literal name, const PanelDesign& design) {
 
 Panel* ExportJsonLayout::add(Literal name, Node* parent, const PanelDesign& design) {
   auto widget = std::make_unique_for_overwrite<Panel>();
+  place(*widget, design.placement);
   widget->setSize(design.size);
   return attach(name, parent, std::move(widget), design.placement);
 }
@@ -114,6 +123,7 @@ Panel* ExportJsonLayout::add(Literal name, Node* parent, const PanelDesign& desi
 ImageView* ExportJsonLayout::add(Literal name, Node* parent, const ImageDesign& design) {
   using enum ImageDesign::Kind;
   auto widget = std::make_unique<ImageView>();
+  place(*widget, design.placement);
   if (design.kind == looseFile) {
     widget->setFile(design.frame);
   } else {
@@ -133,6 +143,7 @@ ImageView* ExportJsonLayout::add(Literal name, Node* parent, const ImageDesign& 
 
 engine::Label* ExportJsonLayout::add(Literal name, Node* parent, const LabelDesign& design) {
   auto widget = std::make_unique<engine::Label>(design.text, design.fontSize, design.colour, layoutFont);
+  place(*widget, design.placement);
   // A new label has no wrap box.
   if (std::bit_cast<std::uint64_t>(design.wrapBox) != 0) widget->setWrapBox(design.wrapBox);
   widget->setAlignment(design.hAlign, design.vAlign);
@@ -149,12 +160,14 @@ engine::ZRButton* ExportJsonLayout::add(Literal name, Node* parent, const AppBut
 
 engine::CheckBox* ExportJsonLayout::add(Literal name, Node* parent, const CheckBoxDesign& design) {
   auto widget = std::make_unique_for_overwrite<engine::CheckBox>();
+  place(*widget, design.placement);
   widget->setImages({design.look.box, design.look.mark, design.look.disabledMark});
   return attachControl(name, parent, std::move(widget), design);
 }
 
 engine::LoadingBar* ExportJsonLayout::add(Literal name, Node* parent, const LoadingBarDesign& design) {
   auto widget = std::make_unique<engine::LoadingBar>();
+  place(*widget, design.placement);
   widget->setFrame(design.frame);
   widget->setSize(design.size);
   widget->setPercent(design.filled);
@@ -164,6 +177,7 @@ engine::LoadingBar* ExportJsonLayout::add(Literal name, Node* parent, const Load
 
 engine::TextField* ExportJsonLayout::add(Literal name, Node* parent, const TextFieldDesign& design) {
   auto widget = std::make_unique<engine::TextField>(design.fontSize, layoutFont);
+  place(*widget, design.placement);
   widget->setSize(design.size);
   widget->setPlaceholder(design.placeholder);
   widget->setMaxLength(design.limit);
@@ -173,6 +187,7 @@ engine::TextField* ExportJsonLayout::add(Literal name, Node* parent, const TextF
 
 engine::ListView* ExportJsonLayout::add(Literal name, Node* parent, const ListViewDesign& design) {
   auto widget = std::make_unique<engine::ListView>();
+  place(*widget, design.placement);
   widget->setSize(design.size);
   widget->setAlignment(design.alignment);
   widget->setBounces(design.bounces);
@@ -180,7 +195,9 @@ engine::ListView* ExportJsonLayout::add(Literal name, Node* parent, const ListVi
 }
 
 engine::ScrollView* ExportJsonLayout::add(Literal name, Node* parent, const ScrollViewDesign& design) {
-  return attach(name, parent, std::make_unique<engine::ScrollView>(), design.placement);
+  auto widget = std::make_unique<engine::ScrollView>();
+  place(*widget, design.placement);
+  return attach(name, parent, std::move(widget), design.placement);
 }
 
 ColourLayer* ExportJsonLayout::addColourLayer(Literal name, Panel* panel, Colour colour, engine::Opacity opacity) {

@@ -26,12 +26,18 @@ class Control : public PictureWidget {
   /// Whether only the middle third of the pictures stretches to the button size.
   void setNineSlice(bool nineSlice) {
     checkThread("Control::setNineSlice");
+    if (nineSlice == nineSlice_) return;
     drawnChanging("Control::setNineSlice");
     nineSlice_ = nineSlice;
   }
 
  protected:
-  Control();
+  /// Inline, as a node's is, so that where a layout makes a control and places it at once, the compiler knows it to be in no tree.
+  Control() {
+    setAnchor({0.5, 0.5});
+    setTouchEnabled(true);
+    mayDrawPastBox();
+  }
   /// A touch has begun and ended on the control. It may destroy the control.
   virtual void activated() = 0;
   /// Gives the control its key frame and the two pictures that some of its states show in its place or over it, as `call` does.
@@ -61,6 +67,8 @@ class Control : public PictureWidget {
   Rect picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const;
   /// Where the picture is drawn in the control's space.
   Rect pictureArea(const SpriteFrame& picture) const;
+  /// The two pictures too, which come from the same cache as the key frame; the cache lets go of the link itself.
+  void letGoOf(const FrameCache& frames) noexcept override;
 
   std::array<FrameRef, 2> pictures_;
   /// Tied to the names of the key frame and the two pictures, whose sizes `drawnArea` is found from.
@@ -109,18 +117,17 @@ class Button : public Control {
   }
 
  private:
-  friend class Label;
-
   void activated() override;
   void draw(Painter& painter) const override;
   /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
   std::optional<Rect> drawnArea() const override;
   /// `drawnArea` of a button with a caption that may reach past its box of that size, or pictures that do.
   std::optional<Rect> drawnPastBox(Size box) const;
-  /// Makes the label the button's caption, once a scroll view has been told.
-  void makeCaption(Literal text, float fontSize, Colour colour) { caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this); }
-  /// Before any change to the caption, or to what it holds, made through `caption()`, naming the call.
-  void captionChanging(const char* call) { drawnChanging(call); }
+  /// Makes the label the button's caption, once a scroll view has been told: the button hears of every change to it, or to what it
+  /// holds, before it is made.
+  void makeCaption(Literal text, float fontSize, Colour colour) {
+    caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this, PartKey());
+  }
 
   std::function<void()> onClick_;
   std::optional<Label> caption_;

@@ -4,12 +4,16 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/frame_cache.h"
+#include "engine/picture_widget.h"
 #include "engine/ports.h"
 #include "engine/scene.h"
 
 namespace engine {
+
+class PictureWidget;
 
 /// The frame cache and the running scene, on a set of ports. It is the current engine of the thread that made it while it lives, which
 /// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine, its frame
@@ -30,7 +34,8 @@ namespace engine {
 ///
 /// An engine destroyed on another thread ends the process with a line that says so. A node joins only nodes made under the same
 /// engine, and so only that engine's scene (see `Node::addChild`). Once the engine that a widget was made under is gone, the widget
-/// refuses what would read that engine, as above, and its other calls work on what it holds itself.
+/// refuses what would read that engine, as above, and its other calls work on what it holds itself. A widget made while its thread had
+/// no engine takes its frames from the one current as it is given them, and lets go of them as that engine goes, showing none.
 /// The calls on nodes by the names that their refusals give, as the engine's comment says.
 namespace threadChecks {
 
@@ -144,7 +149,12 @@ class Engine {
 
  private:
   friend class Node;
+  friend class PictureWidget;
   class Sheets;
+
+  /// Lists a widget made while its thread had no engine as one that takes pictures from this engine's frame cache, so that it lets go
+  /// of them as the engine goes. It may throw `std::bad_alloc`, which leaves the list as it was.
+  void list(PictureWidget& widget);
 
   /// Throws if called on a thread other than the engine's.
   void checkThread(const char* call) const;
@@ -163,6 +173,8 @@ class Engine {
   Scene scene_;
   /// The engine that was current on the thread before this one.
   Engine* outer_ = nullptr;
+  /// The widgets that `list` has listed, some of which may be gone or listed twice.
+  std::vector<WeakNode> strangers_;
 
   /// The innermost engine of the calling thread, if it has one.
   static constinit thread_local Engine* current_;
@@ -183,6 +195,13 @@ inline Engine* Node::ownEngineIfAny(const char* call) const {
   if (current && current->number_ == engine_) [[likely]]
     return current;
   return engine_ == 0 ? current : &ownOuterEngine(call);
+}
+
+inline Engine& PictureWidget::pictureEngine(const char* call) {
+  Engine& engine = foundOwnEngine(call);
+  if (engineNumber() == 0 && listedBy_ != engine.number()) [[unlikely]]
+    listBy(engine);
+  return engine;
 }
 
 inline const Engine* Node::ownEngineIfCurrent() const {

@@ -106,6 +106,8 @@ class FrameCache {
   const SpriteFrame* find(std::string_view name) const;
   /// A reference that sees the frame as soon as it is added. A leading "#" is skipped; an empty name names no frame.
   FrameRef ref(std::string_view name);
+  /// Whether the reference is one that this cache gave, of a cache that has not gone.
+  bool holds(const FrameRef& ref) const;
 
  private:
   using Entry = FrameRef::Entry;

@@ -53,11 +53,11 @@ class Label final : public Node {
   }
 
  private:
+  /// Which makes a label its caption.
   friend class Button;
-  /// Reads the label's height as `height` finds it kept, for the walks, which ask it of every label of a list's rows.
-  friend const float* keptHeightOf(const Label& label);
-  /// Reads the label's size as `size` finds it kept, for its button, which asks it of a caption that it draws on its centre.
-  friend const Size* keptSizeOf(const Label& label);
+  /// Which finds a caption's button, and reads a label's measures as `height` and `size` find them kept, for the walks, which ask
+  /// them of every label of a list's rows and of the captions that their buttons draw.
+  friend class Reach;
 
   using Node::setSize;
   /// As a node's, and for a caption also as its button's.
@@ -70,17 +70,23 @@ class Label final : public Node {
   void draw(Painter& painter) const override;
   /// Its lines, measured if need be, in the style that it has now.
   Size measure(const char* call) const;
+  /// The height of a label without a wrap box or a measure of its own, whose literal text is kept measured under its engine, the
+  /// current one: what `height` gives it, found without asking it. Null for any other label. Defined with the kept measures.
+  inline const float* keptHeight() const;
+  /// The size of a label without a wrap box or a measure of its own, whose literal text was the last measured whole under its engine,
+  /// the current one: what `size` gives it, kept as `size` keeps it. Null for any other label. Defined with the kept measures.
+  inline const Size* keptSize() const;
   /// `height` for a label whose height is not kept for its text, or that has a wrap box, a copied text or no engine current.
   float heightFurther() const;
   /// `size` for any other label than one whose text was the last measured whole.
   Size sizeFurther() const;
   /// The box and the lines, laid out in it by the alignments, where a wrap box breaks them.
   std::optional<Rect> drawnArea() const override;
-  /// A caption tells its button.
+  /// A caption's button and the scroll view around it hear of the change through the reach.
   void partChanging(const char* call) override;
-  void becomeCaptionOf(Button& host) {
+  void becomeCaptionOf(Button& host, PartKey key) noexcept {
     host_ = &host;
-    setIsPart(true);
+    becomePart(key);
   }
 
   Colour colour_;

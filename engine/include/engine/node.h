@@ -283,12 +283,14 @@ class Node {
   }
   /// Before a change to what the node draws past its box that changes nothing else of its box, naming the call, as `boxChanging`.
   void drawnChanging(const char* call) { (void)mayChange(call, Change::drawn, nullptr); }
-  /// Whether the node is drawn by another as a part of itself without being its child, as a button draws its caption. Such a node
-  /// has no parent, and hears `partChanging` before each change to its box, its children or what it draws past its box.
-  void setIsPart(bool isPart) { isPart_ = isPart; }
-  /// Told on a part, as `setIsPart` says, naming the call, so that it may tell the node that draws it, which checks the thread as for
-  /// a change of its own.
-  virtual void partChanging(const char* /*call*/) {}
+  /// What makes a node a part: one that another draws as a part of itself without it being its child, whose every change the reach
+  /// carries to the node that draws it. Only a button makes one, for its caption.
+  class PartKey {
+    friend class Button;
+    PartKey() = default;
+  };
+  /// Makes the node a part, for good.
+  void becomePart(PartKey /*key*/) noexcept { isPart_ = true; }
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
   virtual bool takesTouches() const { return isTouchEnabled(); }
@@ -312,10 +314,10 @@ class Node {
   /// refusal that `checkThread` makes.
   void boxChanging(const char* call = "a widget's setter") { (void)mayChange(call, Change::box, nullptr); }
   /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
-  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself, which has no parent, is not
-  /// held to it.
+  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself is not held to it. A node out
+  /// of every scene, as a layout's widgets are while it builds them, passes at the cost of one test of one field.
   void checkThread(const char* call) const {
-    if (parent_ && scene_) checkSceneThread(call);
+    if (scene_) checkRunningThread(call);
   }
 
  private:
@@ -397,6 +399,8 @@ class Node {
   void shownChanging(bool visible);
   /// Throws if called on a thread other than that of the node's scene, which it is in.
   void checkSceneThread(const char* call) const;
+  /// `checkThread` for a node in a scene: the same unless the node is the scene itself, the one node of a scene that points to itself.
+  void checkRunningThread(const char* call) const;
   static std::logic_error otherEngine();
   static std::invalid_argument tooDeep();
   /// Tells the owner's handler, if there is one; the node's own part hears the touch in `touched`.
@@ -410,8 +414,9 @@ class Node {
   /// its children.
   enum class Change : std::uint8_t { size, position, anchor, scale, rotation, box, drawn, children };
   /// Before a change to the node by `call`, to `value`, a value of the `Change` named, or null: `changing` for a node with a parent,
-  /// and for a part, `partChanging`. A node without either, as a widget that a layout is still building, is set at the cost of two
-  /// tests. False where the setter is to do nothing.
+  /// and `partChanging` for a part, which a node draws as a part of itself without it being its child, as a button draws its caption. A
+  /// node without either, as a widget that a layout is still building, is set at the cost of two tests. False where the setter is to do
+  /// nothing.
   bool mayChange(const char* call, Change change, const void* value) {
     if (parent_) return changing(call, change, value);
     if (isPart_) partChanging(call);
@@ -422,6 +427,10 @@ class Node {
   /// a scroll view that measured how far the content that holds it reaches, unless the parent places it and the value is the one that
   /// it has, to the bit, as it then answers false. Defined with the reach.
   bool changing(const char* call, Change change, const void* value);
+  /// Before a change to a part by `call`, to its box, its children or what it draws past its box: the node that draws it is held to
+  /// its thread and hears of it as of a change of its own. Only a label is ever made a part, as a button's caption, and it alone
+  /// overrides this, so that for a node of any other final class the call and the test before it go.
+  virtual void partChanging(const char* /*call*/) {}
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
   Vec2 placedPosition(const Footprint& footprint) const;
@@ -461,6 +470,7 @@ class Node {
   /// however it leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
+  /// Set on a button's caption alone.
   bool isPart_ : 1 = false;
   bool plainBox_ : 1 = false;
   std::uint16_t memberIndex_ = 0;
@@ -493,9 +503,6 @@ class ChildPlacer : public Node {
   /// Before a child's own box changes: its size, anchor, scale, rotation or position. It may throw, and the change is then not made,
   /// but it must not take the child out or destroy it, for the setter goes on with it.
   virtual void childBoxChanging(Node& /*child*/) {}
-  /// Before a change within a child whose content's reach this node measured, or a child added within it: the measure is out of
-  /// date. It throws nothing and changes no node.
-  virtual void childReachChanging(const Node& /*child*/) noexcept {}
   /// How far the boxes within a child reach past the child's own, as `Showing` says it.
   using Overhang = engine::Overhang;
   using ChildrenReach = engine::ChildrenReach;
@@ -548,6 +555,10 @@ class ChildPlacer : public Node {
   friend class Reach;
   /// For the walks, which ask `childrenWithin`.
   friend class NodeAccess;
+
+  /// Before a change within a child whose content's reach a scroll view measured, or a child added within it: the measure is out of
+  /// date. Told by the reach alone; it throws nothing and changes no node.
+  virtual void childReachChanging(const Node& /*child*/) noexcept {}
 
   /// Destroys the children that `removeAllChildren` took out, after `childrenRemoved`, as the list's `clear` does; a node may keep
   /// room of theirs for the children to come.

@@ -40,13 +40,26 @@ class PictureWidget : public Node {
   const FrameRef& keyFrame() const { return key_; }
   /// Whether the widget takes the size of each key frame that it gets.
   void setSizedByFrame(bool sized) { sizedByFrame_ = sized; }
+  /// The engine whose frames the widget is given, its own as `ownEngine` finds it, naming the call. A widget made while its thread had
+  /// no engine is listed by the engine, so that it lets go of that engine's pictures as the engine goes. Inline, as each picture that
+  /// a layout sets asks it; defined with `Engine`.
+  inline Engine& pictureEngine(const char* call);
+  /// Lets go of the pictures that it holds of the cache, which is going, and shows none; its size stays.
+  virtual void letGoOf(const FrameCache& frames) noexcept;
 
  private:
+  friend class Engine;
+
+  /// What `pictureEngine` does for a widget made while its thread had no engine that the engine has not listed last.
+  void listBy(Engine& engine);
+
   FrameRef key_;
   const SpriteFrame* frame_ = nullptr;
   Flip flip_;
   bool waiting_ = false;
   bool sizedByFrame_ = true;
+  /// The number of the engine that listed the widget last, as `pictureEngine` says; 0 for none.
+  std::uint32_t listedBy_ = 0;
 };
 
 }  // namespace engine

@@ -45,9 +45,10 @@ class Scene final : public Node {
   /// only to those that are still in the scene. Each of them hears a well-formed sequence, whatever the handlers do: `began` first,
   /// then any `moved`, then `ended` or `cancelled` once, and nothing after. One that never heard the touch begin hears nothing of it,
   /// and one that has left the scene, even for a moment, hears no more of the touch than that it is cancelled, before any touch of
-  /// another scene begins on it. Each hears each phase whatever another one throws; the first exception goes on once all have heard.
-  /// A touch that a handler begins is the current one from then on: the phase being told goes no further, and a `began` begins on no
-  /// node if a handler begins a touch as it hears the cancel of the touch before.
+  /// another scene begins on it; if the scene is destroyed first, before the next phase that any scene of the thread is told. Each hears
+  /// each phase whatever another one throws; the first exception goes on once all have heard. A touch that a handler begins is the current
+  /// one from then on: the phase being told goes no further, and a `began` begins on no node if a handler begins a touch as it hears the
+  /// cancel of the touch before.
   void touch(const Touch& touch);
   /// Cancels the current touch for every node but this one, which keeps it if it is one of the touch's nodes and has not left the
   /// scene since the touch began.

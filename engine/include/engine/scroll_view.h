@@ -55,8 +55,6 @@ class ScrollView : public ChildPlacer {
   void childRemoved(const Node& /*child*/) noexcept override {}
   void childrenRemoved() noexcept override;
   void childrenRenumbered() noexcept override { forgetOrder(); }
-  /// The child is measured again with the order.
-  void childReachChanging(const Node& child) noexcept override { orderChanged(child); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child) noexcept;
   void forgetOrder() const {
@@ -84,6 +82,8 @@ class ScrollView : public ChildPlacer {
   Order walkOrder(bool measures, const StretchOf& stretchFor, bool orderKnown = false) const;
 
  private:
+  /// The child is measured again with the order.
+  void childReachChanging(const Node& child) noexcept override { orderChanged(child); }
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
   Order order() const;

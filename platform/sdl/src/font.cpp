@@ -1,8 +1,11 @@
 #include "font.h"
 
+#include FT_OUTLINE_H
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -58,7 +61,7 @@ FontFace::Outlines::~Outlines() {
   FT_Done_FreeType(library);
 }
 
-const FT_GlyphSlotRec* FontFace::outlineRendered(int index, int size) {
+FT_GlyphSlot FontFace::load(int index, int size) {
   FT_Face face = outlines_.face;
   // As the library sizes and hints it, at 72 dots an inch, and loads it to be blended.
   if (size != outlines_.size) {
@@ -67,10 +70,67 @@ const FT_GlyphSlotRec* FontFace::outlineRendered(int index, int size) {
     outlines_.size = size;
   }
   if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT | FT_LOAD_COLOR) != 0 ||
-      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
-      face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
     return nullptr;
   return face->glyph;
+}
+
+const FT_GlyphSlotRec* FontFace::outlineRendered(int index, int size) {
+  FT_GlyphSlot slot = load(index, size);
+  if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return nullptr;
+  return slot;
+}
+
+Handle<FT_GlyphRec, FT_Done_Glyph> FontFace::rendered(const KeptOutline& kept) const {
+  FT_Glyph made = nullptr;
+  if (FT_New_Glyph(outlines_.library, FT_GLYPH_FORMAT_OUTLINE, &made) != 0) return nullptr;
+  Handle<FT_GlyphRec, FT_Done_Glyph> glyph(made);
+  FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(made)->outline;
+  const std::size_t points = kept.points();
+  if (FT_Outline_New(outlines_.library, static_cast<FT_UInt>(points), kept.contours, &outline) != 0) return nullptr;
+  for (std::size_t point = 0; point < points; ++point) outline.points[point] = {kept.numbers[2 * point], kept.numbers[2 * point + 1]};
+  std::ranges::copy(kept.tags, outline.tags);
+  using ContourEnd = std::remove_pointer_t<decltype(outline.contours)>;
+  std::transform(kept.numbers.begin() + static_cast<std::ptrdiff_t>(2 * points), kept.numbers.end(), outline.contours,
+                 [](std::int16_t end) { return static_cast<ContourEnd>(end); });
+  // The outline is the glyph's own, to be let go with it.
+  outline.flags = (kept.flags & ~FT_OUTLINE_OWNER) | FT_OUTLINE_OWNER;
+  // Through the font engine's renderer, as the glyph's slot is rendered.
+  made = glyph.release();
+  if (FT_Glyph_To_Bitmap(&made, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+    FT_Done_Glyph(made);
+    return nullptr;
+  }
+  glyph.reset(made);
+  if (made->format != FT_GLYPH_FORMAT_BITMAP || reinterpret_cast<FT_BitmapGlyph>(made)->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+    return nullptr;
+  return glyph;
+}
+
+std::optional<KeptOutline> KeptOutline::of(const FT_Outline& outline) {
+  constexpr auto fits = [](FT_Pos number) {
+    return number >= std::numeric_limits<std::int16_t>::min() && number <= std::numeric_limits<std::int16_t>::max();
+  };
+  const auto points = static_cast<std::size_t>(outline.n_points);
+  const auto contours = static_cast<std::size_t>(outline.n_contours);
+  KeptOutline kept{.contours = static_cast<int>(contours), .flags = outline.flags};
+  kept.numbers.resize(2 * points + contours);
+  for (std::size_t point = 0; point < points; ++point) {
+    const FT_Vector& at = outline.points[point];
+    if (!fits(at.x) || !fits(at.y)) return std::nullopt;
+    kept.numbers[2 * point] = static_cast<std::int16_t>(at.x);
+    kept.numbers[2 * point + 1] = static_cast<std::int16_t>(at.y);
+  }
+  for (std::size_t contour = 0; contour < contours; ++contour) {
+    if (!fits(outline.contours[contour])) return std::nullopt;
+    kept.numbers[2 * points + contour] = static_cast<std::int16_t>(outline.contours[contour]);
+  }
+  kept.tags.assign(outline.tags, outline.tags + points);
+  return kept;
+}
+
+std::size_t KeptOutline::bytes() const {
+  return (numbers.empty() ? 0 : heapBlock(numbers.capacity() * sizeof(std::int16_t))) + (tags.empty() ? 0 : heapBlock(tags.capacity()));
 }
 
 void FontFace::resize(int size) {
@@ -90,8 +150,8 @@ void FontFace::rendered(std::size_t pixels) {
   pixelsKept_ = 0;
 }
 
-Font::Font(FontFace& face, int size)
-    : face_(face), size_(size), lineHeight_(TTF_FontHeight(&face.at(size))), ascent_(TTF_FontAscent(&face.at(size))) {}
+Font::Font(FontFace& face, int size, GlyphCache& glyphs)
+    : face_(face), glyphs_(glyphs), size_(size), lineHeight_(TTF_FontHeight(&face.at(size))), ascent_(TTF_FontAscent(&face.at(size))) {}
 
 int Font::advance(char32_t character) {
   auto& [latest, earlier] = (*advances_)[character % advances_->size()];
@@ -105,12 +165,23 @@ void Font::measure(KnownAdvance& place, char32_t character) {
   TTF_Font& font = face_.at(size_);
   if (place.character == KnownAdvance{}.character) {
     // A character met first in a place that no other has taken yet, as most are.
-    place = {character, 0};
-    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &place.pixels);
+    place = {character, loadAdvance(font, character, std::max(0, TTF_GlyphIsProvided32(&font, character)))};
   } else {
     place = {character, glyphAdvance(font, character)};
   }
   face_.read();
+}
+
+int Font::loadAdvance(TTF_Font& font, char32_t character, int glyph) {
+  // The library measures a glyph of an outline from the hinted outline, rounded up to whole pixels: loaded by the face that renders
+  // it, the outline is kept for it to be rendered. A character that the face lacks has the glyph of index 0.
+  if (const FT_GlyphSlotRec* const slot = face_.outlineLoaded(glyph, size_)) {
+    glyphs_.keep(*this, character, slot->outline);
+    return static_cast<int>((slot->metrics.horiAdvance + 63) / 64);
+  }
+  int pixels = 0;
+  TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+  return pixels;
 }
 
 int Font::glyphAdvance(TTF_Font& font, char32_t character) {
@@ -125,33 +196,35 @@ int Font::glyphAdvance(TTF_Font& font, char32_t character) {
     glyphAdvances_.resize(glyph + 1, unknownAdvance);
   }
   if (glyphAdvances_[glyph] == unknownAdvance) {
-    int pixels = 0;
-    TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+    const int pixels = loadAdvance(font, character, static_cast<int>(glyph));
     glyphAdvances_[glyph] =
         static_cast<std::int16_t>(std::clamp<int>(pixels, unknownAdvance + 1, std::numeric_limits<std::int16_t>::max()));
   }
   return glyphAdvances_[glyph];
 }
 
-Glyph Font::render(char32_t character) {
-  TTF_Font& font = face_.at(size_);
-  // A character that the face lacks has the glyph of index 0, as the library draws it.
-  const FT_GlyphSlotRec* const slot = face_.outlineRendered(std::max(0, TTF_GlyphIsProvided32(&font, character)), size_);
-  face_.read();
-  if (slot) {
-    const FT_Bitmap& bitmap = slot->bitmap;
-    Glyph glyph{.width = static_cast<int>(bitmap.width),
-                .height = static_cast<int>(bitmap.rows),
-                .x = slot->bitmap_left,
-                .y = ascent_ - slot->bitmap_top};
-    if (glyph.width == 0 || glyph.height == 0) return {};
+Glyph Font::render(char32_t character, const KeptOutline* kept) {
+  const auto glyphOf = [&](const FT_Bitmap& bitmap, int left, int top) {
+    Glyph glyph{.width = static_cast<int>(bitmap.width), .height = static_cast<int>(bitmap.rows), .x = left, .y = ascent_ - top};
+    if (glyph.width == 0 || glyph.height == 0) return Glyph{};
     glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
     for (int row = 0; row < glyph.height; ++row) {
       const unsigned char* const from = bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch;
       std::copy(from, from + glyph.width, glyph.alpha.begin() + std::ptrdiff_t{row} * glyph.width);
     }
     return glyph;
+  };
+  if (kept) {
+    if (const auto rendered = face_.rendered(*kept)) {
+      const auto& bitmapGlyph = *reinterpret_cast<const FT_BitmapGlyphRec*>(rendered.get());
+      return glyphOf(bitmapGlyph.bitmap, bitmapGlyph.left, bitmapGlyph.top);
+    }
   }
+  TTF_Font& font = face_.at(size_);
+  // A character that the face lacks has the glyph of index 0, as the library draws it.
+  const FT_GlyphSlotRec* const slot = face_.outlineRendered(std::max(0, TTF_GlyphIsProvided32(&font, character)), size_);
+  face_.read();
+  if (slot) return glyphOf(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
   const SurfaceHandle surface(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
   face_.read();
   Glyph glyph;
@@ -181,6 +254,21 @@ std::size_t GlyphCache::Entry::bytes() const {
   return nodes + (glyph.alpha.empty() ? 0 : heapBlock(glyph.alpha.size()));
 }
 
+std::size_t GlyphCache::bytesOf(const KeptOutline& outline) {
+  return heapBlock(sizeof(std::pair<const Key, KeptOutline>) + 2 * sizeof(void*)) + outline.bytes();
+}
+
+void GlyphCache::keep(const Font& font, char32_t character, const FT_Outline& outline) {
+  const Key key{&font, character};
+  if (index_.contains(key) || outlines_.contains(key)) return;
+  std::optional<KeptOutline> kept = KeptOutline::of(outline);
+  if (!kept) return;
+  const std::size_t bytes = bytesOf(*kept);
+  if (outlineBytes_ + bytes > budget_ / 4) return;
+  outlines_.emplace(key, std::move(*kept));
+  outlineBytes_ += bytes;
+}
+
 const Glyph& GlyphCache::find(Font& font, char32_t character) {
   const Key key{&font, character};
   if (const auto found = index_.find(key); found != index_.end()) {
@@ -188,12 +276,17 @@ const Glyph& GlyphCache::find(Font& font, char32_t character) {
     return found->second->glyph;
   }
 
-  entries_.push_front({key, font.render(character)});
+  const auto kept = outlines_.find(key);
+  entries_.push_front({key, font.render(character, kept == outlines_.end() ? nullptr : &kept->second)});
   try {
     index_.emplace(key, entries_.begin());
   } catch (...) {
     entries_.pop_front();
     throw;
+  }
+  if (kept != outlines_.end()) {
+    outlineBytes_ -= bytesOf(kept->second);
+    outlines_.erase(kept);
   }
   bytes_ += entries_.front().bytes();
   while (bytes() > budget_ && entries_.size() > 1) drop(std::prev(entries_.end()));
@@ -206,6 +299,11 @@ void GlyphCache::forget(const Font& font) {
     if (entry->key.font == &font) drop(entry);
     entry = next;
   }
+  std::erase_if(outlines_, [&](const auto& kept) {
+    if (kept.first.font != &font) return false;
+    outlineBytes_ -= bytesOf(kept.second);
+    return true;
+  });
 }
 
 void GlyphCache::drop(std::list<Entry>::iterator entry) {
@@ -219,10 +317,14 @@ void stamp(const Glyph& glyph, Image& image, int x, int y) {
   y += glyph.y;
   const int first = std::max(0, -x);
   const int count = std::min(glyph.width, image.width() - x) - first;
-  if (count <= 0) return;
-  for (int row = std::max(0, -y); row < std::min(glyph.height, image.height() - y); ++row) {
+  const int firstRow = std::max(0, -y);
+  const int endRow = std::min(glyph.height, image.height() - y);
+  if (count <= 0 || firstRow >= endRow) return;
+  // The image's rows follow one another: the first is asked for once, as a glyph is stamped row by row.
+  std::uint32_t* const firstTo = image.row(y + firstRow).data() + x + first;
+  for (int row = firstRow; row < endRow; ++row) {
     const std::uint8_t* const from = glyph.alpha.data() + std::ptrdiff_t{row} * glyph.width + first;
-    std::uint32_t* const to = image.row(y + row).data() + x + first;
+    std::uint32_t* const to = firstTo + std::ptrdiff_t{row - firstRow} * image.width();
     int column = 0;
     // The picture is white throughout, so that filtering cannot darken its edges: only the alpha tells.
 #if defined(__SSE2__)

@@ -2,10 +2,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
 
 #include <array>
 #include <cstdint>
 #include <list>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +29,22 @@ struct Glyph {
   /// From the pen, at the top of its line, to the glyph's top-left corner: a glyph can reach left of the pen and above its line.
   int x = 0;
   int y = 0;
+};
+
+/// A glyph's outline as the font engine loaded and hinted it to measure it, kept so that the glyph is rendered without loading it
+/// again: as most characters of a long text are measured long before any line that holds them is drawn, as a chat's.
+struct KeptOutline {
+  /// Each point's x and y, then the last point of each contour, in the engine's 64ths of a pixel.
+  std::vector<std::int16_t> numbers;
+  std::vector<char> tags;  ///< Of each point.
+  int contours = 0;
+  int flags = 0;
+
+  /// None where a number does not fit in 16 bits, as those of glyphs of hundreds of pixels do not.
+  static std::optional<KeptOutline> of(const FT_Outline& outline);
+  std::size_t points() const { return tags.size(); }
+  /// What it holds on the heap.
+  std::size_t bytes() const;
 };
 
 /// One face of a font file, open in the font library, which a face holds once whatever the sizes it is drawn at. The library reads
@@ -51,15 +70,22 @@ class FontFace {
   /// The glyph of that index in the face, hinted and rendered at an em size of so many pixels as the library renders it, in the
   /// face's slot until the next; null if it is not an outline rendered to grey levels, which the library alone renders.
   const FT_GlyphSlotRec* outlineRendered(int index, int size);
+  /// The glyph of that index, loaded and hinted at an em size of so many pixels as the library loads it, in the face's slot until the
+  /// next; null if the font engine cannot load it as an outline.
+  const FT_GlyphSlotRec* outlineLoaded(int index, int size) { return load(index, size); }
+  /// The outline of a glyph that `outlineLoaded` gave, rendered as `outlineRendered` renders the glyph, to the bit; null if it cannot
+  /// be rendered to grey levels.
+  Handle<FT_GlyphRec, FT_Done_Glyph> rendered(const KeptOutline& kept) const;
 
   static constexpr std::size_t libraryPixels = std::size_t{256} << 10;
 
  private:
   void resize(int size);
   void tellOfCut();
+  FT_GlyphSlot load(int index, int size);
 
-  /// The same face, opened by the font engine that the library draws with, to render a glyph with one loading: the library loads
-  /// each glyph twice to render it, once to measure it.
+  /// The same face, opened by the font engine that the library draws with, to measure a glyph and render it with one loading, where
+  /// the library loads each glyph twice to render it, once to measure it.
   struct Outlines {
     Outlines(const MappedFile& file, const FontFile& font);
     Outlines(const Outlines&) = delete;
@@ -90,18 +116,21 @@ class FontFace {
   std::size_t pixelsKept_ = 0;  ///< Of the glyphs that the library keeps.
 };
 
-/// One face at one em size, in whole pixels. It draws on a face that outlives it.
+class GlyphCache;
+
+/// One face at one em size, in whole pixels. It draws on a face that outlives it, and keeps the outlines of the glyphs that it
+/// measures in a glyph cache that outlives it too.
 class Font {
  public:
-  Font(FontFace& face, int size);
+  Font(FontFace& face, int size, GlyphCache& glyphs);
 
   int size() const { return size_; }
   int lineHeight() const { return lineHeight_; }
   /// How far the character moves the pen. The advances of the characters met lately are kept, in a table of a fixed size, and those
   /// of each glyph met: at most 65,536 of them.
   int advance(char32_t character);
-  /// Without pixels if the glyph has no width.
-  Glyph render(char32_t character);
+  /// Without pixels if the glyph has no width; from its outline as it was kept, if it was.
+  Glyph render(char32_t character, const KeptOutline* kept = nullptr);
 
  private:
   struct KnownAdvance {
@@ -115,8 +144,11 @@ class Font {
   void measure(KnownAdvance& place, char32_t character);
   /// The advance of the character's glyph, which characters of the same glyph share.
   int glyphAdvance(TTF_Font& font, char32_t character);
+  /// The advance of the character, of the glyph of that index, as the library measures it, its outline kept.
+  int loadAdvance(TTF_Font& font, char32_t character, int glyph);
 
   FontFace& face_;
+  GlyphCache& glyphs_;
   int size_;
   int lineHeight_;
   int ascent_;
@@ -135,12 +167,17 @@ class GlyphCache {
   GlyphCache(const GlyphCache&) = delete;
   GlyphCache& operator=(const GlyphCache&) = delete;
 
-  /// Valid until the next call. Finding one again allocates nothing.
+  /// Valid until the next call. Finding one again allocates nothing. A glyph whose outline was kept is rendered from it.
   const Glyph& find(Font& font, char32_t character);
+  /// Keeps the outline of the character's glyph, which the font measured, until the glyph is rendered or the font closes, within a
+  /// quarter of the budget: those of the first characters measured are kept, as a long text's are, and no more than those.
+  void keep(const Font& font, char32_t character, const FT_Outline& outline);
   /// Before the font closes.
   void forget(const Font& font);
-  /// Beyond the budget only while a single glyph is.
-  std::size_t bytes() const { return bytes_ + heapBlock(index_.bucket_count() * sizeof(void*)); }
+  /// Beyond the budget only while a single glyph is. The outlines kept count too.
+  std::size_t bytes() const {
+    return bytes_ + heapBlock(index_.bucket_count() * sizeof(void*)) + outlineBytes_ + heapBlock(outlines_.bucket_count() * sizeof(void*));
+  }
 
  private:
   struct Key {
@@ -158,11 +195,16 @@ class GlyphCache {
   };
 
   void drop(std::list<Entry>::iterator entry);
+  /// What an outline kept holds, with its node.
+  static std::size_t bytesOf(const KeptOutline& outline);
 
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::list<Entry> entries_;  ///< The most recently used first.
   std::unordered_map<Key, std::list<Entry>::iterator, Hash> index_;
+  /// Of glyphs not rendered yet.
+  std::unordered_map<Key, KeptOutline, Hash> outlines_;
+  std::size_t outlineBytes_ = 0;
 };
 
 /// Adds the glyph to the image's alpha, with the pen at (x, y) on the top of its line. What falls outside the image is left out.

@@ -10,6 +10,7 @@
 #include <istream>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -329,7 +330,12 @@ SurfaceHandle decode(std::istream& file) {
   return surface;
 }
 
+/// The row of pixels at `y`, counted from the top; one that the surface does not have is refused.
 std::span<std::uint32_t> rowOf(const SDL_Surface& surface, int y) {
+  if (y < 0 || y >= surface.h) [[unlikely]] {
+    throw std::out_of_range("the row " + std::to_string(y) + " is not in the image of " + std::to_string(surface.w) + 'x' +
+                            std::to_string(surface.h));
+  }
   return {static_cast<std::uint32_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.w, static_cast<std::size_t>(surface.w)};
 }
 

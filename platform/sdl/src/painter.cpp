@@ -204,7 +204,8 @@ void Painter::fillUpright(const Quad& quad, bool onItsSide, std::optional<std::s
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity);
     SDL_RenderFillRect(&renderer_, &target);
-  } else if (ink && blendInk(quad, {target.x, target.y})) {
+  } else if (ink && (ink->empty() || blendInk(quad, {target.x, target.y}))) {
+    // A piece that holds no ink, as one of a text's margin and last blank line, changes nothing and needs no texture.
     return;
   } else if (const Cutout* cutout = cutouts_.find(*quad.frame, orientationOf(quad, onItsSide))) {
     tint(cutout->texture.get(), quad.colour, quad.opacity);

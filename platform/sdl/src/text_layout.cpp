@@ -262,11 +262,17 @@ TextLines::Iterator TextLines::begin() const {
   return {{}, std::span(&first_, first_.run ? 1 : 0), 0};
 }
 
+void TextLines::refuse(std::string_view line) const {
+  throw std::out_of_range("a text of " + std::to_string(size_) + (size_ == 1 ? " line" : " lines") + " has no " + std::string(line));
+}
+
 TextLines::Block::~Block() {
   for (Placed& placed : runs) placed.run.reset();
 }
 
 const TextLine& TextLines::operator[](std::size_t index) const {
+  if (index >= size_) [[unlikely]]
+    refuse("line " + std::to_string(index));
   if (!all_) return first_.run->lines[index];
   const PlacedBlock& block = *std::prev(std::ranges::upper_bound(all_->blocks, index, {}, &PlacedBlock::firstLine));
   const std::size_t within = index - block.firstLine;

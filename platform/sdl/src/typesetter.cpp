@@ -34,6 +34,8 @@ int pictureSide(double pixels) { return wholePixels(std::round(std::min(pixels, 
 }  // namespace
 
 SDL_Rect TextPicture::piece(int column, int row) const {
+  if (column < 0 || column >= columns() || row < 0 || row >= rows()) [[unlikely]]
+    refusePiece(*this, column, row);
   const int left = column * pieceWidth;
   const int top = gridTop + row * pieceHeight;
   const int first = std::max(0, top);
@@ -165,7 +167,7 @@ std::pair<std::size_t, std::size_t> Typesetter::linesIn(const TextPicture& pictu
 }
 
 std::shared_ptr<Image> Typesetter::paint(const TextPicture& picture, int column, int row) {
-  if (column < 0 || column >= picture.columns() || row < 0 || row >= picture.rows()) refusePiece(picture, column, row);
+  // Which refuses a piece that the picture does not have.
   const SDL_Rect area = picture.piece(column, row);
   // White even where it is transparent, or filtering would darken the edges.
   auto image = std::make_shared<Image>(area.w, area.h, 0x00FFFFFF);
@@ -255,7 +257,7 @@ Font& Typesetter::font(const FontFile& file, int pixels) {
   }
   auto face = faces_.find(&file);
   if (face == faces_.end()) face = faces_.emplace(&file, std::make_unique<FontFace>(file, pixels)).first;
-  return *fonts_.emplace(key, std::make_unique<Font>(*face->second, pixels)).first->second;
+  return *fonts_.emplace(key, std::make_unique<Font>(*face->second, pixels, *glyphs_)).first->second;
 }
 
 }  // namespace sdl

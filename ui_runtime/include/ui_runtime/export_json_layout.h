@@ -69,6 +69,9 @@ class ExportJsonLayout : public engine::Node {
   template <class Made>
   Made* attachMember(const engine::Member& member, Node* parent, std::unique_ptr<Made> made);
   void growMembers();
+  /// Sets where a new widget stands and how it shows, from its placement but for the scale, which `attach` sets.
+  template <class Widget>
+  void place(Widget& widget, const Placement& placement) const;
   template <class Widget>
   Widget* attach(Literal name, Node* parent, std::unique_ptr<Widget> widget, const Placement& placement);
   template <class Layer>

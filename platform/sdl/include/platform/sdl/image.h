@@ -30,6 +30,8 @@ class Image final : public engine::Texture {
 
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
+  /// The pixels of a row, counted from the top. Throws std::out_of_range for one that the image does not have, "the row 3 is not in
+  /// the image of 4x3".
   std::span<std::uint32_t> row(int y);
   std::span<const std::uint32_t> row(int y) const;
   /// Bytes from a row to the next.

@@ -103,11 +103,21 @@ class TextLines {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size() == 0; }
+  /// Throws std::out_of_range for a line that the text does not have, "a text of 3 lines has no line 3", as `front` and `back` do
+  /// for a text of none.
   const TextLine& operator[](std::size_t index) const;
   Iterator begin() const;
   Iterator end() const { return {blocks(), {}, all_ ? all_->blocks.size() : first_.run ? 1 : 0}; }
-  const TextLine& front() const { return (all_ ? all_->blocks.front().block->runs.front() : first_).run->lines.front(); }
-  const TextLine& back() const { return (all_ ? all_->blocks.back().block->runs.back() : first_).run->lines.back(); }
+  const TextLine& front() const {
+    if (empty()) [[unlikely]]
+      refuse("first line");
+    return (all_ ? all_->blocks.front().block->runs.front() : first_).run->lines.front();
+  }
+  const TextLine& back() const {
+    if (empty()) [[unlikely]]
+      refuse("last line");
+    return (all_ ? all_->blocks.back().block->runs.back() : first_).run->lines.back();
+  }
   /// That of the widest line.
   float width() const { return width_; }
   /// What they hold on the heap, as if they shared nothing.
@@ -116,6 +126,9 @@ class TextLines {
  private:
   friend TextLines layOutText(std::string_view, float, const Advance&, std::string_view, const TextLines&, std::span<const Alike>);
   struct Builder;
+
+  /// Throws std::out_of_range, saying that the text has no such line, named as "line 3" or "first line".
+  [[noreturn, gnu::cold]] void refuse(std::string_view line) const;
 
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
   /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.

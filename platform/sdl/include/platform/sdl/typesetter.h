@@ -56,7 +56,8 @@ struct TextPicture {
 
   int columns() const { return (width + pieceWidth - 1) / pieceWidth; }
   int rows() const { return height == 0 ? 0 : (height - gridTop + pieceHeight - 1) / pieceHeight; }
-  /// The pixels that a piece covers: those of its place in the grid that are within the picture.
+  /// The pixels that a piece covers: those of its place in the grid that are within the picture. Throws std::out_of_range for a piece
+  /// that the picture does not have, "a text's picture of 1 by 3 pieces has no piece 0, 3", as one of 0 by 0 pixels has none.
   SDL_Rect piece(int column, int row) const;
   /// What it holds on the heap, itself included.
   std::size_t bytes() const;
