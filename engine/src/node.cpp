@@ -43,9 +43,8 @@ struct Node::Behaviour {
   Behaviour() = default;
   Behaviour(const Behaviour&) = delete;
   Behaviour& operator=(const Behaviour&) = delete;
-  /// Goes with its node, and leaves the node's weak references and tickers without it. Out of line, so that the nodes without
-  /// behaviour, most of them, go by a short path.
-  [[gnu::noinline]] ~Behaviour() {
+  /// Goes with its node, and leaves the node's weak references and tickers without it.
+  ~Behaviour() {
     if (self) *self = nullptr;
     for (const auto& ticker : tickers) ticker->node = nullptr;
   }
@@ -103,8 +102,7 @@ void Node::destroyDeepChildren() noexcept {
   }
 }
 
-// Out of line, so that the destructor of a node without behaviour, as most are, does not make room for deleting one.
-[[gnu::noinline]] void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
+void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
 
 Node::Behaviour& Node::behaviour() {
   if (!behaviour_) behaviour_.reset(new Behaviour());

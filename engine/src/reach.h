@@ -239,9 +239,9 @@ class Reach {
   /// How the node scales heights where it is turned, as `upwardAt` says.
   static std::optional<float> turnedUpwardScale(const Node& node);
   /// Takes the heights of where the node draws past its box, which `map` takes to the child's parent, into the stretch.
-  [[gnu::noinline]] static void takeDrawnHeights(Rect drawn, const Upward& map, float& from, float& length, bool& found);
+  static void takeDrawnHeights(Rect drawn, const Upward& map, float& from, float& length, bool& found);
   /// `upwardAt` for a node that a parent places or that is turned, which few are.
-  [[gnu::noinline]] static std::optional<Upward> upwardOfPlaced(const Node& node);
+  static std::optional<Upward> upwardOfPlaced(const Node& node);
 
   /// Takes where the node draws past its box, which `map` takes to the child's parent, into `reach`, and says whether that is
   /// somewhere.
@@ -264,7 +264,7 @@ class Reach {
   template <int Inlined>
   static inline HeightsTaken takeHeightsInRun(const Node& node, float scale, float offset, float from, float length);
   /// The same for a node whose children lie in blocks.
-  [[gnu::noinline]] static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
+  static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
   /// Marks one node and takes its box and those within it into the stretch, noting in `found` whether one was somewhere; false where
   /// one is turned.
   template <int Inlined>

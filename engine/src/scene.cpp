@@ -139,13 +139,12 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
     bool onViews() const { return views.empty() || views.back().second; }
     /// The walk carries the map to the scene down the tree, so that a node is not asked for its path to the scene again.
     bool holds(const Node& node, const Painter::State& drawn) const { return engine::holds(node, drawn.transform, position); }
-    // Inline in the walk, which goes by most nodes without a call; the few that take touches are asked out of line. Without the
-    // mark, a tap on a list of 10,000 rows took 2.66 µs against 2.05, and one on 100 or 100,000 rows 7 and 8% longer: medians of
-    // four rounds on one core.
+    // Inline in the walk, which goes by most nodes without a call. Without the mark, a tap on a list of 10,000 rows took 2.66 µs
+    // against 2.05, and one on 100 or 100,000 rows 7 and 8% longer: medians of four rounds on one core.
     [[gnu::always_inline]] void self(Node& node, const Painter::State& drawn) {
       if (NodeAccess::Touching::takesTouches(node)) take(node, drawn);
     }
-    [[gnu::noinline]] void take(Node& node, const Painter::State& drawn) {
+    void take(Node& node, const Painter::State& drawn) {
       const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && holds(node, drawn);
       if (!hit) return;
       frontToBack.push_back(&node);

@@ -10,7 +10,7 @@ namespace engine::threads {
 /// The calling thread's number, 0 until it is first asked for.
 extern constinit thread_local std::uint64_t number;
 /// Gives the calling thread its number.
-[[gnu::cold]] std::uint64_t numberThisThread() noexcept;
+std::uint64_t numberThisThread() noexcept;
 
 /// The calling thread's number: never 0, and never given to another thread of the process, even once this one has ended.
 inline std::uint64_t here() noexcept {
@@ -25,8 +25,7 @@ inline std::uint64_t here() noexcept {
 /// refuses the call, naming it and the object that it reaches (the engine, its frame cache or its scene), unless it is made on the
 /// thread with that number. A thread that has no number yet has made nothing.
 inline void check(std::uint64_t thread, const char* call, const char* owner) {
-  if (number != thread) [[unlikely]]
-    refuse(call, owner);
+  if (number != thread) refuse(call, owner);
 }
 
 /// Ends the process with one line on the standard error, for a destructor, which cannot throw, called on the wrong thread.

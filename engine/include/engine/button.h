@@ -64,7 +64,7 @@ class Control : public PictureWidget {
   /// Whether a picture, which keeps its own size, lies within a box of that size, on its centre.
   static bool within(const SpriteFrame* picture, Size box);
   /// Where those of the pictures shown in each state that `within` does not hold draw, and the box of that size.
-  [[gnu::noinline]] Rect picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const;
+  Rect picturesPast(const std::array<const SpriteFrame*, 3>& shown, Size box) const;
   /// Where the picture is drawn in the control's space.
   Rect pictureArea(const SpriteFrame& picture) const;
   /// The two pictures too, which come from the same cache as the key frame; the cache lets go of the link itself.
@@ -122,7 +122,7 @@ class Button : public Control {
   /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
   std::optional<Rect> drawnArea() const override;
   /// `drawnArea` of a button with a caption that may reach past its box of that size, or pictures that do.
-  [[gnu::noinline]] std::optional<Rect> drawnPastBox(Size box) const;
+  std::optional<Rect> drawnPastBox(Size box) const;
   /// Makes the label the button's caption, once a scroll view has been told: the button hears of every change to it, or to what it
   /// holds, before it is made.
   void makeCaption(Literal text, float fontSize, Colour colour) {

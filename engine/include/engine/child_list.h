@@ -212,7 +212,7 @@ class ChildList {
   template <class Visit>
   void forEachSlot(const Visit& visit);
   template <class Visit>
-  [[gnu::noinline]] void forEachInBlocks(const Visit& visit) const {
+  void forEachInBlocks(const Visit& visit) const {
     for (std::size_t group = 0; group < blocks_->groups.size(); ++group) {
       const Group& walked = *blocks_->groups[group];
       for (std::size_t block = 0; block < walked.count; ++block) {
@@ -227,7 +227,7 @@ class ChildList {
   static inline void freeArray(std::unique_ptr<Node>* array, std::size_t size, std::size_t capacity) noexcept;
   void releaseBlocks() noexcept;
   /// What the destructor does for a list that holds children or an array.
-  [[gnu::noinline]] void release() noexcept;
+  void release() noexcept;
   /// Takes over the other list's children, which must be empty here, and leaves it empty.
   void takeFrom(ChildList& other) noexcept;
 

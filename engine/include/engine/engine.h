@@ -180,6 +180,8 @@ class Engine {
   static constinit thread_local Engine* current_;
 };
 
+// The weights here, in `ownEngineIfAny` and in the thread checks of `~Engine` and `~Scene`, together: a fill of 100 guild rows
+// 64.1 against 66.1 µs without them.
 inline Engine& Node::foundOwnEngine(const char* call) const {
   // Mostly the current one.
   Engine* const current = Engine::current_;

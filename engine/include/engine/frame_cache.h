@@ -115,11 +115,10 @@ class FrameCache {
   Entry& entry(std::string_view name);
   /// The place among the recent lookups where the name is looked for first.
   static std::size_t recentSlotOf(std::string_view name);
-  /// `ref` for a name that is not the one last found in its place among the recent lookups, which it becomes: out of the way of the
-  /// lookups that end there, as most do.
-  [[gnu::noinline]] FrameRef refFurther(std::size_t recentSlot, std::string_view name);
-  /// The entry for a name that is not in the cache, in its free slot: out of the way of the lookups, which mostly find theirs.
-  [[gnu::noinline]] Entry& added(Entry*& slot, std::string_view name);
+  /// `ref` for a name that is not the one last found in its place among the recent lookups, which it becomes.
+  FrameRef refFurther(std::size_t recentSlot, std::string_view name);
+  /// The entry for a name that is not in the cache, in its free slot.
+  Entry& added(Entry*& slot, std::string_view name);
   /// Whether the frame, put in place of the one that the entry holds, is one that its links are told of: of another size than that
   /// one, or the first.
   static bool tells(const Entry& entry, const SpriteFrame& frame) {
@@ -137,7 +136,7 @@ class FrameCache {
     if (!knows(shown[1].entry_) || !knows(shown[2].entry_)) readyTieFurther(shown, first);
   }
   /// `readyTie` for names that did not meet the first last.
-  [[gnu::noinline]] static void readyTieFurther(const std::array<FrameRef, 3>& shown, const Entry* first);
+  static void readyTieFurther(const std::array<FrameRef, 3>& shown, const Entry* first);
   /// Ties the link to the names that the references name, after `readyTie` of the same, letting go of any others first; to none for
   /// references that name none.
   static void tie(FrameLink& link, Node& node, const std::array<FrameRef, 3>& shown) noexcept {

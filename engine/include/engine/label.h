@@ -77,9 +77,9 @@ class Label final : public Node {
   /// the current one: what `size` gives it, kept as `size` keeps it. Null for any other label. Defined with the kept measures.
   inline const Size* keptSize() const;
   /// `height` for a label whose height is not kept for its text, or that has a wrap box, a copied text or no engine current.
-  [[gnu::noinline]] float heightFurther() const;
+  float heightFurther() const;
   /// `size` for any other label than one whose text was the last measured whole.
-  [[gnu::noinline]] Size sizeFurther() const;
+  Size sizeFurther() const;
   /// The box and the lines, laid out in it by the alignments, where a wrap box breaks them.
   std::optional<Rect> drawnArea() const override;
   /// A caption's button and the scroll view around it hear of the change through the reach.

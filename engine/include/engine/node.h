@@ -91,6 +91,8 @@ class Node {
   /// another. Deeper than that, so that the stack holds, each of those nodes goes only once its children have, and they go from the
   /// deepest up, each node's last child first, while the children before it are still listed.
   /// Inline, so that a leaf, as most nodes are, goes by the tests of its members' destructors alone.
+  // The branch weights of this header, in `~Node`, `addChild`, `setVisible`, `joinScene`, `mayChange` and `~ChildList`, together:
+  // a fill of 10,000 guild rows 6.34 against 6.67 ms without them, and building all layouts 1.30 against 1.36 ms.
   virtual ~Node() {
     if (!children_.empty()) [[unlikely]]
       destroyChildren();
@@ -370,17 +372,17 @@ class Node {
   /// is still the caller's, and is null otherwise.
   void adopt(std::unique_ptr<Node>& given);
   /// The short way for a child that the children's array has no room for, or whose numbers have run out.
-  [[gnu::noinline]] void adoptFurther(std::unique_ptr<Node>& given);
+  void adoptFurther(std::unique_ptr<Node>& given);
   /// The same for any child and any node, checking it first.
-  [[gnu::noinline]] void adoptChecked(std::unique_ptr<Node>& given);
+  void adoptChecked(std::unique_ptr<Node>& given);
   /// After a `childAdded` that threw: the child out of the list again, as it was, if it is still this node's last; otherwise null.
-  [[gnu::noinline]] std::unique_ptr<Node> undoAddition(const Node* child) noexcept;
+  std::unique_ptr<Node> undoAddition(const Node* child) noexcept;
   /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
   /// below the scene at which the child would lie, or 0 if this node is not running.
-  [[gnu::noinline]] std::size_t checkAdoption(const Node& child) const;
+  std::size_t checkAdoption(const Node& child) const;
   /// What the destructor does for a node with children: it takes apart what the node does and destroys them.
-  [[gnu::noinline]] void destroyChildren() noexcept;
-  [[gnu::noinline]] void destroyDeepChildren() noexcept;
+  void destroyChildren() noexcept;
+  void destroyDeepChildren() noexcept;
   /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
   /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
   /// that do nothing of their own, which join here and now, without a call for each.
@@ -390,7 +392,7 @@ class Node {
       joinSceneFurther(scene, levels);
   }
   /// What `joinScene` does for a node with update handlers or children.
-  [[gnu::noinline]] void joinSceneFurther(Scene& scene, std::size_t levels);
+  void joinSceneFurther(Scene& scene, std::size_t levels);
   /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
   void leaveTouch() noexcept;
   /// Takes the node and those of its descendants that are in a scene out of it.
@@ -398,7 +400,7 @@ class Node {
   /// Tells the scene that which of its nodes are shown may have changed.
   void shownChanged() noexcept;
   /// The same as the owner shows or hides a node of the scene, on the scene's thread alone.
-  [[gnu::noinline]] void shownChanging(bool visible);
+  void shownChanging(bool visible);
   /// Throws if called on a thread other than that of the node's scene, which it is in.
   void checkSceneThread(const char* call) const;
   /// `checkThread` for a node in a scene: the same unless the node is the scene itself, the one node of a scene that points to itself.
@@ -430,7 +432,7 @@ class Node {
   /// who follow the node's box, its parent and
   /// a scroll view that measured how far the content that holds it reaches, unless the parent places it and the value is the one that
   /// it has, to the bit, as it then answers false. Defined with the reach.
-  [[gnu::noinline]] bool changing(const char* call, Change change, const void* value);
+  bool changing(const char* call, Change change, const void* value);
   /// Before a change to a part by `call`, to its box, its children or what it draws past its box: the node that draws it is held to
   /// its thread and hears of it as of a change of its own. Only a label is ever made a part, as a button's caption, and it alone
   /// overrides this, so that for a node of any other final class the call and the test before it go.

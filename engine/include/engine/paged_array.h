@@ -55,7 +55,7 @@ class PagedArray {
   }
 
  private:
-  [[gnu::noinline]] void grow(std::size_t size) {
+  void grow(std::size_t size) {
     if (size <= pageSize) return growFirst(std::min(pageSize, std::max({size, std::size_t{16}, 2 * firstCapacity_})));
     if (firstCapacity_ < pageSize) growFirst(pageSize);
     std::vector<std::unique_ptr<Value[]>> added((size + pageSize - 1) / pageSize - pages_.size());

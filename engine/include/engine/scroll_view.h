@@ -194,7 +194,7 @@ class ListView final : public ScrollView {
   template <class Visit>
   void forEachMoved(const Node& leaving, const Visit& visit) const;
   /// Keeps the lengths of those rows in `measured_`, in that order.
-  [[gnu::noinline]] void measureMoved(const Node& leaving);
+  void measureMoved(const Node& leaving);
   /// Places those rows, with the lengths that `childLeaving` measured; those that are where the last placing put them move with it.
   void placeMoved(const Node& leaving) noexcept;
   void noteMoved(Node& row);
@@ -216,7 +216,7 @@ class ListView final : public ScrollView {
     return longest_ < std::bit_cast<double>(exponent << 52);
   }
   /// Room in the lengths and all their sums for so many lengths, all or nothing.
-  [[gnu::noinline]] void makeRoom(std::size_t count);
+  void makeRoom(std::size_t count);
   /// The most lengths for which they all have room.
   std::size_t room() const;
   /// Sums the lengths into the tree anew, which has room for as many as there are.
