@@ -19,7 +19,7 @@ inline std::uint64_t here() noexcept {
 }
 
 /// Throws `std::logic_error`, saying that the call was made on a thread other than the one that made the object named.
-[[noreturn, gnu::cold]] void refuse(const char* call, const char* owner);
+[[noreturn]] void refuse(const char* call, const char* owner);
 
 /// The one check of the thread, which every call that the engine's header says is refused makes before it changes anything: it
 /// refuses the call, naming it and the object that it reaches (the engine, its frame cache or its scene), unless it is made on the
@@ -29,6 +29,6 @@ inline void check(std::uint64_t thread, const char* call, const char* owner) {
 }
 
 /// Ends the process with one line on the standard error, for a destructor, which cannot throw, called on the wrong thread.
-[[noreturn, gnu::cold]] void abandon(const char* destroyed) noexcept;
+[[noreturn]] void abandon(const char* destroyed) noexcept;
 
 }  // namespace engine::threads

@@ -156,7 +156,7 @@ template <class Find, class Found>
 void TouchLife::tell(const Touch& touch, const Find& find, const Found& found) {
   const Telling telling;
   FirstFailure failure;
-  if (telling.foundOrphans()) [[unlikely]] {
+  if (telling.foundOrphans()) {
     // A handler may end the game, which destroys the scene and this with it.
     const WeakNode scene = scene_;
     failure.run([&] { endOrphans(touch.position); });

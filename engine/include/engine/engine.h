@@ -160,7 +160,7 @@ class Engine {
   void checkThread(const char* call) const;
   /// Refuses a call on a node made under the engine with that number, which is not among the calling thread's engines: it is
   /// another thread's, or gone.
-  [[noreturn, gnu::cold]] static void refuseOther(std::uint32_t number, const char* call);
+  [[noreturn]] static void refuseOther(std::uint32_t number, const char* call);
 
   /// The thread that made the engine.
   std::uint64_t thread_;
@@ -199,8 +199,7 @@ inline Engine* Node::ownEngineIfAny(const char* call) const {
 
 inline Engine& PictureWidget::pictureEngine(const char* call) {
   Engine& engine = foundOwnEngine(call);
-  if (engineNumber() == 0 && listedBy_ != engine.number()) [[unlikely]]
-    listBy(engine);
+  if (engineNumber() == 0 && listedBy_ != engine.number()) listBy(engine);
   return engine;
 }
 

@@ -332,7 +332,7 @@ SurfaceHandle decode(std::istream& file) {
 
 /// The row of pixels at `y`, counted from the top; one that the surface does not have is refused.
 std::span<std::uint32_t> rowOf(const SDL_Surface& surface, int y) {
-  if (y < 0 || y >= surface.h) [[unlikely]] {
+  if (y < 0 || y >= surface.h) {
     throw std::out_of_range("the row " + std::to_string(y) + " is not in the image of " + std::to_string(surface.w) + 'x' +
                             std::to_string(surface.h));
   }

@@ -271,8 +271,7 @@ TextLines::Block::~Block() {
 }
 
 const TextLine& TextLines::operator[](std::size_t index) const {
-  if (index >= size_) [[unlikely]]
-    refuse("line " + std::to_string(index));
+  if (index >= size_) refuse("line " + std::to_string(index));
   if (!all_) return first_.run->lines[index];
   const PlacedBlock& block = *std::prev(std::ranges::upper_bound(all_->blocks, index, {}, &PlacedBlock::firstLine));
   const std::size_t within = index - block.firstLine;

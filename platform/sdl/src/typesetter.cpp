@@ -34,8 +34,7 @@ int pictureSide(double pixels) { return wholePixels(std::round(std::min(pixels, 
 }  // namespace
 
 SDL_Rect TextPicture::piece(int column, int row) const {
-  if (column < 0 || column >= columns() || row < 0 || row >= rows()) [[unlikely]]
-    refusePiece(*this, column, row);
+  if (column < 0 || column >= columns() || row < 0 || row >= rows()) refusePiece(*this, column, row);
   const int left = column * pieceWidth;
   const int top = gridTop + row * pieceHeight;
   const int first = std::max(0, top);

@@ -109,13 +109,11 @@ class TextLines {
   Iterator begin() const;
   Iterator end() const { return {blocks(), {}, all_ ? all_->blocks.size() : first_.run ? 1 : 0}; }
   const TextLine& front() const {
-    if (empty()) [[unlikely]]
-      refuse("first line");
+    if (empty()) refuse("first line");
     return (all_ ? all_->blocks.front().block->runs.front() : first_).run->lines.front();
   }
   const TextLine& back() const {
-    if (empty()) [[unlikely]]
-      refuse("last line");
+    if (empty()) refuse("last line");
     return (all_ ? all_->blocks.back().block->runs.back() : first_).run->lines.back();
   }
   /// That of the widest line.
@@ -128,7 +126,7 @@ class TextLines {
   struct Builder;
 
   /// Throws std::out_of_range, saying that the text has no such line, named as "line 3" or "first line".
-  [[noreturn, gnu::cold]] void refuse(std::string_view line) const;
+  [[noreturn]] void refuse(std::string_view line) const;
 
   /// The lines of the paragraphs of so many bytes of a text. Where a run ends depends only on its own bytes and the one after it,
   /// so texts that hold the same paragraphs, wherever they stand, hold the same runs of them.
