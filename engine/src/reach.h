@@ -258,9 +258,10 @@ class Reach {
   /// the stretch that starts at `from` and is `length` long: `none` where no box was somewhere, and `turned` where one was turned so
   /// that its heights need its width, which leaves the rest unmeasured. The node holds children and does not scroll.
   static HeightsTaken takeHeightsWithin(const Node& node, float scale, float offset, float from, float length);
-  /// How many levels below a node `takeHeightsWithin` walks in its own call, as a row's tree is a few deep.
+  /// How many levels below a node `takeHeightsWithin` walks with a copy of the walk made for each level, which the compiler may join
+  /// into one call, as a row's tree is a few deep.
   static constexpr int inlinedLevels = 2;
-  /// `takeHeightsWithin` for a node whose children lie in one run, walking so many levels below them within the same call.
+  /// `takeHeightsWithin` for a node whose children lie in one run, walking so many levels below them with those copies.
   template <int Inlined>
   static inline HeightsTaken takeHeightsInRun(const Node& node, float scale, float offset, float from, float length);
   /// The same for a node whose children lie in blocks.
