@@ -40,8 +40,9 @@ void ImageView::scaleToFit(Size box) {
   // The picture's size is read from the engine's frame cache.
   (void)foundOwnEngine("ImageView::scaleToFit");
   (void)checkedFinite(box, "an image's box");
-  const bool fits = frame() && !frame()->size.isEmpty();
-  const Size size = fits ? frame()->size : box;
+  const SpriteFrame* const picture = frame();
+  const bool fits = picture && !picture->size.isEmpty();
+  const Size size = fits ? picture->size : box;
   const Vec2 scale = checkedFinite(fits ? Vec2{box.width / size.width, box.height / size.height} : Vec2{1, 1},
                                    "the scale that fits an image's picture to its box");
   sizing_ = Sizing::fitted;

@@ -161,7 +161,7 @@ class Reach {
   /// Measures how far a scroll view's child's content reaches, unless it is measured, into what the view keeps, for the direction
   /// that the view scrolls in: across a vertical view, it reaches everywhere. A child measured anew is no longer the one whose reach
   /// the walks kept. If the measure throws, the child is not counted as measured.
-  static void measureChild(const Node& child, ChildrenReach& kept, bool vertical) {
+  [[gnu::always_inline]] static void measureChild(const Node& child, ChildrenReach& kept, bool vertical) {
     if (isMeasured(child)) return;
     if (kept.child_ == &child) kept.child_ = nullptr;
     try {
@@ -263,13 +263,14 @@ class Reach {
   static constexpr int inlinedLevels = 2;
   /// `takeHeightsWithin` for a node whose children lie in one run, walking so many levels below them with those copies.
   template <int Inlined>
-  static inline HeightsTaken takeHeightsInRun(const Node& node, float scale, float offset, float from, float length);
+  [[gnu::always_inline]] static inline HeightsTaken takeHeightsInRun(const Node& node, float scale, float offset, float from, float length);
   /// The same for a node whose children lie in blocks.
   static HeightsTaken takeHeightsOfMany(const Node& node, float scale, float offset, float from, float length);
   /// Marks one node and takes its box and those within it into the stretch, noting in `found` whether one was somewhere; false where
   /// one is turned.
   template <int Inlined>
-  static inline bool takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found);
+  [[gnu::always_inline]] static inline bool takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length,
+                                                          bool& found);
 };
 
 }  // namespace engine

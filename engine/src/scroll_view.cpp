@@ -152,9 +152,9 @@ void ScrollView::clearUnchecked() const {
   fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
-inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
+[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
 
-inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
+[[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
   return isVertical() ? Stretch{box.y, box.maxY()} : Stretch{box.x, box.maxX()};
 }
 
@@ -400,13 +400,14 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   }
 }
 
-inline double ListView::lengthBefore(std::uint32_t sequence) const {
+[[gnu::always_inline]] inline double ListView::lengthBefore(std::uint32_t sequence) const {
   // The entries at the number and at each that taking off its lowest bit leaves, in that order. Their levels only rise: each level's
   // are taken while the number has bits below the next level's, and a sequence number has none above the last level's. Each row
-  // that the order of a long list looks at comes here.
+  // that the order of a long list looks at comes here, and the loop over the levels is unrolled, so that each level's shift is known.
   static_assert(levelShift * levels >= 32 && levels == 6);
   double sum = 0;
   std::size_t at = sequence;
+#pragma GCC unroll 6
   for (unsigned level = 0; level < levels; ++level) {
     const unsigned shift = levelShift * level;
     const PagedArray<double>& sums = sums_[level];
@@ -444,7 +445,7 @@ std::size_t ListView::room() const {
   return std::min(room, sums_[0].capacity());
 }
 
-inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
+[[gnu::always_inline]] inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigin, double before) const {
   // Upright and not mirrored along the list, a row with a size has its box at the origin moved by its position: the box's low edge
   // along the list is its corner's, and the corner's is the position's less the anchor's, as at the origin it is 0 less the anchor's.
   if (row.rotation() == 0 && (isVertical() ? row.scale().y : row.scale().x) >= 0) {
@@ -454,7 +455,7 @@ inline ScrollView::Stretch ListView::placedStretch(const Node& row, Rect atOrigi
   return stretchOf(boundingBoxAt(row, placeFor(atOrigin, before, placedFor_)));
 }
 
-inline void ListView::noteJoined(const Node& row, Rect atOrigin, double before) {
+[[gnu::always_inline]] inline void ListView::noteJoined(const Node& row, Rect atOrigin, double before) {
   // As the walk finds it: no order once a row has no size. Each row's test is made whole, without a branch for each of its parts.
   if (!joined_.rising && !joined_.falling) return;
   if (row.size().isEmpty()) {
@@ -628,13 +629,13 @@ ScrollView::Order ListView::orderOfAll(bool measures) const {
   });
 }
 
-inline float ListView::placeAlong(Rect box, double before, Size list) const {
+[[gnu::always_inline]] inline float ListView::placeAlong(Rect box, double before, Size list) const {
   // Each sum that may leave the floats is held; one of a finite box and a margin of 0 cannot.
   const float length = heldLength(before);
   return isVertical() ? held(list.height - length - box.height - box.y) : held(length - box.x);
 }
 
-inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
+[[gnu::always_inline]] inline Vec2 ListView::placeFor(Rect box, double before, Size list) const {
   const float along = placeAlong(box, before, list);
   if (isVertical()) {
     if (alignment_ == Alignment::start) return {0.f - box.x, along};

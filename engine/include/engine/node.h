@@ -421,7 +421,7 @@ class Node {
   /// and `partChanging` for a part, which a node draws as a part of itself without it being its child, as a button draws its caption. A
   /// node without either, as a widget that a layout is still building, is set at the cost of two tests. False where the setter is to do
   /// nothing.
-  bool mayChange(const char* call, Change change, const void* value) {
+  [[gnu::always_inline]] bool mayChange(const char* call, Change change, const void* value) {
     if (parent_) [[unlikely]]
       return changing(call, change, value);
     if (isPart_) [[unlikely]]
