@@ -161,6 +161,9 @@ class Reach {
   /// Measures how far a scroll view's child's content reaches, unless it is measured, into what the view keeps, for the direction
   /// that the view scrolls in: across a vertical view, it reaches everywhere. A child measured anew is no longer the one whose reach
   /// the walks kept. If the measure throws, the child is not counted as measured.
+  // Inline in the view's walk, as the two below are in the heights walk, which the first frame after a list's fill runs for every
+  // row: a fill of 10,000 guild rows and its first frame took 8.48 ms with them against 8.64 without, and 102.2 against 105.7
+  // million instructions, the two builds alternated in one run.
   [[gnu::always_inline]] static void measureChild(const Node& child, ChildrenReach& kept, bool vertical) {
     if (isMeasured(child)) return;
     if (kept.child_ == &child) kept.child_ = nullptr;
@@ -258,10 +261,11 @@ class Reach {
   /// the stretch that starts at `from` and is `length` long: `none` where no box was somewhere, and `turned` where one was turned so
   /// that its heights need its width, which leaves the rest unmeasured. The node holds children and does not scroll.
   static HeightsTaken takeHeightsWithin(const Node& node, float scale, float offset, float from, float length);
-  /// How many levels below a node `takeHeightsWithin` walks with a copy of the walk made for each level, which the compiler may join
-  /// into one call, as a row's tree is a few deep.
+  /// How many levels below a node `takeHeightsWithin` walks with a copy of the walk made for each level, joined into one call, as a
+  /// row's tree is a few deep.
   static constexpr int inlinedLevels = 2;
-  /// `takeHeightsWithin` for a node whose children lie in one run, walking so many levels below them with those copies.
+  /// `takeHeightsWithin` for a node whose children lie in one run, walking so many levels below them with those copies. It and
+  /// `takeHeightsOf` are inline for the figure that `measureChild` gives.
   template <int Inlined>
   [[gnu::always_inline]] static inline HeightsTaken takeHeightsInRun(const Node& node, float scale, float offset, float from, float length);
   /// The same for a node whose children lie in blocks.

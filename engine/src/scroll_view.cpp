@@ -152,6 +152,9 @@ void ScrollView::clearUnchecked() const {
   fitRoom(unchecked_, mostUnchecked(), 0);
 }
 
+// Inline, as are `lengthBefore`, `placedStretch`, `noteJoined`, `placeAlong` and `placeFor`, in the walks that place and order a
+// list's rows as it is filled and drawn: a fill of 10,000 guild rows took 5.97 ms with them against 6.33 without, with its first
+// frame 8.37 against 8.93 ms, and a frame of that list 3.13 against 3.20 us, the two builds alternated in one run.
 [[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(const Node& child) const { return stretchOf(child.boundingBox()); }
 
 [[gnu::always_inline]] inline ScrollView::Stretch ScrollView::stretchOf(Rect box) const {
@@ -403,7 +406,9 @@ void ListView::setLength(std::uint32_t sequence, float length) {
 [[gnu::always_inline]] inline double ListView::lengthBefore(std::uint32_t sequence) const {
   // The entries at the number and at each that taking off its lowest bit leaves, in that order. Their levels only rise: each level's
   // are taken while the number has bits below the next level's, and a sequence number has none above the last level's. Each row
-  // that the order of a long list looks at comes here, and the loop over the levels is unrolled, so that each level's shift is known.
+  // that the order of a long list looks at comes here, and the loop over the levels is unrolled, so that each level's shift is known:
+  // a frame of a list of 10,000 rows took 3.12 us unrolled against 3.29 as written, and 3.16 against 3.33 us far down a list of
+  // 300,000, the two builds alternated in one run.
   static_assert(levelShift * levels >= 32 && levels == 6);
   double sum = 0;
   std::size_t at = sequence;

@@ -102,7 +102,7 @@ class Button : public Control {
   Label* caption() { return caption_ ? &*caption_ : nullptr; }
   const Label* caption() const { return caption_ ? &*caption_ : nullptr; }
   /// Gives the button a new caption in the default font. A font size that `checkedFontSize` refuses is refused, and the caption kept.
-  /// Inline, as a layout gives most of its buttons one as it builds them.
+  // Inline, as a layout gives most of its buttons one as it builds them, for the figure that `Node::mayChange` gives.
   [[gnu::always_inline]] void setCaption(Literal text, float fontSize, Colour colour) {
     checkThread("Button::setCaption");
     const float size = checkedFontSize(fontSize);
