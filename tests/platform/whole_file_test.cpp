@@ -3,11 +3,16 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -25,6 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using Fault = support::SystemCalls::Fault;
+
+/// The user that owns no file of the test's.
+constexpr uid_t nobody = 65534;
 
 sdl::SurfaceHandle stripes(int width, int height) {
   sdl::SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -62,25 +71,49 @@ TEST(WholeFile, IsWrittenWholeOverWhatWasThere) {
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"file"});
 }
 
-// A file written again keeps every bit of its mode, and its owner and group where the process may give them.
+/// The process's mask of the permissions of new files, as it was before, once this goes.
+class FileMask {
+ public:
+  explicit FileMask(mode_t mask) : before_(::umask(mask)) {}
+  FileMask(const FileMask&) = delete;
+  FileMask& operator=(const FileMask&) = delete;
+  ~FileMask() { ::umask(before_); }
+
+ private:
+  mode_t before_;
+};
+
+// A file written again keeps every bit of its mode, for any user, and its owner and group where the process may give them. Until
+// its last byte is written, the new file lets no one read or run it whom the old one kept out.
 TEST(WholeFile, AFileWrittenAgainKeepsItsModeAndOwner) {
   const ArtFolder folder;
   const fs::path file = folder.path() / "file";
-  for (const mode_t mode : {0600, 0644, 0400, 02755, 04755, 06711, 01644, 07777}) {
+  // So that a new file would be open to all.
+  const FileMask openToAll(0);
+  for (const mode_t mode : {0600, 0644, 0400, 0000, 02755, 04755, 06711, 02700, 01644, 07777}) {
     sdl::writeWholeFile(file, "before");
     ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-    sdl::writeWholeFile(file, "after");
+    std::vector<support::SystemCalls::Call> made;
+    {
+      const support::SystemCalls calls;
+      sdl::writeWholeFile(file, "after");
+      made = calls.calls();
+    }
     struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+    // Readable to the test, whatever the mode.
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
     EXPECT_EQ(folder.read("file"), "after");
+    const auto write = std::ranges::find(made, "write", &support::SystemCalls::Call::name);
+    ASSERT_NE(write, made.end());
+    EXPECT_EQ(write->permissions & ~mode, 0) << std::oct << write->permissions << " for " << mode;
   }
   if (::geteuid() != 0) {
-    std::cout << "A case is left out: only root may give a file to another owner\n";
+    std::cout << "A case is left out: only root may give a file to another owner, or to a group that it is not in\n";
     return;
   }
   // Another's, and run as its owner and group: a change of owner clears those bits, which must come back.
-  constexpr uid_t nobody = 65534;
   ASSERT_EQ(::chown(file.c_str(), nobody, nobody), 0);
   ASSERT_EQ(::chmod(file.c_str(), 06755), 0);
   sdl::writeWholeFile(file, "theirs");
@@ -172,12 +205,17 @@ TEST(WholeFile, ALinkThatLeadsNowhereIsRefusedAndKept) {
   }
 }
 
+/// The descriptors that the process has open.
+std::size_t openDescriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
 /// The calls made, with the file's name and each path taken from the folder, and the new file's name as "part".
 std::vector<std::string> callsIn(const support::SystemCalls& calls, const fs::path& folder) {
   std::vector<std::string> made;
   // Taken first, as what this does may call the system too.
   const std::vector<support::SystemCalls::Call> taken = calls.calls();
-  for (const auto& [name, path] : taken) {
+  for (const auto& [name, path, permissions] : taken) {
     std::string place = path.empty() ? "" : fs::path(path).lexically_relative(folder).string();
     if (place.ends_with(".part")) place = "part";
     made.push_back(name + ' ' + place);
@@ -198,7 +236,7 @@ TEST(WholeFile, IsOnTheDiskBeforeAndAfterItTakesTheName) {
   {
     const support::SystemCalls calls;
     sdl::writeWholeFile(folder.path() / "file", bytes);
-    EXPECT_THAT(callsIn(calls, folder.path()), testing::ElementsAre("open part", "fchmod part", "write part", "fsync part", "close part",
+    EXPECT_THAT(callsIn(calls, folder.path()), testing::ElementsAre("open part", "write part", "fchmod part", "fsync part", "close part",
                                                                     "rename file", "open .", "fsync .", "close ."));
   }
   EXPECT_EQ(folder.read("file"), bytes);
@@ -207,7 +245,6 @@ TEST(WholeFile, IsOnTheDiskBeforeAndAfterItTakesTheName) {
 // Each fault of a call that the system can make: a write that fails is named by its own cause, never one that an earlier call
 // left, and leaves the file as it was and nothing beside it; one that a signal cut short, or that took part of the bytes, goes on.
 TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
-  using Fault = support::SystemCalls::Fault;
   const std::string none = "the system took none of the bytes left to write";
   const struct {
     const char* what;
@@ -233,6 +270,8 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
       {"a folder that fails to sync", {{"fsync", 1, EIO}}, std::strerror(EIO), true},
       {"a folder on a disk that does not sync folders", {{"fsync", 1, EINVAL}}, "", true},
       {"a folder that cannot be read", {{"open", 1, EACCES}}, "", true},
+      {"a folder that fails to close", {{"close", 1, EIO}}, "", true},
+      {"a failed write whose new file a signal keeps for a while", {{"rename", 0, EXDEV}, {"unlink", 0, EINTR}}, std::strerror(EXDEV)},
   };
   const std::string bytes(50000, 'n');
   for (const auto& each : cases) {
@@ -240,17 +279,140 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
     const ArtFolder folder;
     const fs::path file = folder.path() / "file";
     folder.write("file", "old");
+    const std::size_t descriptors = openDescriptors();
     std::string message;
+    std::vector<std::string> made;
     {
       const support::SystemCalls calls(each.faults);
       // As an earlier call of the program may leave it.
       errno = EDOM;
       message = messageOf([&] { sdl::writeWholeFile(file, bytes); });
+      made = callsIn(calls, folder.path());
     }
     EXPECT_EQ(message, each.cause.empty() ? "" : "cannot write " + sdl::quote(file.string()) + ": " + each.cause);
     EXPECT_EQ(folder.read("file"), each.holdsNew ? bytes : "old");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"file"});
+    // Each descriptor let go once.
+    EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_THAT(made, testing::Not(testing::Contains("close "))) << testing::PrintToString(made);
   }
+}
+
+// A call that a signal cuts short, as one whose handler has no SA_RESTART does, is made again and the write goes on as if it had
+// not been; a close is not made again, as the system has let its descriptor go all the same, and fails nothing, as the bytes are
+// where the calls before it put them.
+TEST(WholeFile, ACallThatASignalCutsShortIsMadeAgain) {
+  enum Target { ours, anothers, device };
+  const char* const targets[] = {"a file", "another's file", "a device"};
+  const std::vector<std::string> ordinary[] = {
+      {"open part", "write part", "fchmod part", "fsync part", "close part", "rename file", "open .", "fsync .", "close ."},
+      {"open part", "write part", "fchown part", "fchmod part", "fsync part", "close part", "rename file", "open .", "fsync .", "close ."},
+      {"open file", "write file", "close file"},
+  };
+  const struct {
+    Target target;
+    Fault fault;
+    /// The call made again, null for none.
+    const char* again;
+  } cases[] = {
+      {ours, {"open", 0, EINTR}, "open part"},     {ours, {"write", 0, EINTR}, "write part"},
+      {ours, {"fchmod", 0, EINTR}, "fchmod part"}, {ours, {"fsync", 0, EINTR}, "fsync part"},
+      {ours, {"close", 0, EINTR}, nullptr},        {ours, {"rename", 0, EINTR}, "rename file"},
+      {ours, {"open", 1, EINTR}, "open ."},        {ours, {"fsync", 1, EINTR}, "fsync ."},
+      {ours, {"close", 1, EINTR}, nullptr},        {anothers, {"fchown", 0, EINTR}, "fchown part"},
+      {device, {"open", 0, EINTR}, "open file"},   {device, {"write", 0, EINTR}, "write file"},
+      {device, {"close", 0, EINTR}, nullptr},
+  };
+  const std::string bytes(50000, 'n');
+  bool toldOfAnothers = false;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.fault.call + " " + std::to_string(each.fault.before) + " of " + targets[each.target]);
+    const ArtFolder folder;
+    const fs::path file = folder.path() / "file";
+    if (each.target == device) {
+      fs::create_symlink("/dev/null", file);
+    } else {
+      folder.write("file", "old");
+    }
+    if (each.target == anothers) {
+      if (::geteuid() != 0) {
+        if (!std::exchange(toldOfAnothers, true)) std::cout << "A case is left out: only root may give a file to another owner\n";
+        continue;
+      }
+      ASSERT_EQ(::chown(file.c_str(), nobody, nobody), 0);
+    }
+    std::vector<std::string> calls = ordinary[each.target];
+    if (each.again) calls.insert(std::ranges::find(calls, each.again), each.again);
+    const std::size_t descriptors = openDescriptors();
+    {
+      const support::SystemCalls made({each.fault});
+      EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(file, bytes); }), "");
+      EXPECT_EQ(callsIn(made, folder.path()), calls);
+    }
+    EXPECT_EQ(openDescriptors(), descriptors);
+    if (each.target != device) {
+      EXPECT_EQ(folder.read("file"), bytes);
+      EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"file"});
+    }
+  }
+}
+
+/// The number of the system call that the thread waits in, if it waits in one.
+std::optional<long> callWaitedIn(pid_t thread) {
+  std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/syscall");
+  long call = -1;
+  if (!(status >> call)) return std::nullopt;
+  return call;
+}
+
+// The open of a pipe waits for its reader, which may come long after: a signal whose handler has no SA_RESTART cuts it short, and
+// it goes on waiting, so that every byte reaches the reader.
+TEST(WholeFile, APipeIsWaitedForThroughASignal) {
+  const ArtFolder folder;
+  const fs::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  static std::atomic<int> heard;
+  heard = 0;
+  struct sigaction hearing {};
+  hearing.sa_handler = [](int) { heard.fetch_add(1); };
+  sigemptyset(&hearing.sa_mask);
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &hearing, &before), 0);
+
+  const std::string bytes(200000, 'p');
+  std::atomic<pid_t> writing = 0;
+  std::atomic<bool> done = false;
+  std::string message;
+  std::thread writer([&] {
+    writing = ::gettid();
+    message = messageOf([&] { sdl::writeWholeFile(pipe, bytes); });
+    done = true;
+  });
+  const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == SYS_openat; };
+  while (!opening()) std::this_thread::yield();
+  ::pthread_kill(writer.native_handle(), SIGUSR1);
+  while (heard == 0) std::this_thread::yield();
+  // Waiting again, or failed.
+  while (!done && !opening()) std::this_thread::yield();
+  std::string read;
+  if (!done) {
+    // A reader and a writer both, which the open of the reader does not wait for.
+    const int reader = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_GE(reader, 0);
+    std::string block(4096, 0);
+    while (reader >= 0 && read.size() < bytes.size()) {
+      const ssize_t taken = ::read(reader, block.data(), block.size());
+      if (taken <= 0) break;
+      read.append(block, 0, static_cast<std::size_t>(taken));
+    }
+    ::close(reader);
+  }
+  writer.join();
+  ::sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(read.size(), bytes.size());
+  EXPECT_TRUE(read == bytes);
 }
 
 // A device takes the bytes in place, and the same causes hold.
@@ -266,9 +428,9 @@ TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
               "cannot write " + sdl::quote(file.string()) + ": the system took none of the bytes left to write");
   }
   {
-    const support::SystemCalls calls({{"write", 0, EINTR}});
-    EXPECT_NO_THROW(sdl::writeWholeFile(file, "bytes"));
-    EXPECT_EQ(calls.namesOf("null"), (std::vector<std::string>{"open", "write", "write", "close"}));
+    const support::SystemCalls calls({{"close", 0, EIO}});
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(file, "bytes"); }),
+              "cannot write " + sdl::quote(file.string()) + ": " + std::strerror(EIO));
   }
   EXPECT_TRUE(fs::is_symlink(file));
 }

@@ -30,9 +30,9 @@ std::vector<std::string> SystemCalls::namesOf(const std::string& pathEnd) const 
   return names;
 }
 
-const SystemCalls::Fault* SystemCalls::record(const char* name, std::string path) {
+const SystemCalls::Fault* SystemCalls::record(const char* name, std::string path, mode_t permissions) {
   const auto made = static_cast<std::size_t>(std::ranges::count(calls_, name, &Call::name));
-  calls_.push_back({name, std::move(path)});
+  calls_.push_back({name, std::move(path), permissions});
   const auto fault = std::ranges::find_if(faults_, [&](const Fault& each) { return each.call == name && each.before == made; });
   return fault == faults_.end() ? nullptr : &*fault;
 }
@@ -40,6 +40,10 @@ const SystemCalls::Fault* SystemCalls::record(const char* name, std::string path
 void SystemCalls::opened(int descriptor, std::string path) {
   std::erase_if(open_, [&](const auto& each) { return each.first == descriptor; });
   open_.emplace_back(descriptor, std::move(path));
+}
+
+void SystemCalls::closed(int descriptor) {
+  std::erase_if(open_, [&](const auto& each) { return each.first == descriptor; });
 }
 
 std::string SystemCalls::pathOf(int descriptor) const {
@@ -59,12 +63,20 @@ Function* systemsOwn(const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+/// The permissions of the file that a descriptor opened while the calls are counted leads to, or 0.
+mode_t permissionsOf(int descriptor) {
+  const SystemCalls* const calls = support::systemCallsOfThisThread();
+  struct stat status {};
+  if (!calls || calls->pathOf(descriptor).empty() || ::fstat(descriptor, &status) != 0) return 0;
+  return status.st_mode & 07777;
+}
+
 /// Counts the call on this thread and makes its fault, if it has one: true where the call is to go on to the system.
 template <class Result>
-bool goesOn(const char* name, const std::string& path, Result& result, const SystemCalls::Fault** fault = nullptr) {
+bool goesOn(const char* name, const std::string& path, Result& result, const SystemCalls::Fault** fault = nullptr, mode_t permissions = 0) {
   SystemCalls* const calls = support::systemCallsOfThisThread();
   if (!calls) return true;
-  const SystemCalls::Fault* const made = calls->record(name, path);
+  const SystemCalls::Fault* const made = calls->record(name, path, permissions);
   if (fault) *fault = made;
   if (!made || made->error == 0) return true;
   errno = made->error;
@@ -99,7 +111,7 @@ extern "C" int open(const char* path, int flags, ...) {
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
   ssize_t result = 0;
   const SystemCalls::Fault* fault = nullptr;
-  if (!goesOn("write", pathOf(descriptor), result, &fault)) return result;
+  if (!goesOn("write", pathOf(descriptor), result, &fault, permissionsOf(descriptor))) return result;
   if (fault) {
     if (fault->taken == 0) return 0;
     count = std::min(count, fault->taken);
@@ -116,12 +128,11 @@ extern "C" int fsync(int descriptor) {
 extern "C" int close(int descriptor) {
   int result = 0;
   const std::string path = pathOf(descriptor);
-  if (!goesOn("close", path, result)) {
-    // As the system does: the descriptor is gone, whatever the error.
-    systemsOwn<int(int)>("close")(descriptor);
-    return result;
-  }
-  return systemsOwn<int(int)>("close")(descriptor);
+  const bool goes = goesOn("close", path, result);
+  if (SystemCalls* const calls = support::systemCallsOfThisThread()) calls->closed(descriptor);
+  // As the system does where it fails: the descriptor is gone, whatever the error.
+  const int closed = systemsOwn<int(int)>("close")(descriptor);
+  return goes ? closed : result;
 }
 
 extern "C" int fchmod(int descriptor, mode_t mode) noexcept {

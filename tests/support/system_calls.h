@@ -16,8 +16,11 @@ class SystemCalls {
   struct Call {
     /// "open", "write", "fsync", "fchmod", "fchown", "close", "rename" or "unlink".
     std::string name;
-    /// The file's path, or the path that the descriptor was opened by (empty for one opened before); for a rename, the new name.
+    /// The file's path, or the path that the descriptor was opened by (empty for one opened before, or closed since); for a
+    /// rename, the new name.
     std::string path;
+    /// For a write on a descriptor opened while this lives, the permissions of its file as the write is made.
+    mode_t permissions = 0;
     friend bool operator==(const Call&, const Call&) = default;
   };
 
@@ -40,9 +43,10 @@ class SystemCalls {
   std::vector<std::string> namesOf(const std::string& pathEnd = "") const;
 
   /// For the calls that stand in for the system's: the fault to make of this call, if any, once it is counted.
-  const Fault* record(const char* name, std::string path);
-  /// The path that a descriptor was opened by, from now on.
+  const Fault* record(const char* name, std::string path, mode_t permissions = 0);
+  /// The path that a descriptor was opened by, from now on, until it is closed.
   void opened(int descriptor, std::string path);
+  void closed(int descriptor);
   std::string pathOf(int descriptor) const;
 
  private:

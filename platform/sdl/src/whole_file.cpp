@@ -31,11 +31,27 @@ std::string lastError() { return std::generic_category().message(errno); }
 /// The cause of a failed write, or none.
 using Failure = std::optional<std::string>;
 
+/// The call, made again for as long as a signal cuts it short: the system then says EINTR, and the call has done nothing.
+template <class Call>
+auto untilDone(const Call& call) {
+  for (;;) {
+    const auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+/// Lets the descriptor go. The system lets it go whatever close says, so a close that a signal cut short is not made again (it
+/// could close a descriptor that another thread has just been given), and it fails nothing: the bytes are where the calls before
+/// it put them, on the disk for a file, taken by the device or the pipe for one written in place.
+Failure letGo(int descriptor) {
+  if (::close(descriptor) != 0 && errno != EINTR) return lastError();
+  return std::nullopt;
+}
+
 /// Every byte to the descriptor. A write that a signal cut short goes on, and one that takes no byte without saying why fails.
 Failure writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
+    const ssize_t written = untilDone([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
     if (written < 0) return lastError();
     if (written == 0) return "the system took none of the bytes left to write";
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -45,19 +61,19 @@ Failure writeAll(int descriptor, std::string_view bytes) {
 
 /// What the descriptor holds, to the disk.
 Failure sync(int descriptor) {
-  while (::fsync(descriptor) != 0) {
-    if (errno != EINTR) return lastError();
-  }
+  if (untilDone([&] { return ::fsync(descriptor); }) != 0) return lastError();
   return std::nullopt;
 }
 
-/// A device or a pipe takes the bytes as they come; there is no file beside it to write first.
+/// A device or a pipe takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for a
+/// reader, and goes on waiting where a signal cuts it short.
 void writeInPlace(const fs::path& file, std::string_view bytes) {
-  const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const int descriptor = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
   if (descriptor < 0) cannotWrite(file, lastError());
   const Failure failure = writeAll(descriptor, bytes);
-  if (::close(descriptor) != 0 && !failure && errno != EINTR) cannotWrite(file, lastError());
+  const Failure closing = letGo(descriptor);
   if (failure) cannotWrite(file, *failure);
+  if (closing) cannotWrite(file, *closing);
 }
 
 /// Where the bytes of `file` go: the name that its links lead to, one after another, which need not be there yet; `file` itself
@@ -84,16 +100,12 @@ class PartFile {
   PartFile& operator=(const PartFile&) = delete;
   ~PartFile() {
     if (descriptor_ >= 0) ::close(descriptor_);
-    if (!named_) ::unlink(path_.c_str());
+    if (!named_) untilDone([&] { return ::unlink(path_.c_str()); });
   }
 
-  Failure close() {
-    const int descriptor = std::exchange(descriptor_, -1);
-    if (::close(descriptor) != 0 && errno != EINTR) return lastError();
-    return std::nullopt;
-  }
+  Failure close() { return letGo(std::exchange(descriptor_, -1)); }
   Failure rename(const fs::path& to) {
-    if (::rename(path_.c_str(), to.c_str()) != 0) return lastError();
+    if (untilDone([&] { return ::rename(path_.c_str(), to.c_str()); }) != 0) return lastError();
     named_ = true;
     return std::nullopt;
   }
@@ -105,24 +117,26 @@ class PartFile {
 };
 
 /// The file written again keeps its owner and group where the process may give them, and then its permissions, which a change of
-/// owner clears of the bits that run a program as its owner or group.
+/// owner clears of the bits that run a program as its owner or group, as a write does where the process may not keep them: so
+/// this comes after the last byte.
 Failure keepOwnerAndMode(int descriptor, const struct stat& old) {
   struct stat made {};
-  if (::fstat(descriptor, &made) != 0) return lastError();
-  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(descriptor, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+  if (untilDone([&] { return ::fstat(descriptor, &made); }) != 0) return lastError();
+  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+      untilDone([&] { return ::fchown(descriptor, old.st_uid, old.st_gid); }) != 0 && errno != EPERM)
     return lastError();
-  if (::fchmod(descriptor, old.st_mode & 07777) != 0) return lastError();
+  if (untilDone([&] { return ::fchmod(descriptor, old.st_mode & 07777); }) != 0) return lastError();
   return std::nullopt;
 }
 
 /// The folder's new entry for the file, to the disk, so that after a crash the name holds the new bytes and no part file is left.
-/// A folder that cannot be opened to read, or on a disk that does not sync folders, is left as it is.
+/// A folder that cannot be opened to read, or on a disk that does not sync folders, is left as it is; a folder opened to read
+/// holds nothing that its close could lose.
 Failure syncFolderOf(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int descriptor = untilDone([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (descriptor < 0) return std::nullopt;
-  int error = 0;
-  while (::fsync(descriptor) != 0 && (error = errno) == EINTR) error = 0;
+  const int error = untilDone([&] { return ::fsync(descriptor); }) == 0 ? 0 : errno;
   ::close(descriptor);
   if (error == 0 || error == EINVAL) return std::nullopt;
   return std::generic_category().message(error);
@@ -186,15 +200,18 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
     cannotWrite(file, place == file ? cause : "it links to " + quote(place.string()) + ": " + cause);
   };
   struct stat old {};
-  const bool exists = ::stat(place.c_str(), &old) == 0;
+  const bool exists = untilDone([&] { return ::stat(place.c_str(), &old); }) == 0;
   if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) return writeInPlace(file, bytes);
+  const bool writtenAgain = exists && S_ISREG(old.st_mode);
 
   const fs::path partPath = partName(place);
-  const int descriptor = ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // Until it has the old file's mode, the new one lets no one read it whom the old one kept out.
+  const mode_t permissions = writtenAgain ? old.st_mode & 0777 : 0666;
+  const int descriptor = untilDone([&] { return ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions); });
   if (descriptor < 0) fail(lastError());
   PartFile part(partPath, descriptor);
-  Failure failure = exists && S_ISREG(old.st_mode) ? keepOwnerAndMode(descriptor, old) : std::nullopt;
-  if (!failure) failure = writeAll(descriptor, bytes);
+  Failure failure = writeAll(descriptor, bytes);
+  if (!failure && writtenAgain) failure = keepOwnerAndMode(descriptor, old);
   if (!failure) failure = sync(descriptor);
   if (const Failure closing = part.close(); !failure) failure = closing;
   if (!failure) failure = part.rename(place);

@@ -14,7 +14,9 @@ namespace sdl {
 /// they lead to is written, there or not yet, and they stay links. A file that is no regular file, such as a device, is written in
 /// place. Throws std::runtime_error, "cannot write \"<file>\": <cause>", the cause of a write through links beginning "it links to
 /// \"<where they lead>\": ", and leaves nothing of its own behind; where only the folder's entry failed to reach the disk, the name
-/// holds the new bytes.
+/// holds the new bytes. A call that a signal cuts short, with or without SA_RESTART, is made again (the open of a pipe that waits
+/// for its reader goes on waiting); a close is not, as it has let the descriptor go all the same, and fails nothing when cut
+/// short: it comes after the bytes' sync, or for a device or a pipe after their last write.
 void writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes the picture as a PNG file, or as a JPEG file of that quality (1 to 100), as `writeWholeFile` writes.
