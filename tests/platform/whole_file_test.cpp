@@ -210,13 +210,14 @@ std::size_t openDescriptors() {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
-/// The calls made, with the file's name and each path taken from the folder, and the new file's name as "part".
+/// The calls made, with the file's name and each path in the folder taken from it, and the new file's name as "part".
 std::vector<std::string> callsIn(const support::SystemCalls& calls, const fs::path& folder) {
   std::vector<std::string> made;
   // Taken first, as what this does may call the system too.
   const std::vector<support::SystemCalls::Call> taken = calls.calls();
   for (const auto& [name, path, permissions] : taken) {
     std::string place = path.empty() ? "" : fs::path(path).lexically_relative(folder).string();
+    if (place.starts_with("..")) place = path;
     if (place.ends_with(".part")) place = "part";
     made.push_back(name + ' ' + place);
   }
@@ -230,14 +231,15 @@ TEST(WholeFile, IsOnTheDiskBeforeAndAfterItTakesTheName) {
   {
     const support::SystemCalls calls;
     sdl::writeWholeFile(folder.path() / "file", bytes);
-    EXPECT_THAT(callsIn(calls, folder.path()),
-                testing::ElementsAre("open part", "write part", "fsync part", "close part", "rename file", "open .", "fsync .", "close ."));
+    EXPECT_THAT(callsIn(calls, folder.path()), testing::ElementsAre("stat file", "open part", "write part", "fsync part", "close part",
+                                                                    "rename file", "open .", "fsync .", "close ."));
   }
   {
     const support::SystemCalls calls;
     sdl::writeWholeFile(folder.path() / "file", bytes);
-    EXPECT_THAT(callsIn(calls, folder.path()), testing::ElementsAre("open part", "write part", "fchmod part", "fsync part", "close part",
-                                                                    "rename file", "open .", "fsync .", "close ."));
+    EXPECT_THAT(callsIn(calls, folder.path()),
+                testing::ElementsAre("stat file", "open part", "write part", "fstat part", "fchmod part", "fsync part", "close part",
+                                     "rename file", "open .", "fsync .", "close ."));
   }
   EXPECT_EQ(folder.read("file"), bytes);
 }
@@ -265,6 +267,8 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
       {"a close that fails", {{"close", 0, EIO}}, std::strerror(EIO)},
       {"a close cut short by a signal", {{"close", 0, EINTR}}, "", true},
       {"a mode that cannot be kept", {{"fchmod", 0, EPERM}}, std::strerror(EPERM)},
+      {"a mode that cannot be read", {{"stat", 0, EIO}}, std::strerror(EIO)},
+      {"a new file's owner that cannot be read", {{"fstat", 0, EIO}}, std::strerror(EIO)},
       {"a name that cannot be taken", {{"rename", 0, EXDEV}}, std::strerror(EXDEV)},
       {"a new file that cannot be made", {{"open", 0, EMFILE}}, std::strerror(EMFILE)},
       {"a folder that fails to sync", {{"fsync", 1, EIO}}, std::strerror(EIO), true},
@@ -305,9 +309,11 @@ TEST(WholeFile, ACallThatASignalCutsShortIsMadeAgain) {
   enum Target { ours, anothers, device };
   const char* const targets[] = {"a file", "another's file", "a device"};
   const std::vector<std::string> ordinary[] = {
-      {"open part", "write part", "fchmod part", "fsync part", "close part", "rename file", "open .", "fsync .", "close ."},
-      {"open part", "write part", "fchown part", "fchmod part", "fsync part", "close part", "rename file", "open .", "fsync .", "close ."},
-      {"open file", "write file", "close file"},
+      {"stat file", "open part", "write part", "fstat part", "fchmod part", "fsync part", "close part", "rename file", "open .", "fsync .",
+       "close ."},
+      {"stat file", "open part", "write part", "fstat part", "fchown part", "fchmod part", "fsync part", "close part", "rename file",
+       "open .", "fsync .", "close ."},
+      {"stat /dev/null", "open file", "write file", "close file"},
   };
   const struct {
     Target target;
@@ -315,6 +321,7 @@ TEST(WholeFile, ACallThatASignalCutsShortIsMadeAgain) {
     /// The call made again, null for none.
     const char* again;
   } cases[] = {
+      {ours, {"stat", 0, EINTR}, "stat file"},     {ours, {"fstat", 0, EINTR}, "fstat part"},
       {ours, {"open", 0, EINTR}, "open part"},     {ours, {"write", 0, EINTR}, "write part"},
       {ours, {"fchmod", 0, EINTR}, "fchmod part"}, {ours, {"fsync", 0, EINTR}, "fsync part"},
       {ours, {"close", 0, EINTR}, nullptr},        {ours, {"rename", 0, EINTR}, "rename file"},
@@ -421,16 +428,25 @@ TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
   const fs::path file = folder.path() / "null";
   fs::create_symlink("/dev/null", file);
   EXPECT_NO_THROW(sdl::writeWholeFile(file, "bytes"));
-  {
-    const support::SystemCalls calls({{"write", 0, 0, 0}});
-    errno = EDOM;
-    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(file, "bytes"); }),
-              "cannot write " + sdl::quote(file.string()) + ": the system took none of the bytes left to write");
-  }
-  {
-    const support::SystemCalls calls({{"close", 0, EIO}});
-    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(file, "bytes"); }),
-              "cannot write " + sdl::quote(file.string()) + ": " + std::strerror(EIO));
+  const std::string none = "the system took none of the bytes left to write";
+  const struct {
+    std::vector<Fault> faults;
+    std::string cause;
+  } cases[] = {
+      {{{"write", 0, 0, 0}}, none},
+      {{{"write", 0, ENOSPC}}, std::strerror(ENOSPC)},
+      {{{"close", 0, EIO}}, std::strerror(EIO)},
+      {{{"write", 0, 0, 0}, {"close", 0, EIO}}, none},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.cause);
+    const std::size_t descriptors = openDescriptors();
+    {
+      const support::SystemCalls calls(each.faults);
+      errno = EDOM;
+      EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(file, "bytes"); }), "cannot write " + sdl::quote(file.string()) + ": " + each.cause);
+    }
+    EXPECT_EQ(openDescriptors(), descriptors);
   }
   EXPECT_TRUE(fs::is_symlink(file));
 }

@@ -67,7 +67,7 @@ Function* systemsOwn(const char* name) {
 mode_t permissionsOf(int descriptor) {
   const SystemCalls* const calls = support::systemCallsOfThisThread();
   struct stat status {};
-  if (!calls || calls->pathOf(descriptor).empty() || ::fstat(descriptor, &status) != 0) return 0;
+  if (!calls || calls->pathOf(descriptor).empty() || systemsOwn<int(int, struct stat*)>("fstat")(descriptor, &status) != 0) return 0;
   return status.st_mode & 07777;
 }
 
@@ -133,6 +133,18 @@ extern "C" int close(int descriptor) {
   // As the system does where it fails: the descriptor is gone, whatever the error.
   const int closed = systemsOwn<int(int)>("close")(descriptor);
   return goes ? closed : result;
+}
+
+extern "C" int stat(const char* path, struct stat* status) noexcept {
+  int result = 0;
+  if (!goesOn("stat", path, result)) return result;
+  return systemsOwn<int(const char*, struct stat*)>("stat")(path, status);
+}
+
+extern "C" int fstat(int descriptor, struct stat* status) noexcept {
+  int result = 0;
+  if (!goesOn("fstat", pathOf(descriptor), result)) return result;
+  return systemsOwn<int(int, struct stat*)>("fstat")(descriptor, status);
 }
 
 extern "C" int fchmod(int descriptor, mode_t mode) noexcept {

@@ -14,7 +14,7 @@ namespace support {
 class SystemCalls {
  public:
   struct Call {
-    /// "open", "write", "fsync", "fchmod", "fchown", "close", "rename" or "unlink".
+    /// "stat", "open", "fstat", "write", "fsync", "fchmod", "fchown", "close", "rename" or "unlink".
     std::string name;
     /// The file's path, or the path that the descriptor was opened by (empty for one opened before, or closed since); for a
     /// rename, the new name.

@@ -201,6 +201,8 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   };
   struct stat old {};
   const bool exists = untilDone([&] { return ::stat(place.c_str(), &old); }) == 0;
+  // A file whose mode cannot be read would lose it.
+  if (!exists && errno != ENOENT) fail(lastError());
   if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) return writeInPlace(file, bytes);
   const bool writtenAgain = exists && S_ISREG(old.st_mode);
 
