@@ -71,6 +71,15 @@ TEST(WholeFile, IsWrittenWholeOverWhatWasThere) {
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"file"});
 }
 
+/// A group that the process may give its files, other than the one that they are made in: any for root.
+std::optional<gid_t> otherGroup() {
+  if (::geteuid() == 0) return nobody;
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  const auto other = std::ranges::find_if(groups, [](gid_t group) { return group != ::getegid(); });
+  return other == groups.end() ? std::nullopt : std::optional(*other);
+}
+
 /// The process's mask of the permissions of new files, as it was before, once this goes.
 class FileMask {
  public:
@@ -108,6 +117,19 @@ TEST(WholeFile, AFileWrittenAgainKeepsItsModeAndOwner) {
     const auto write = std::ranges::find(made, "write", &support::SystemCalls::Call::name);
     ASSERT_NE(write, made.end());
     EXPECT_EQ(write->permissions & ~mode, 0) << std::oct << write->permissions << " for " << mode;
+  }
+  // The user's, of a group that the user is in but its new files are not: a change of group clears the bit that runs it as its
+  // group, which must come back.
+  if (const std::optional<gid_t> group = otherGroup()) {
+    ASSERT_EQ(::chown(file.c_str(), ::geteuid(), *group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 02750), 0);
+    sdl::writeWholeFile(file, "the group's");
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_gid, *group);
+    EXPECT_EQ(status.st_mode & 07777, 02750);
+  } else {
+    std::cout << "A case is left out: the user is in no group but the one of its new files\n";
   }
   if (::geteuid() != 0) {
     std::cout << "A case is left out: only root may give a file to another owner, or to a group that it is not in\n";
@@ -306,8 +328,8 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
 // not been; a close is not made again, as the system has let its descriptor go all the same, and fails nothing, as the bytes are
 // where the calls before it put them.
 TEST(WholeFile, ACallThatASignalCutsShortIsMadeAgain) {
-  enum Target { ours, anothers, device };
-  const char* const targets[] = {"a file", "another's file", "a device"};
+  enum Target { ours, ofAnotherGroup, device };
+  const char* const targets[] = {"a file", "a file of another group", "a device"};
   const std::vector<std::string> ordinary[] = {
       {"stat file", "open part", "write part", "fstat part", "fchmod part", "fsync part", "close part", "rename file", "open .", "fsync .",
        "close ."},
@@ -326,12 +348,12 @@ TEST(WholeFile, ACallThatASignalCutsShortIsMadeAgain) {
       {ours, {"fchmod", 0, EINTR}, "fchmod part"}, {ours, {"fsync", 0, EINTR}, "fsync part"},
       {ours, {"close", 0, EINTR}, nullptr},        {ours, {"rename", 0, EINTR}, "rename file"},
       {ours, {"open", 1, EINTR}, "open ."},        {ours, {"fsync", 1, EINTR}, "fsync ."},
-      {ours, {"close", 1, EINTR}, nullptr},        {anothers, {"fchown", 0, EINTR}, "fchown part"},
+      {ours, {"close", 1, EINTR}, nullptr},        {ofAnotherGroup, {"fchown", 0, EINTR}, "fchown part"},
       {device, {"open", 0, EINTR}, "open file"},   {device, {"write", 0, EINTR}, "write file"},
       {device, {"close", 0, EINTR}, nullptr},
   };
   const std::string bytes(50000, 'n');
-  bool toldOfAnothers = false;
+  const std::optional<gid_t> group = otherGroup();
   for (const auto& each : cases) {
     SCOPED_TRACE(each.fault.call + " " + std::to_string(each.fault.before) + " of " + targets[each.target]);
     const ArtFolder folder;
@@ -341,12 +363,12 @@ TEST(WholeFile, ACallThatASignalCutsShortIsMadeAgain) {
     } else {
       folder.write("file", "old");
     }
-    if (each.target == anothers) {
-      if (::geteuid() != 0) {
-        if (!std::exchange(toldOfAnothers, true)) std::cout << "A case is left out: only root may give a file to another owner\n";
+    if (each.target == ofAnotherGroup) {
+      if (!group) {
+        std::cout << "A case is left out: the user is in no group but the one of its new files\n";
         continue;
       }
-      ASSERT_EQ(::chown(file.c_str(), nobody, nobody), 0);
+      ASSERT_EQ(::chown(file.c_str(), ::geteuid(), *group), 0);
     }
     std::vector<std::string> calls = ordinary[each.target];
     if (each.again) calls.insert(std::ranges::find(calls, each.again), each.again);
