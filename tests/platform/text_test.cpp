@@ -3,9 +3,11 @@
 #include <unicode/uversion.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1060,6 +1062,28 @@ TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   TTF_Quit();
 }
 
+/// The character's picture as the font library blends it from the same face, alone on a line in a picture as large as `painted`, with
+/// its margin: on a surface that grows to take in what reaches left of the pen or above the line, cut to the picture as what is
+/// painted is.
+sdl::Image libraryPicture(TTF_Font& font, char32_t character, const sdl::TextPicture& picture, const sdl::Image& painted) {
+  sdl::Image expected(painted.width(), painted.height(), 0x00FFFFFF);
+  const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
+  if (!glyph) return expected;
+  int left = 0;
+  int top = 0;
+  TTF_GlyphMetrics32(&font, character, &left, nullptr, nullptr, &top, nullptr);
+  const int x = static_cast<int>(picture.margin) + std::min(0, left);
+  const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(&font) - top);
+  for (int row = 0; row < glyph->h; ++row) {
+    for (int column = 0; column < glyph->w; ++column) {
+      const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
+      if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
+      expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
+    }
+  }
+  return expected;
+}
+
 // Each glyph is painted as the font library blends it from the same face: every ideograph at the size of most labels, and at sizes
 // small and large a sample of them, with letters, digits, punctuation, marks, blanks and characters that the face lacks, each the
 // pixels of a picture of the character alone, to the bit.
@@ -1081,24 +1105,7 @@ TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
           typesetter.picture(utf8({&character, 1}), {.size = static_cast<float>(size)}, engine::HAlign::left, 1);
       if (picture.width == 0) continue;
       const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
-      // The library's glyph, on a surface that grows to take in what reaches left of the pen or above the line.
-      sdl::Image expected(painted->width(), painted->height(), 0x00FFFFFF);
-      const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(font.get(), character, {255, 255, 255, 255}));
-      if (glyph) {
-        int left = 0;
-        int top = 0;
-        TTF_GlyphMetrics32(font.get(), character, &left, nullptr, nullptr, &top, nullptr);
-        const int x = static_cast<int>(picture.margin) + std::min(0, left);
-        const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(font.get()) - top);
-        for (int row = 0; row < glyph->h; ++row) {
-          for (int column = 0; column < glyph->w; ++column) {
-            const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
-            // Cut to the picture, as what is painted is.
-            if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
-            expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
-          }
-        }
-      }
+      const sdl::Image expected = libraryPicture(*font, character, picture, *painted);
       for (int row = 0; row < painted->height(); ++row) {
         ASSERT_TRUE(std::ranges::equal(painted->row(row), expected.row(row)))
             << "size " << size << ", U+" << std::hex << static_cast<std::uint32_t>(character) << ", row " << std::dec << row;
@@ -1107,6 +1114,60 @@ TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
     }
   }
   EXPECT_GT(compared, 21'000);
+  TTF_Quit();
+}
+
+// A character that the face lacks is drawn as the face's box for it, its glyph of index 0, as the library draws it: from the outline
+// that measuring it kept, rendered anew once the glyph cache has let its glyph go, and measured where two others took its place in
+// the table of advances, at sizes small and large.
+TEST(Typesetter, DrawsACharacterThatTheFaceLacksAsTheFacesBoxWhateverWentBefore) {
+  using Before = void (*)(sdl::Typesetter&, char32_t, const engine::TextStyle&);
+  const struct {
+    const char* what;
+    Before before;
+  } cases[] = {
+      {"drawn first", [](sdl::Typesetter&, char32_t, const engine::TextStyle&) {}},
+      {"drawn again once its glyph was let go",
+       [](sdl::Typesetter& typesetter, char32_t lacked, const engine::TextStyle& style) {
+         (void)typesetter.paint(typesetter.picture(utf8({&lacked, 1}), style, {}, 1), 0, 0);
+         for (char32_t ideograph = 0x4E00; ideograph < 0x4E00 + 200; ++ideograph)
+           (void)typesetter.paint(typesetter.picture(utf8({&ideograph, 1}), style, {}, 1), 0, 0);
+       }},
+      {"after two ideographs that take its place in the table of advances",
+       [](sdl::Typesetter& typesetter, char32_t lacked, const engine::TextStyle& style) {
+         const char32_t place = lacked % 0x2000;
+         (void)typesetter.measure(utf8(std::u32string{0x6000 + place, 0x8000 + place}), style);
+       }},
+  };
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  ASSERT_EQ(TTF_Init(), 0);
+  for (const int size : {9, 20, 47}) {
+    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    const engine::TextStyle style{.size = static_cast<float>(size)};
+    // A letter of a script that it lacks, an emoji and a character of private use.
+    for (const char32_t lacked : {U'\u1780', U'\U0001F600', U'\uE000'}) {
+      ASSERT_EQ(TTF_GlyphIsProvided32(font.get(), lacked), 0);
+      for (const auto& [what, before] : cases) {
+        std::array<char, 16> code{};
+        std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(lacked));
+        const std::string where = std::string(what) + ", " + code.data() + " at " + std::to_string(size) + " pixels";
+        // Keeping the glyphs of no more than about 20 ideographs.
+        sdl::Typesetter typesetter(20'000);
+        before(typesetter, lacked, style);
+        const sdl::TextPicture picture = typesetter.picture(utf8({&lacked, 1}), style, {}, 1);
+        const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
+        const sdl::Image box = libraryPicture(*font, lacked, picture, *painted);
+        bool inked = false;
+        for (int row = 0; row < box.height(); ++row)
+          inked = inked || std::ranges::any_of(box.row(row), [](std::uint32_t pixel) { return pixel >> 24 != 0; });
+        ASSERT_TRUE(inked) << where;
+        for (int row = 0; row < painted->height(); ++row)
+          ASSERT_TRUE(std::ranges::equal(painted->row(row), box.row(row))) << where << ", row " << row;
+      }
+    }
+  }
   TTF_Quit();
 }
 
