@@ -1402,36 +1402,134 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
   }
 }
 
-/// The default font's file, its faces asking for a wide gap between lines, alone in a folder that the font finder searches alone while
-/// the environment says so.
-class FontWithALineGap {
- public:
-  FontWithALineGap() {
-    std::ifstream file(sdl::findFont("微软雅黑").path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    const auto number = [&](std::size_t at, int size) {
-      std::uint32_t value = 0;
-      for (int byte = 0; byte < size; ++byte) value = value << 8 | static_cast<unsigned char>(bytes.at(at + byte));
-      return value;
-    };
-    // Each face's table of tables, of which a collection of faces lists where they lie.
-    std::vector<std::size_t> faces{0};
-    if (bytes.starts_with("ttcf")) {
-      faces.clear();
-      for (std::uint32_t face = 0; face < number(8, 4); ++face) faces.push_back(number(12 + 4 * face, 4));
+/// The bytes of the default font's file.
+std::string defaultFontBytes() {
+  std::ifstream file(sdl::findFont("微软雅黑").path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The big-endian number of `size` bytes at `at`.
+std::uint32_t numberAt(std::string_view bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int byte = 0; byte < size; ++byte) value = value << 8 | static_cast<unsigned char>(bytes.at(at + byte));
+  return value;
+}
+
+/// Where each face's table of tables lies, of which a collection of faces lists where they lie.
+std::vector<std::size_t> facesOf(std::string_view bytes) {
+  if (!bytes.starts_with("ttcf")) return {0};
+  std::vector<std::size_t> faces;
+  for (std::uint32_t face = 0; face < numberAt(bytes, 8, 4); ++face) faces.push_back(numberAt(bytes, 12 + 4 * face, 4));
+  return faces;
+}
+
+/// The default font's file, its faces asking for a wide gap between lines.
+std::string defaultFontWithALineGap() {
+  std::string bytes = defaultFontBytes();
+  for (const std::size_t face : facesOf(bytes)) {
+    for (std::uint32_t table = 0; table < numberAt(bytes, face + 4, 2); ++table) {
+      const std::size_t entry = face + 12 + 16 * table;
+      const std::size_t at = numberAt(bytes, entry + 8, 4);
+      // The gap of the horizontal header, and the typographic one beside it.
+      const std::string_view tag = std::string_view(bytes).substr(entry, 4);
+      if (tag == "hhea") bytes.replace(at + 8, 2, "\x04\x00", 2);
+      if (tag == "OS/2") bytes.replace(at + 72, 2, "\x04\x00", 2);
     }
-    for (const std::size_t face : faces) {
-      for (std::uint32_t table = 0; table < number(face + 4, 2); ++table) {
-        const std::size_t entry = face + 12 + 16 * table;
-        const std::size_t at = number(entry + 8, 4);
-        // The gap of the horizontal header, and the typographic one beside it.
-        const std::string_view tag = std::string_view(bytes).substr(entry, 4);
-        if (tag == "hhea") bytes.replace(at + 8, 2, "\x04\x00", 2);
-        if (tag == "OS/2") bytes.replace(at + 72, 2, "\x04\x00", 2);
+  }
+  return bytes;
+}
+
+/// Glyphs that a face holds as pictures at one size, as grey levels, beside their outlines: each as wide and high as the others,
+/// placed alike.
+struct BitmapGlyphs {
+  char32_t first;  ///< The character of the first; those that follow it in the face come after it.
+  int count;
+  int width;
+  int height;
+  int left;  ///< From the pen, to the right.
+  int top;   ///< Above the baseline.
+};
+
+/// The default font's first face with pictures of some of its glyphs at one size of so many pixels, drawn in place of their outlines:
+/// each a frame around shades of grey, different for each glyph.
+std::string defaultFontWithBitmaps(int pixels, std::span<const BitmapGlyphs> runs) {
+  const std::string bytes = defaultFontBytes();
+  const std::size_t firstFace = facesOf(bytes).front();
+  std::map<std::string, std::string> tables;
+  for (std::uint32_t table = 0; table < numberAt(bytes, firstFace + 4, 2); ++table) {
+    const std::size_t entry = firstFace + 12 + 16 * table;
+    tables[bytes.substr(entry, 4)] = bytes.substr(numberAt(bytes, entry + 8, 4), numberAt(bytes, entry + 12, 4));
+  }
+  const auto put = [](std::string& to, std::int64_t value, int size) {
+    for (int byte = size - 1; byte >= 0; --byte) to += static_cast<char>(value >> (8 * byte) & 0xFF);
+  };
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  const sdl::FontHandle face(TTF_OpenFontIndex(file.path.c_str(), pixels, file.index));
+  // The locations of the strike's one size, its subtables (their glyphs, their format and their pictures' metrics) and its pictures.
+  const auto subtables = static_cast<std::int64_t>(runs.size());
+  std::string locations;
+  put(locations, 0x00020000, 4);
+  put(locations, 1, 4);
+  put(locations, 8 + 48, 4);
+  put(locations, 28 * subtables, 4);
+  put(locations, subtables, 4);
+  put(locations, 0, 4);
+  for (int metrics = 0; metrics < 2; ++metrics) {
+    for (const int value : {pixels, -pixels / 4, pixels, 1, 0, 0, 0, 0, pixels, 0, 0, 0}) put(locations, value, 1);
+  }
+  const auto glyphOf = [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character); };
+  put(locations, glyphOf(runs.front().first), 2);
+  put(locations, glyphOf(runs.back().first) + runs.back().count - 1, 2);
+  put(locations, pixels, 1);
+  put(locations, pixels, 1);
+  put(locations, 8, 1);
+  put(locations, 1, 1);
+  for (std::int64_t run = 0; run < subtables; ++run) {
+    put(locations, glyphOf(runs[run].first), 2);
+    put(locations, glyphOf(runs[run].first) + runs[run].count - 1, 2);
+    put(locations, 8 * subtables + 20 * run, 4);
+  }
+  std::string pictures;
+  put(pictures, 0x00020000, 4);
+  for (const BitmapGlyphs& run : runs) {
+    put(locations, 2, 2);
+    put(locations, 5, 2);
+    put(locations, static_cast<std::int64_t>(pictures.size()), 4);
+    put(locations, run.width * run.height, 4);
+    for (const int value : {run.height, run.width, run.left, run.top, pixels, 0, 0, run.height}) put(locations, value, 1);
+    for (int glyph = 0; glyph < run.count; ++glyph) {
+      for (int y = 0; y < run.height; ++y) {
+        for (int x = 0; x < run.width; ++x) {
+          const bool frame = x == 0 || y == 0 || x == run.width - 1 || y == run.height - 1;
+          pictures += static_cast<char>(frame || (x + y + glyph) % 7 == 0 ? 255 : (x * 16 + y + glyph) % 200);
+        }
       }
     }
-    folder_.write("gap.ttc", bytes);
-    path_ = folder_ / "gap.ttc";
+  }
+  tables["EBLC"] = locations;
+  tables["EBDT"] = pictures;
+  std::string font;
+  put(font, 0x00010000, 4);
+  put(font, static_cast<std::int64_t>(tables.size()), 2);
+  put(font, 0, 6);
+  std::string body;
+  for (const auto& [tag, table] : tables) {
+    font += tag;
+    put(font, 0, 4);
+    put(font, static_cast<std::int64_t>(12 + 16 * tables.size() + body.size()), 4);
+    put(font, static_cast<std::int64_t>(table.size()), 4);
+    body += table;
+    body.resize((body.size() + 3) / 4 * 4, '\0');
+  }
+  return font + body;
+}
+
+/// A font file alone in a folder that the font finder searches alone while the environment says so.
+class FontAlone {
+ public:
+  FontAlone(std::string_view name, std::string_view bytes) {
+    folder_.write(name, bytes);
+    path_ = folder_ / name;
     folder_.write("fonts.conf", "<?xml version='1.0'?><fontconfig><dir>" + folder_.path().string() + "</dir><cachedir>" +
                                     (folder_ / "cache") + "</cachedir></fontconfig>");
   }
@@ -1467,7 +1565,7 @@ TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
     Library& operator=(const Library&) = delete;
     ~Library() { TTF_Quit(); }
   } library;
-  const FontWithALineGap font;
+  const FontAlone font("gap.ttc", defaultFontWithALineGap());
   const auto typesetter = font.typesetter();
   ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
   for (const int size : {20, 33}) {
@@ -1482,6 +1580,64 @@ TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
       EXPECT_EQ(typesetter->height(text, style), lines * static_cast<float>(line->h)) << size << ": " << text;
     }
   }
+}
+
+/// The alpha of the pixels of a picture of one piece within the box around all that is inked, a row a string.
+std::vector<std::string> inkOf(sdl::Typesetter& typesetter, std::string_view text, float size) {
+  const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
+  if (picture.columns() * picture.rows() != 1) return {"a picture of many pieces"};
+  const auto image = typesetter.paint(picture, 0, 0);
+  const sdl::SurfaceHandle drawn(SDL_CreateRGBSurfaceWithFormatFrom(image->row(0).data(), image->width(), image->height(), 32,
+                                                                    image->width() * 4, sdl::Image::format));
+  return inkOf(*drawn);
+}
+
+// Glyphs that the face holds as pictures, which the font library renders, are drawn where the library places them on a line, with
+// the pixels that it gives them: reaching left of the pen and above the line, or within them, beside glyphs of outlines; and so once
+// the library has let go of the glyphs that it rendered, a text new to the glyph cache drawn as one drawn before.
+TEST(Typesetter, DrawsTheGlyphsThatTheFontLibraryRendersAsItPlacesThem) {
+  const struct Library {
+    Library() { EXPECT_EQ(TTF_Init(), 0); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { TTF_Quit(); }
+  } library;
+  constexpr int size = 20;
+  // More of the first than the library keeps the pixels of before it lets them go.
+  const BitmapGlyphs runs[] = {{U'\u4E00', 800, 16, 24, -2, 21}, {U'\u4E00' + 800, 200, 12, 9, 3, 11}};
+  const FontAlone font("bitmaps.ttf", defaultFontWithBitmaps(size, runs));
+  const auto typesetter = font.typesetter();
+  ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
+  const sdl::FontHandle face(TTF_OpenFont(font.path().c_str(), size));
+  ASSERT_TRUE(face);
+  TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
+  TTF_SetFontKerning(face.get(), 0);
+  const auto expectDrawnAsTheLibraryDraws = [&](const std::u32string& text, const std::string& when) {
+    const sdl::SurfaceHandle line(TTF_RenderUTF8_Blended(face.get(), utf8(text).c_str(), {255, 255, 255, 255}));
+    ASSERT_TRUE(line) << when;
+    EXPECT_EQ(inkOf(*typesetter, utf8(text), size), inkOf(*line)) << when;
+    int advances = 0;
+    for (const char32_t character : text) {
+      int advance = 0;
+      TTF_GlyphMetrics32(face.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+      advances += advance;
+    }
+    EXPECT_EQ(typesetter->measure(utf8(text), {.size = size}).width, static_cast<float>(advances)) << when;
+  };
+  const char32_t first = runs[0].first;
+  const char32_t second = runs[1].first;
+  expectDrawnAsTheLibraryDraws(std::u32string{first + 1}, "a glyph reaching out, first");
+  expectDrawnAsTheLibraryDraws(std::u32string{second + 1}, "a glyph within its place, first");
+  expectDrawnAsTheLibraryDraws(std::u32string{U'H', first + 2, second + 2, U'j', first + 3, U'H'}, "among glyphs of outlines");
+
+  std::u32string all;
+  for (int glyph = 0; glyph < runs[0].count; ++glyph) all += {first + static_cast<char32_t>(glyph), glyph % 20 == 19 ? U'\n' : U'行'};
+  const sdl::TextPicture picture = typesetter->picture(utf8(all), {.size = size}, {}, 1);
+  for (int row = 0; row < picture.rows(); ++row) {
+    for (int column = 0; column < picture.columns(); ++column) (void)typesetter->paint(picture, column, row);
+  }
+  expectDrawnAsTheLibraryDraws(std::u32string{U'H', second + 10, first + 10, U'j', second + 11, U'H'},
+                               "once the library let its glyphs go");
 }
 
 /// The alpha of a picture's pixels, painted a piece at a time as they are asked for; pieces above the row asked for last are let go.
@@ -1624,10 +1780,10 @@ TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
   EXPECT_LE(measuring.glyphBytes(), budget);
 }
 
-// The outlines that measuring a text keeps are those of its size alone, and go with the size: once more sizes were measured than
-// are kept open, so that every one closed and others opened where they were, the text is drawn at each size as a typesetter that
-// never measured it draws it.
-TEST(Typesetter, DrawsTheGlyphsThatItMeasuredAtSizesSinceClosedAsAFreshOneDoes) {
+// The outlines that measuring a text keeps, and the glyphs that drawing it renders, are those of its size alone, and go with the size:
+// once more sizes were measured or drawn than are kept open, so that every one closed and others opened where they were, the text is
+// drawn at each size as a typesetter that never met it draws it.
+TEST(Typesetter, DrawsTheGlyphsThatItMetAtSizesSinceClosedAsAFreshOneDoes) {
   const auto pixelsOf = [](sdl::Typesetter& typesetter, std::string_view text, float size) {
     const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
     const auto image = typesetter.paint(picture, 0, 0);
@@ -1636,11 +1792,19 @@ TEST(Typesetter, DrawsTheGlyphsThatItMeasuredAtSizesSinceClosedAsAFreshOneDoes) 
     return pixels;
   };
   const std::string text = "行会战今晚八点开始 jÅ";
-  sdl::Typesetter typesetter;
-  for (int size = 10; size < 10 + 65; ++size) typesetter.measure(text, {.size = static_cast<float>(size)});
-  for (const float size : {10.f, 11.f, 20.f, 41.f, 74.f}) {
-    sdl::Typesetter fresh;
-    EXPECT_EQ(pixelsOf(typesetter, text, size), pixelsOf(fresh, text, size)) << size;
+  for (const bool drawn : {false, true}) {
+    sdl::Typesetter typesetter;
+    for (int size = 10; size < 10 + 65; ++size) {
+      if (drawn) {
+        (void)pixelsOf(typesetter, text, static_cast<float>(size));
+      } else {
+        typesetter.measure(text, {.size = static_cast<float>(size)});
+      }
+    }
+    for (const float size : {10.f, 11.f, 20.f, 41.f, 74.f}) {
+      sdl::Typesetter fresh;
+      EXPECT_EQ(pixelsOf(typesetter, text, size), pixelsOf(fresh, text, size)) << size << (drawn ? ", drawn" : ", measured");
+    }
   }
 }
 
