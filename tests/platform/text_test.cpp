@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <unicode/ubrk.h>
 #include <unicode/uversion.h>
 
@@ -1537,11 +1538,11 @@ class FontAlone {
   const std::string& path() const { return path_; }
 
   /// Its typesetter finds no other font.
-  std::unique_ptr<sdl::Typesetter> typesetter() const {
+  std::unique_ptr<sdl::Typesetter> typesetter(std::size_t glyphBudget = std::size_t{8} << 20) const {
     const char* const was = std::getenv("FONTCONFIG_FILE");
     const std::optional<std::string> before = was ? std::optional<std::string>(was) : std::nullopt;
     setenv("FONTCONFIG_FILE", (folder_ / "fonts.conf").c_str(), 1);
-    auto typesetter = std::make_unique<sdl::Typesetter>();
+    auto typesetter = std::make_unique<sdl::Typesetter>(glyphBudget);
     // Its font is found when it is first asked for.
     (void)typesetter->measure("行", {});
     if (before) {
@@ -1638,6 +1639,34 @@ TEST(Typesetter, DrawsTheGlyphsThatTheFontLibraryRendersAsItPlacesThem) {
   }
   expectDrawnAsTheLibraryDraws(std::u32string{U'H', second + 10, first + 10, U'j', second + 11, U'H'},
                                "once the library let its glyphs go");
+}
+
+// The font library keeps few of the glyphs that it renders, however large those that the face holds as pictures: drawn one by one
+// through a glyph cache that keeps few of them, 300 glyphs of 100 by 100 pixels leave the process holding no more after them than
+// after the first 20, but for what the library may keep before it lets them go.
+TEST(Typesetter, LetsTheFontLibraryKeepFewOfTheGlyphsThatItRenders) {
+  const struct Library {
+    Library() { EXPECT_EQ(TTF_Init(), 0); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { TTF_Quit(); }
+  } library;
+  constexpr int size = 100;
+  const BitmapGlyphs runs[] = {{U'\u4E00', 300, size, size, 0, 90}};
+  const FontAlone font("large.ttf", defaultFontWithBitmaps(size, runs));
+  const auto typesetter = font.typesetter(20'000);
+  const auto draw = [&](char32_t from, char32_t to) {
+    for (char32_t character = from; character < to; ++character) {
+      const sdl::TextPicture picture = typesetter->picture(utf8({&character, 1}), {.size = size}, {}, 1);
+      ASSERT_EQ(picture.file->path, font.path());
+      (void)typesetter->paint(picture, 0, 0);
+    }
+  };
+  draw(runs[0].first, runs[0].first + 20);
+  const std::size_t before = mallinfo2().uordblks;
+  draw(runs[0].first + 20, runs[0].first + runs[0].count);
+  // Its allowance of pixels, a byte each, with a glyph's more.
+  EXPECT_LT(mallinfo2().uordblks, before + (std::size_t{384} << 10));
 }
 
 /// The alpha of a picture's pixels, painted a piece at a time as they are asked for; pieces above the row asked for last are let go.
