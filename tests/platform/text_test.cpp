@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <unicode/ubrk.h>
 #include <unicode/uversion.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1060,6 +1063,28 @@ TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
   TTF_Quit();
 }
 
+/// The character's picture as the font library blends it from the same face, alone on a line in a picture as large as `painted`, with
+/// its margin: on a surface that grows to take in what reaches left of the pen or above the line, cut to the picture as what is
+/// painted is.
+sdl::Image libraryPicture(TTF_Font& font, char32_t character, const sdl::TextPicture& picture, const sdl::Image& painted) {
+  sdl::Image expected(painted.width(), painted.height(), 0x00FFFFFF);
+  const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
+  if (!glyph) return expected;
+  int left = 0;
+  int top = 0;
+  TTF_GlyphMetrics32(&font, character, &left, nullptr, nullptr, &top, nullptr);
+  const int x = static_cast<int>(picture.margin) + std::min(0, left);
+  const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(&font) - top);
+  for (int row = 0; row < glyph->h; ++row) {
+    for (int column = 0; column < glyph->w; ++column) {
+      const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
+      if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
+      expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
+    }
+  }
+  return expected;
+}
+
 // Each glyph is painted as the font library blends it from the same face: every ideograph at the size of most labels, and at sizes
 // small and large a sample of them, with letters, digits, punctuation, marks, blanks and characters that the face lacks, each the
 // pixels of a picture of the character alone, to the bit.
@@ -1081,24 +1106,7 @@ TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
           typesetter.picture(utf8({&character, 1}), {.size = static_cast<float>(size)}, engine::HAlign::left, 1);
       if (picture.width == 0) continue;
       const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
-      // The library's glyph, on a surface that grows to take in what reaches left of the pen or above the line.
-      sdl::Image expected(painted->width(), painted->height(), 0x00FFFFFF);
-      const sdl::SurfaceHandle glyph(TTF_RenderGlyph32_Blended(font.get(), character, {255, 255, 255, 255}));
-      if (glyph) {
-        int left = 0;
-        int top = 0;
-        TTF_GlyphMetrics32(font.get(), character, &left, nullptr, nullptr, &top, nullptr);
-        const int x = static_cast<int>(picture.margin) + std::min(0, left);
-        const int y = static_cast<int>(picture.margin) + std::min(0, TTF_FontAscent(font.get()) - top);
-        for (int row = 0; row < glyph->h; ++row) {
-          for (int column = 0; column < glyph->w; ++column) {
-            const std::uint32_t alpha = static_cast<const std::uint32_t*>(glyph->pixels)[row * glyph->pitch / 4 + column] >> 24;
-            // Cut to the picture, as what is painted is.
-            if (alpha == 0 || y + row < 0 || y + row >= expected.height() || x + column < 0 || x + column >= expected.width()) continue;
-            expected.row(y + row)[x + column] = alpha << 24 | 0x00FFFFFF;
-          }
-        }
-      }
+      const sdl::Image expected = libraryPicture(*font, character, picture, *painted);
       for (int row = 0; row < painted->height(); ++row) {
         ASSERT_TRUE(std::ranges::equal(painted->row(row), expected.row(row)))
             << "size " << size << ", U+" << std::hex << static_cast<std::uint32_t>(character) << ", row " << std::dec << row;
@@ -1107,6 +1115,60 @@ TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
     }
   }
   EXPECT_GT(compared, 21'000);
+  TTF_Quit();
+}
+
+// A character that the face lacks is drawn as the face's box for it, its glyph of index 0, as the library draws it: from the outline
+// that measuring it kept, rendered anew once the glyph cache has let its glyph go, and measured where two others took its place in
+// the table of advances, at sizes small and large.
+TEST(Typesetter, DrawsACharacterThatTheFaceLacksAsTheFacesBoxWhateverWentBefore) {
+  using Before = void (*)(sdl::Typesetter&, char32_t, const engine::TextStyle&);
+  const struct {
+    const char* what;
+    Before before;
+  } cases[] = {
+      {"drawn first", [](sdl::Typesetter&, char32_t, const engine::TextStyle&) {}},
+      {"drawn again once its glyph was let go",
+       [](sdl::Typesetter& typesetter, char32_t lacked, const engine::TextStyle& style) {
+         (void)typesetter.paint(typesetter.picture(utf8({&lacked, 1}), style, {}, 1), 0, 0);
+         for (char32_t ideograph = 0x4E00; ideograph < 0x4E00 + 200; ++ideograph)
+           (void)typesetter.paint(typesetter.picture(utf8({&ideograph, 1}), style, {}, 1), 0, 0);
+       }},
+      {"after two ideographs that take its place in the table of advances",
+       [](sdl::Typesetter& typesetter, char32_t lacked, const engine::TextStyle& style) {
+         const char32_t place = lacked % 0x2000;
+         (void)typesetter.measure(utf8(std::u32string{0x6000 + place, 0x8000 + place}), style);
+       }},
+  };
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  ASSERT_EQ(TTF_Init(), 0);
+  for (const int size : {9, 20, 47}) {
+    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    ASSERT_TRUE(font);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    const engine::TextStyle style{.size = static_cast<float>(size)};
+    // A letter of a script that it lacks, an emoji and a character of private use.
+    for (const char32_t lacked : {U'\u1780', U'\U0001F600', U'\uE000'}) {
+      ASSERT_EQ(TTF_GlyphIsProvided32(font.get(), lacked), 0);
+      for (const auto& [what, before] : cases) {
+        std::array<char, 16> code{};
+        std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(lacked));
+        const std::string where = std::string(what) + ", " + code.data() + " at " + std::to_string(size) + " pixels";
+        // Keeping the glyphs of no more than about 20 ideographs.
+        sdl::Typesetter typesetter(20'000);
+        before(typesetter, lacked, style);
+        const sdl::TextPicture picture = typesetter.picture(utf8({&lacked, 1}), style, {}, 1);
+        const std::shared_ptr<const sdl::Image> painted = typesetter.paint(picture, 0, 0);
+        const sdl::Image box = libraryPicture(*font, lacked, picture, *painted);
+        bool inked = false;
+        for (int row = 0; row < box.height(); ++row)
+          inked = inked || std::ranges::any_of(box.row(row), [](std::uint32_t pixel) { return pixel >> 24 != 0; });
+        ASSERT_TRUE(inked) << where;
+        for (int row = 0; row < painted->height(); ++row)
+          ASSERT_TRUE(std::ranges::equal(painted->row(row), box.row(row))) << where << ", row " << row;
+      }
+    }
+  }
   TTF_Quit();
 }
 
@@ -1341,36 +1403,134 @@ TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
   }
 }
 
-/// The default font's file, its faces asking for a wide gap between lines, alone in a folder that the font finder searches alone while
-/// the environment says so.
-class FontWithALineGap {
- public:
-  FontWithALineGap() {
-    std::ifstream file(sdl::findFont("微软雅黑").path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    const auto number = [&](std::size_t at, int size) {
-      std::uint32_t value = 0;
-      for (int byte = 0; byte < size; ++byte) value = value << 8 | static_cast<unsigned char>(bytes.at(at + byte));
-      return value;
-    };
-    // Each face's table of tables, of which a collection of faces lists where they lie.
-    std::vector<std::size_t> faces{0};
-    if (bytes.starts_with("ttcf")) {
-      faces.clear();
-      for (std::uint32_t face = 0; face < number(8, 4); ++face) faces.push_back(number(12 + 4 * face, 4));
+/// The bytes of the default font's file.
+std::string defaultFontBytes() {
+  std::ifstream file(sdl::findFont("微软雅黑").path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The big-endian number of `size` bytes at `at`.
+std::uint32_t numberAt(std::string_view bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int byte = 0; byte < size; ++byte) value = value << 8 | static_cast<unsigned char>(bytes.at(at + byte));
+  return value;
+}
+
+/// Where each face's table of tables lies, of which a collection of faces lists where they lie.
+std::vector<std::size_t> facesOf(std::string_view bytes) {
+  if (!bytes.starts_with("ttcf")) return {0};
+  std::vector<std::size_t> faces;
+  for (std::uint32_t face = 0; face < numberAt(bytes, 8, 4); ++face) faces.push_back(numberAt(bytes, 12 + 4 * face, 4));
+  return faces;
+}
+
+/// The default font's file, its faces asking for a wide gap between lines.
+std::string defaultFontWithALineGap() {
+  std::string bytes = defaultFontBytes();
+  for (const std::size_t face : facesOf(bytes)) {
+    for (std::uint32_t table = 0; table < numberAt(bytes, face + 4, 2); ++table) {
+      const std::size_t entry = face + 12 + 16 * table;
+      const std::size_t at = numberAt(bytes, entry + 8, 4);
+      // The gap of the horizontal header, and the typographic one beside it.
+      const std::string_view tag = std::string_view(bytes).substr(entry, 4);
+      if (tag == "hhea") bytes.replace(at + 8, 2, "\x04\x00", 2);
+      if (tag == "OS/2") bytes.replace(at + 72, 2, "\x04\x00", 2);
     }
-    for (const std::size_t face : faces) {
-      for (std::uint32_t table = 0; table < number(face + 4, 2); ++table) {
-        const std::size_t entry = face + 12 + 16 * table;
-        const std::size_t at = number(entry + 8, 4);
-        // The gap of the horizontal header, and the typographic one beside it.
-        const std::string_view tag = std::string_view(bytes).substr(entry, 4);
-        if (tag == "hhea") bytes.replace(at + 8, 2, "\x04\x00", 2);
-        if (tag == "OS/2") bytes.replace(at + 72, 2, "\x04\x00", 2);
+  }
+  return bytes;
+}
+
+/// Glyphs that a face holds as pictures at one size, as grey levels, beside their outlines: each as wide and high as the others,
+/// placed alike.
+struct BitmapGlyphs {
+  char32_t first;  ///< The character of the first; those that follow it in the face come after it.
+  int count;
+  int width;
+  int height;
+  int left;  ///< From the pen, to the right.
+  int top;   ///< Above the baseline.
+};
+
+/// The default font's first face with pictures of some of its glyphs at one size of so many pixels, drawn in place of their outlines:
+/// each a frame around shades of grey, different for each glyph.
+std::string defaultFontWithBitmaps(int pixels, std::span<const BitmapGlyphs> runs) {
+  const std::string bytes = defaultFontBytes();
+  const std::size_t firstFace = facesOf(bytes).front();
+  std::map<std::string, std::string> tables;
+  for (std::uint32_t table = 0; table < numberAt(bytes, firstFace + 4, 2); ++table) {
+    const std::size_t entry = firstFace + 12 + 16 * table;
+    tables[bytes.substr(entry, 4)] = bytes.substr(numberAt(bytes, entry + 8, 4), numberAt(bytes, entry + 12, 4));
+  }
+  const auto put = [](std::string& to, std::int64_t value, int size) {
+    for (int byte = size - 1; byte >= 0; --byte) to += static_cast<char>(value >> (8 * byte) & 0xFF);
+  };
+  const sdl::FontFile file = sdl::findFont("微软雅黑");
+  const sdl::FontHandle face(TTF_OpenFontIndex(file.path.c_str(), pixels, file.index));
+  // The locations of the strike's one size, its subtables (their glyphs, their format and their pictures' metrics) and its pictures.
+  const auto subtables = static_cast<std::int64_t>(runs.size());
+  std::string locations;
+  put(locations, 0x00020000, 4);
+  put(locations, 1, 4);
+  put(locations, 8 + 48, 4);
+  put(locations, 28 * subtables, 4);
+  put(locations, subtables, 4);
+  put(locations, 0, 4);
+  for (int metrics = 0; metrics < 2; ++metrics) {
+    for (const int value : {pixels, -pixels / 4, pixels, 1, 0, 0, 0, 0, pixels, 0, 0, 0}) put(locations, value, 1);
+  }
+  const auto glyphOf = [&](char32_t character) { return TTF_GlyphIsProvided32(face.get(), character); };
+  put(locations, glyphOf(runs.front().first), 2);
+  put(locations, glyphOf(runs.back().first) + runs.back().count - 1, 2);
+  put(locations, pixels, 1);
+  put(locations, pixels, 1);
+  put(locations, 8, 1);
+  put(locations, 1, 1);
+  for (std::int64_t run = 0; run < subtables; ++run) {
+    put(locations, glyphOf(runs[run].first), 2);
+    put(locations, glyphOf(runs[run].first) + runs[run].count - 1, 2);
+    put(locations, 8 * subtables + 20 * run, 4);
+  }
+  std::string pictures;
+  put(pictures, 0x00020000, 4);
+  for (const BitmapGlyphs& run : runs) {
+    put(locations, 2, 2);
+    put(locations, 5, 2);
+    put(locations, static_cast<std::int64_t>(pictures.size()), 4);
+    put(locations, run.width * run.height, 4);
+    for (const int value : {run.height, run.width, run.left, run.top, pixels, 0, 0, run.height}) put(locations, value, 1);
+    for (int glyph = 0; glyph < run.count; ++glyph) {
+      for (int y = 0; y < run.height; ++y) {
+        for (int x = 0; x < run.width; ++x) {
+          const bool frame = x == 0 || y == 0 || x == run.width - 1 || y == run.height - 1;
+          pictures += static_cast<char>(frame || (x + y + glyph) % 7 == 0 ? 255 : (x * 16 + y + glyph) % 200);
+        }
       }
     }
-    folder_.write("gap.ttc", bytes);
-    path_ = folder_ / "gap.ttc";
+  }
+  tables["EBLC"] = locations;
+  tables["EBDT"] = pictures;
+  std::string font;
+  put(font, 0x00010000, 4);
+  put(font, static_cast<std::int64_t>(tables.size()), 2);
+  put(font, 0, 6);
+  std::string body;
+  for (const auto& [tag, table] : tables) {
+    font += tag;
+    put(font, 0, 4);
+    put(font, static_cast<std::int64_t>(12 + 16 * tables.size() + body.size()), 4);
+    put(font, static_cast<std::int64_t>(table.size()), 4);
+    body += table;
+    body.resize((body.size() + 3) / 4 * 4, '\0');
+  }
+  return font + body;
+}
+
+/// A font file alone in a folder that the font finder searches alone while the environment says so.
+class FontAlone {
+ public:
+  FontAlone(std::string_view name, std::string_view bytes) {
+    folder_.write(name, bytes);
+    path_ = folder_ / name;
     folder_.write("fonts.conf", "<?xml version='1.0'?><fontconfig><dir>" + folder_.path().string() + "</dir><cachedir>" +
                                     (folder_ / "cache") + "</cachedir></fontconfig>");
   }
@@ -1378,11 +1538,11 @@ class FontWithALineGap {
   const std::string& path() const { return path_; }
 
   /// Its typesetter finds no other font.
-  std::unique_ptr<sdl::Typesetter> typesetter() const {
+  std::unique_ptr<sdl::Typesetter> typesetter(std::size_t glyphBudget = std::size_t{8} << 20) const {
     const char* const was = std::getenv("FONTCONFIG_FILE");
     const std::optional<std::string> before = was ? std::optional<std::string>(was) : std::nullopt;
     setenv("FONTCONFIG_FILE", (folder_ / "fonts.conf").c_str(), 1);
-    auto typesetter = std::make_unique<sdl::Typesetter>();
+    auto typesetter = std::make_unique<sdl::Typesetter>(glyphBudget);
     // Its font is found when it is first asked for.
     (void)typesetter->measure("行", {});
     if (before) {
@@ -1406,7 +1566,7 @@ TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
     Library& operator=(const Library&) = delete;
     ~Library() { TTF_Quit(); }
   } library;
-  const FontWithALineGap font;
+  const FontAlone font("gap.ttc", defaultFontWithALineGap());
   const auto typesetter = font.typesetter();
   ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
   for (const int size : {20, 33}) {
@@ -1421,6 +1581,92 @@ TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
       EXPECT_EQ(typesetter->height(text, style), lines * static_cast<float>(line->h)) << size << ": " << text;
     }
   }
+}
+
+/// The alpha of the pixels of a picture of one piece within the box around all that is inked, a row a string.
+std::vector<std::string> inkOf(sdl::Typesetter& typesetter, std::string_view text, float size) {
+  const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
+  if (picture.columns() * picture.rows() != 1) return {"a picture of many pieces"};
+  const auto image = typesetter.paint(picture, 0, 0);
+  const sdl::SurfaceHandle drawn(SDL_CreateRGBSurfaceWithFormatFrom(image->row(0).data(), image->width(), image->height(), 32,
+                                                                    image->width() * 4, sdl::Image::format));
+  return inkOf(*drawn);
+}
+
+// Glyphs that the face holds as pictures, which the font library renders, are drawn where the library places them on a line, with
+// the pixels that it gives them: reaching left of the pen and above the line, or within them, beside glyphs of outlines; and so once
+// the library has let go of the glyphs that it rendered, a text new to the glyph cache drawn as one drawn before.
+TEST(Typesetter, DrawsTheGlyphsThatTheFontLibraryRendersAsItPlacesThem) {
+  const struct Library {
+    Library() { EXPECT_EQ(TTF_Init(), 0); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { TTF_Quit(); }
+  } library;
+  constexpr int size = 20;
+  // More of the first than the library keeps the pixels of before it lets them go.
+  const BitmapGlyphs runs[] = {{U'\u4E00', 800, 16, 24, -2, 21}, {U'\u4E00' + 800, 200, 12, 9, 3, 11}};
+  const FontAlone font("bitmaps.ttf", defaultFontWithBitmaps(size, runs));
+  const auto typesetter = font.typesetter();
+  ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
+  const sdl::FontHandle face(TTF_OpenFont(font.path().c_str(), size));
+  ASSERT_TRUE(face);
+  TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
+  TTF_SetFontKerning(face.get(), 0);
+  const auto expectDrawnAsTheLibraryDraws = [&](const std::u32string& text, const std::string& when) {
+    const sdl::SurfaceHandle line(TTF_RenderUTF8_Blended(face.get(), utf8(text).c_str(), {255, 255, 255, 255}));
+    ASSERT_TRUE(line) << when;
+    EXPECT_EQ(inkOf(*typesetter, utf8(text), size), inkOf(*line)) << when;
+    int advances = 0;
+    for (const char32_t character : text) {
+      int advance = 0;
+      TTF_GlyphMetrics32(face.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+      advances += advance;
+    }
+    EXPECT_EQ(typesetter->measure(utf8(text), {.size = size}).width, static_cast<float>(advances)) << when;
+  };
+  const char32_t first = runs[0].first;
+  const char32_t second = runs[1].first;
+  expectDrawnAsTheLibraryDraws(std::u32string{first + 1}, "a glyph reaching out, first");
+  expectDrawnAsTheLibraryDraws(std::u32string{second + 1}, "a glyph within its place, first");
+  expectDrawnAsTheLibraryDraws(std::u32string{U'H', first + 2, second + 2, U'j', first + 3, U'H'}, "among glyphs of outlines");
+
+  std::u32string all;
+  for (int glyph = 0; glyph < runs[0].count; ++glyph) all += {first + static_cast<char32_t>(glyph), glyph % 20 == 19 ? U'\n' : U'行'};
+  const sdl::TextPicture picture = typesetter->picture(utf8(all), {.size = size}, {}, 1);
+  for (int row = 0; row < picture.rows(); ++row) {
+    for (int column = 0; column < picture.columns(); ++column) (void)typesetter->paint(picture, column, row);
+  }
+  expectDrawnAsTheLibraryDraws(std::u32string{U'H', second + 10, first + 10, U'j', second + 11, U'H'},
+                               "once the library let its glyphs go");
+}
+
+// The font library keeps few of the glyphs that it renders, however large those that the face holds as pictures: drawn one by one
+// through a glyph cache that keeps few of them, 300 glyphs of 100 by 100 pixels leave the process holding no more after them than
+// after the first 20, but for what the library may keep before it lets them go.
+TEST(Typesetter, LetsTheFontLibraryKeepFewOfTheGlyphsThatItRenders) {
+  const struct Library {
+    Library() { EXPECT_EQ(TTF_Init(), 0); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { TTF_Quit(); }
+  } library;
+  constexpr int size = 100;
+  const BitmapGlyphs runs[] = {{U'\u4E00', 300, size, size, 0, 90}};
+  const FontAlone font("large.ttf", defaultFontWithBitmaps(size, runs));
+  const auto typesetter = font.typesetter(20'000);
+  const auto draw = [&](char32_t from, char32_t to) {
+    for (char32_t character = from; character < to; ++character) {
+      const sdl::TextPicture picture = typesetter->picture(utf8({&character, 1}), {.size = size}, {}, 1);
+      ASSERT_EQ(picture.file->path, font.path());
+      (void)typesetter->paint(picture, 0, 0);
+    }
+  };
+  draw(runs[0].first, runs[0].first + 20);
+  const std::size_t before = mallinfo2().uordblks;
+  draw(runs[0].first + 20, runs[0].first + runs[0].count);
+  // Its allowance of pixels, a byte each, with a glyph's more.
+  EXPECT_LT(mallinfo2().uordblks, before + (std::size_t{384} << 10));
 }
 
 /// The alpha of a picture's pixels, painted a piece at a time as they are asked for; pieces above the row asked for last are let go.
@@ -1563,10 +1809,10 @@ TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
   EXPECT_LE(measuring.glyphBytes(), budget);
 }
 
-// The outlines that measuring a text keeps are those of its size alone, and go with the size: once more sizes were measured than
-// are kept open, so that every one closed and others opened where they were, the text is drawn at each size as a typesetter that
-// never measured it draws it.
-TEST(Typesetter, DrawsTheGlyphsThatItMeasuredAtSizesSinceClosedAsAFreshOneDoes) {
+// The outlines that measuring a text keeps, and the glyphs that drawing it renders, are those of its size alone, and go with the size:
+// once more sizes were measured or drawn than are kept open, so that every one closed and others opened where they were, the text is
+// drawn at each size as a typesetter that never met it draws it.
+TEST(Typesetter, DrawsTheGlyphsThatItMetAtSizesSinceClosedAsAFreshOneDoes) {
   const auto pixelsOf = [](sdl::Typesetter& typesetter, std::string_view text, float size) {
     const sdl::TextPicture picture = typesetter.picture(text, {.size = size}, {}, 1);
     const auto image = typesetter.paint(picture, 0, 0);
@@ -1575,11 +1821,19 @@ TEST(Typesetter, DrawsTheGlyphsThatItMeasuredAtSizesSinceClosedAsAFreshOneDoes) 
     return pixels;
   };
   const std::string text = "行会战今晚八点开始 jÅ";
-  sdl::Typesetter typesetter;
-  for (int size = 10; size < 10 + 65; ++size) typesetter.measure(text, {.size = static_cast<float>(size)});
-  for (const float size : {10.f, 11.f, 20.f, 41.f, 74.f}) {
-    sdl::Typesetter fresh;
-    EXPECT_EQ(pixelsOf(typesetter, text, size), pixelsOf(fresh, text, size)) << size;
+  for (const bool drawn : {false, true}) {
+    sdl::Typesetter typesetter;
+    for (int size = 10; size < 10 + 65; ++size) {
+      if (drawn) {
+        (void)pixelsOf(typesetter, text, static_cast<float>(size));
+      } else {
+        typesetter.measure(text, {.size = static_cast<float>(size)});
+      }
+    }
+    for (const float size : {10.f, 11.f, 20.f, 41.f, 74.f}) {
+      sdl::Typesetter fresh;
+      EXPECT_EQ(pixelsOf(typesetter, text, size), pixelsOf(fresh, text, size)) << size << (drawn ? ", drawn" : ", measured");
+    }
   }
 }
 

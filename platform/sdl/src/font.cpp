@@ -165,16 +165,21 @@ void Font::measure(KnownAdvance& place, char32_t character) {
   TTF_Font& font = face_.at(size_);
   if (place.character == KnownAdvance{}.character) {
     // A character met first in a place that no other has taken yet, as most are.
-    place = {character, loadAdvance(font, character, std::max(0, TTF_GlyphIsProvided32(&font, character)))};
+    place = {character, loadAdvance(font, character, glyphIndex(font, character))};
   } else {
     place = {character, glyphAdvance(font, character)};
   }
   face_.read();
 }
 
+int Font::glyphIndex(TTF_Font& font, char32_t character) {
+  // The index of a character that the face lacks is 0: the face's box, which the library draws for it.
+  return std::max(0, TTF_GlyphIsProvided32(&font, character));
+}
+
 int Font::loadAdvance(TTF_Font& font, char32_t character, int glyph) {
   // The library measures a glyph of an outline from the hinted outline, rounded up to whole pixels: loaded by the face that renders
-  // it, the outline is kept for it to be rendered. A character that the face lacks has the glyph of index 0.
+  // it, the outline is kept for it to be rendered.
   if (const FT_GlyphSlotRec* const slot = face_.outlineLoaded(glyph, size_)) {
     glyphs_.keep(*this, character, slot->outline);
     return static_cast<int>((slot->metrics.horiAdvance + 63) / 64);
@@ -186,9 +191,9 @@ int Font::loadAdvance(TTF_Font& font, char32_t character, int glyph) {
 
 int Font::glyphAdvance(TTF_Font& font, char32_t character) {
   // However the characters of a text fall in the table above, those that it has let go are looked up by their glyph, without
-  // loading the glyph again: the library keeps few glyphs of its own. A character that the face lacks has the glyph of index 0.
+  // loading the glyph again: the library keeps few glyphs of its own.
   constexpr std::int16_t unknownAdvance = std::numeric_limits<std::int16_t>::min();
-  const auto glyph = static_cast<std::size_t>(std::max(0, TTF_GlyphIsProvided32(&font, character)));
+  const auto glyph = static_cast<std::size_t>(glyphIndex(font, character));
   if (glyph >= glyphAdvances_.size()) {
     // Grown so as never to hold room for more than the 65,536 glyphs that a face can have.
     constexpr std::size_t mostGlyphs = std::size_t{1} << 16;
@@ -221,8 +226,7 @@ Glyph Font::render(char32_t character, const KeptOutline* kept) {
     }
   }
   TTF_Font& font = face_.at(size_);
-  // A character that the face lacks has the glyph of index 0, as the library draws it.
-  const FT_GlyphSlotRec* const slot = face_.outlineRendered(std::max(0, TTF_GlyphIsProvided32(&font, character)), size_);
+  const FT_GlyphSlotRec* const slot = face_.outlineRendered(glyphIndex(font, character), size_);
   face_.read();
   if (slot) return glyphOf(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
   const SurfaceHandle surface(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));

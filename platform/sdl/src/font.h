@@ -140,6 +140,8 @@ class Font {
   /// Two places for each character, the one met more lately first.
   using Advances = std::array<std::array<KnownAdvance, 2>, 8192>;
 
+  /// The index of the character's glyph in the face, as the library finds it.
+  static int glyphIndex(TTF_Font& font, char32_t character);
   /// Puts the character's advance in that place, as the font library tells it, apart from the table's own path.
   void measure(KnownAdvance& place, char32_t character);
   /// The advance of the character's glyph, which characters of the same glyph share.
