@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The making of a Debian root and the running of a script in it, with this tree mounted at /src, for .ci/debian12 and
 # .ci/debian13, which source this:
 #
