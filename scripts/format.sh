@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Formats the C++ sources with clang-format 14; with --check it only fails if one of the tracked sources is not formatted.
-# The sources hold to what version 14 writes, which Debian 12 packages; other versions write some lines otherwise, so they are
-# refused with a line that says so.
+# The sources hold to what version 14 writes; other versions write some lines otherwise. scripts/clang-format.sh fetches the one
+# binary that formats them on Debian 12 and 13 alike, or says in one line why it cannot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-clang_format=$(scripts/llvm-tool.sh clang-format 14 \
-  "the sources are formatted as it formats them, and other versions format some lines otherwise (on Debian 12: clang-format-14)")
+clang_format=$(scripts/clang-format.sh "$0")
 mode=(-i)
 done="Formatted"
 # Formatting takes in new sources as well; the check reads what is committed or staged, whatever else lies in the tree.

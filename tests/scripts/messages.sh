@@ -12,7 +12,7 @@ mkdir "$tree"
 cp -r "$(dirname "$0")"/../../{.ci,scripts,run.sh,test.sh} "$tree/"
 
 mkdir "$work/bin"
-for tool in awk bash cat chown cp date dirname env grep head mkdir mktemp rm sed sleep stat tail touch true; do
+for tool in awk bash cat chmod chown cp date dirname env grep gzip head mkdir mktemp mv rm sed sha256sum sleep stat tail tar touch true; do
   ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 
@@ -80,7 +80,32 @@ if [[ $STUB_SUDO != nopasswd && ! -e $STUB_WORK/sudo.ticket ]]; then
 fi >&2
 [[ -n $validate ]] || exec "$@"
 STUB
-chmod +x "$work"/bin/{id,dpkg-query,apt-get,sudo.stub}
+# The machine is x86-64 Linux unless STUB_MACHINE says otherwise.
+cat >"$work/bin/uname" <<'STUB'
+#!/usr/bin/env bash
+case $* in
+  -s) echo Linux ;;
+  -m) echo "${STUB_MACHINE:-x86_64}" ;;
+  *) echo "uname stub: $*" >&2; exit 2 ;;
+esac
+STUB
+# As Debian's npm 9 says it, where the registry cannot be reached; otherwise it packs a clang-format that is not the pinned one.
+cat >"$work/bin/npm" <<'STUB'
+#!/usr/bin/env bash
+if [[ ${STUB_NPM-} == unreachable ]]; then
+  echo "npm ERR! code ECONNREFUSED"
+  echo "npm ERR! syscall connect"
+  echo "npm ERR! errno ECONNREFUSED"
+  echo "npm ERR! FetchError: request to http://registry.test/clang-format failed, reason: connect ECONNREFUSED 127.0.0.1:9"
+  exit 1
+fi >&2
+mkdir -p package/bin/linux_x64
+echo "clang-format version 14.0.0, or so it says" >package/bin/linux_x64/clang-format
+tar -czf clang-format-1.6.0.tgz package
+rm -r package
+echo clang-format-1.6.0.tgz
+STUB
+chmod +x "$work"/bin/{id,dpkg-query,apt-get,sudo.stub,uname,npm}
 
 # One line to a case: where it runs (at a terminal, without one, or either), the user's id, sudo's stub (none: not installed),
 # apt-get's, the command, its status, and what it must say on standard error; apt-get must not have run where it says nothing
@@ -94,6 +119,9 @@ aptFailed='scripts/install-packages.sh: apt-get failed with 100 while installing
 lists="scripts/install-packages.sh: installing clang takes apt's package lists, and"
 unreachable="apt-get reached none of its sources (http://mirror.test/debian/dists/stable/InRelease: Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused))"
 unreachableSaid='Err:1 http://mirror.test/debian stable InRelease\n  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)\nErr:2 http://security.test/debian stable-security InRelease\n  Unable to connect to 127.0.0.1:9:\nReading package lists...\nW: Failed to fetch http://mirror.test/debian/dists/stable/InRelease  Could not connect to 127.0.0.1:9 (127.0.0.1). - connect (111: Connection refused)\nW: Failed to fetch http://security.test/debian/dists/stable-security/InRelease  Unable to connect to 127.0.0.1:9:\nW: Some index files failed to download. They have been ignored, or old ones used instead.'
+formatting="the formatting check needs clang-format 14, and"
+npmUnreachable="npm could not fetch clang-format@1.6.0, which holds it (FetchError: request to http://registry.test/clang-format failed, reason: connect ECONNREFUSED 127.0.0.1:9)\nnpm ERR! code ECONNREFUSED\nnpm ERR! syscall connect\nnpm ERR! errno ECONNREFUSED\nnpm ERR! FetchError: request to http://registry.test/clang-format failed, reason: connect ECONNREFUSED 127.0.0.1:9"
+notPinned="the clang-format of clang-format@1.6.0 is not the one that was pinned (its SHA-256 is not 835a53ccb6b01d3b4998be35f0705bc522931d4759e7d2430880279783c3f9db)"
 cases=(
   "any|1000|none|works|scripts/install-packages.sh clang|1|$installing sudo is not installed: run it as root, or install sudo"
   "none|1000|wrong-password|works|scripts/install-packages.sh clang|1|$installing $noTerminal"
@@ -112,6 +140,12 @@ cases=(
   "any|1000|none|works|.ci/run|1|$ci sudo is not installed: run it as root, or install sudo"
   "root|0|none|unreachable|.ci/debian13|1|.ci/debian13: finding the Debian mirror that apt uses takes apt's package lists, and $unreachable\n$unreachableSaid"
   "any|1000|nopasswd|works|./run.sh guild nowhere|1|layout-viewer: \"nowhere\" is neither a feature nor a class; --help tells more"
+  # The formatter is one binary, fetched with npm and held to its digest; .ci/run says first, before any step, that it has none.
+  "any|1000|none|works|STUB_NPM=unreachable scripts/format.sh --check|1|scripts/format.sh: $formatting $npmUnreachable"
+  "any|1000|none|works|scripts/format.sh --check|1|scripts/format.sh: $formatting $notPinned"
+  "any|0|none|works|STUB_NPM=unreachable .ci/run|1|.ci/run: $formatting $npmUnreachable"
+  "any|1000|nopasswd|works|.ci/run|1|.ci/run: $formatting $notPinned"
+  "any|1000|none|works|STUB_MACHINE=aarch64 scripts/format.sh --check|1|clang-format 14 is needed (clang-format is not installed): the sources are formatted as it formats them, and other versions format some lines otherwise (on Debian 12: clang-format-14)"
 )
 
 # The viewer knows one feature, of one layout.
@@ -176,7 +210,9 @@ for case in "${cases[@]}"; do
   ranApt=no
   [[ ! -e $work/apt-get.ran ]] || ranApt=yes
   # .ci/run says nothing on standard output before it has begun, not even its time.
-  [[ $command != .ci/run || -z $outLines ]] || gotSaid+=$'\n(standard output) '$outLines
+  [[ $command != *.ci/run || -z $outLines ]] || gotSaid+=$'\n(standard output) '$outLines
+  # Nor does a formatter that is held to be wrong stay where the next run would take it.
+  [[ ! -e $tree/build-tools/clang-format-14/clang-format ]] || gotSaid+=$'\n(a clang-format was kept)'
   if [[ $got != "$status" || $gotSaid != "$said" || $ranApt != "$expectApt" ]]; then
     failed "$(printf '%s, %s, uid %s, sudo %s, apt-get %s\n  status %s (expected %s), apt-get ran: %s (expected %s)\n  said:     %s\n  expected: %s' \
       "$command" "$where" "$uid" "$sudo" "$apt" "$got" "$status" "$ranApt" "$expectApt" "$gotSaid" "$said")"
@@ -194,9 +230,9 @@ for names in "guild nowhere" "guild"; do
   [[ $(pictures) == "$expected" ]] || failed "./run.sh $names (status $got) left build/pictures with $(pictures), not $expected"
 done
 
-# What .ci/debian13 makes in a tree that is not root's, but for the Debian 13 root, is the tree's owner's once it ends. The
-# tools that it makes the root, mounts and builds with are stubs: the builds make their folders as root, in the folders that the
-# mounts would put in the tree.
+# What .ci/debian12 and .ci/debian13 make in a tree that is not root's, but for the root, is the tree's owner's once they end.
+# The tools that they make the root, mount and build with are stubs: the builds make their folders as root, in the folders that
+# the mounts would put in the tree.
 if [[ -n $asRoot ]]; then
   cat >"$work/bin/debootstrap" <<'STUB'
 #!/usr/bin/env bash
@@ -210,18 +246,23 @@ exec "$@"
 STUB
   cat >"$work/bin/chroot" <<'STUB'
 #!/usr/bin/env bash
-for folder in build build-clang; do mkdir -p "$1/../$folder/CMakeFiles" && touch "$1/../$folder/CMakeCache.txt"; done
+for folder in build build-clang; do
+  [[ ! -d $1/../$folder ]] || { mkdir -p "$1/../$folder/CMakeFiles" && touch "$1/../$folder/CMakeCache.txt"; }
+done
 STUB
   printf '#!/usr/bin/env bash\n' >"$work/bin/mount"
   for tool in mountpoint umount; do ln -s mount "$work/bin/$tool"; done
   ln -s "$(type -P nproc)" "$work/bin/nproc"
   chmod +x "$work"/bin/{debootstrap,unshare,chroot,mount}
-  rm -rf "$tree/build" "$tree/build-debian13"
-  chown -R 1000:1000 "$tree"
-  MIRROR=http://mirror.test/debian inTree root 0 none works .ci/debian13
-  notOwned=$(find "$tree" -path "$tree/build-debian13/root" -prune -o ! -user 1000 -print)
-  [[ $got == 0 && -z $notOwned ]] || failed ".ci/debian13 (status $got, said: $gotSaid) left these to root: ${notOwned//$'\n'/ }"
+  for version in 12 13; do
+    rm -rf "$tree"/build "$tree"/build-* "$tree/build-debian$version"
+    chown -R 1000:1000 "$tree"
+    MIRROR=http://mirror.test/debian inTree root 0 none works ".ci/debian$version"
+    notOwned=$(find "$tree" -path "$tree/build-debian$version/root" -prune -o ! -user 1000 -print)
+    [[ $got == 0 && -z $notOwned ]] ||
+      failed ".ci/debian$version (status $got, said: $gotSaid) left these to root: ${notOwned//$'\n'/ }"
+  done
 fi
 
-echo "${#cases[@]} cases and what ./run.sh and .ci/debian13 leave, $failures failed"
+echo "${#cases[@]} cases and what ./run.sh, .ci/debian12 and .ci/debian13 leave, $failures failed"
 ((failures == 0))
