@@ -153,7 +153,7 @@ class Engine {
   class Sheets;
 
   /// Lists a widget made while its thread had no engine as one that takes pictures from this engine's frame cache, so that it lets go
-  /// of them as the engine goes. It may throw `std::bad_alloc`, which leaves the list as it was.
+  /// of them as the engine goes. It may throw `std::bad_alloc`, which leaves the list holding the widgets that it held.
   void list(PictureWidget& widget);
   /// Drops from that list the widgets that are gone and those listed twice, and leaves it room for as many more as it holds. It may
   /// throw `std::bad_alloc`, which leaves the list holding the same widgets.
