@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -216,9 +217,21 @@ void Engine::update(float seconds) {
 }
 
 void Engine::list(PictureWidget& widget) {
-  // Those that are gone make room first, so that the list grows only with the widgets that are there.
-  if (strangers_.size() == strangers_.capacity()) std::erase_if(strangers_, [](const WeakNode& stranger) { return !stranger.get(); });
+  if (strangers_.size() == strangers_.capacity()) makeRoomForStrangers();
   strangers_.emplace_back(widget);
+}
+
+void Engine::makeRoomForStrangers() {
+  // Those that are gone, and those listed again as they came back from another engine, make room first, so that the list holds each
+  // widget that is there once, and grows only with them.
+  std::sort(strangers_.begin(), strangers_.end(),
+            [](const WeakNode& one, const WeakNode& other) { return std::less<>()(one.get(), other.get()); });
+  strangers_.erase(std::unique(strangers_.begin(), strangers_.end(),
+                               [](const WeakNode& one, const WeakNode& other) { return one.get() == other.get(); }),
+                   strangers_.end());
+  std::erase_if(strangers_, [](const WeakNode& stranger) { return !stranger.get(); });
+  // At least half the room free, so that the next look through the list is as many listings away as the widgets that it holds.
+  if (strangers_.size() > strangers_.capacity() / 2) strangers_.reserve(2 * strangers_.capacity());
 }
 
 void Engine::checkThread(const char* call) const { threads::check(thread_, call, "engine"); }

@@ -569,6 +569,27 @@ TEST(SceneOfNoEngine, AWidgetLetsGoOfThePicturesOfAnEngineThatIsGone) {
     scene.removeAllChildren();
     engine.reset();
   }
+  // Of many widgets that an engine listed, among others that went meanwhile and some that came back from an inner engine and were
+  // listed again, each that is there lets go of its pictures as the engine goes, however often the list made room.
+  {
+    std::vector<std::unique_ptr<ImageView>> images(300);
+    for (auto& image : images) image = std::make_unique<ImageView>();
+    std::optional<Engine> engine;
+    withPictures(engine);
+    for (std::size_t at = 0; at < images.size(); ++at) {
+      images[at]->setFrame("key.png");
+      if (at % 3 == 2) images[at / 3].reset();
+      if (at % 5 == 4 && images[at - 4]) {
+        std::optional<Engine> inner;
+        withPictures(inner);
+        images[at - 4]->setFrame("key.png");
+        inner.reset();
+        images[at - 4]->setFrame("key.png");
+      }
+    }
+    engine.reset();
+    for (const auto& image : images) EXPECT_TRUE(!image || !image->hasPicture());
+  }
 }
 
 }  // namespace

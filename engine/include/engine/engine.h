@@ -153,8 +153,11 @@ class Engine {
   class Sheets;
 
   /// Lists a widget made while its thread had no engine as one that takes pictures from this engine's frame cache, so that it lets go
-  /// of them as the engine goes. It may throw `std::bad_alloc`, which leaves the list as it was.
+  /// of them as the engine goes. It may throw `std::bad_alloc`, which leaves the list holding the widgets that it held.
   void list(PictureWidget& widget);
+  /// Drops from that list the widgets that are gone and those listed twice, and leaves it room for as many more as it holds. It may
+  /// throw `std::bad_alloc`, which leaves the list holding the same widgets.
+  void makeRoomForStrangers();
 
   /// Throws if called on a thread other than the engine's.
   void checkThread(const char* call) const;
@@ -173,7 +176,7 @@ class Engine {
   Scene scene_;
   /// The engine that was current on the thread before this one.
   Engine* outer_ = nullptr;
-  /// The widgets that `list` has listed, some of which may be gone or listed twice.
+  /// The widgets that `list` has listed, some of which may be gone or listed twice since the list last made room.
   std::vector<WeakNode> strangers_;
 
   /// The innermost engine of the calling thread, if it has one.
