@@ -142,6 +142,11 @@ void ScrollView::forgetMeasures() const noexcept {
   Reach::forgetAll(reach_);
 }
 
+void ScrollView::childRemoved(const Node& /*child*/) noexcept {
+  // Not as a list forgets its own: its rows' lengths are still to be counted once this returns.
+  if (children().empty()) ScrollView::childrenRemoved();
+}
+
 void ScrollView::childrenRemoved() noexcept {
   forgetOrder();
   Reach::forgetAll(reach_);
