@@ -546,7 +546,7 @@ void ListView::measureMoved(const Node& leaving) {
 }
 
 void ListView::childRemoved(const Node& row) noexcept {
-  ScrollView::childRemoved(row);
+  // What the view keeps goes with the last row below, as the list's own does.
   joined_.known = false;
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();
