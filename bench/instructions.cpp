@@ -111,6 +111,14 @@ engine::SpriteSheet arrivingSheet(float side, bool badge) {
   }
 }
 
+/// Arrivals of a pressed picture that 10,000 buttons of two looks share, each at another size than it had.
+[[gnu::noinline]] void countedSharedArrivals(engine::FrameCache& cache) {
+  for (int arrival = 0; arrival < redraws; ++arrival) {
+    const float side = arrival % 2 == 0 ? 30 : 10;
+    cache.add("bench_pressed.png", {.size = {side, side}, .kept = engine::Rect::of({side, side})});
+  }
+}
+
 /// Taps on the middle of a list, each a touch that begins and ends there.
 [[gnu::noinline]] void countedTaps(engine::Scene& scene, engine::Vec2 point) {
   for (int tap = 0; tap < frames; ++tap) {
@@ -235,6 +243,37 @@ int main(int argc, char** argv) {
     }
     warmUp(host.engine());
     countedArrivals(host.engine(), operation == "shown-arrivals");
+  } else if (operation == "shared-arrivals") {
+    auto& panel = *host.engine().scene().addChild(std::make_unique<engine::Panel>());
+    for (int button = 0; button < rows; ++button) {
+      panel.addChild(std::make_unique<engine::Button>())
+          ->setImages({button % 2 == 0 ? "bench_look_a.png" : "bench_look_b.png", "bench_pressed.png", ""});
+    }
+    countedSharedArrivals(host.engine().frames());
+  } else if (operation == "refilled-view-frames") {
+    // A scroll view of 100 by 100 that held 10,000 rows of 10 points, one of which held content that reached 5,000 points above it,
+    // taken out one at a time, and then as many plain rows.
+    auto& view = *host.engine().scene().addChild(std::make_unique<engine::ScrollView>());
+    view.setAnchor({0, 0});
+    view.setSize({100, 100});
+    for (const bool reaching : {true, false}) {
+      for (int row = 0; row < rows; ++row) {
+        auto made = std::make_unique<engine::Panel>();
+        made->setAnchor({0, 0});
+        made->setPosition({0, 90 - 10 * static_cast<float>(row)});
+        made->setSize({100, 10});
+        if (reaching && row == 5) {
+          auto* part = made->addChild(std::make_unique<engine::Panel>());
+          part->setSize({1, 1});
+          part->setPosition({0, 5'000});
+        }
+        view.addChild(std::move(made));
+      }
+      host.engine().scene().paint();
+      if (reaching)
+        while (!view.children().empty()) (void)view.children().back()->removeFromParent();
+    }
+    countedFrames(host.engine());
   } else if (operation == "list-taps") {
     const engine::ListView& list = longList(host);
     countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
@@ -291,7 +330,7 @@ int main(int argc, char** argv) {
     std::fputs(
         "usage: layout-instructions building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"
         "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
-        "shown-arrivals|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "shown-arrivals|shared-arrivals|refilled-view-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         stderr);
     return 1;

@@ -333,6 +333,56 @@ void FrameAfterArrival(benchmark::State& state) {
   }
 }
 
+/// The arrival of a pressed picture that so many buttons share, of two looks that take turns as a list's rows may, each time at another
+/// size than it had. No view has measured the buttons, so that what is timed is the cache's walk of the links that lead to them.
+void ArrivalSharedByButtons(benchmark::State& state) {
+  engine::Engine& engine = owner().engine();
+  engine::Node& panel = *engine.scene().addChild(std::make_unique<engine::Panel>());
+  for (auto button = 0; button < state.range(0); ++button) {
+    panel.addChild(std::make_unique<engine::Button>())
+        ->setImages({button % 2 == 0 ? "bench_look_a.png" : "bench_look_b.png", "bench_pressed.png", ""});
+  }
+  float side = 10;
+  for (auto _ : state) {
+    side = side == 10 ? 30 : 10;
+    engine.frames().add("bench_pressed.png", {.size = {side, side}, .kept = engine::Rect::of({side, side})});
+  }
+  engine.scene().removeAllChildren();
+}
+
+/// A steady frame of a scroll view of 100 by 100 that holds 2,000 plain rows of 10 points, one after the other from its top: filled
+/// with them once, or, told, after it held as many rows, one of which held content that reached 5,000 points above it, and they were
+/// taken out one at a time.
+void FrameOfARefilledView(benchmark::State& state) {
+  engine::Scene& scene = owner().engine().scene();
+  auto& view = *scene.addChild(std::make_unique<engine::ScrollView>());
+  view.setAnchor({0, 0});
+  view.setSize({100, 100});
+  const auto fill = [&view](bool reaching) {
+    for (int row = 0; row < 2'000; ++row) {
+      auto made = std::make_unique<engine::Panel>();
+      made->setAnchor({0, 0});
+      made->setPosition({0, 90 - 10 * static_cast<float>(row)});
+      made->setSize({100, 10});
+      if (reaching && row == 5) {
+        auto* part = made->addChild(std::make_unique<engine::Panel>());
+        part->setSize({1, 1});
+        part->setPosition({0, 5'000});
+      }
+      view.addChild(std::move(made));
+    }
+  };
+  if (state.range(0) != 0) {
+    fill(true);
+    (void)scene.paint();
+    while (!view.children().empty()) (void)view.children().back()->removeFromParent();
+  }
+  fill(false);
+  (void)scene.paint();
+  for (auto _ : state) benchmark::DoNotOptimize(scene.paint().data());
+  scene.removeAllChildren();
+}
+
 /// Takes out the row in the middle, which is on screen, and puts it back at the end.
 void TakeRowOutOfLongList(benchmark::State& state) {
   engine::ListView& list = longList(owner(), state);
@@ -982,6 +1032,8 @@ BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfAScrolledList)->ArgsProduct({{300'000}, {10, 50, 90}});
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(ArrivalSharedByButtons)->Arg(10'000);
+BENCHMARK(FrameOfARefilledView)->Arg(0)->Arg(1);
 // The rows, and what came before the frame, as `Arrival` numbers it. The new sheets grow the cache, so their frames are fewer.
 BENCHMARK(FrameAfterArrival)->ArgsProduct({{100'000}, {0, 1, 3, 4, 5, 6}})->UseManualTime();
 BENCHMARK(FrameAfterArrival)->Args({100'000, 2})->UseManualTime()->Iterations(2'000);
@@ -1155,6 +1207,13 @@ class FigureReporter final : public benchmark::ConsoleReporter {
          {std::pair{"a sheet resized 1,000 rows' badge", "4"}, std::pair{"1,000 rows' badge came resized", "5"}})
       timedRatio("A frame after " + std::string(what) + ", against setters", "FrameAfterArrival/100000/" + std::string(arrival),
                  "FrameAfterArrival/100000/6", 2);
+    // A picture that many controls share is told to each once, through the link of the first picture of its look: an arrival walks as
+    // many links as there are controls of the looks that show it, however often their ties have met it.
+    if (const Run* run = find("ArrivalSharedByButtons/10000"))
+      print("The arrival of a pressed picture that 10,000 buttons of two looks share (ms)", 1e3 * seconds(*run), 1);
+    // What a view kept of the reach of the children that it held goes with the last of them.
+    ratio("A frame of a scroll view emptied one row at a time and filled again, against one filled once", "FrameOfARefilledView/1",
+          "FrameOfARefilledView/0", 1, 1.25);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
     // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser.

@@ -142,6 +142,11 @@ void ScrollView::forgetMeasures() const noexcept {
   Reach::forgetAll(reach_);
 }
 
+void ScrollView::childRemoved(const Node& /*child*/) noexcept {
+  // Not as a list forgets its own: its rows' lengths are still to be counted once this returns.
+  if (children().empty()) ScrollView::childrenRemoved();
+}
+
 void ScrollView::childrenRemoved() noexcept {
   forgetOrder();
   Reach::forgetAll(reach_);
@@ -541,7 +546,7 @@ void ListView::measureMoved(const Node& leaving) {
 }
 
 void ListView::childRemoved(const Node& row) noexcept {
-  ScrollView::childRemoved(row);
+  // What the view keeps goes with the last row below, as the list's own does.
   joined_.known = false;
   setLength(ChildList::sequenceOf(row), gone);
   placedFor_ = size();

@@ -281,5 +281,145 @@ TEST(RowReach, IsForgottenForTheRowsWhoseReachWasFoundFromWhatChangedAndNoOthers
   }
 }
 
+/// A row that counts the walks' looks at it.
+struct CountedRow final : Node {
+  Size size() const override {
+    ++looks;
+    return Node::size();
+  }
+  inline static long looks = 0;
+};
+
+/// A view of 100 by 100 at (0, 200) of either kind, in either direction, whose rows of 10 along it and 100 across lie one after
+/// another from its top or left end.
+class Viewed {
+ public:
+  support::FakePorts fake;
+  Engine world{fake.ports()};
+  Scene& scene = world.scene();
+  ScrollView* view;
+  ScrollView* other;
+
+  Viewed(bool list, ScrollView::Direction direction) : list_(list) {
+    view = made(direction);
+    other = made(direction);
+    other->setPosition({400, 200});
+  }
+
+  bool vertical() const { return view->direction() == ScrollView::Direction::vertical; }
+  /// A row at the end, placed by the list or here; it holds a part that reaches `far` points towards the view's start.
+  template <class Row = Panel>
+  void addRow(float far = 0) {
+    auto row = std::make_unique<Row>();
+    row->setAnchor({0, 0});
+    const auto place = static_cast<float>(view->children().size());
+    row->setPosition(vertical() ? Vec2{0, 90 - 10 * place} : Vec2{10 * place, 0});
+    row->setSize(vertical() ? Size{100, 10} : Size{10, 100});
+    if (far > 0) {
+      auto* part = row->addChild(std::make_unique<Panel>());
+      part->setSize({1, 1});
+      part->setPosition(vertical() ? Vec2{0, far} : Vec2{-far, 0});
+    }
+    view->addChild(std::move(row));
+  }
+  void fill() {
+    for (int row = 0; row < 200; ++row) addRow(row == 5 ? 5000 : 0);
+  }
+  /// What a steady frame looks at once the view holds 2,000 rows that reach nowhere past their boxes.
+  long refilledLooks() {
+    for (int row = 0; row < 2000; ++row) addRow<CountedRow>();
+    scene.paint();
+    scene.paint();
+    CountedRow::looks = 0;
+    scene.paint();
+    return CountedRow::looks;
+  }
+  void turn() { view->setDirection(vertical() ? ScrollView::Direction::horizontal : ScrollView::Direction::vertical); }
+
+ private:
+  ScrollView* made(ScrollView::Direction direction) {
+    std::unique_ptr<ScrollView> made;
+    if (list_) {
+      made = std::make_unique<ListView>();
+    } else {
+      made = std::make_unique<ScrollView>();
+    }
+    made->setAnchor({0, 0});
+    made->setPosition({0, 200});
+    made->setSize({100, 100});
+    made->setDirection(direction);
+    return scene.addChild(std::move(made));
+  }
+
+  bool list_;
+};
+
+// What a view keeps of how far its children reach goes with the children that it was found from: a view that held a row whose content
+// reached far, and holds none of them now however they went, looks at as few rows of those that fill it next as a view that never held
+// it, as does one turned or resized and brought back.
+TEST(RowReach, GoesWithTheChildrenThatItWasFoundFrom) {
+  const auto emptiedFromTheEnd = [](Viewed& viewed) {
+    while (!viewed.view->children().empty()) (void)viewed.view->children().back()->removeFromParent();
+  };
+  const struct {
+    const char* name;
+    void (*empty)(Viewed&);
+  } cases[] = {
+      {"emptied at once", [](Viewed& viewed) { viewed.view->removeAllChildren(); }},
+      {"each row taken out from the last", emptiedFromTheEnd},
+      {"each row taken out from the first",
+       [](Viewed& viewed) {
+         while (!viewed.view->children().empty()) (void)viewed.view->children().front()->removeFromParent();
+       }},
+      {"each row moved to another view",
+       [](Viewed& viewed) {
+         while (!viewed.view->children().empty()) viewed.other->addChild(viewed.view->children().front()->removeFromParent());
+       }},
+      {"the far row taken out, then the others at once",
+       [](Viewed& viewed) {
+         (void)viewed.view->children()[5]->removeFromParent();
+         viewed.scene.paint();
+         viewed.view->removeAllChildren();
+       }},
+      {"emptied while turned the other way, then turned back",
+       [](Viewed& viewed) {
+         viewed.turn();
+         viewed.scene.paint();
+         while (!viewed.view->children().empty()) (void)viewed.view->children().back()->removeFromParent();
+         viewed.turn();
+       }},
+      {"turned and drawn, turned back, then emptied from the last",
+       [](Viewed& viewed) {
+         viewed.turn();
+         viewed.scene.paint();
+         viewed.turn();
+         viewed.scene.paint();
+         while (!viewed.view->children().empty()) (void)viewed.view->children().back()->removeFromParent();
+       }},
+      {"resized and drawn, emptied from the last, then sized back",
+       [](Viewed& viewed) {
+         viewed.view->setSize({300, 300});
+         viewed.scene.paint();
+         while (!viewed.view->children().empty()) (void)viewed.view->children().back()->removeFromParent();
+         viewed.view->setSize({100, 100});
+       }},
+  };
+  for (const bool list : {false, true}) {
+    for (const ScrollView::Direction direction : {ScrollView::Direction::vertical, ScrollView::Direction::horizontal}) {
+      const long fresh = Viewed(list, direction).refilledLooks();
+      for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ")
+                                        << (direction == ScrollView::Direction::vertical ? "vertical, " : "horizontal, ") << test.name);
+        Viewed viewed(list, direction);
+        viewed.fill();
+        viewed.scene.paint();
+        test.empty(viewed);
+        viewed.scene.paint();
+        EXPECT_EQ(viewed.refilledLooks(), fresh);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -37,8 +37,8 @@ class FrameRef {
     std::optional<SpriteFrame> frame;
     /// The first of the links whose first named frame this is.
     mutable FrameLink* links = nullptr;
-    /// The names whose links lead, among others, to nodes that show this frame after their first: few, as the pictures of a look go
-    /// together. The last of them, or null.
+    /// The names whose links lead, among others, to nodes that show this frame after their first, each once, however often the ties
+    /// of those nodes meet it: few, as the pictures of a look go together. Then the last that a tie met, or null.
     mutable std::vector<const Entry*> partners;
     mutable const Entry* lastPartner = nullptr;
   };

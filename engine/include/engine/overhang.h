@@ -28,8 +28,9 @@ class Node;
 /// that any child's content reaches, and the reach of the last child whose whole tree the walks had to find.
 class ChildrenReach {
  public:
-  /// The farthest that the content of any child measured since the view was last emptied reaches past the child's box. It only grows
-  /// until then: content that reaches less far, or has gone, lets the walks look at a few more children than they need.
+  /// The farthest that the content of any child measured since the view last held none, or was turned, reaches past the child's box.
+  /// It only grows until then: content that reaches less far, or has gone while others stay, lets the walks look at a few more
+  /// children than they need.
   const Overhang& farthest() const { return farthest_; }
 
  private:

@@ -51,8 +51,10 @@ class ScrollView : public ChildPlacer {
   void setFiniteContentSize(Size size);
   void childAdded(Node& child) override;
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  /// The others keep to the order that they followed, and the content that is left reaches no farther.
-  void childRemoved(const Node& /*child*/) noexcept override {}
+  /// The others keep to the order that they followed, and the content that is left reaches no farther. The last to go takes with it
+  /// all that the view kept of its children, as when all go at once.
+  void childRemoved(const Node& child) noexcept override;
+  /// The view forgets the order and the reach of the children that it held.
   void childrenRemoved() noexcept override;
   void childrenRenumbered() noexcept override { forgetOrder(); }
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
