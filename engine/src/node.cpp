@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/button.h"
 #include "engine/scene.h"
 #include "node_access.h"
 #include "reach.h"
@@ -176,7 +177,9 @@ std::size_t Node::checkAdoption(const Node& child) const {
   // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
   if (child.children_.empty() && !scene_) return 0;
   std::size_t levels = 1;
-  for (const Node* node = parent_; node; node = node->parent_) {
+  // A part lies one level below the node that draws it.
+  const auto above = [](const Node& node) -> const Node* { return node.parent_ || !node.isPart_ ? node.parent_ : &Reach::drawerOf(node); };
+  for (const Node* node = above(*this); node; node = above(*node)) {
     if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
     ++levels;
   }
@@ -186,9 +189,9 @@ std::size_t Node::checkAdoption(const Node& child) const {
 }
 
 std::unique_ptr<Node> Node::removeFromParent() {
+  checkThread("Node::removeFromParent");
   Node* const former = parent_;
   if (!former) return nullptr;
-  if (scene_) checkSceneThread("Node::removeFromParent");
   const std::optional<std::size_t> place = former->children_.find(*this);
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
   // Only a placing parent places its children. All that may throw comes first, so that a removal that cannot be made leaves
@@ -220,6 +223,9 @@ void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
   if (behaviour_) {
     for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
   }
+  // What the scene draws of the node as a part of it is in the scene with it, and held to its thread.
+  if (holdsPart_)
+    if (Node* const part = static_cast<Button*>(this)->caption()) part->joinScene(scene, levels + 1);
   if (children_.empty()) return;
   // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it; the walk that
   // joins them finds their depth, and goes no deeper.
@@ -236,6 +242,8 @@ void Node::leaveScene() noexcept {
   if (!scene_) return;
   shownChanged();
   scene_ = nullptr;
+  if (holdsPart_)
+    if (Node* const part = static_cast<Button*>(this)->caption()) part->leaveScene();
   children_.forEach([](Node& child) { child.leaveScene(); });
 }
 
@@ -350,8 +358,8 @@ bool Node::isShown() const {
 }
 
 void Node::addUpdate(UpdateHandler handler) {
-  if (!handler) return;
   if (scene_) checkSceneThread("Node::addUpdate");
+  if (!handler) return;
   auto& tickers = behaviour().tickers;
   std::erase_if(tickers, [](const auto& ticker) { return !ticker->node; });
   tickers.push_back(std::make_shared<Ticker>(Ticker{this, std::move(handler)}));

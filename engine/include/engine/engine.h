@@ -103,6 +103,12 @@ inline constexpr std::string_view refused[] = {"Node::addChild",
 /// Refused on another thread wherever the node is, as they read its engine; a label that has measured what is asked reads none.
 inline constexpr std::string_view readingTheEngine[] = {
     "PictureWidget::frameName", "Button::images", "CheckBox::images", "Label::size", "Label::height", "Painter::paint"};
+/// The calls of the engine, of its frame cache and of its scene, every one of which is refused on another thread.
+inline constexpr std::string_view ofTheEngine[] = {
+    "Engine::ports",   "Engine::number",      "Engine::frames",      "Engine::scene",        "Engine::screenSize",
+    "Engine::sheetFiles", "Engine::loadSheet", "Engine::looseImage",  "Engine::update",       "FrameCache::add",
+    "FrameCache::find", "FrameCache::ref",     "FrameCache::holds",   "Scene::update",        "Scene::updateCount",
+    "Scene::paint",     "Scene::touch",        "Scene::captureTouch", "Scene::focusedField",  "Scene::focus"};
 
 }  // namespace threadChecks
 
@@ -119,12 +125,27 @@ class Engine {
   /// The innermost engine of the calling thread. Throws `std::logic_error` if it has none.
   static Engine& current();
 
-  const Ports& ports() const { return ports_; }
+  const Ports& ports() const {
+    checkThread("Engine::ports");
+    return ports_;
+  }
   /// The engine's own number, which no other engine of the process has had.
-  std::uint32_t number() const { return number_; }
-  FrameCache& frames() { return frames_; }
-  Scene& scene() { return scene_; }
-  Size screenSize() const { return scene_.size(); }
+  std::uint32_t number() const {
+    checkThread("Engine::number");
+    return number_;
+  }
+  FrameCache& frames() {
+    checkThread("Engine::frames");
+    return frames_;
+  }
+  Scene& scene() {
+    checkThread("Engine::scene");
+    return scene_;
+  }
+  Size screenSize() const {
+    checkThread("Engine::screenSize");
+    return scene_.size();
+  }
 
   /// The files of the sheet with this base name, such as "commonUI0".
   SheetFiles sheetFiles(std::string_view baseName) const;
@@ -148,8 +169,11 @@ class Engine {
   void update(float seconds);
 
  private:
+  // Which reach the frames, the ports and the number of an engine that they found among the calling thread's current engines, and
+  // so on its own thread, without checking it again.
   friend class Node;
   friend class PictureWidget;
+  friend struct MeasureKey;
   class Sheets;
 
   /// Lists a widget made while its thread had no engine as one that takes pictures from this engine's frame cache, so that it lets go
@@ -199,9 +223,13 @@ inline Engine* Node::ownEngineIfAny(const char* call) const {
 
 inline Engine& PictureWidget::pictureEngine(const char* call) {
   Engine& engine = foundOwnEngine(call);
-  if (engineNumber() == 0 && listedBy_ != engine.number()) listBy(engine);
+  if (engineNumber() == 0 && listedBy_ != engine.number_) listBy(engine);
   return engine;
 }
+
+inline FrameCache& Node::framesOf(Engine& engine) { return engine.frames_; }
+
+inline const Ports& Node::portsOf(const Engine& engine) { return engine.ports_; }
 
 inline const Engine* Node::ownEngineIfCurrent() const {
   const Engine* const current = Engine::current_;

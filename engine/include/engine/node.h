@@ -21,9 +21,11 @@
 namespace engine {
 
 class Engine;
+class FrameCache;
 class Node;
 class Painter;
 class Scene;
+struct Ports;
 
 struct Touch {
   enum class Phase : std::uint8_t { began, moved, ended, cancelled };
@@ -140,7 +142,8 @@ class Node {
   Node* parent() const { return parent_; }
   /// In the order in which they were added, whatever their z.
   ChildView children() const { return children_; }
-  /// Whether the node is part of the running scene.
+  /// Whether the node is part of the running scene: a node below the scene, or a button's caption and what it holds while the button
+  /// is, which the scene draws as a part of the button.
   bool isRunning() const { return scene_ != nullptr; }
 
   Member member() const { return {name_, memberIndex_, isWidget_}; }
@@ -292,8 +295,13 @@ class Node {
     friend class Button;
     PartKey() = default;
   };
-  /// Makes the node a part, for good.
-  void becomePart(PartKey /*key*/) noexcept { isPart_ = true; }
+  /// Makes the node a part of this one, for good, as it is made: a new node that holds nothing. It is in the running scene while this
+  /// node is, as what the scene draws, and held to its thread as this node is.
+  void holdPart(Node& part, PartKey /*key*/) noexcept {
+    part.isPart_ = true;
+    part.scene_ = scene_;
+    holdsPart_ = true;
+  }
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
   virtual bool takesTouches() const { return isTouchEnabled(); }
@@ -317,8 +325,10 @@ class Node {
   /// refusal that `checkThread` makes.
   void boxChanging(const char* call = "a widget's setter") { (void)mayChange(call, Change::box, nullptr); }
   /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
-  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself is not held to it. A node out
-  /// of every scene, as a layout's widgets are while it builds them, passes at the cost of one test of one field.
+  /// is made on a thread other than the scene's, whose walks read the node meanwhile. That is the one rule for every node that the
+  /// scene draws: a part and what it holds are in the scene while the node that draws them is (see `isRunning`). The scene itself is
+  /// not held to it. A node out of every scene, as a layout's widgets are while it builds them, passes at the cost of one test of one
+  /// field.
   void checkThread(const char* call) const {
     if (scene_) checkRunningThread(call);
   }
@@ -353,6 +363,10 @@ class Node {
   /// `ownEngine`, but null for a node made while its thread had no engine where the thread has none now either, which then reads what
   /// it holds itself. Defined with `Engine`.
   inline Engine* ownEngineIfAny(const char* call) const;
+  /// The frame cache and the ports of an engine that one of those found, which is the calling thread's, without checking the thread
+  /// again as the engine's own calls do. Defined with `Engine`.
+  static inline FrameCache& framesOf(Engine& engine);
+  static inline const Ports& portsOf(const Engine& engine);
 
  private:
   /// Takes the child over if it is a new leaf of this node's engine, and this node neither runs, places its children nor is measured,
@@ -388,10 +402,10 @@ class Node {
   /// that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
-    if (behaviour_ || !children_.empty()) [[unlikely]]
+    if (behaviour_ || !children_.empty() || holdsPart_) [[unlikely]]
       joinSceneFurther(scene, levels);
   }
-  /// What `joinScene` does for a node with update handlers or children.
+  /// What `joinScene` does for a node with update handlers, children or a part, which joins with it, one level below it.
   void joinSceneFurther(Scene& scene, std::size_t levels);
   /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
   void leaveTouch() noexcept;
@@ -480,6 +494,8 @@ class Node {
   bool drawsPastBox_ : 1 = false;
   /// Set on a button's caption alone.
   bool isPart_ : 1 = false;
+  /// Set on a button that has made a caption.
+  bool holdsPart_ : 1 = false;
   bool plainBox_ : 1 = false;
   std::uint16_t memberIndex_ = 0;
   /// Kept by the parent's `ChildList`.
