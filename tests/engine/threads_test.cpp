@@ -882,6 +882,49 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
   }
 }
 
+// A caption and what it holds join the running scene with their button, wherever the caption was made, and leave it with the button:
+// held to the scene's thread while they are in it, their update handlers run; out of it, they are set on any thread.
+TEST_F(Threads, ACaptionAndWhatItHoldsAreInTheSceneWhileTheirButtonIs) {
+  auto made = std::make_unique<Button>();
+  made->setCaption("开", 20, {});
+  Node* const within = made->caption()->addChild(std::make_unique<Panel>());
+  int updates = 0;
+  within->addUpdate([&](float) {
+    ++updates;
+    return Update::again;
+  });
+  Node* const holder = put(scene, {0, 0, 100, 100});
+  Button* const button = holder->addChild(std::move(made));
+  const auto refusedThere = [](Node& node) {
+    return refusalOnAnotherThread([&] { node.setZ(3); }) == "Node::setZ was called on a thread other than the one that made the scene";
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_TRUE(button->caption()->isRunning());
+    EXPECT_TRUE(within->isRunning());
+    EXPECT_TRUE(refusedThere(*button->caption()));
+    EXPECT_TRUE(refusedThere(*within));
+    runFrame();
+    EXPECT_EQ(updates, round + 1);
+    std::unique_ptr<Node> taken = button->removeFromParent();
+    EXPECT_FALSE(button->caption()->isRunning());
+    EXPECT_FALSE(within->isRunning());
+    EXPECT_FALSE(refusedThere(*button->caption()));
+    EXPECT_FALSE(refusedThere(*within));
+    runFrame();
+    EXPECT_EQ(updates, round + 1);
+    holder->addChild(std::move(taken));
+  }
+  // A caption made anew in the scene is in it from the start; one that holds the button's own tree is refused.
+  button->setCaption("关", 20, {});
+  EXPECT_TRUE(refusedThere(*button->caption()));
+  auto tree = std::make_unique<Panel>();
+  tree->addChild(std::make_unique<Button>())->setCaptionText("开");
+  Label& caption = *static_cast<Button&>(*tree->children().front()).caption();
+  EXPECT_THROW(caption.addChild(std::move(tree)), std::invalid_argument);
+  EXPECT_TRUE(tree);
+}
+
 // The scene's own node is held to its thread only where it shows or hides: each of its other setters, called on another thread while
 // the scene's waits, sets what it sets, where the same call on a node within the scene is refused.
 TEST_F(Threads, TheScenesOwnNodeIsSetOnAnotherThreadButForItsVisibility) {

@@ -19,11 +19,13 @@ class PictureWidget;
 /// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine, its frame
 /// cache, its scene and the nodes made under it belong to that thread: they are used and destroyed there alone.
 ///
-/// What reaches the engine's state from another thread throws `std::logic_error` before it changes anything, with one line that
-/// names the call and what it reached: "Label::setText was called on a thread other than the one that made the scene". These are
-/// - the engine's own calls, those of its frame cache and those of its scene;
-/// - on a node in the running scene, every call that changes it, as `threadChecks::refused` lists them, a button's caption reached
-///   through `caption()` among them, which is checked as its button is;
+/// What reaches the engine's state from another thread throws `std::logic_error` before it changes anything, what a scroll view keeps
+/// of how far its rows reach included, with one line that names the call and what it reached: "Label::setText was called on a thread
+/// other than the one that made the scene". These are
+/// - every call of the engine, of its frame cache and of its scene, as `threadChecks::ofTheEngine` lists them;
+/// - on a node in the running scene, every call that changes it, as `threadChecks::refused` lists them. The running scene is every
+///   node that it draws (`Node::isRunning`): the nodes below it, and what a node below it draws as a part of itself, a button's
+///   caption and the nodes that the caption holds, which join and leave the scene with the button. One rule holds them all;
 /// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
 ///   "... was called on a widget whose engine is gone": the calls of `threadChecks::readingTheEngine`, and a picture's `setFrame`,
 ///   `setFile`, `setImages` and `takeFrame`.
