@@ -769,7 +769,7 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
   // Every node that the scene draws, each tried as a widget, a button's caption and a node within a caption, in a list's row or not.
   enum class Place : std::uint8_t { inTheScene, row, part, partInARow, withinPart, withinPartInARow };
   constexpr Place places[] = {Place::inTheScene, Place::row, Place::part, Place::partInARow, Place::withinPart, Place::withinPartInARow};
-  constexpr const char* placeNames[] = {"InTheScene",      "InAListsRow",    "AsACaption",
+  constexpr const char* placeNames[] = {"InTheScene",       "InAListsRow",    "AsACaption",
                                         "AsACaptionInARow", "WithinACaption", "WithinACaptionInARow"};
   const auto placed = [&](Place place, Make make, Looked*& looked) -> Node& {
     Node* holder = &scene;

@@ -106,11 +106,11 @@ inline constexpr std::string_view refused[] = {"Node::addChild",
 inline constexpr std::string_view readingTheEngine[] = {
     "PictureWidget::frameName", "Button::images", "CheckBox::images", "Label::size", "Label::height", "Painter::paint"};
 /// The calls of the engine, of its frame cache and of its scene, every one of which is refused on another thread.
-inline constexpr std::string_view ofTheEngine[] = {
-    "Engine::ports",   "Engine::number",      "Engine::frames",      "Engine::scene",        "Engine::screenSize",
-    "Engine::sheetFiles", "Engine::loadSheet", "Engine::looseImage",  "Engine::update",       "FrameCache::add",
-    "FrameCache::find", "FrameCache::ref",     "FrameCache::holds",   "Scene::update",        "Scene::updateCount",
-    "Scene::paint",     "Scene::touch",        "Scene::captureTouch", "Scene::focusedField",  "Scene::focus"};
+inline constexpr std::string_view ofTheEngine[] = {"Engine::ports",      "Engine::number",      "Engine::frames",      "Engine::scene",
+                                                   "Engine::screenSize", "Engine::sheetFiles",  "Engine::loadSheet",   "Engine::looseImage",
+                                                   "Engine::update",     "FrameCache::add",     "FrameCache::find",    "FrameCache::ref",
+                                                   "FrameCache::holds",  "Scene::update",       "Scene::updateCount",  "Scene::paint",
+                                                   "Scene::touch",       "Scene::captureTouch", "Scene::focusedField", "Scene::focus"};
 
 }  // namespace threadChecks
 
