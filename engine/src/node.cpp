@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/button.h"
 #include "engine/scene.h"
 #include "node_access.h"
 #include "reach.h"
@@ -106,7 +105,10 @@ void Node::destroyDeepChildren() noexcept {
 void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
 
 Node::Behaviour& Node::behaviour() {
-  if (!behaviour_) behaviour_.reset(new Behaviour());
+  if (!behaviour_) {
+    behaviour_.reset(new Behaviour());
+    joinsWithMore_ = true;
+  }
   return *behaviour_;
 }
 
@@ -177,11 +179,16 @@ std::size_t Node::checkAdoption(const Node& child) const {
   // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
   if (child.children_.empty() && !scene_) return 0;
   std::size_t levels = 1;
-  // A part lies one level below the node that draws it.
-  const auto above = [](const Node& node) -> const Node* { return node.parent_ || !node.isPart_ ? node.parent_ : &Reach::drawerOf(node); };
-  for (const Node* node = above(*this); node; node = above(*node)) {
-    if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
+  for (const Node* node = this;;) {
+    const Node* above = node->parent_;
+    if (!above) [[unlikely]] {
+      // A part lies one level below the node that draws it.
+      if (!node->isPart_) break;
+      above = &Reach::drawerOf(*node);
+    }
+    if (above == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
     ++levels;
+    node = above;
   }
   if (!scene_) return 0;
   if (levels > maxDepth) throw tooDeep();
@@ -220,12 +227,17 @@ void Node::removeAllChildren() {
 }
 
 void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
+  // Most nodes that come here without handlers or children are buttons with a caption, whose caption joins by a call that needs no
+  // frame of its own.
+  if (!behaviour_ && children_.empty()) return Reach::joinPart(*this, scene, levels + 1);
+  joinSceneWhole(scene, levels);
+}
+
+void Node::joinSceneWhole(Scene& scene, std::size_t levels) {
   if (behaviour_) {
     for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
   }
-  // What the scene draws of the node as a part of it is in the scene with it, and held to its thread.
-  if (holdsPart_)
-    if (Node* const part = static_cast<Button*>(this)->caption()) part->joinScene(scene, levels + 1);
+  if (holdsPart_) Reach::joinPart(*this, scene, levels + 1);
   if (children_.empty()) return;
   // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it; the walk that
   // joins them finds their depth, and goes no deeper.
@@ -238,13 +250,15 @@ void Node::leaveTouch() noexcept {
 }
 
 void Node::leaveScene() noexcept {
-  // Nodes join top down, so that below a node that is out of the scene none is in it.
   if (!scene_) return;
+  // Which of the scene's nodes are shown changes once for the whole tree that leaves.
   shownChanged();
-  scene_ = nullptr;
-  if (holdsPart_)
-    if (Node* const part = static_cast<Button*>(this)->caption()) part->leaveScene();
-  children_.forEach([](Node& child) { child.leaveScene(); });
+  leaveSceneHere();
+}
+
+void Node::leaveSceneFurther() noexcept {
+  if (holdsPart_) Reach::leavePart(*this);
+  children_.forEach([](Node& child) { child.leaveSceneHere(); });
 }
 
 void Node::shownChanged() noexcept { scene_->shownChanged(); }
@@ -351,10 +365,17 @@ bool Node::isHitAt(Vec2 scenePoint) const {
 }
 
 bool Node::isShown() const {
-  for (const Node* node = this; node; node = node->parent_) {
+  for (const Node* node = this;;) {
     if (!node->visible_) return false;
+    if (node->parent_) [[likely]] {
+      node = node->parent_;
+    } else if (node->isPart_) {
+      // A part is shown where the node that draws it is.
+      node = &Reach::drawerOf(*node);
+    } else {
+      return true;
+    }
   }
-  return true;
 }
 
 void Node::addUpdate(UpdateHandler handler) {

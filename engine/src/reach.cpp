@@ -95,6 +95,15 @@ Button& Reach::hostOf(const Node& part) { return *static_cast<const Label&>(part
 
 Node& Reach::drawerOf(const Node& part) { return hostOf(part); }
 
+void Reach::joinPart(Node& holder, Scene& scene, std::size_t levels) {
+  // A button whose caption could not take its first text holds none.
+  if (Label* const caption = static_cast<Button&>(holder).caption()) caption->joinScene(scene, levels);
+}
+
+void Reach::leavePart(Node& holder) noexcept {
+  if (Label* const caption = static_cast<Button&>(holder).caption()) caption->leaveSceneHere();
+}
+
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 
 bool FrameLink::shows(const Node& node, const FrameRef& frame) { return Reach::shows(node, frame); }

@@ -202,6 +202,10 @@ class Reach {
   static Button& hostOf(const Node& part);
   /// The same as a node.
   static Node& drawerOf(const Node& part);
+  /// What the scene draws of a node that holds a part as a part of it joins the scene with it, `levels` below the scene, and leaves it
+  /// with it: it is held to the scene's thread as the node is.
+  static void joinPart(Node& holder, Scene& scene, std::size_t levels);
+  static void leavePart(Node& holder) noexcept;
 
   /// Whether a setter of the node's box told `value`, of the kind that `change` names, is told the value that the node has, to the
   /// bit, so that it does nothing and one told -0 for 0 keeps it. A change of another kind is never one of the value it has.

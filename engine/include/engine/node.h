@@ -301,6 +301,7 @@ class Node {
     part.isPart_ = true;
     part.scene_ = scene_;
     holdsPart_ = true;
+    joinsWithMore_ = true;
   }
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
@@ -379,8 +380,9 @@ class Node {
   /// Whether the child may be added by the short way but for the room, for which it needs no check.
   [[gnu::always_inline]] bool isPlain(const Node& child) const noexcept {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    // A part, which has an ancestor but no parent, takes its children by the checks.
     return (bits(child.parent_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 && &child != this &&
-           !watchesChildren_ && !reachKnown_;
+           !watchesChildren_ && !reachKnown_ && !isPart_;
   }
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
   /// is still the caller's, and is null otherwise.
@@ -402,15 +404,27 @@ class Node {
   /// that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
-    if (behaviour_ || !children_.empty() || holdsPart_) [[unlikely]]
+    if (joinsWithMore_ || !children_.empty()) [[unlikely]]
       joinSceneFurther(scene, levels);
   }
   /// What `joinScene` does for a node with update handlers, children or a part, which joins with it, one level below it.
   void joinSceneFurther(Scene& scene, std::size_t levels);
+  /// The same for a node with update handlers or children.
+  void joinSceneWhole(Scene& scene, std::size_t levels);
   /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
   void leaveTouch() noexcept;
   /// Takes the node and those of its descendants that are in a scene out of it.
   void leaveScene() noexcept;
+  /// What `leaveScene` does for each node of the tree, the scene told before: most that leave are leaves, which leave without a call.
+  void leaveSceneHere() noexcept {
+    // Nodes join top down, so that below a node that is out of the scene none is in it.
+    if (!scene_) return;
+    scene_ = nullptr;
+    if (holdsPart_ || !children_.empty()) [[unlikely]]
+      leaveSceneFurther();
+  }
+  /// What `leaveSceneHere` does for a node with children or a part.
+  void leaveSceneFurther() noexcept;
   /// Tells the scene that which of its nodes are shown may have changed.
   void shownChanged() noexcept;
   /// The same as the owner shows or hides a node of the scene, on the scene's thread alone.
@@ -496,6 +510,9 @@ class Node {
   bool isPart_ : 1 = false;
   /// Set on a button that has made a caption.
   bool holdsPart_ : 1 = false;
+  /// Set on a node that holds a part or has had update handlers, which join the scene with it, so that a node that joins tests one
+  /// bit for both.
+  bool joinsWithMore_ : 1 = false;
   bool plainBox_ : 1 = false;
   std::uint16_t memberIndex_ = 0;
   /// Kept by the parent's `ChildList`.
