@@ -117,6 +117,7 @@ void Button::setCaptionText(std::string_view text) {
     caption_->setText(text);
   } catch (...) {
     caption_.reset();
+    dropPart(PartKey());
     throw;
   }
 }

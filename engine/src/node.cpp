@@ -27,6 +27,8 @@ namespace {
 /// The teardowns of nodes' children under way on this thread, one inside another.
 thread_local std::size_t destroying = 0;
 
+std::invalid_argument ownAncestor() { return std::invalid_argument("addChild was given one of the node's own ancestors"); }
+
 }  // namespace
 
 Vec2 turnedDirection(float degrees) {
@@ -180,15 +182,28 @@ std::size_t Node::checkAdoption(const Node& child) const {
   if (child.children_.empty() && !scene_) return 0;
   std::size_t levels = 1;
   for (const Node* node = this;;) {
-    const Node* above = node->parent_;
-    if (!above) [[unlikely]] {
-      // A part lies one level below the node that draws it.
-      if (!node->isPart_) break;
-      above = &Reach::drawerOf(*node);
+    // Two steps at a time, so that the climb keeps the top that it stops at without a copy at each step: a list's new row takes 5
+    // instructions a level so, and 7 with the copy.
+    const Node* top = node;
+    for (;;) {
+      const Node* const above = top->parent_;
+      if (!above) break;
+      if (above == &child) throw ownAncestor();
+      ++levels;
+      top = above->parent_;
+      if (!top) {
+        top = above;
+        break;
+      }
+      if (top == &child) throw ownAncestor();
+      ++levels;
     }
-    if (above == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
+    // A part lies one level below the node that draws it.
+    if (!top->isPart_) [[likely]]
+      break;
+    node = &Reach::drawerOf(*top);
+    if (node == &child) throw ownAncestor();
     ++levels;
-    node = above;
   }
   if (!scene_) return 0;
   if (levels > maxDepth) throw tooDeep();
@@ -227,17 +242,20 @@ void Node::removeAllChildren() {
 }
 
 void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
-  // Most nodes that come here without handlers or children are buttons with a caption, whose caption joins by a call that needs no
-  // frame of its own.
+  // One that comes here without handlers or children holds a part, as a button with a caption does, which joins by a call that needs
+  // no frame of its own.
   if (!behaviour_ && children_.empty()) return Reach::joinPart(*this, scene, levels + 1);
   joinSceneWhole(scene, levels);
 }
 
 void Node::joinSceneWhole(Scene& scene, std::size_t levels) {
-  if (behaviour_) {
-    for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
+  // Most that come here have children alone, which pass with one test.
+  if (joinsWithMore_) [[unlikely]] {
+    if (behaviour_) {
+      for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
+    }
+    if (holdsPart_) Reach::joinPart(*this, scene, levels + 1);
   }
-  if (holdsPart_) Reach::joinPart(*this, scene, levels + 1);
   if (children_.empty()) return;
   // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it; the walk that
   // joins them finds their depth, and goes no deeper.

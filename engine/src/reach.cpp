@@ -95,14 +95,10 @@ Button& Reach::hostOf(const Node& part) { return *static_cast<const Label&>(part
 
 Node& Reach::drawerOf(const Node& part) { return hostOf(part); }
 
-void Reach::joinPart(Node& holder, Scene& scene, std::size_t levels) {
-  // A button whose caption could not take its first text holds none.
-  if (Label* const caption = static_cast<Button&>(holder).caption()) caption->joinScene(scene, levels);
-}
+// A node that holds a part is a button with a caption: one whose caption could not take its first text has dropped it.
+void Reach::joinPart(Node& holder, Scene& scene, std::size_t levels) { static_cast<Button&>(holder).caption_->joinScene(scene, levels); }
 
-void Reach::leavePart(Node& holder) noexcept {
-  if (Label* const caption = static_cast<Button&>(holder).caption()) caption->leaveSceneHere();
-}
+void Reach::leavePart(Node& holder) noexcept { static_cast<Button&>(holder).caption_->leaveSceneHere(); }
 
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 

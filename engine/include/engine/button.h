@@ -118,6 +118,9 @@ class Button : public Control {
   }
 
  private:
+  /// Which joins the caption to the scene and takes it out with the button.
+  friend class Reach;
+
   void activated() override;
   void draw(Painter& painter) const override;
   /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
