@@ -178,8 +178,8 @@ std::size_t Node::checkAdoption(const Node& child) const {
   // Its pictures are in its own engine's frame cache, and its handlers may hold that engine's widgets. As every node's children are
   // of its own engine, so is each node of a scene.
   if (child.engine_ != engine_) throw otherEngine();
-  // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
-  if (child.children_.empty() && !scene_) return 0;
+  // Having no parent, a child with children of its own, or with a part, can only be an ancestor as the top of this node's tree.
+  if (child.children_.empty() && !scene_ && !child.holdsPart_) return 0;
   std::size_t levels = 1;
   for (const Node* node = this;;) {
     // Two steps at a time, so that the climb keeps the top that it stops at without a copy at each step: a list's new row takes 5
