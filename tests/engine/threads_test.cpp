@@ -233,6 +233,8 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { (void)button->removeFromParent(); }, ownScene("Node::removeFromParent")},
       {[&] { holder->removeAllChildren(); }, ownScene("Node::removeAllChildren")},
       {[&] { button->addUpdate(handler); }, ownScene("Node::addUpdate")},
+      // Refused before it finds that it is given nothing to do.
+      {[&] { button->addUpdate({}); }, ownScene("Node::addUpdate")},
       {[&] { button->setVisible(false); }, ownScene("Node::setVisible")},
       {[&] {
          button->setPosition({1, 1});
