@@ -354,6 +354,25 @@ TEST_F(OwnerMistakes, TheRunningSceneIsNoDeeperThanItsLimit) {
     }
     scene.removeAllChildren();
   }
+
+  // A button's caption lies one level below the button, and what it holds below that, as its children would: added there, or joining
+  // with the button.
+  Node* const host = chain(scene, Node::maxDepth - 3);
+  auto* button = put<Button>(*host);
+  button->setCaptionText("出售");
+  Node* const within = put(*button->caption());
+  EXPECT_TRUE(within->isRunning());
+  EXPECT_THROW(put(*within), std::invalid_argument);
+  EXPECT_TRUE(within->children().empty());
+  std::unique_ptr<Node> taken = button->removeFromParent();
+  put(*within);
+  EXPECT_THROW(host->addChild(std::move(taken)), std::invalid_argument);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_FALSE(within->isRunning());
+  within->removeAllChildren();
+  EXPECT_NO_THROW(host->addChild(std::move(taken)));
+  EXPECT_TRUE(within->isRunning());
+  scene.removeAllChildren();
 }
 
 }  // namespace
