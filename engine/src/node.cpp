@@ -244,7 +244,7 @@ void Node::removeAllChildren() {
 void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
   // One that comes here without handlers or children holds a part, as a button with a caption does, which joins by a call that needs
   // no frame of its own.
-  if (!behaviour_ && children_.empty()) return Reach::joinPart(*this, scene, levels + 1);
+  if (children_.empty() && !behaviour_) return Reach::joinPart(*this, scene, levels + 1);
   joinSceneWhole(scene, levels);
 }
 

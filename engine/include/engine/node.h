@@ -409,7 +409,7 @@ class Node {
   /// that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
-    if (joinsWithMore_ || !children_.empty()) [[unlikely]]
+    if (!children_.empty() || joinsWithMore_) [[unlikely]]
       joinSceneFurther(scene, levels);
   }
   /// What `joinScene` does for a node with update handlers, children or a part, which joins with it, one level below it.
