@@ -29,6 +29,23 @@ thread_local std::size_t destroying = 0;
 
 std::invalid_argument ownAncestor() { return std::invalid_argument("addChild was given one of the node's own ancestors"); }
 
+/// The top of the node's tree, which its parents reach, each counted in `levels`; it throws if the child is one of them. Two steps at
+/// a time, so that the climb keeps the top that it stops at without a copy at each step: a list's new row takes 5 instructions a level
+/// so, and 7 with the copy.
+const Node& topBy(const Node& node, const Node& child, std::size_t& levels) {
+  const Node* top = &node;
+  for (;;) {
+    const Node* const above = top->parent();
+    if (!above) return *top;
+    if (above == &child) throw ownAncestor();
+    ++levels;
+    top = above->parent();
+    if (!top) return *above;
+    if (top == &child) throw ownAncestor();
+    ++levels;
+  }
+}
+
 }  // namespace
 
 Vec2 turnedDirection(float degrees) {
@@ -182,26 +199,11 @@ std::size_t Node::checkAdoption(const Node& child) const {
   if (child.children_.empty() && !scene_ && !child.holdsPart_) return 0;
   std::size_t levels = 1;
   for (const Node* node = this;;) {
-    // Two steps at a time, so that the climb keeps the top that it stops at without a copy at each step: a list's new row takes 5
-    // instructions a level so, and 7 with the copy.
-    const Node* top = node;
-    for (;;) {
-      const Node* const above = top->parent_;
-      if (!above) break;
-      if (above == &child) throw ownAncestor();
-      ++levels;
-      top = above->parent_;
-      if (!top) {
-        top = above;
-        break;
-      }
-      if (top == &child) throw ownAncestor();
-      ++levels;
-    }
+    const Node& top = topBy(*node, child, levels);
     // A part lies one level below the node that draws it.
-    if (!top->isPart_) [[likely]]
+    if (!top.isPart_) [[likely]]
       break;
-    node = &Reach::drawerOf(*top);
+    node = &Reach::drawerOf(top);
     if (node == &child) throw ownAncestor();
     ++levels;
   }
