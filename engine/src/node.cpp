@@ -201,8 +201,7 @@ std::size_t Node::checkAdoption(const Node& child) const {
   for (const Node* node = this;;) {
     const Node& top = topBy(*node, child, levels);
     // A part lies one level below the node that draws it.
-    if (!top.isPart_) [[likely]]
-      break;
+    if (!top.isPart_) break;
     node = &Reach::drawerOf(top);
     if (node == &child) throw ownAncestor();
     ++levels;
@@ -252,7 +251,7 @@ void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
 
 void Node::joinSceneWhole(Scene& scene, std::size_t levels) {
   // Most that come here have children alone, which pass with one test.
-  if (joinsWithMore_) [[unlikely]] {
+  if (joinsWithMore_) {
     if (behaviour_) {
       for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
     }
@@ -387,7 +386,7 @@ bool Node::isHitAt(Vec2 scenePoint) const {
 bool Node::isShown() const {
   for (const Node* node = this;;) {
     if (!node->visible_) return false;
-    if (node->parent_) [[likely]] {
+    if (node->parent_) {
       node = node->parent_;
     } else if (node->isPart_) {
       // A part is shown where the node that draws it is.

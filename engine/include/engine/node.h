@@ -231,7 +231,7 @@ class Node {
   Rect boundingBox() const { return placedByParent_ ? placedBoundingBox() : toParentAt(position_).bounds(Rect::of(size())); }
   /// Whether a point of the scene lies on the node, and in no part of it that an ancestor clips away.
   bool isHitAt(Vec2 scenePoint) const;
-  /// Whether the node and all its ancestors are visible.
+  /// Whether the node and all its ancestors are visible, and for a button's caption and what it holds, the button and its own.
   bool isShown() const;
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
   virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
