@@ -45,7 +45,7 @@ void Control::setButtonSize(Size size) {
 
 void Control::setPictures(const char* call, std::string_view key, std::string_view first, std::string_view second) {
   checkThread(call);
-  FrameCache& frames = pictureEngine(call).frames();
+  FrameCache& frames = framesOf(pictureEngine(call));
   const std::array<FrameRef, 2> pictures{frames.ref(first), frames.ref(second)};
   const FrameRef keyFrame = frames.ref(key);
   const std::array<FrameRef, 3> shown{keyFrame, pictures[0], pictures[1]};
@@ -117,6 +117,7 @@ void Button::setCaptionText(std::string_view text) {
     caption_->setText(text);
   } catch (...) {
     caption_.reset();
+    dropPart(PartKey());
     throw;
   }
 }

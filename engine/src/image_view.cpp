@@ -6,7 +6,7 @@ namespace engine {
 
 void ImageView::setFrame(std::string_view name) {
   checkThread("ImageView::setFrame");
-  show(pictureEngine("ImageView::setFrame").frames().ref(name), false);
+  show(framesOf(pictureEngine("ImageView::setFrame")).ref(name), false);
 }
 
 void ImageView::setFile(std::string_view path) {

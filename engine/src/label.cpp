@@ -39,7 +39,7 @@ Size Label::measure(const char* call) const {
   Engine* const own = ownEngineIfAny(call);
   if (text().empty()) return {};
   Engine& engine = measuring(own);
-  TextMeasurer& measurer = engine.ports().text;
+  TextMeasurer& measurer = portsOf(engine).text;
   const TextStyle style = this->style();
   return text_.isLiteral() ? textMeasures.size({engine, text(), style}, measurer, style) : measurer.measureCopy(*text_.copy(), style);
 }
@@ -52,7 +52,7 @@ float Label::height() const {
   // A copied text, such as a name that an owner gave, is not kept: its height goes to the measurer at once.
   if (std::bit_cast<std::uint32_t>(wrapBox().width) == 0 && !measured_ && !text_.isLiteral())
     if (const Engine* const engine = ownEngineIfCurrent(); engine && !text().empty())
-      return engine->ports().text.height(text(), unwrapped_);
+      return portsOf(*engine).text.height(text(), unwrapped_);
   return heightFurther();
 }
 
@@ -63,14 +63,14 @@ float Label::heightFurther() const {
     Engine* const own = ownEngineIfAny("Label::height");
     if (text().empty()) return 0;
     Engine& engine = measuring(own);
-    return textMeasures.height({engine, text(), unwrapped_}, engine.ports().text, unwrapped_);
+    return textMeasures.height({engine, text(), unwrapped_}, portsOf(engine).text, unwrapped_);
   }
   // A wrap box with a width either is the height or breaks the lines, whose widths are then measured anyway.
   if (box.width > 0) return box.height > 0 ? box.height : size().height;
   if (measured_) return measured_->height;
   Engine* const own = ownEngineIfAny("Label::height");
   if (text().empty()) return 0;
-  TextMeasurer& measurer = measuring(own).ports().text;
+  TextMeasurer& measurer = portsOf(measuring(own)).text;
   return std::bit_cast<std::uint32_t>(box.width) == 0 ? measurer.height(text(), unwrapped_) : measurer.height(text(), style());
 }
 
@@ -105,8 +105,6 @@ std::optional<Rect> Label::drawnArea() const {
 }
 
 void Label::partChanging(const char* call) { Reach::partChanging(*this, call); }
-
-void Label::checkHostThread(const char* call) const { Reach::checkHostThread(*this, call); }
 
 void Label::draw(Painter& painter) const { painter.text(text_, style(), size(), hAlign_, vAlign_, colour_); }
 

@@ -13,7 +13,7 @@ LoadingBar::LoadingBar() {
 
 void LoadingBar::setFrame(std::string_view name) {
   checkThread("LoadingBar::setFrame");
-  setKeyFrame(pictureEngine("LoadingBar::setFrame").frames().ref(name));
+  setKeyFrame(framesOf(pictureEngine("LoadingBar::setFrame")).ref(name));
 }
 
 // Written so that 0 / 0, the progress of a task without steps, gives an empty bar.

@@ -27,6 +27,25 @@ namespace {
 /// The teardowns of nodes' children under way on this thread, one inside another.
 thread_local std::size_t destroying = 0;
 
+std::invalid_argument ownAncestor() { return std::invalid_argument("addChild was given one of the node's own ancestors"); }
+
+/// The top of the node's tree, which its parents reach, each counted in `levels`; it throws if the child is one of them. Two steps at
+/// a time, so that the climb keeps the top that it stops at without a copy at each step: a list's new row takes 5 instructions a level
+/// so, and 7 with the copy.
+const Node& topBy(const Node& node, const Node& child, std::size_t& levels) {
+  const Node* top = &node;
+  for (;;) {
+    const Node* const above = top->parent();
+    if (!above) return *top;
+    if (above == &child) throw ownAncestor();
+    ++levels;
+    top = above->parent();
+    if (!top) return *above;
+    if (top == &child) throw ownAncestor();
+    ++levels;
+  }
+}
+
 }  // namespace
 
 Vec2 turnedDirection(float degrees) {
@@ -105,7 +124,10 @@ void Node::destroyDeepChildren() noexcept {
 void Node::DropBehaviour::operator()(Behaviour* behaviour) const noexcept { delete behaviour; }
 
 Node::Behaviour& Node::behaviour() {
-  if (!behaviour_) behaviour_.reset(new Behaviour());
+  if (!behaviour_) {
+    behaviour_.reset(new Behaviour());
+    joinsWithMore_ = true;
+  }
   return *behaviour_;
 }
 
@@ -173,11 +195,15 @@ std::size_t Node::checkAdoption(const Node& child) const {
   // Its pictures are in its own engine's frame cache, and its handlers may hold that engine's widgets. As every node's children are
   // of its own engine, so is each node of a scene.
   if (child.engine_ != engine_) throw otherEngine();
-  // Having no parent, a child with children of its own can only be an ancestor as the top of this node's tree.
-  if (child.children_.empty() && !scene_) return 0;
+  // Having no parent, a child with children of its own, or with a part, can only be an ancestor as the top of this node's tree.
+  if (child.children_.empty() && !scene_ && !child.holdsPart_) return 0;
   std::size_t levels = 1;
-  for (const Node* node = parent_; node; node = node->parent_) {
-    if (node == &child) throw std::invalid_argument("addChild was given one of the node's own ancestors");
+  for (const Node* node = this;;) {
+    const Node& top = topBy(*node, child, levels);
+    // A part lies one level below the node that draws it.
+    if (!top.isPart_) break;
+    node = &Reach::drawerOf(top);
+    if (node == &child) throw ownAncestor();
     ++levels;
   }
   if (!scene_) return 0;
@@ -186,9 +212,9 @@ std::size_t Node::checkAdoption(const Node& child) const {
 }
 
 std::unique_ptr<Node> Node::removeFromParent() {
+  checkThread("Node::removeFromParent");
   Node* const former = parent_;
   if (!former) return nullptr;
-  if (scene_) checkSceneThread("Node::removeFromParent");
   const std::optional<std::size_t> place = former->children_.find(*this);
   if (!place) throw std::logic_error("removeFromParent found the node missing from its parent's children");
   // Only a placing parent places its children. All that may throw comes first, so that a removal that cannot be made leaves
@@ -217,8 +243,19 @@ void Node::removeAllChildren() {
 }
 
 void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
-  if (behaviour_) {
-    for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
+  // One that comes here without handlers or children holds a part, as a button with a caption does, which joins by a call that needs
+  // no frame of its own.
+  if (children_.empty() && !behaviour_) return Reach::joinPart(*this, scene, levels + 1);
+  joinSceneWhole(scene, levels);
+}
+
+void Node::joinSceneWhole(Scene& scene, std::size_t levels) {
+  // Most that come here have children alone, which pass with one test.
+  if (joinsWithMore_) {
+    if (behaviour_) {
+      for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
+    }
+    if (holdsPart_) Reach::joinPart(*this, scene, levels + 1);
   }
   if (children_.empty()) return;
   // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it; the walk that
@@ -232,11 +269,15 @@ void Node::leaveTouch() noexcept {
 }
 
 void Node::leaveScene() noexcept {
-  // Nodes join top down, so that below a node that is out of the scene none is in it.
   if (!scene_) return;
+  // Which of the scene's nodes are shown changes once for the whole tree that leaves.
   shownChanged();
-  scene_ = nullptr;
-  children_.forEach([](Node& child) { child.leaveScene(); });
+  leaveSceneHere();
+}
+
+void Node::leaveSceneFurther() noexcept {
+  if (holdsPart_) Reach::leavePart(*this);
+  children_.forEach([](Node& child) { child.leaveSceneHere(); });
 }
 
 void Node::shownChanged() noexcept { scene_->shownChanged(); }
@@ -343,15 +384,22 @@ bool Node::isHitAt(Vec2 scenePoint) const {
 }
 
 bool Node::isShown() const {
-  for (const Node* node = this; node; node = node->parent_) {
+  for (const Node* node = this;;) {
     if (!node->visible_) return false;
+    if (node->parent_) {
+      node = node->parent_;
+    } else if (node->isPart_) {
+      // A part is shown where the node that draws it is.
+      node = &Reach::drawerOf(*node);
+    } else {
+      return true;
+    }
   }
-  return true;
 }
 
 void Node::addUpdate(UpdateHandler handler) {
-  if (!handler) return;
   if (scene_) checkSceneThread("Node::addUpdate");
+  if (!handler) return;
   auto& tickers = behaviour().tickers;
   std::erase_if(tickers, [](const auto& ticker) { return !ticker->node; });
   tickers.push_back(std::make_shared<Ticker>(Ticker{this, std::move(handler)}));

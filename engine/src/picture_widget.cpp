@@ -20,7 +20,7 @@ void PictureWidget::setKeyFrame(FrameRef key) {
 
 void PictureWidget::listBy(Engine& engine) {
   engine.list(*this);
-  listedBy_ = engine.number();
+  listedBy_ = engine.number_;
 }
 
 void PictureWidget::letGoOf(const FrameCache& frames) noexcept {

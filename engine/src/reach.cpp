@@ -61,11 +61,11 @@ bool Node::changing(const char* call, Change change, const void* value) {
     if (Reach::hasValue(*this, change, value)) return false;
     static_cast<ChildPlacer*>(parent_)->childBoxChanging(*this);
   }
-  Reach::forgetUp(*this, "a node within a part");
+  Reach::forgetUp(*this);
   return true;
 }
 
-void Reach::forgetMeasured(Node& changed, const char* hostCall) {
+void Reach::forgetMeasured(Node& changed) {
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
   // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
   for (Node* node = &changed; node->reachKnown_; node = node->parent_) {
@@ -73,7 +73,7 @@ void Reach::forgetMeasured(Node& changed, const char* hostCall) {
     Node* const parent = node->parent_;
     // What a part holds is measured with the node that draws it.
     if (!parent) {
-      if (node->isPart_) partChanging(*node, hostCall);
+      if (node->isPart_) forgetUp(hostOf(*node));
       return;
     }
     // The view that measured it is the nearest that scrolls, as the measure goes into none.
@@ -85,15 +85,20 @@ void Reach::forgetMeasured(Node& changed, const char* hostCall) {
 }
 
 void Reach::partChanging(Node& part, const char* call) {
-  // As for a change of the host's own, before anything is forgotten.
-  checkHostThread(part, call);
+  // Before anything is forgotten: a part is in the scene while its host is.
+  part.checkThread(call);
   part.reachKnown_ = false;
-  forgetUp(hostOf(part), call);
+  forgetUp(hostOf(part));
 }
 
-void Reach::checkHostThread(const Node& part, const char* call) { static_cast<const Node&>(hostOf(part)).checkThread(call); }
-
 Button& Reach::hostOf(const Node& part) { return *static_cast<const Label&>(part).host_; }
+
+Node& Reach::drawerOf(const Node& part) { return hostOf(part); }
+
+// A node that holds a part is a button with a caption: one whose caption could not take its first text has dropped it.
+void Reach::joinPart(Node& holder, Scene& scene, std::size_t levels) { static_cast<Button&>(holder).caption_->joinScene(scene, levels); }
+
+void Reach::leavePart(Node& holder) noexcept { static_cast<Button&>(holder).caption_->leaveSceneHere(); }
 
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 
@@ -104,7 +109,7 @@ bool Reach::shows(const Node& node, const FrameRef& frame) { return static_cast<
 
 void Reach::frameCame(Node& node) {
   // What the node draws past its box may have changed, as by a setter of its own.
-  forgetUp(node, "FrameCache::add");
+  forgetUp(node);
 }
 
 ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, Rect /*clip*/) const {

@@ -55,16 +55,15 @@ class Reach {
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
   /// Before a change to the node, or to what it draws past its box: the measures that count it are forgotten, from the node up to the
   /// child of the scroll view that measured it, which the view hears. A climb that reaches the top of a part that was measured goes
-  /// on from the node that draws the part, as `partChanging` does, and that node's thread is checked under `hostCall` first.
-  static void forgetUp(Node& changed, const char* hostCall) {
+  /// on from the node that draws the part, as `partChanging` does. It checks no thread: the change has been held to the scene's
+  /// thread before anything is forgotten, by the node's own check, which for a part and what it holds is its host's.
+  static void forgetUp(Node& changed) {
     // Most nodes that change were measured by no view.
-    if (changed.reachKnown_) forgetMeasured(changed, hostCall);
+    if (changed.reachKnown_) forgetMeasured(changed);
   }
-  /// Before a change to a part itself, by `call`: the node that draws it is held to its thread, and its reach forgotten, as for a
-  /// change of that node's own.
+  /// Before a change to a part itself, by `call`: it is held to the scene's thread as any node of the scene is, and the reach of the
+  /// node that draws it forgotten, as for a change of that node's own.
   static void partChanging(Node& part, const char* call);
-  /// Holds a change to a part by `call` to the thread of the node that draws it, as a change of its own.
-  static void checkHostThread(const Node& part, const char* call);
   /// The lines of a caption without a wrap box, found kept where `Label::size` keeps them. Defined with the kept measures.
   static inline Size captionLines(const Label& caption);
   /// Makes ready to follow those frames, as `follow` says; it may throw `std::bad_alloc`, and changes nothing that a reader sees.
@@ -74,8 +73,8 @@ class Reach {
   static void follow(FrameLink& link, Node& node, const std::array<FrameRef, 3>& frames) noexcept { FrameCache::tie(link, node, frames); }
   /// Whether the node, whose link `follow` tied, shows the frame of the reference.
   static bool shows(const Node& node, const FrameRef& frame);
-  /// Told by a link of the node as a frame comes for its name, or comes at another size. It throws what a part that the climb ends
-  /// at throws as it tells the node that draws it.
+  /// Told by a link of the node as a frame comes for its name, or comes at another size, by the frame cache, which has held the
+  /// arrival to its thread, the scene's.
   static void frameCame(Node& node);
   /// The node is measured by no view: after a measure of it that failed, so that it is measured whole the next time, and as it leaves
   /// its parent. What was marked below it is below a node whose flag is clear.
@@ -198,9 +197,15 @@ class Reach {
   friend class Node;
 
   /// `forgetUp` for a node that a view measured.
-  static void forgetMeasured(Node& changed, const char* hostCall);
+  static void forgetMeasured(Node& changed);
   /// The node that draws the part, which is a caption: only a button makes a part.
   static Button& hostOf(const Node& part);
+  /// The same as a node.
+  static Node& drawerOf(const Node& part);
+  /// What the scene draws of a node that holds a part as a part of it joins the scene with it, `levels` below the scene, and leaves it
+  /// with it: it is held to the scene's thread as the node is.
+  static void joinPart(Node& holder, Scene& scene, std::size_t levels);
+  static void leavePart(Node& holder) noexcept;
 
   /// Whether a setter of the node's box told `value`, of the kind that `change` names, is told the value that the node has, to the
   /// bit, so that it does nothing and one told -0 for 0 keeps it. A change of another kind is never one of the value it has.

@@ -99,7 +99,7 @@ void TextField::touched(const Touch& touch) {
 void TextField::draw(Painter& painter) const {
   const TextStyle style{font_, fontSize_};
   const auto [width, height] = size();
-  if (!shownWidth_) shownWidth_ = shown_.empty() ? 0 : foundOwnEngine("Painter::paint").ports().text.measure(shown_, style).width;
+  if (!shownWidth_) shownWidth_ = shown_.empty() ? 0 : portsOf(foundOwnEngine("Painter::paint")).text.measure(shown_, style).width;
   const float textWidth = *shownWidth_;
 
   if (shown_.empty()) painter.text(placeholder_, style, size(), HAlign::left, VAlign::centre, placeholderColour);

@@ -27,7 +27,7 @@ struct MeasureKey {
 
   MeasureKey() = default;
   MeasureKey(const Engine& measuring, std::string_view measured, const TextStyle& style)
-      : engine(measuring.number()),
+      : engine(measuring.number_),
         fontSize(std::bit_cast<std::uint32_t>(style.size)),
         wrapWidth(std::bit_cast<std::uint32_t>(style.wrapWidth)),
         text(measured),

@@ -3,8 +3,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
+#include "engine/button.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "engine/text_field.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -149,7 +153,7 @@ TEST_F(OwnerMistakes, ScrollingIgnoresWhatIsNoNumber) {
       list.setBounces(bounces);
       int taps = 0;
       for (int row = 0; row < 20; ++row) {
-        auto made = std::make_unique<Panel>();
+        std::unique_ptr<Node> made = std::make_unique<Panel>();
         made->setSize({100, 20});
         made->onTap([&] { ++taps; });
         list.addChild(std::move(made));
@@ -253,6 +257,54 @@ TEST_F(OwnerMistakes, AddingWhatWouldNotBeATreeIsRefused) {
   EXPECT_EQ(alone->parent(), nullptr);
 }
 
+// A button's caption lies one level below the button, as a child would: the button added to its caption, or a node above it added
+// within the caption, would make the tree other than a tree, and is refused, whether the button has children or not and runs or not;
+// and what lies within the caption of a hidden button is not shown, a text field there not focused.
+TEST_F(OwnerMistakes, ACaptionLiesBelowItsButton) {
+  for (const bool running : {false, true}) {
+    for (const bool childless : {true, false}) {
+      SCOPED_TRACE(std::string(running ? "running" : "built") + (childless ? ", childless" : ", with a child"));
+      std::unique_ptr<Node> made = std::make_unique<Panel>();
+      Node* const top = made.get();
+      auto* button = top->addChild(std::make_unique<Button>());
+      if (!childless) put(*button);
+      button->setCaptionText("出售");
+      Label& caption = *button->caption();
+      auto* field = caption.addChild(std::make_unique<TextField>());
+      if (running) scene.addChild(std::move(made));
+      std::unique_ptr<Node> taken = button->removeFromParent();
+      EXPECT_THROW(caption.addChild(std::move(taken)), std::invalid_argument);
+      ASSERT_EQ(taken.get(), button);
+      top->addChild(std::move(taken));
+      for (Node* const into : {static_cast<Node*>(&caption), static_cast<Node*>(field)}) {
+        std::unique_ptr<Node> above = running ? top->removeFromParent() : std::move(made);
+        EXPECT_THROW(into->addChild(std::move(above)), std::invalid_argument);
+        ASSERT_EQ(above.get(), top);
+        if (running) {
+          scene.addChild(std::move(above));
+        } else {
+          made = std::move(above);
+        }
+        EXPECT_TRUE(into->children().empty() || into->children()[0].get() == field);
+        EXPECT_EQ(button->parent(), top);
+      }
+      EXPECT_EQ(field->isRunning(), running);
+      EXPECT_TRUE(field->isShown());
+      if (running) {
+        scene.focus(field);
+        EXPECT_EQ(scene.focusedField(), field);
+      }
+      button->setVisible(false);
+      EXPECT_FALSE(field->isShown());
+      EXPECT_FALSE(caption.isShown());
+      EXPECT_EQ(scene.focusedField(), nullptr);
+      button->setVisible(true);
+      EXPECT_EQ(scene.focusedField(), running ? field : nullptr);
+      if (running) (void)top->removeFromParent();
+    }
+  }
+}
+
 // The running scene holds no more than `Node::maxDepth` levels, which it paints and touches; trees outside it may be as deep as they
 // like, and are destroyed and looked up without running out of stack.
 TEST_F(OwnerMistakes, TheRunningSceneIsNoDeeperThanItsLimit) {
@@ -302,6 +354,25 @@ TEST_F(OwnerMistakes, TheRunningSceneIsNoDeeperThanItsLimit) {
     }
     scene.removeAllChildren();
   }
+
+  // A button's caption lies one level below the button, and what it holds below that, as its children would: added there, or joining
+  // with the button.
+  Node* const host = chain(scene, Node::maxDepth - 3);
+  auto* button = put<Button>(*host);
+  button->setCaptionText("出售");
+  Node* const within = put(*button->caption());
+  EXPECT_TRUE(within->isRunning());
+  EXPECT_THROW(put(*within), std::invalid_argument);
+  EXPECT_TRUE(within->children().empty());
+  std::unique_ptr<Node> taken = button->removeFromParent();
+  put(*within);
+  EXPECT_THROW(host->addChild(std::move(taken)), std::invalid_argument);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_FALSE(within->isRunning());
+  within->removeAllChildren();
+  EXPECT_NO_THROW(host->addChild(std::move(taken)));
+  EXPECT_TRUE(within->isRunning());
+  scene.removeAllChildren();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <latch>
 #include <mutex>
@@ -61,6 +63,15 @@ std::string refusalOnAnotherThread(const std::function<void()>& call, bool madeA
 }
 
 class Threads : public support::EngineTest {};
+
+/// A node that counts the looks at its size, as a list's measure of the row that holds it takes one.
+struct Looked final : Node {
+  Size size() const override {
+    ++looks;
+    return Node::size();
+  }
+  mutable int looks = 0;
+};
 
 // Two engines on two threads, each made before the other's widgets are: each thread's widgets bind to its own engine's frames, measure
 // with its own ports and run in its own scene.
@@ -127,6 +138,8 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
   // One for each thread that tries to deliver one.
   std::vector<std::string> onTheirWay{"bag", "pack"};
   const SheetFiles files = world.sheetFiles("bag");
+  FrameCache& cache = world.frames();
+  const FrameRef slot = cache.ref("slot.png");
   scene.touch({Phase::began, {50, 50}});
   // Widgets of each kind in the scene, whose setters are refused as its tree's changes are.
   auto* others = put(scene, {500, 0, 400, 400});
@@ -170,7 +183,7 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
     return [owner](const char* call) { return std::string(call) + " was called on a thread other than the one that made the " + owner; };
   };
   const auto engine = of("engine");
-  const auto cache = of("frame cache");
+  const auto ofCache = of("frame cache");
   const auto ownScene = of("scene");
   const Case cases[] = {
       {[] { (void)Engine::current(); }, "there is no engine on this thread: construct an engine::Engine on it before any layout or widget"},
@@ -186,15 +199,21 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
        },
        engine("a sheet loader's delivery")},
       {[&] {
-         world.frames().add("slot.png", support::frameOf({1, 1}));
+         cache.add("slot.png", support::frameOf({1, 1}));
        },
-       cache("FrameCache::add")},
+       ofCache("FrameCache::add")},
       {[&] {
-         world.frames().add(SpriteSheet{{"slot.png", support::frameOf({1, 1})}});
+         cache.add(SpriteSheet{{"slot.png", support::frameOf({1, 1})}});
        },
-       cache("FrameCache::add")},
-      {[&] { (void)world.frames().find("slot.png"); }, cache("FrameCache::find")},
-      {[&] { (void)world.frames().ref("new.png"); }, cache("FrameCache::ref")},
+       ofCache("FrameCache::add")},
+      {[&] { (void)cache.find("slot.png"); }, ofCache("FrameCache::find")},
+      {[&] { (void)cache.ref("new.png"); }, ofCache("FrameCache::ref")},
+      {[&] { (void)cache.holds(slot); }, ofCache("FrameCache::holds")},
+      {[&] { (void)world.ports(); }, engine("Engine::ports")},
+      {[&] { (void)world.number(); }, engine("Engine::number")},
+      {[&] { (void)world.frames(); }, engine("Engine::frames")},
+      {[&] { (void)world.scene(); }, engine("Engine::scene")},
+      {[&] { (void)world.screenSize(); }, engine("Engine::screenSize")},
       {[&] {
          scene.touch({Phase::ended, {50, 50}});
        },
@@ -214,6 +233,8 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
       {[&] { (void)button->removeFromParent(); }, ownScene("Node::removeFromParent")},
       {[&] { holder->removeAllChildren(); }, ownScene("Node::removeAllChildren")},
       {[&] { button->addUpdate(handler); }, ownScene("Node::addUpdate")},
+      // Refused before it finds that it is given nothing to do.
+      {[&] { button->addUpdate({}); }, ownScene("Node::addUpdate")},
       {[&] { button->setVisible(false); }, ownScene("Node::setVisible")},
       {[&] {
          button->setPosition({1, 1});
@@ -285,6 +306,16 @@ TEST_F(Threads, WhatReachesAnotherThreadsEngineIsRefused) {
   };
   for (const Case& test : cases) {
     for (const bool madeAnEngine : {false, true}) EXPECT_EQ(refusalOnAnotherThread(test.call, madeAnEngine), test.said);
+  }
+  // The table of the engine's header names every call of the engine, its frame cache and its scene, and each is tried here.
+  for (const std::string_view call : threadChecks::ofTheEngine) {
+    EXPECT_TRUE(std::ranges::any_of(cases, [call](const Case& test) { return test.said.starts_with(std::string(call) + " was"); })) << call;
+  }
+  for (const Case& test : cases) {
+    const std::string_view call = std::string_view(test.said).substr(0, test.said.find(" was"));
+    if (call.starts_with("Engine::") || call.starts_with("FrameCache::") || call.starts_with("Scene::")) {
+      EXPECT_NE(std::ranges::find(threadChecks::ofTheEngine, call), std::end(threadChecks::ofTheEngine)) << call;
+    }
   }
   EXPECT_EQ(&Engine::current(), &world);
   EXPECT_EQ(values(), valuesBefore);
@@ -737,26 +768,98 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
   addFrame("other.png", {30, 30});
   fake.looseFiles["/art/loose.png"] = {10, 10};
   const std::string nothing = "nothing thrown";
+  // Every node that the scene draws, each tried as a widget, a button's caption and a node within a caption, in a list's row or not.
+  enum class Place : std::uint8_t { inTheScene, row, part, partInARow, withinPart, withinPartInARow };
+  constexpr Place places[] = {Place::inTheScene, Place::row, Place::part, Place::partInARow, Place::withinPart, Place::withinPartInARow};
+  constexpr const char* placeNames[] = {"InTheScene",       "InAListsRow",    "AsACaption",
+                                        "AsACaptionInARow", "WithinACaption", "WithinACaptionInARow"};
+  const auto placed = [&](Place place, Make make, Looked*& looked) -> Node& {
+    Node* holder = &scene;
+    if (place == Place::row || place == Place::partInARow || place == Place::withinPartInARow) {
+      auto* rows = scene.addChild(std::make_unique<ListView>());
+      rows->setSize({100, 100});
+      // Row 40 of 60, of which the first ten show: no steady frame looks at it, and a measure of it looks at all that it holds.
+      for (int row = 0; row < 60; ++row) {
+        auto made = std::make_unique<Panel>();
+        made->setSize({100, 10});
+        if (row == 40) {
+          looked = made->addChild(std::make_unique<Looked>());
+          looked->setSize({5, 5});
+        }
+        Node* const added = rows->addChild(std::move(made));
+        if (row == 40) holder = added;
+      }
+    }
+    const auto captioned = [] {
+      auto made = std::make_unique<Button>();
+      made->setCaption("开", 20, {});
+      return made;
+    };
+    switch (place) {
+      case Place::inTheScene:
+      case Place::row:
+        return *holder->addChild(make());
+      case Place::part:
+      case Place::partInARow: {
+        // Given its caption before it joins the scene, which the caption joins with it.
+        auto made = captioned();
+        Label& caption = *made->caption();
+        if (make == panel) caption.addChild(std::make_unique<Panel>());
+        holder->addChild(std::move(made));
+        return caption;
+      }
+      case Place::withinPart: {
+        // Given its caption in the scene, which the caption joins as it is made, and the node as it is added.
+        auto* host = holder->addChild(std::make_unique<Button>());
+        host->setCaption("开", 20, {});
+        return *host->caption()->addChild(make());
+      }
+      case Place::withinPartInARow: {
+        auto made = captioned();
+        Node& within = *made->caption()->addChild(make());
+        holder->addChild(std::move(made));
+        return within;
+      }
+    }
+    std::abort();
+  };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.call);
     const std::string call = test.call;
-    {
-      Node* const widget = scene.addChild(test.make());
-      const std::string before = valuesOf(*widget);
-      const std::string said = refusalOnAnotherThread([&] { test.use(*widget); }, /*madeAnEngine=*/true);
-      switch (test.there) {
-        case There::unchecked:
-          EXPECT_EQ(said, nothing);
-          break;
-        case There::refused:
-          EXPECT_EQ(said, call + " was called on a thread other than the one that made the scene");
-          EXPECT_EQ(valuesOf(*widget), before);
-          break;
-        case There::readsEngine:
-          EXPECT_EQ(said, call + " was called on a thread other than the one that made the engine");
-          EXPECT_EQ(valuesOf(*widget), before);
-          break;
+    const std::string refused = call + " was called on a thread other than the one that made the scene";
+    const std::string readsEngine = call + " was called on a thread other than the one that made the engine";
+    // A caption is a label, and takes the calls of every node and those of a label.
+    const bool ofACaption = test.make == panel || test.make == label;
+    for (const Place place : places) {
+      if ((place == Place::part || place == Place::partInARow) && !ofACaption) continue;
+      SCOPED_TRACE(placeNames[static_cast<int>(place)]);
+      Looked* looked = nullptr;
+      Node& widget = placed(place, test.make, looked);
+      // Drawn twice, so that the next frame is a steady one, which looks again at no row that the list has measured.
+      (void)scene.paint();
+      (void)scene.paint();
+      const int looks = looked ? looked->looks : 0;
+      const std::string before = valuesOf(widget);
+      // Twice, as a refusal that came after the list's measures were forgotten would let the second call through.
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::string said = refusalOnAnotherThread([&] { test.use(widget); }, /*madeAnEngine=*/true);
+        switch (test.there) {
+          case There::unchecked:
+            // A label that has measured what is asked reads no engine, which one placed elsewhere may not have.
+            EXPECT_TRUE(said == nothing || (place != Place::inTheScene && said == readsEngine)) << said;
+            break;
+          case There::refused:
+            EXPECT_EQ(said, refused);
+            break;
+          case There::readsEngine:
+            // A label that has measured what is asked reads no engine.
+            EXPECT_TRUE(said == readsEngine || (call.starts_with("Label::") && said == nothing)) << said;
+            break;
+        }
       }
+      (void)scene.paint();
+      EXPECT_EQ(valuesOf(widget), before);
+      EXPECT_EQ(looked ? looked->looks : 0, looks);
       scene.removeAllChildren();
     }
     {
@@ -779,6 +882,49 @@ TEST_F(Threads, EveryCallOfEveryWidgetIsRefusedOrWorksOnAnotherThreadAndOnceItsE
       }
     }
   }
+}
+
+// A caption and what it holds join the running scene with their button, wherever the caption was made, and leave it with the button:
+// held to the scene's thread while they are in it, their update handlers run; out of it, they are set on any thread.
+TEST_F(Threads, ACaptionAndWhatItHoldsAreInTheSceneWhileTheirButtonIs) {
+  auto made = std::make_unique<Button>();
+  made->setCaption("开", 20, {});
+  Node* const within = made->caption()->addChild(std::make_unique<Panel>());
+  int updates = 0;
+  within->addUpdate([&](float) {
+    ++updates;
+    return Update::again;
+  });
+  Node* const holder = put(scene, {0, 0, 100, 100});
+  Button* const button = holder->addChild(std::move(made));
+  const auto refusedThere = [](Node& node) {
+    return refusalOnAnotherThread([&] { node.setZ(3); }) == "Node::setZ was called on a thread other than the one that made the scene";
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_TRUE(button->caption()->isRunning());
+    EXPECT_TRUE(within->isRunning());
+    EXPECT_TRUE(refusedThere(*button->caption()));
+    EXPECT_TRUE(refusedThere(*within));
+    runFrame();
+    EXPECT_EQ(updates, round + 1);
+    std::unique_ptr<Node> taken = button->removeFromParent();
+    EXPECT_FALSE(button->caption()->isRunning());
+    EXPECT_FALSE(within->isRunning());
+    EXPECT_FALSE(refusedThere(*button->caption()));
+    EXPECT_FALSE(refusedThere(*within));
+    runFrame();
+    EXPECT_EQ(updates, round + 1);
+    holder->addChild(std::move(taken));
+  }
+  // A caption made anew in the scene is in it from the start; one that holds the button's own tree is refused.
+  button->setCaption("关", 20, {});
+  EXPECT_TRUE(refusedThere(*button->caption()));
+  auto tree = std::make_unique<Panel>();
+  tree->addChild(std::make_unique<Button>())->setCaptionText("开");
+  Label& caption = *static_cast<Button&>(*tree->children().front()).caption();
+  EXPECT_THROW(caption.addChild(std::move(tree)), std::invalid_argument);
+  EXPECT_TRUE(tree);
 }
 
 // The scene's own node is held to its thread only where it shows or hides: each of its other setters, called on another thread while

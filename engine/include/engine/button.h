@@ -118,6 +118,9 @@ class Button : public Control {
   }
 
  private:
+  /// Which joins the caption to the scene and takes it out with the button.
+  friend class Reach;
+
   void activated() override;
   void draw(Painter& painter) const override;
   /// The pictures', and the caption's and what it holds, as they are drawn on the button's centre.
@@ -125,9 +128,11 @@ class Button : public Control {
   /// `drawnArea` of a button with a caption that may reach past its box of that size, or pictures that do.
   std::optional<Rect> drawnPastBox(Size box) const;
   /// Makes the label the button's caption, once a scroll view has been told: the button hears of every change to it, or to what it
-  /// holds, before it is made.
+  /// holds, before it is made, and it is in the running scene while the button is.
   void makeCaption(Literal text, float fontSize, Colour colour) {
-    caption_.emplace(text, fontSize, colour).becomeCaptionOf(*this, PartKey());
+    Label& caption = caption_.emplace(text, fontSize, colour);
+    caption.becomeCaptionOf(*this);
+    holdPart(caption, PartKey());
   }
 
   std::function<void()> onClick_;

@@ -19,11 +19,13 @@ class PictureWidget;
 /// is how widgets find it; engines may be nested, the innermost being current, and each thread has its own. An engine, its frame
 /// cache, its scene and the nodes made under it belong to that thread: they are used and destroyed there alone.
 ///
-/// What reaches the engine's state from another thread throws `std::logic_error` before it changes anything, with one line that
-/// names the call and what it reached: "Label::setText was called on a thread other than the one that made the scene". These are
-/// - the engine's own calls, those of its frame cache and those of its scene;
-/// - on a node in the running scene, every call that changes it, as `threadChecks::refused` lists them, a button's caption reached
-///   through `caption()` among them, which is checked as its button is;
+/// What reaches the engine's state from another thread throws `std::logic_error` before it changes anything, what a scroll view keeps
+/// of how far its rows reach included, with one line that names the call and what it reached: "Label::setText was called on a thread
+/// other than the one that made the scene". These are
+/// - every call of the engine, of its frame cache and of its scene, as `threadChecks::ofTheEngine` lists them;
+/// - on a node in the running scene, every call that changes it, as `threadChecks::refused` lists them. The running scene is every
+///   node that it draws (`Node::isRunning`): the nodes below it, and what a node below it draws as a part of itself, a button's
+///   caption and the nodes that the caption holds, which join and leave the scene with the button. One rule holds them all;
 /// - on any node, what reads its engine's frames or ports, which throws on another thread and also once that engine is gone, with
 ///   "... was called on a widget whose engine is gone": the calls of `threadChecks::readingTheEngine`, and a picture's `setFrame`,
 ///   `setFile`, `setImages` and `takeFrame`.
@@ -103,6 +105,12 @@ inline constexpr std::string_view refused[] = {"Node::addChild",
 /// Refused on another thread wherever the node is, as they read its engine; a label that has measured what is asked reads none.
 inline constexpr std::string_view readingTheEngine[] = {
     "PictureWidget::frameName", "Button::images", "CheckBox::images", "Label::size", "Label::height", "Painter::paint"};
+/// The calls of the engine, of its frame cache and of its scene, every one of which is refused on another thread.
+inline constexpr std::string_view ofTheEngine[] = {"Engine::ports",      "Engine::number",      "Engine::frames",      "Engine::scene",
+                                                   "Engine::screenSize", "Engine::sheetFiles",  "Engine::loadSheet",   "Engine::looseImage",
+                                                   "Engine::update",     "FrameCache::add",     "FrameCache::find",    "FrameCache::ref",
+                                                   "FrameCache::holds",  "Scene::update",       "Scene::updateCount",  "Scene::paint",
+                                                   "Scene::touch",       "Scene::captureTouch", "Scene::focusedField", "Scene::focus"};
 
 }  // namespace threadChecks
 
@@ -119,12 +127,27 @@ class Engine {
   /// The innermost engine of the calling thread. Throws `std::logic_error` if it has none.
   static Engine& current();
 
-  const Ports& ports() const { return ports_; }
+  const Ports& ports() const {
+    checkThread("Engine::ports");
+    return ports_;
+  }
   /// The engine's own number, which no other engine of the process has had.
-  std::uint32_t number() const { return number_; }
-  FrameCache& frames() { return frames_; }
-  Scene& scene() { return scene_; }
-  Size screenSize() const { return scene_.size(); }
+  std::uint32_t number() const {
+    checkThread("Engine::number");
+    return number_;
+  }
+  FrameCache& frames() {
+    checkThread("Engine::frames");
+    return frames_;
+  }
+  Scene& scene() {
+    checkThread("Engine::scene");
+    return scene_;
+  }
+  Size screenSize() const {
+    checkThread("Engine::screenSize");
+    return scene_.size();
+  }
 
   /// The files of the sheet with this base name, such as "commonUI0".
   SheetFiles sheetFiles(std::string_view baseName) const;
@@ -148,8 +171,11 @@ class Engine {
   void update(float seconds);
 
  private:
+  // Which reach the frames, the ports and the number of an engine that they found among the calling thread's current engines, and
+  // so on its own thread, without checking it again.
   friend class Node;
   friend class PictureWidget;
+  friend struct MeasureKey;
   class Sheets;
 
   /// Lists a widget made while its thread had no engine as one that takes pictures from this engine's frame cache, so that it lets go
@@ -202,9 +228,13 @@ inline Engine* Node::ownEngineIfAny(const char* call) const {
 
 inline Engine& PictureWidget::pictureEngine(const char* call) {
   Engine& engine = foundOwnEngine(call);
-  if (engineNumber() == 0 && listedBy_ != engine.number()) listBy(engine);
+  if (engineNumber() == 0 && listedBy_ != engine.number_) listBy(engine);
   return engine;
 }
+
+inline FrameCache& Node::framesOf(Engine& engine) { return engine.frames_; }
+
+inline const Ports& Node::portsOf(const Engine& engine) { return engine.ports_; }
 
 inline const Engine* Node::ownEngineIfCurrent() const {
   const Engine* const current = Engine::current_;

@@ -60,12 +60,6 @@ class Label final : public Node {
   friend class Reach;
 
   using Node::setSize;
-  /// As a node's, and for a caption also as its button's.
-  void checkThread(const char* call) const {
-    Node::checkThread(call);
-    if (host_) checkHostThread(call);
-  }
-  void checkHostThread(const char* call) const;
   TextStyle style() const { return {unwrapped_.font, unwrapped_.size, wrapBox().width}; }
   void draw(Painter& painter) const override;
   /// Its lines, measured if need be, in the style that it has now.
@@ -84,10 +78,7 @@ class Label final : public Node {
   std::optional<Rect> drawnArea() const override;
   /// A caption's button and the scroll view around it hear of the change through the reach.
   void partChanging(const char* call) override;
-  void becomeCaptionOf(Button& host, PartKey key) noexcept {
-    host_ = &host;
-    becomePart(key);
-  }
+  void becomeCaptionOf(Button& host) noexcept { host_ = &host; }
 
   Colour colour_;
   HAlign hAlign_ = HAlign::left;

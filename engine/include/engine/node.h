@@ -21,9 +21,11 @@
 namespace engine {
 
 class Engine;
+class FrameCache;
 class Node;
 class Painter;
 class Scene;
+struct Ports;
 
 struct Touch {
   enum class Phase : std::uint8_t { began, moved, ended, cancelled };
@@ -140,7 +142,8 @@ class Node {
   Node* parent() const { return parent_; }
   /// In the order in which they were added, whatever their z.
   ChildView children() const { return children_; }
-  /// Whether the node is part of the running scene.
+  /// Whether the node is part of the running scene: a node below the scene, or a button's caption and what it holds while the button
+  /// is, which the scene draws as a part of the button.
   bool isRunning() const { return scene_ != nullptr; }
 
   Member member() const { return {name_, memberIndex_, isWidget_}; }
@@ -228,7 +231,7 @@ class Node {
   Rect boundingBox() const { return placedByParent_ ? placedBoundingBox() : toParentAt(position_).bounds(Rect::of(size())); }
   /// Whether a point of the scene lies on the node, and in no part of it that an ancestor clips away.
   bool isHitAt(Vec2 scenePoint) const;
-  /// Whether the node and all its ancestors are visible.
+  /// Whether the node and all its ancestors are visible, and for a button's caption and what it holds, the button and its own.
   bool isShown() const;
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
   virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
@@ -292,8 +295,19 @@ class Node {
     friend class Button;
     PartKey() = default;
   };
-  /// Makes the node a part, for good.
-  void becomePart(PartKey /*key*/) noexcept { isPart_ = true; }
+  /// Makes the node a part of this one, for good, as it is made: a new node that holds nothing. It is in the running scene while this
+  /// node is, as what the scene draws, and held to its thread as this node is.
+  void holdPart(Node& part, PartKey /*key*/) noexcept {
+    part.isPart_ = true;
+    part.scene_ = scene_;
+    holdsPart_ = true;
+    joinsWithMore_ = true;
+  }
+  /// After the part that `holdPart` was given is destroyed, as new as it was then.
+  void dropPart(PartKey /*key*/) noexcept {
+    holdsPart_ = false;
+    joinsWithMore_ = behaviour_ != nullptr;
+  }
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
   virtual bool takesTouches() const { return isTouchEnabled(); }
@@ -317,8 +331,10 @@ class Node {
   /// refusal that `checkThread` makes.
   void boxChanging(const char* call = "a widget's setter") { (void)mayChange(call, Change::box, nullptr); }
   /// Before an owner's change to a node: throws `std::logic_error`, naming the call, if the node is in the running scene and the call
-  /// is made on a thread other than the scene's, whose walks read the node meanwhile. The scene itself is not held to it. A node out
-  /// of every scene, as a layout's widgets are while it builds them, passes at the cost of one test of one field.
+  /// is made on a thread other than the scene's, whose walks read the node meanwhile. That is the one rule for every node that the
+  /// scene draws: a part and what it holds are in the scene while the node that draws them is (see `isRunning`). The scene itself is
+  /// not held to it. A node out of every scene, as a layout's widgets are while it builds them, passes at the cost of one test of one
+  /// field.
   void checkThread(const char* call) const {
     if (scene_) checkRunningThread(call);
   }
@@ -353,6 +369,10 @@ class Node {
   /// `ownEngine`, but null for a node made while its thread had no engine where the thread has none now either, which then reads what
   /// it holds itself. Defined with `Engine`.
   inline Engine* ownEngineIfAny(const char* call) const;
+  /// The frame cache and the ports of an engine that one of those found, which is the calling thread's, without checking the thread
+  /// again as the engine's own calls do. Defined with `Engine`.
+  static inline FrameCache& framesOf(Engine& engine);
+  static inline const Ports& portsOf(const Engine& engine);
 
  private:
   /// Takes the child over if it is a new leaf of this node's engine, and this node neither runs, places its children nor is measured,
@@ -365,8 +385,9 @@ class Node {
   /// Whether the child may be added by the short way but for the room, for which it needs no check.
   [[gnu::always_inline]] bool isPlain(const Node& child) const noexcept {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    // A part, which has an ancestor but no parent, takes its children by the checks.
     return (bits(child.parent_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 && &child != this &&
-           !watchesChildren_ && !reachKnown_;
+           !watchesChildren_ && !reachKnown_ && !isPart_;
   }
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
   /// is still the caller's, and is null otherwise.
@@ -388,15 +409,27 @@ class Node {
   /// that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
-    if (behaviour_ || !children_.empty()) [[unlikely]]
+    if (!children_.empty() || joinsWithMore_) [[unlikely]]
       joinSceneFurther(scene, levels);
   }
-  /// What `joinScene` does for a node with update handlers or children.
+  /// What `joinScene` does for a node with update handlers, children or a part, which joins with it, one level below it.
   void joinSceneFurther(Scene& scene, std::size_t levels);
+  /// The same for a node with update handlers or children.
+  void joinSceneWhole(Scene& scene, std::size_t levels);
   /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
   void leaveTouch() noexcept;
   /// Takes the node and those of its descendants that are in a scene out of it.
   void leaveScene() noexcept;
+  /// What `leaveScene` does for each node of the tree, the scene told before: most that leave are leaves, which leave without a call.
+  void leaveSceneHere() noexcept {
+    // Nodes join top down, so that below a node that is out of the scene none is in it.
+    if (!scene_) return;
+    scene_ = nullptr;
+    if (holdsPart_ || !children_.empty()) [[unlikely]]
+      leaveSceneFurther();
+  }
+  /// What `leaveSceneHere` does for a node with children or a part.
+  void leaveSceneFurther() noexcept;
   /// Tells the scene that which of its nodes are shown may have changed.
   void shownChanged() noexcept;
   /// The same as the owner shows or hides a node of the scene, on the scene's thread alone.
@@ -480,6 +513,11 @@ class Node {
   bool drawsPastBox_ : 1 = false;
   /// Set on a button's caption alone.
   bool isPart_ : 1 = false;
+  /// Set on a button that has made a caption.
+  bool holdsPart_ : 1 = false;
+  /// Set on a node that holds a part or has had update handlers, which join the scene with it, so that a node that joins tests one
+  /// bit for both.
+  bool joinsWithMore_ : 1 = false;
   bool plainBox_ : 1 = false;
   std::uint16_t memberIndex_ = 0;
   /// Kept by the parent's `ChildList`.
