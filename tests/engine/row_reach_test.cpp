@@ -371,6 +371,15 @@ TEST(RowReach, GoesWithTheChildrenThatItWasFoundFrom) {
        [](Viewed& viewed) {
          while (!viewed.view->children().empty()) (void)viewed.view->children().front()->removeFromParent();
        }},
+      {"each row taken out and drawn after, the far row last",
+       [](Viewed& viewed) {
+         // What the frames find of the rows that stay is found from the far row alone at the end, and goes with it.
+         for (auto rows = viewed.view->children().size(); rows > 1; rows = viewed.view->children().size()) {
+           (void)viewed.view->children()[rows > 6 ? rows - 1 : 0]->removeFromParent();
+           viewed.scene.paint();
+         }
+         (void)viewed.view->children().front()->removeFromParent();
+       }},
       {"each row moved to another view",
        [](Viewed& viewed) {
          while (!viewed.view->children().empty()) viewed.other->addChild(viewed.view->children().front()->removeFromParent());
@@ -417,6 +426,23 @@ TEST(RowReach, GoesWithTheChildrenThatItWasFoundFrom) {
         viewed.scene.paint();
         EXPECT_EQ(viewed.refilledLooks(), fresh);
       }
+    }
+  }
+}
+
+// A row that leaves takes with it what was found from it alone: the frame after one of many rows has left looks at the rows that
+// stay no more than a steady frame does.
+TEST(RowReach, StaysWithTheRowsThatStayAsOneLeaves) {
+  for (const bool list : {false, true}) {
+    for (const ScrollView::Direction direction : {ScrollView::Direction::vertical, ScrollView::Direction::horizontal}) {
+      SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ")
+                                      << (direction == ScrollView::Direction::vertical ? "vertical" : "horizontal"));
+      Viewed viewed(list, direction);
+      const long steady = viewed.refilledLooks();
+      (void)viewed.view->children().back()->removeFromParent();
+      CountedRow::looks = 0;
+      viewed.scene.paint();
+      EXPECT_LE(CountedRow::looks, steady + 2);
     }
   }
 }
