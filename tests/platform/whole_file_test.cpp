@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -227,9 +228,11 @@ TEST(WholeFile, ALinkThatLeadsNowhereIsRefusedAndKept) {
   }
 }
 
-/// The descriptors that the process has open.
+/// The descriptors that the process has open, of the first thousands, asked of each so that no folder of the system is needed.
 std::size_t openDescriptors() {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+  std::size_t open = 0;
+  for (int descriptor = 0; descriptor < 4096; ++descriptor) open += ::fcntl(descriptor, F_GETFD) != -1 ? 1 : 0;
+  return open;
 }
 
 /// The calls made, with the file's name and each path in the folder taken from it, and the new file's name as "part".
@@ -397,6 +400,10 @@ std::optional<long> callWaitedIn(pid_t thread) {
 // The open of a pipe waits for its reader, which may come long after: a signal whose handler has no SA_RESTART cuts it short, and
 // it goes on waiting, so that every byte reaches the reader.
 TEST(WholeFile, APipeIsWaitedForThroughASignal) {
+  // The thread's own call, as it reads it.
+  if (!callWaitedIn(static_cast<pid_t>(::gettid())))
+    GTEST_SKIP() << "The system says of no thread what call it waits in (/proc/self/task/*/syscall cannot be read), which this test "
+                    "must see";
   const ArtFolder folder;
   const fs::path pipe = folder.path() / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -418,11 +425,23 @@ TEST(WholeFile, APipeIsWaitedForThroughASignal) {
     done = true;
   });
   const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == SYS_openat; };
-  while (!opening()) std::this_thread::yield();
-  ::pthread_kill(writer.native_handle(), SIGUSR1);
-  while (heard == 0) std::this_thread::yield();
-  // Waiting again, or failed.
-  while (!done && !opening()) std::this_thread::yield();
+  // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the pipe to be read.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto waitFor = [&](const auto& seen, const char* what) {
+    while (!seen()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
+        return false;
+      }
+      std::this_thread::yield();
+    }
+    return true;
+  };
+  if (waitFor([&] { return done || opening(); }, "waiting for the pipe's reader") && !done) {
+    ::pthread_kill(writer.native_handle(), SIGUSR1);
+    // Heard, then waiting again, or failed.
+    if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
+  }
   std::string read;
   if (!done) {
     // A reader and a writer both, which the open of the reader does not wait for.
