@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -463,12 +464,140 @@ TEST(WholeFile, APipeIsWaitedForThroughASignal) {
   EXPECT_TRUE(read == bytes);
 }
 
+/// What `run` returns, run in a process of its own that this one waits for: "" where it returns nothing; how the process ended where
+/// it did not return.
+std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
+  int said[2];
+  if (::pipe2(said, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(said[0]);
+    std::string line;
+    try {
+      line = run();
+    } catch (const std::exception& error) {
+      line = std::string("threw: ") + error.what();
+    }
+    for (std::string_view left = line; !left.empty();) {
+      const ssize_t written = ::write(said[1], left.data(), left.size());
+      if (written <= 0) break;
+      left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::_exit(0);
+  }
+  ::close(said[1]);
+  std::string line;
+  char block[256];
+  for (ssize_t taken; (taken = ::read(said[0], block, sizeof block)) > 0;) line.append(block, static_cast<std::size_t>(taken));
+  ::close(said[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status)) + " (" + ::strsignal(WTERMSIG(status)) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "ended with " + std::to_string(WEXITSTATUS(status));
+  return line;
+}
+
+/// What the program does with SIGPIPE, and whether the thread holds it back and has one waiting, as the system says.
+struct PipeSignalState {
+  void (*handler)(int) = nullptr;
+  int flags = 0;
+  bool heldBack = false;
+  bool waiting = false;
+  friend bool operator==(const PipeSignalState&, const PipeSignalState&) = default;
+
+  static PipeSignalState now() {
+    PipeSignalState state;
+    struct sigaction action {};
+    ::sigaction(SIGPIPE, nullptr, &action);
+    state.handler = action.sa_handler;
+    state.flags = action.sa_flags;
+    sigset_t set;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &set);
+    state.heldBack = sigismember(&set, SIGPIPE) == 1;
+    ::sigpending(&set);
+    state.waiting = sigismember(&set, SIGPIPE) == 1;
+    return state;
+  }
+  std::string text() const {
+    return std::string(handler == SIG_DFL ? "default" : handler == SIG_IGN ? "ignored" : "handled") + " flags " +
+           std::to_string(flags) + (heldBack ? ", held back" : "") + (waiting ? ", waiting" : "");
+  }
+};
+
+enum class PipeSignal { byDefault, ignored, handled };
+enum class PipeMask { open, heldBack, heldBackWithOneWaiting };
+
+/// What is wrong, in this process, with a write of 4 MB to the pipe whose reader leaves after `leavesAfter` bytes, as the program
+/// does with SIGPIPE what `disposition` says and the thread holds it back as `mask` says: "" where nothing is.
+std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, PipeSignal disposition, PipeMask mask) {
+  static std::atomic<int> heard;
+  heard = 0;
+  struct sigaction action {};
+  action.sa_handler = disposition == PipeSignal::byDefault ? SIG_DFL
+                      : disposition == PipeSignal::ignored ? SIG_IGN
+                                                           : [](int) { heard.fetch_add(1); };
+  action.sa_flags = disposition == PipeSignal::handled ? SA_RESTART : 0;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGPIPE, &action, nullptr);
+  // Whatever the process that this one was made from held back.
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  ::pthread_sigmask(mask == PipeMask::open ? SIG_UNBLOCK : SIG_BLOCK, &pipeSignal, nullptr);
+  if (mask == PipeMask::heldBackWithOneWaiting) ::pthread_kill(::pthread_self(), SIGPIPE);
+  const PipeSignalState before = PipeSignalState::now();
+  std::thread reader([&] {
+    const int descriptor = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string block(leavesAfter, 0);
+    for (std::size_t taken = 0; taken < leavesAfter;) {
+      const ssize_t read = ::read(descriptor, block.data() + taken, leavesAfter - taken);
+      if (read <= 0) break;
+      taken += static_cast<std::size_t>(read);
+    }
+    ::close(descriptor);
+  });
+  const std::string message = messageOf([&] { sdl::writeWholeFile(pipe, std::string(4 << 20, 'p')); });
+  reader.join();
+  const PipeSignalState after = PipeSignalState::now();
+  std::string wrong;
+  if (const std::string expected = "cannot write " + sdl::quote(pipe.string()) + ": " + std::strerror(EPIPE); message != expected)
+    wrong += "the write said \"" + message + "\"; ";
+  if (after != before) wrong += "SIGPIPE was " + before.text() + ", is " + after.text() + "; ";
+  if (heard != 0) wrong += "the handler heard the write; ";
+  return wrong;
+}
+
+// A pipe whose reader leaves before the last byte fails the write with the system's words, and ends nothing, whatever the program
+// does with SIGPIPE: what it does, the thread's mask and the signals waiting for it are as they were, a SIGPIPE that waited before
+// waits still, and a handler never hears the write's. Each case in a process of its own, which the signal would end.
+TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
+  const std::pair<PipeSignal, const char*> dispositions[] = {
+      {PipeSignal::byDefault, "SIGPIPE as by default"}, {PipeSignal::ignored, "SIGPIPE ignored"}, {PipeSignal::handled, "SIGPIPE handled"}};
+  const std::pair<PipeMask, const char*> masks[] = {
+      {PipeMask::open, "not held back"}, {PipeMask::heldBack, "held back"}, {PipeMask::heldBackWithOneWaiting, "held back, one waiting"}};
+  for (const auto& [disposition, doing] : dispositions) {
+    for (const auto& [mask, holding] : masks) {
+      for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10}) {
+        SCOPED_TRACE(std::string(doing) + ", " + holding + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes");
+        const ArtFolder folder;
+        const fs::path pipe = folder.path() / "pipe";
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const std::string wrong = inAProcessOfItsOwn([&] { return wrongWithAPipeLeft(pipe, leavesAfter, disposition, mask); });
+        EXPECT_EQ(wrong, "");
+      }
+    }
+  }
+}
+
 // A device takes the bytes in place, and the same causes hold.
 TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
   const ArtFolder folder;
   const fs::path file = folder.path() / "null";
   fs::create_symlink("/dev/null", file);
+  const PipeSignalState signal = PipeSignalState::now();
   EXPECT_NO_THROW(sdl::writeWholeFile(file, "bytes"));
+  // SIGPIPE as it was, held back only while the bytes are written.
+  EXPECT_EQ(PipeSignalState::now(), signal) << signal.text();
   const std::string none = "the system took none of the bytes left to write";
   const struct {
     std::vector<Fault> faults;

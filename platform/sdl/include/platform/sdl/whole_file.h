@@ -16,7 +16,10 @@ namespace sdl {
 /// \"<where they lead>\": ", and leaves nothing of its own behind; where only the folder's entry failed to reach the disk, the name
 /// holds the new bytes. A call that a signal cuts short, with or without SA_RESTART, is made again (the open of a pipe that waits
 /// for its reader goes on waiting); a close is not, as it has let the descriptor go all the same, and fails nothing when cut
-/// short: it comes after the bytes' sync, or for a device or a pipe after their last write.
+/// short: it comes after the bytes' sync, or for a device or a pipe after their last write. A pipe whose reader leaves before the
+/// last byte fails the write, "Broken pipe", and ends nothing, whatever the program does with SIGPIPE: the thread holds the signal
+/// back while it writes, and takes off the one that the write raises; what the program does with it, the thread's mask and a
+/// SIGPIPE that waited before are left as they were.
 void writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes the picture as a PNG file, or as a JPEG file of that quality (1 to 100), as `writeWholeFile` writes.
