@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <ranges>
 #include <thread>
 
 #include "platform/sdl/errors.h"
@@ -197,6 +198,10 @@ TEST(WholeFile, IsWrittenWhereItsLinksLead) {
     ASSERT_NE(renamed, made.end());
     EXPECT_TRUE(fs::equivalent(fs::path(made.front().path).parent_path(), beside)) << made.front().path;
     EXPECT_TRUE(fs::equivalent(renamed->path, folder.path() / each.file)) << renamed->path;
+    // The folder whose new entry goes to the disk is the file's, not the link's: after a power cut, the name holds the new bytes.
+    const auto synced = std::ranges::find(made | std::views::reverse, "fsync", &support::SystemCalls::Call::name);
+    ASSERT_NE(synced, (made | std::views::reverse).end());
+    EXPECT_TRUE(fs::equivalent(synced->path, beside)) << synced->path;
   }
 }
 
@@ -281,6 +286,9 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
     std::string cause;
     /// Whether the file holds the new bytes after, the failure coming once they took its name.
     bool holdsNew = false;
+    /// Whether the file is of a group that the process may give it, other than that of its new files, so that the new file is
+    /// given the group.
+    bool ofAnotherGroup = false;
   } cases[] = {
       {"a write that takes nothing", {{"write", 0, 0, 0}}, none},
       {"a write that takes nothing after one that took some", {{"write", 0, 0, 1000}, {"write", 1, 0, 0}}, none},
@@ -295,6 +303,9 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
       {"a mode that cannot be kept", {{"fchmod", 0, EPERM}}, std::strerror(EPERM)},
       {"a mode that cannot be read", {{"stat", 0, EIO}}, std::strerror(EIO)},
       {"a new file's owner that cannot be read", {{"fstat", 0, EIO}}, std::strerror(EIO)},
+      {"an owner or group that is not the process's to give", {{"fchown", 0, EPERM}}, "", true, true},
+      {"an owner or group that cannot be given for want of a right", {{"fchown", 0, EACCES}}, std::strerror(EACCES), false, true},
+      {"an owner or group that cannot be given for a fault", {{"fchown", 0, EIO}}, std::strerror(EIO), false, true},
       {"a name that cannot be taken", {{"rename", 0, EXDEV}}, std::strerror(EXDEV)},
       {"a new file that cannot be made", {{"open", 0, EMFILE}}, std::strerror(EMFILE)},
       {"a folder that fails to sync", {{"fsync", 1, EIO}}, std::strerror(EIO), true},
@@ -304,11 +315,19 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
       {"a failed write whose new file a signal keeps for a while", {{"rename", 0, EXDEV}, {"unlink", 0, EINTR}}, std::strerror(EXDEV)},
   };
   const std::string bytes(50000, 'n');
+  const std::optional<gid_t> group = otherGroup();
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     const ArtFolder folder;
     const fs::path file = folder.path() / "file";
     folder.write("file", "old");
+    if (each.ofAnotherGroup) {
+      if (!group) {
+        std::cout << "A case is left out: the user is in no group but the one of its new files\n";
+        continue;
+      }
+      ASSERT_EQ(::chown(file.c_str(), ::geteuid(), *group), 0);
+    }
     const std::size_t descriptors = openDescriptors();
     std::string message;
     std::vector<std::string> made;
