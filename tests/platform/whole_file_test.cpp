@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -62,6 +63,39 @@ std::string messageOf(const std::function<void()>& write) {
   return "";
 }
 
+/// What `run` returns, run in a process of its own that this one waits for: "" where it returns nothing; how the process ended where
+/// it did not return.
+std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
+  int said[2];
+  if (::pipe2(said, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(said[0]);
+    std::string line;
+    try {
+      line = run();
+    } catch (const std::exception& error) {
+      line = std::string("threw: ") + error.what();
+    }
+    for (std::string_view left = line; !left.empty();) {
+      const ssize_t written = ::write(said[1], left.data(), left.size());
+      if (written <= 0) break;
+      left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::_exit(0);
+  }
+  ::close(said[1]);
+  std::string line;
+  char block[256];
+  for (ssize_t taken; (taken = ::read(said[0], block, sizeof block)) > 0;) line.append(block, static_cast<std::size_t>(taken));
+  ::close(said[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status)) + " (" + ::strsignal(WTERMSIG(status)) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "ended with " + std::to_string(WEXITSTATUS(status));
+  return line;
+}
+
 TEST(WholeFile, IsWrittenWholeOverWhatWasThere) {
   const ArtFolder folder;
   const fs::path file = folder.path() / "file";
@@ -95,7 +129,8 @@ class FileMask {
   mode_t before_;
 };
 
-// A file written again keeps every bit of its mode, for any user, and its owner and group where the process may give them. Until
+// A file written again keeps every bit of its mode where the process may give it the file's owner and group, root or not, and its
+// owner and group where the process may give them. Until
 // its last byte is written, the new file lets no one read or run it whom the old one kept out.
 TEST(WholeFile, AFileWrittenAgainKeepsItsModeAndOwner) {
   const ArtFolder folder;
@@ -147,6 +182,67 @@ TEST(WholeFile, AFileWrittenAgainKeepsItsModeAndOwner) {
   EXPECT_EQ(status.st_uid, nobody);
   EXPECT_EQ(status.st_gid, nobody);
   EXPECT_EQ(status.st_mode & 07777, 06755);
+}
+
+// Written again by a user, a file keeps the mode that the system lets that user give it: the bits that run a program as its owner or
+// group stay, and where the file's owner or group is not the user's to give, the file is the user's and of the user's group, and the
+// bits run it as them. Where the file keeps a group that the user is not in, as a folder that gives its new files its own group
+// makes it, the system clears the bit that runs it as its group: it is kept by no write of that user's, and fails nothing. Each
+// write made by a user, in a process of its own, of files that root makes.
+TEST(WholeFile, AFileWrittenAgainByAUserKeepsWhatTheSystemLetsTheUserGive) {
+  if (::geteuid() != 0) {
+    std::cout << "A case is left out: only root may make a file of a group or an owner that the user writing it is not\n";
+    return;
+  }
+  constexpr uid_t root = 0;
+  const struct {
+    const char* what;
+    /// The folder's, as root makes it, then the file's before and after the user writes it.
+    uid_t folderOwner;
+    gid_t folderGroup;
+    mode_t folderMode;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t ownerAfter;
+    gid_t groupAfter;
+    mode_t modeAfter;
+  } cases[] = {
+      {"the user's, of its group", nobody, nobody, 0755, nobody, nobody, 06755, nobody, nobody, 06755},
+      {"the user's, private", nobody, nobody, 0755, nobody, nobody, 0600, nobody, nobody, 0600},
+      {"the user's, of a group that it is not in", nobody, nobody, 0755, nobody, root, 02755, nobody, nobody, 02755},
+      {"another's, in a folder that the user may write", root, root, 0777, root, root, 06755, nobody, nobody, 06755},
+      {"another's, private, in a folder that the user may write", root, root, 0777, root, root, 0640, nobody, nobody, 0640},
+      {"the user's, in a folder that gives its files a group that the user is not in", nobody, root, 02755, nobody, root, 06775,
+       nobody, root, 04775},
+      {"another's, in a folder that gives its files their group", root, root, 02777, root, root, 03755, nobody, root, 01755},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const ArtFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const fs::path in = folder.path() / "in";
+    const fs::path file = in / "file";
+    fs::create_directory(in);
+    ASSERT_EQ(::chown(in.c_str(), each.folderOwner, each.folderGroup), 0);
+    ASSERT_EQ(::chmod(in.c_str(), each.folderMode), 0);
+    folder.write("in/file", "root's");
+    ASSERT_EQ(::chown(file.c_str(), each.owner, each.group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
+    EXPECT_EQ(inAProcessOfItsOwn([&] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                  return std::string("cannot be the user: ") + std::strerror(errno);
+                return messageOf([&] { sdl::writeWholeFile(file, "the user's"); });
+              }),
+              "");
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, each.ownerAfter);
+    EXPECT_EQ(status.st_gid, each.groupAfter);
+    EXPECT_EQ(status.st_mode & 07777, each.modeAfter) << std::oct << (status.st_mode & 07777);
+    EXPECT_EQ(folder.read("in/file"), "the user's");
+    EXPECT_EQ(namesIn(in), std::vector<std::string>{"file"});
+  }
 }
 
 // Through links, the file that they lead to is written, beside which its new bytes go first; the links stay as they were.
@@ -481,39 +577,6 @@ TEST(WholeFile, APipeIsWaitedForThroughASignal) {
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(read.size(), bytes.size());
   EXPECT_TRUE(read == bytes);
-}
-
-/// What `run` returns, run in a process of its own that this one waits for: "" where it returns nothing; how the process ended where
-/// it did not return.
-std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
-  int said[2];
-  if (::pipe2(said, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(said[0]);
-    std::string line;
-    try {
-      line = run();
-    } catch (const std::exception& error) {
-      line = std::string("threw: ") + error.what();
-    }
-    for (std::string_view left = line; !left.empty();) {
-      const ssize_t written = ::write(said[1], left.data(), left.size());
-      if (written <= 0) break;
-      left.remove_prefix(static_cast<std::size_t>(written));
-    }
-    ::_exit(0);
-  }
-  ::close(said[1]);
-  std::string line;
-  char block[256];
-  for (ssize_t taken; (taken = ::read(said[0], block, sizeof block)) > 0;) line.append(block, static_cast<std::size_t>(taken));
-  ::close(said[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status)) + " (" + ::strsignal(WTERMSIG(status)) + ")";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "ended with " + std::to_string(WEXITSTATUS(status));
-  return line;
 }
 
 /// What the program does with SIGPIPE, and whether the thread holds it back and has one waiting, as the system says.

@@ -163,7 +163,8 @@ class PartFile {
 
 /// The file written again keeps its owner and group where the process may give them, and then its permissions, which a change of
 /// owner clears of the bits that run a program as its owner or group, as a write does where the process may not keep them: so
-/// this comes after the last byte.
+/// this comes after the last byte. The system gives the bit that runs it as its group only where the process is in the group that
+/// the file has by then, and clears it, saying nothing, where it is not: no call of the process's could keep it.
 Failure keepOwnerAndMode(int descriptor, const struct stat& old) {
   struct stat made {};
   if (untilDone([&] { return ::fstat(descriptor, &made); }) != 0) return lastError();
