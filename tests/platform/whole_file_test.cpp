@@ -194,6 +194,21 @@ TEST(WholeFile, AFileWrittenAgainByAUserKeepsWhatTheSystemLetsTheUserGive) {
     std::cout << "A case is left out: only root may make a file of a group or an owner that the user writing it is not\n";
     return;
   }
+  const auto asTheUser = [](const std::function<std::string()>& run) {
+    return inAProcessOfItsOwn([&] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+        return std::string("cannot be the user: ") + std::strerror(errno);
+      return run();
+    });
+  };
+  {
+    const ArtFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    if (const std::string reached =
+            asTheUser([&] { return ::access(folder.path().c_str(), W_OK | X_OK) == 0 ? "" : std::strerror(errno); });
+        !reached.empty())
+      GTEST_SKIP() << "The user cannot reach the folder of temporary files, " << fs::temp_directory_path() << ": " << reached;
+  }
   constexpr uid_t root = 0;
   const struct {
     const char* what;
@@ -213,8 +228,8 @@ TEST(WholeFile, AFileWrittenAgainByAUserKeepsWhatTheSystemLetsTheUserGive) {
       {"the user's, of a group that it is not in", nobody, nobody, 0755, nobody, root, 02755, nobody, nobody, 02755},
       {"another's, in a folder that the user may write", root, root, 0777, root, root, 06755, nobody, nobody, 06755},
       {"another's, private, in a folder that the user may write", root, root, 0777, root, root, 0640, nobody, nobody, 0640},
-      {"the user's, in a folder that gives its files a group that the user is not in", nobody, root, 02755, nobody, root, 06775,
-       nobody, root, 04775},
+      {"the user's, in a folder that gives its files a group that the user is not in", nobody, root, 02755, nobody, root, 06775, nobody,
+       root, 04775},
       {"another's, in a folder that gives its files their group", root, root, 02777, root, root, 03755, nobody, root, 01755},
   };
   for (const auto& each : cases) {
@@ -229,12 +244,7 @@ TEST(WholeFile, AFileWrittenAgainByAUserKeepsWhatTheSystemLetsTheUserGive) {
     folder.write("in/file", "root's");
     ASSERT_EQ(::chown(file.c_str(), each.owner, each.group), 0);
     ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
-    EXPECT_EQ(inAProcessOfItsOwn([&] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                  return std::string("cannot be the user: ") + std::strerror(errno);
-                return messageOf([&] { sdl::writeWholeFile(file, "the user's"); });
-              }),
-              "");
+    EXPECT_EQ(asTheUser([&] { return messageOf([&] { sdl::writeWholeFile(file, "the user's"); }); }), "");
     struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, each.ownerAfter);
@@ -601,8 +611,10 @@ struct PipeSignalState {
     return state;
   }
   std::string text() const {
-    return std::string(handler == SIG_DFL ? "default" : handler == SIG_IGN ? "ignored" : "handled") + " flags " +
-           std::to_string(flags) + (heldBack ? ", held back" : "") + (waiting ? ", waiting" : "");
+    return std::string(handler == SIG_DFL   ? "default"
+                       : handler == SIG_IGN ? "ignored"
+                                            : "handled") +
+           " flags " + std::to_string(flags) + (heldBack ? ", held back" : "") + (waiting ? ", waiting" : "");
   }
 };
 
