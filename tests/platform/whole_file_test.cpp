@@ -19,7 +19,6 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
-#include <ranges>
 #include <thread>
 
 #include "platform/sdl/errors.h"
@@ -305,8 +304,8 @@ TEST(WholeFile, IsWrittenWhereItsLinksLead) {
     EXPECT_TRUE(fs::equivalent(fs::path(made.front().path).parent_path(), beside)) << made.front().path;
     EXPECT_TRUE(fs::equivalent(renamed->path, folder.path() / each.file)) << renamed->path;
     // The folder whose new entry goes to the disk is the file's, not the link's: after a power cut, the name holds the new bytes.
-    const auto synced = std::ranges::find(made | std::views::reverse, "fsync", &support::SystemCalls::Call::name);
-    ASSERT_NE(synced, (made | std::views::reverse).end());
+    const auto synced = std::find_if(made.rbegin(), made.rend(), [](const auto& call) { return call.name == "fsync"; });
+    ASSERT_NE(synced, made.rend());
     EXPECT_TRUE(fs::equivalent(synced->path, beside)) << synced->path;
   }
 }
@@ -669,10 +668,13 @@ TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
       {PipeSignal::byDefault, "SIGPIPE as by default"}, {PipeSignal::ignored, "SIGPIPE ignored"}, {PipeSignal::handled, "SIGPIPE handled"}};
   const std::pair<PipeMask, const char*> masks[] = {
       {PipeMask::open, "not held back"}, {PipeMask::heldBack, "held back"}, {PipeMask::heldBackWithOneWaiting, "held back, one waiting"}};
-  for (const auto& [disposition, doing] : dispositions) {
-    for (const auto& [mask, holding] : masks) {
+  for (const auto& [signalDisposition, doing] : dispositions) {
+    for (const auto& [signalMask, holding] : masks) {
       for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10}) {
         SCOPED_TRACE(std::string(doing) + ", " + holding + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes");
+        // Named again, as a lambda takes no structured binding in every compiler.
+        const PipeSignal disposition = signalDisposition;
+        const PipeMask mask = signalMask;
         const ArtFolder folder;
         const fs::path pipe = folder.path() / "pipe";
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
