@@ -12,8 +12,8 @@ namespace sdl {
 /// the disk, so that the name holds either what it held before or all of the new bytes; the folder's new entry is then on the disk
 /// too. A file written again keeps its owner and group where the process may give them, and its mode as far as the system lets the
 /// process give it: a user outside the group that the file keeps cannot give it the bit that runs it as its group, which it then
-/// goes without (docs/owners.md says which bits each user keeps). Through links, the file that
-/// they lead to is written, there or not yet, and they stay links. A file that is no regular file, such as a device, is written in
+/// goes without (docs/owners.md says which bits each user keeps). Through links, the file that they lead to is written, there or
+/// not yet, and they stay links. A file that is no regular file, such as a device, is written in
 /// place. Throws std::runtime_error, "cannot write \"<file>\": <cause>", the cause of a write through links beginning "it links to
 /// \"<where they lead>\": ", and leaves nothing of its own behind; where only the folder's entry failed to reach the disk, the name
 /// holds the new bytes. A call that a signal cuts short, with or without SA_RESTART, is made again (the open of a pipe that waits
