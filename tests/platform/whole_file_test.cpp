@@ -4,14 +4,17 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -59,6 +62,39 @@ std::string messageOf(const std::function<void()>& write) {
   return "";
 }
 
+/// What `run` returns, run in a process of its own that this one waits for: "" where it returns nothing; how the process ended where
+/// it did not return.
+std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
+  int said[2];
+  if (::pipe2(said, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(said[0]);
+    std::string line;
+    try {
+      line = run();
+    } catch (const std::exception& error) {
+      line = std::string("threw: ") + error.what();
+    }
+    for (std::string_view left = line; !left.empty();) {
+      const ssize_t written = ::write(said[1], left.data(), left.size());
+      if (written <= 0) break;
+      left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::_exit(0);
+  }
+  ::close(said[1]);
+  std::string line;
+  char block[256];
+  for (ssize_t taken; (taken = ::read(said[0], block, sizeof block)) > 0;) line.append(block, static_cast<std::size_t>(taken));
+  ::close(said[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status)) + " (" + ::strsignal(WTERMSIG(status)) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "ended with " + std::to_string(WEXITSTATUS(status));
+  return line;
+}
+
 TEST(WholeFile, IsWrittenWholeOverWhatWasThere) {
   const ArtFolder folder;
   const fs::path file = folder.path() / "file";
@@ -92,7 +128,8 @@ class FileMask {
   mode_t before_;
 };
 
-// A file written again keeps every bit of its mode, for any user, and its owner and group where the process may give them. Until
+// A file written again keeps every bit of its mode where the process may give it the file's owner and group, root or not, and its
+// owner and group where the process may give them. Until
 // its last byte is written, the new file lets no one read or run it whom the old one kept out.
 TEST(WholeFile, AFileWrittenAgainKeepsItsModeAndOwner) {
   const ArtFolder folder;
@@ -146,6 +183,77 @@ TEST(WholeFile, AFileWrittenAgainKeepsItsModeAndOwner) {
   EXPECT_EQ(status.st_mode & 07777, 06755);
 }
 
+// Written again by a user, a file keeps the mode that the system lets that user give it: the bits that run a program as its owner or
+// group stay, and where the file's owner or group is not the user's to give, the file is the user's and of the user's group, and the
+// bits run it as them. Where the file keeps a group that the user is not in, as a folder that gives its new files its own group
+// makes it, the system clears the bit that runs it as its group: it is kept by no write of that user's, and fails nothing. Each
+// write made by a user, in a process of its own, of files that root makes.
+TEST(WholeFile, AFileWrittenAgainByAUserKeepsWhatTheSystemLetsTheUserGive) {
+  if (::geteuid() != 0) {
+    std::cout << "A case is left out: only root may make a file of a group or an owner that the user writing it is not\n";
+    return;
+  }
+  const auto asTheUser = [](const std::function<std::string()>& run) {
+    return inAProcessOfItsOwn([&] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+        return std::string("cannot be the user: ") + std::strerror(errno);
+      return run();
+    });
+  };
+  {
+    const ArtFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    if (const std::string reached =
+            asTheUser([&] { return ::access(folder.path().c_str(), W_OK | X_OK) == 0 ? "" : std::strerror(errno); });
+        !reached.empty())
+      GTEST_SKIP() << "The user cannot reach the folder of temporary files, " << fs::temp_directory_path() << ": " << reached;
+  }
+  constexpr uid_t root = 0;
+  const struct {
+    const char* what;
+    /// The folder's, as root makes it, then the file's before and after the user writes it.
+    uid_t folderOwner;
+    gid_t folderGroup;
+    mode_t folderMode;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t ownerAfter;
+    gid_t groupAfter;
+    mode_t modeAfter;
+  } cases[] = {
+      {"the user's, of its group", nobody, nobody, 0755, nobody, nobody, 06755, nobody, nobody, 06755},
+      {"the user's, private", nobody, nobody, 0755, nobody, nobody, 0600, nobody, nobody, 0600},
+      {"the user's, of a group that it is not in", nobody, nobody, 0755, nobody, root, 02755, nobody, nobody, 02755},
+      {"another's, in a folder that the user may write", root, root, 0777, root, root, 06755, nobody, nobody, 06755},
+      {"another's, private, in a folder that the user may write", root, root, 0777, root, root, 0640, nobody, nobody, 0640},
+      {"the user's, in a folder that gives its files a group that the user is not in", nobody, root, 02755, nobody, root, 06775, nobody,
+       root, 04775},
+      {"another's, in a folder that gives its files their group", root, root, 02777, root, root, 03755, nobody, root, 01755},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const ArtFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const fs::path in = folder.path() / "in";
+    const fs::path file = in / "file";
+    fs::create_directory(in);
+    ASSERT_EQ(::chown(in.c_str(), each.folderOwner, each.folderGroup), 0);
+    ASSERT_EQ(::chmod(in.c_str(), each.folderMode), 0);
+    folder.write("in/file", "root's");
+    ASSERT_EQ(::chown(file.c_str(), each.owner, each.group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
+    EXPECT_EQ(asTheUser([&] { return messageOf([&] { sdl::writeWholeFile(file, "the user's"); }); }), "");
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, each.ownerAfter);
+    EXPECT_EQ(status.st_gid, each.groupAfter);
+    EXPECT_EQ(status.st_mode & 07777, each.modeAfter) << std::oct << (status.st_mode & 07777);
+    EXPECT_EQ(folder.read("in/file"), "the user's");
+    EXPECT_EQ(namesIn(in), std::vector<std::string>{"file"});
+  }
+}
+
 // Through links, the file that they lead to is written, beside which its new bytes go first; the links stay as they were.
 TEST(WholeFile, IsWrittenWhereItsLinksLead) {
   const struct {
@@ -195,6 +303,10 @@ TEST(WholeFile, IsWrittenWhereItsLinksLead) {
     ASSERT_NE(renamed, made.end());
     EXPECT_TRUE(fs::equivalent(fs::path(made.front().path).parent_path(), beside)) << made.front().path;
     EXPECT_TRUE(fs::equivalent(renamed->path, folder.path() / each.file)) << renamed->path;
+    // The folder whose new entry goes to the disk is the file's, not the link's: after a power cut, the name holds the new bytes.
+    const auto synced = std::find_if(made.rbegin(), made.rend(), [](const auto& call) { return call.name == "fsync"; });
+    ASSERT_NE(synced, made.rend());
+    EXPECT_TRUE(fs::equivalent(synced->path, beside)) << synced->path;
   }
 }
 
@@ -227,9 +339,11 @@ TEST(WholeFile, ALinkThatLeadsNowhereIsRefusedAndKept) {
   }
 }
 
-/// The descriptors that the process has open.
+/// The descriptors that the process has open, of the first thousands, asked of each so that no folder of the system is needed.
 std::size_t openDescriptors() {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+  std::size_t open = 0;
+  for (int descriptor = 0; descriptor < 4096; ++descriptor) open += ::fcntl(descriptor, F_GETFD) != -1 ? 1 : 0;
+  return open;
 }
 
 /// The calls made, with the file's name and each path in the folder taken from it, and the new file's name as "part".
@@ -277,6 +391,9 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
     std::string cause;
     /// Whether the file holds the new bytes after, the failure coming once they took its name.
     bool holdsNew = false;
+    /// Whether the file is of a group that the process may give it, other than that of its new files, so that the new file is
+    /// given the group.
+    bool ofAnotherGroup = false;
   } cases[] = {
       {"a write that takes nothing", {{"write", 0, 0, 0}}, none},
       {"a write that takes nothing after one that took some", {{"write", 0, 0, 1000}, {"write", 1, 0, 0}}, none},
@@ -291,6 +408,9 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
       {"a mode that cannot be kept", {{"fchmod", 0, EPERM}}, std::strerror(EPERM)},
       {"a mode that cannot be read", {{"stat", 0, EIO}}, std::strerror(EIO)},
       {"a new file's owner that cannot be read", {{"fstat", 0, EIO}}, std::strerror(EIO)},
+      {"an owner or group that is not the process's to give", {{"fchown", 0, EPERM}}, "", true, true},
+      {"an owner or group that cannot be given for want of a right", {{"fchown", 0, EACCES}}, std::strerror(EACCES), false, true},
+      {"an owner or group that cannot be given for a fault", {{"fchown", 0, EIO}}, std::strerror(EIO), false, true},
       {"a name that cannot be taken", {{"rename", 0, EXDEV}}, std::strerror(EXDEV)},
       {"a new file that cannot be made", {{"open", 0, EMFILE}}, std::strerror(EMFILE)},
       {"a folder that fails to sync", {{"fsync", 1, EIO}}, std::strerror(EIO), true},
@@ -300,11 +420,19 @@ TEST(WholeFile, AFaultOfTheSystemIsNamedByItsCause) {
       {"a failed write whose new file a signal keeps for a while", {{"rename", 0, EXDEV}, {"unlink", 0, EINTR}}, std::strerror(EXDEV)},
   };
   const std::string bytes(50000, 'n');
+  const std::optional<gid_t> group = otherGroup();
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     const ArtFolder folder;
     const fs::path file = folder.path() / "file";
     folder.write("file", "old");
+    if (each.ofAnotherGroup) {
+      if (!group) {
+        std::cout << "A case is left out: the user is in no group but the one of its new files\n";
+        continue;
+      }
+      ASSERT_EQ(::chown(file.c_str(), ::geteuid(), *group), 0);
+    }
     const std::size_t descriptors = openDescriptors();
     std::string message;
     std::vector<std::string> made;
@@ -397,6 +525,10 @@ std::optional<long> callWaitedIn(pid_t thread) {
 // The open of a pipe waits for its reader, which may come long after: a signal whose handler has no SA_RESTART cuts it short, and
 // it goes on waiting, so that every byte reaches the reader.
 TEST(WholeFile, APipeIsWaitedForThroughASignal) {
+  // The thread's own call, as it reads it.
+  if (!callWaitedIn(static_cast<pid_t>(::gettid())))
+    GTEST_SKIP() << "The system says of no thread what call it waits in (/proc/self/task/*/syscall cannot be read), which this test "
+                    "must see";
   const ArtFolder folder;
   const fs::path pipe = folder.path() / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -418,11 +550,23 @@ TEST(WholeFile, APipeIsWaitedForThroughASignal) {
     done = true;
   });
   const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == SYS_openat; };
-  while (!opening()) std::this_thread::yield();
-  ::pthread_kill(writer.native_handle(), SIGUSR1);
-  while (heard == 0) std::this_thread::yield();
-  // Waiting again, or failed.
-  while (!done && !opening()) std::this_thread::yield();
+  // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the pipe to be read.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto waitFor = [&](const auto& seen, const char* what) {
+    while (!seen()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
+        return false;
+      }
+      std::this_thread::yield();
+    }
+    return true;
+  };
+  if (waitFor([&] { return done || opening(); }, "waiting for the pipe's reader") && !done) {
+    ::pthread_kill(writer.native_handle(), SIGUSR1);
+    // Heard, then waiting again, or failed.
+    if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
+  }
   std::string read;
   if (!done) {
     // A reader and a writer both, which the open of the reader does not wait for.
@@ -444,12 +588,112 @@ TEST(WholeFile, APipeIsWaitedForThroughASignal) {
   EXPECT_TRUE(read == bytes);
 }
 
+/// What the program does with SIGPIPE, and whether the thread holds it back and has one waiting, as the system says.
+struct PipeSignalState {
+  void (*handler)(int) = nullptr;
+  int flags = 0;
+  bool heldBack = false;
+  bool waiting = false;
+  friend bool operator==(const PipeSignalState&, const PipeSignalState&) = default;
+
+  static PipeSignalState now() {
+    PipeSignalState state;
+    struct sigaction action {};
+    ::sigaction(SIGPIPE, nullptr, &action);
+    state.handler = action.sa_handler;
+    state.flags = action.sa_flags;
+    sigset_t set;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &set);
+    state.heldBack = sigismember(&set, SIGPIPE) == 1;
+    ::sigpending(&set);
+    state.waiting = sigismember(&set, SIGPIPE) == 1;
+    return state;
+  }
+  std::string text() const {
+    return std::string(handler == SIG_DFL   ? "default"
+                       : handler == SIG_IGN ? "ignored"
+                                            : "handled") +
+           " flags " + std::to_string(flags) + (heldBack ? ", held back" : "") + (waiting ? ", waiting" : "");
+  }
+};
+
+enum class PipeSignal { byDefault, ignored, handled };
+enum class PipeMask { open, heldBack, heldBackWithOneWaiting };
+
+/// What is wrong, in this process, with a write of 4 MB to the pipe whose reader leaves after `leavesAfter` bytes, as the program
+/// does with SIGPIPE what `disposition` says and the thread holds it back as `mask` says: "" where nothing is.
+std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, PipeSignal disposition, PipeMask mask) {
+  static std::atomic<int> heard;
+  heard = 0;
+  struct sigaction action {};
+  action.sa_handler = disposition == PipeSignal::byDefault ? SIG_DFL
+                      : disposition == PipeSignal::ignored ? SIG_IGN
+                                                           : [](int) { heard.fetch_add(1); };
+  action.sa_flags = disposition == PipeSignal::handled ? SA_RESTART : 0;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGPIPE, &action, nullptr);
+  // Whatever the process that this one was made from held back.
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  ::pthread_sigmask(mask == PipeMask::open ? SIG_UNBLOCK : SIG_BLOCK, &pipeSignal, nullptr);
+  if (mask == PipeMask::heldBackWithOneWaiting) ::pthread_kill(::pthread_self(), SIGPIPE);
+  const PipeSignalState before = PipeSignalState::now();
+  std::thread reader([&] {
+    const int descriptor = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string block(leavesAfter, 0);
+    for (std::size_t taken = 0; taken < leavesAfter;) {
+      const ssize_t read = ::read(descriptor, block.data() + taken, leavesAfter - taken);
+      if (read <= 0) break;
+      taken += static_cast<std::size_t>(read);
+    }
+    ::close(descriptor);
+  });
+  const std::string message = messageOf([&] { sdl::writeWholeFile(pipe, std::string(4 << 20, 'p')); });
+  reader.join();
+  const PipeSignalState after = PipeSignalState::now();
+  std::string wrong;
+  if (const std::string expected = "cannot write " + sdl::quote(pipe.string()) + ": " + std::strerror(EPIPE); message != expected)
+    wrong += "the write said \"" + message + "\"; ";
+  if (after != before) wrong += "SIGPIPE was " + before.text() + ", is " + after.text() + "; ";
+  if (heard != 0) wrong += "the handler heard the write; ";
+  return wrong;
+}
+
+// A pipe whose reader leaves before the last byte fails the write with the system's words, and ends nothing, whatever the program
+// does with SIGPIPE: what it does, the thread's mask and the signals waiting for it are as they were, a SIGPIPE that waited before
+// waits still, and a handler never hears the write's. Each case in a process of its own, which the signal would end.
+TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
+  const std::pair<PipeSignal, const char*> dispositions[] = {
+      {PipeSignal::byDefault, "SIGPIPE as by default"}, {PipeSignal::ignored, "SIGPIPE ignored"}, {PipeSignal::handled, "SIGPIPE handled"}};
+  const std::pair<PipeMask, const char*> masks[] = {
+      {PipeMask::open, "not held back"}, {PipeMask::heldBack, "held back"}, {PipeMask::heldBackWithOneWaiting, "held back, one waiting"}};
+  for (const auto& [signalDisposition, doing] : dispositions) {
+    for (const auto& [signalMask, holding] : masks) {
+      for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10}) {
+        SCOPED_TRACE(std::string(doing) + ", " + holding + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes");
+        // Named again, as a lambda takes no structured binding in every compiler.
+        const PipeSignal disposition = signalDisposition;
+        const PipeMask mask = signalMask;
+        const ArtFolder folder;
+        const fs::path pipe = folder.path() / "pipe";
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const std::string wrong = inAProcessOfItsOwn([&] { return wrongWithAPipeLeft(pipe, leavesAfter, disposition, mask); });
+        EXPECT_EQ(wrong, "");
+      }
+    }
+  }
+}
+
 // A device takes the bytes in place, and the same causes hold.
 TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
   const ArtFolder folder;
   const fs::path file = folder.path() / "null";
   fs::create_symlink("/dev/null", file);
+  const PipeSignalState signal = PipeSignalState::now();
   EXPECT_NO_THROW(sdl::writeWholeFile(file, "bytes"));
+  // SIGPIPE as it was, held back only while the bytes are written.
+  EXPECT_EQ(PipeSignalState::now(), signal) << signal.text();
   const std::string none = "the system took none of the bytes left to write";
   const struct {
     std::vector<Fault> faults;

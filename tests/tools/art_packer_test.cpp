@@ -18,6 +18,7 @@
 #include "platform/sdl/handles.h"
 #include "support/art_folder.h"
 #include "support/failing_place.h"
+#include "support/pipe_left.h"
 
 namespace {
 
@@ -255,6 +256,29 @@ pid_t startPacker(const std::vector<std::string>& arguments) {
 bool succeeded(pid_t process) {
   int status = 0;
   return waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A standard output that no one reads any more fails what a tool writes there in its one line, and with failure, where the signal
+// that the write raises would end the tool unheard.
+TEST(ToolsRun, ToAStandardOutputThatNoOneReadsEachFailsInOneLine) {
+  const test::ArtFolder folder;
+  const std::string a = folder / "a";
+  const std::string b = folder / "b";
+  fs::create_directories(a);
+  fs::create_directories(b);
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::pair<std::string, std::string> end;
+  } cases[] = {
+      {ART_PACKER, {"--help"}, {"exited with 1", "art-packer: cannot write to standard output\n"}},
+      {PICTURE_DIFF, {"--help"}, {"exited with 2", "picture-diff: cannot write to standard output\n"}},
+      {PICTURE_DIFF, {a, b}, {"exited with 2", "picture-diff: cannot write to standard output\n"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.program) + " " + each.arguments.front());
+    EXPECT_EQ(support::runToAPipeLeft(each.program, each.arguments), each.end);
+  }
 }
 
 // Packers that start together on a busy machine paint what one paints alone, to the byte, in every form. The pictures are small and

@@ -12,6 +12,7 @@
 
 #include "support/art_folder.h"
 #include "support/failing_place.h"
+#include "support/pipe_left.h"
 #include "viewer/command_line.h"
 #include "viewer/dump.h"
 #include "viewer/owner.h"
@@ -297,6 +298,8 @@ TEST_F(CommandLine, APictureThatCannotBeWrittenEndsTheRunInOneLine) {
 // The line says why where the system says why, and no cause that an earlier call left.
 TEST_F(CommandLine, AStandardOutputThatTakesNothingEndsEachCommandInOneLine) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{"list", name},
+                                                    {"--help"},
+                                                    {"dump", "--help"},
                                                     {"dump", name, "--art", art.path()},
                                                     {"render", name, "--art", art.path(), "--out", art / "out"}}) {
     SCOPED_TRACE(arguments.front());
@@ -310,6 +313,20 @@ TEST_F(CommandLine, AStandardOutputThatTakesNothingEndsEachCommandInOneLine) {
     errno = ENOENT;
     EXPECT_EQ(viewer::run(arguments, refusing, err), 1);
     EXPECT_EQ(err.str(), "layout-viewer: cannot write to standard output\n");
+  }
+}
+
+// A standard output that no one reads any more, as `layout-viewer dump | head -c1` leaves it, ends each command in its one line,
+// and with failure: the signal that the write raises does not end the viewer unheard.
+TEST_F(CommandLine, AStandardOutputThatNoOneReadsEndsEachCommandInOneLine) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"list"},
+                                                    {"--help"},
+                                                    {"dump", name, "--art", art.path()},
+                                                    {"render", name, "--art", art.path(), "--out", art / "out"}}) {
+    SCOPED_TRACE(arguments.front());
+    const auto [end, line] = support::runToAPipeLeft(LAYOUT_VIEWER, arguments);
+    EXPECT_EQ(end, "exited with 1");
+    EXPECT_EQ(line, "layout-viewer: cannot write to standard output: " + std::string(std::strerror(EPIPE)) + "\n");
   }
 }
 

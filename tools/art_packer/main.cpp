@@ -1,10 +1,14 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <exception>
 #include <iostream>
 
 #include "art_packer/packer.h"
 
 int main(int argc, char** argv) try {
+  // Standard output that no one reads any more fails the help's write, which is said, where the signal would end the packer
+  // unheard.
+  std::signal(SIGPIPE, SIG_IGN);
   art::Job job;
   CLI::App app("Paints the stand-in art and packs it into sprite sheets.");
   app.add_option("tables", job.tables, "The frame tables (.tsv)")->required()->check(CLI::ExistingFile);
@@ -25,7 +29,12 @@ int main(int argc, char** argv) try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     // Help is asked for; a wrong argument is one line, as every other failure is.
-    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+      app.exit(error);
+      if (std::cout.flush()) return 0;
+      std::cerr << "art-packer: cannot write to standard output\n";
+      return 1;
+    }
     std::cerr << "art-packer: " << error.what() << "; --help tells more\n";
     return 1;
   }

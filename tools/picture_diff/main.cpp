@@ -1,6 +1,7 @@
 // Compares two folders of pictures, such as the viewer renders, pixel by pixel.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -42,6 +43,9 @@ Difference compare(const std::string& name, const sdl::Image& expected, const sd
 }  // namespace
 
 int main(int argc, char** argv) try {
+  // Standard output that no one reads any more fails its writes, which the check below says, where the signal would end the
+  // program unheard.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string expectedFolder;
   std::string actualFolder;
   double within = 0;
@@ -50,7 +54,13 @@ int main(int argc, char** argv) try {
   app.add_option("actual", actualFolder, "Pictures of the same names")->required()->check(CLI::ExistingDirectory);
   app.add_option("--within", within, "Fail only if a picture differs in more than this percentage of its pixels (default: 0)")
       ->check(CLI::Range(0.0, 100.0));
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int code = app.exit(error);
+    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
+    return code;
+  }
 
   std::vector<std::string> names;
   for (const auto& file : fs::directory_iterator(expectedFolder)) {

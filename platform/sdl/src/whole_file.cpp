@@ -2,11 +2,14 @@
 
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -48,11 +51,16 @@ Failure letGo(int descriptor) {
   return std::nullopt;
 }
 
-/// Every byte to the descriptor. A write that a signal cut short goes on, and one that takes no byte without saying why fails.
-Failure writeAll(int descriptor, std::string_view bytes) {
+/// Every byte to the descriptor. A write that a signal cut short goes on, and one that takes no byte without saying why fails;
+/// `cause` is then the system's number for the failure, 0 where it gave none.
+Failure writeAll(int descriptor, std::string_view bytes, int& cause) {
+  cause = 0;
   while (!bytes.empty()) {
     const ssize_t written = untilDone([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
-    if (written < 0) return lastError();
+    if (written < 0) {
+      cause = errno;
+      return lastError();
+    }
     if (written == 0) return "the system took none of the bytes left to write";
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -65,12 +73,49 @@ Failure sync(int descriptor) {
   return std::nullopt;
 }
 
+/// While one lives, the thread holds SIGPIPE back, so that a write to a pipe that its reader has left fails with EPIPE and ends
+/// nothing, whatever the program does with the signal, which is left as it is. The signal that such a write raises is taken off
+/// again before the thread's mask is as it was, unless one was waiting already: that one is the program's, and still waits.
+class PipeSignalHeldBack {
+ public:
+  PipeSignalHeldBack() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+    sigset_t waiting;
+    sigemptyset(&waiting);
+    ::sigpending(&waiting);
+    waitedBefore_ = sigismember(&waiting, SIGPIPE) == 1;
+  }
+  PipeSignalHeldBack(const PipeSignalHeldBack&) = delete;
+  PipeSignalHeldBack& operator=(const PipeSignalHeldBack&) = delete;
+  ~PipeSignalHeldBack() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+  /// After a write that failed with EPIPE, which raised the signal for this thread.
+  void takeRaised() const {
+    if (waitedBefore_) return;
+    const timespec none{};
+    untilDone([&] { return ::sigtimedwait(&pipe_, nullptr, &none); });
+  }
+
+ private:
+  sigset_t pipe_{};
+  sigset_t before_{};
+  bool waitedBefore_ = false;
+};
+
 /// A device or a pipe takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for a
-/// reader, and goes on waiting where a signal cuts it short.
+/// reader, and goes on waiting where a signal cuts it short; a reader that leaves before the last byte fails the write.
 void writeInPlace(const fs::path& file, std::string_view bytes) {
   const int descriptor = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
   if (descriptor < 0) cannotWrite(file, lastError());
-  const Failure failure = writeAll(descriptor, bytes);
+  Failure failure;
+  {
+    const PipeSignalHeldBack held;
+    int cause = 0;
+    failure = writeAll(descriptor, bytes, cause);
+    if (cause == EPIPE) held.takeRaised();
+  }
   const Failure closing = letGo(descriptor);
   if (failure) cannotWrite(file, *failure);
   if (closing) cannotWrite(file, *closing);
@@ -118,7 +163,8 @@ class PartFile {
 
 /// The file written again keeps its owner and group where the process may give them, and then its permissions, which a change of
 /// owner clears of the bits that run a program as its owner or group, as a write does where the process may not keep them: so
-/// this comes after the last byte.
+/// this comes after the last byte. The system gives the bit that runs it as its group only where the process is in the group that
+/// the file has by then, and clears it, saying nothing, where it is not: no call of the process's could keep it.
 Failure keepOwnerAndMode(int descriptor, const struct stat& old) {
   struct stat made {};
   if (untilDone([&] { return ::fstat(descriptor, &made); }) != 0) return lastError();
@@ -212,7 +258,8 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   const int descriptor = untilDone([&] { return ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions); });
   if (descriptor < 0) fail(lastError());
   PartFile part(partPath, descriptor);
-  Failure failure = writeAll(descriptor, bytes);
+  int cause = 0;
+  Failure failure = writeAll(descriptor, bytes, cause);
   if (!failure && writtenAgain) failure = keepOwnerAndMode(descriptor, old);
   if (!failure) failure = sync(descriptor);
   if (const Failure closing = part.close(); !failure) failure = closing;

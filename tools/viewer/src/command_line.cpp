@@ -162,6 +162,20 @@ void perform(const Options& options, std::ostream& out, std::ostream& err) {
   if (const std::string failed = whatFailed(art, failures, options.verb); !failed.empty()) throw std::runtime_error(failed);
 }
 
+/// The help asked for, on `out`; one line on `err` where `out` does not take it, as for every command.
+int help(const CLI::App& app, const CLI::ParseError& asked, std::ostream& out, std::ostream& err) {
+  try {
+    print(out, [&] {
+      app.exit(asked, out, err);
+      out.flush();
+    });
+  } catch (const std::runtime_error& error) {
+    err << "layout-viewer: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -175,7 +189,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     return EXIT_SUCCESS;
   } catch (const CLI::ParseError& error) {
     // Help is asked for; anything else is one line, as every other failure is.
-    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error, out, err);
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return help(app, error, out, err);
     err << "layout-viewer: " << oneLine(error.what()) << "; --help tells more\n";
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
