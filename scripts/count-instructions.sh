@@ -105,6 +105,7 @@ count() {
         name = substr(name, 1, length(name) - length(object) - 1)
         if (name !~ regex) next
         sum += count
+        gsub(/\(anonymous namespace\)::/, "", name)
         sub(/\(.*/, "", name)
         sub(/.*::/, "", name)
         if (sub(/^counted/, "", name)) name = tolower(substr(name, 1, 1)) substr(name, 2)
