@@ -10,9 +10,9 @@
 # for each operation and build, named by both. --toggle counts within the functions of another name, as callgrind's
 # --toggle-collect takes it, for a build whose bench names its functions otherwise: before they were in `bench::counted`, theirs
 # was '(anonymous namespace)::counted*)'. Before counting, the names that it matches in each build are checked: each must be a
-# function itself (or the cold part that the compiler moved out of one, which runs only as it throws), not a lambda, a clone made
-# for some of its calls or a library's function, as the counting turns on wherever such a function begins and off again within
-# another.
+# function itself, its name and its parameters (or the cold part that the compiler moved out of one, which runs only as it throws),
+# not a lambda or anything else of a function's own, a clone made for some of its calls or a member of a library's class template
+# such as its shared pointers, as the counting turns on wherever such a function begins and off again within another.
 set -euo pipefail
 
 toggle='bench::counted::*'
@@ -65,7 +65,7 @@ for build in "${builds[@]}"; do
         if (character == "(") ++depth
         if (character == ")" && --depth == 0) break
       }
-      if (!open || at != length(name) || substr(name, 1, open - 1) ~ /[<> ]/) print
+      if (!open || at != length(name)) print
     }')
   [[ -z $wrong ]] || {
     echo "$0: in $program, --toggle-collect='$toggle' matches what is not a counted function itself, so that it would count" \

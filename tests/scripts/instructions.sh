@@ -28,19 +28,32 @@ echo "callgrind counted ${total:-nothing} in all, ${removal:-nothing} within ben
 [[ $total == "$removal" ]] || fail "callgrind counted $total instructions, of which ${removal:-none} within the removal"
 [[ $printed == "$removal" ]] || fail "the script printed ${printed:-nothing} for the removal, where callgrind counted ${removal:-none}"
 
-# A program whose counted function holds a lambda, which the counting would stop in.
+# A program whose counted function holds a lambda, which the counting would stop in, and whose function of an unnamed namespace,
+# as the bench's were before they were in bench::counted, is one itself.
 mkdir "$work/lambda"
 cat >"$work/lambda.cpp" <<'SOURCE'
 #include <cstdio>
+namespace {
+void countedOperation(int times) {
+  for (int time = 0; time < times; ++time) std::printf("%d\n", time);
+}
+}  // namespace
 namespace bench::counted {
 void operation(int times) {
   void (*const say)(int) = [](int time) { std::printf("%d\n", time); };
   for (int time = 0; time < times; ++time) say(time);
 }
 }  // namespace bench::counted
-int main(int argc, char**) { bench::counted::operation(argc); }
+int main(int argc, char**) {
+  countedOperation(argc);
+  bench::counted::operation(argc);
+}
 SOURCE
-"$compiler" -O0 -o "$work/lambda/layout-instructions" "$work/lambda.cpp"
+"$compiler" -std=c++20 -O0 -o "$work/lambda/layout-instructions" "$work/lambda.cpp"
+"$script" --toggle '(anonymous namespace)::counted*' "$work/lambda" -- "$operation" >"$work/printed" ||
+  fail "the count of a function of an unnamed namespace"
+grep -qE '^list-removal-after-a-change-100 +operation +[0-9]+$' "$work/printed" ||
+  fail "the function of an unnamed namespace was not counted: $(cat "$work/printed")"
 
 # Each name or build refused, with the words that say why.
 while IFS='|' read -r toggle program said; do
