@@ -1,7 +1,12 @@
 // The work of a few operations that the engine's hot paths take, done the same way each time, for an instruction counter to compare
-// two builds by. Each runs in a function whose name begins with `counted`, outside of which nothing need be counted:
+// two builds by. Each runs in a function of `bench::counted`, outside of which nothing is counted. The counter turns its counting on
+// as a function whose name it is given begins, and off as it ends; within another such function, the other way round. So nothing
+// but these functions has a name in that namespace, none of them holds a lambda or a function of its own, and none calls another:
 //
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*counted*' build/layout-instructions OPERATION
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::counted::*' build/layout-instructions OPERATION
+//
+// scripts/count-instructions.sh runs that for each operation, in one build or alternated between builds, and refuses a build where
+// the name matches a function that is not one of these itself.
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,18 +28,17 @@
 namespace {
 
 constexpr int rows = 10'000;
-constexpr int removals = 1'000;
-constexpr int frames = 100;
-constexpr int redraws = 10;
+constexpr int removalCount = 1'000;
+constexpr int frameCount = 100;
+constexpr int redrawCount = 10;
 
-/// Builds and destroys every layout once.
-[[gnu::noinline]] void countedBuilding() {
-  for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
-}
+/// What building a layout is told of its progress, which the bench does not follow.
+void ignoreProgress(double) {}
 
-/// The same, not counted, so that the loose pictures that the layouts name are decoded and kept, as their frames are.
+/// Builds and destroys every layout once, not counted, so that the loose pictures that the layouts name are decoded and kept, as
+/// their frames are.
 void warmUpBuilding() {
-  for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
+  for (const catalogue::Entry& entry : catalogue::all()) entry.make(ignoreProgress);
 }
 
 /// The guild melee's points list, filled with so many guild rows and scrolled to that share of its length, as the bench has it.
@@ -47,50 +51,11 @@ engine::ListView& longList(viewer::Owner& host, int count = rows, float scrolled
   return list;
 }
 
-/// Takes out the row in the middle again and again, each kept so that destroying it is not counted.
-[[gnu::noinline]] void countedRemovals(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
-  for (int removal = 0; removal < removals; ++removal) taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
-}
-
-/// Takes out the row in the middle once, kept so that destroying it is not counted.
-[[gnu::noinline]] void countedRemoval(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
-  taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
-}
-
-/// Empties the list and fills it again with as many guild rows, scrolled to its middle.
-[[gnu::noinline]] void countedRefill(engine::ListView& list) {
-  list.removeAllChildren();
-  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
-  list.scrollTo(list.scrollLimit() / 2);
-}
-
-/// The same, each row given its guild's name once it is in the list, as an owner that fills a list from its data does.
-[[gnu::noinline]] void countedNamedRefill(engine::ListView& list, const std::vector<std::string>& names) {
-  list.removeAllChildren();
-  for (int row = 0; row < rows; ++row) {
-    list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>())->ccui_guild_name->setText(names[row % names.size()]);
-  }
-  list.scrollTo(list.scrollLimit() / 2);
-}
-
-/// The first frame of a list that was filled since the last.
-[[gnu::noinline]] void countedFirstFrame(engine::Engine& engine) {
-  engine.update(1.f / 60);
-  (void)engine.scene().paint();
-}
-
 /// One frame, not counted, before those that are: the first frame after a layout is built lays out its texts, and the first text of
 /// the process opens the fonts, whose start is the font library's and moves with the fonts installed.
 void warmUp(engine::Engine& engine) {
   engine.update(1.f / 60);
   (void)engine.scene().paint();
-}
-
-[[gnu::noinline]] void countedFrames(engine::Engine& engine) {
-  for (int frame = 0; frame < frames; ++frame) {
-    engine.update(1.f / 60);
-    (void)engine.scene().paint();
-  }
 }
 
 /// A sheet of 64 frames that no row shows, each of the size given, and with them the badge if told.
@@ -102,79 +67,8 @@ engine::SpriteSheet arrivingSheet(float side, bool badge) {
   return sheet;
 }
 
-/// Frames of the list, each after the sheet came at another size than it had, with the badge that every hundredth row shows or not.
-[[gnu::noinline]] void countedArrivals(engine::Engine& engine, bool badge) {
-  for (int frame = 0; frame < redraws; ++frame) {
-    engine.frames().add(arrivingSheet(frame % 2 == 0 ? 30 : 10, badge));
-    engine.update(1.f / 60);
-    (void)engine.scene().paint();
-  }
-}
-
-/// Arrivals of a pressed picture that 10,000 buttons of two looks share, each at another size than it had.
-[[gnu::noinline]] void countedSharedArrivals(engine::FrameCache& cache) {
-  for (int arrival = 0; arrival < redraws; ++arrival) {
-    const float side = arrival % 2 == 0 ? 30 : 10;
-    cache.add("bench_pressed.png", {.size = {side, side}, .kept = engine::Rect::of({side, side})});
-  }
-}
-
-/// Taps on the middle of a list, each a touch that begins and ends there.
-[[gnu::noinline]] void countedTaps(engine::Scene& scene, engine::Vec2 point) {
-  for (int tap = 0; tap < frames; ++tap) {
-    scene.touch({engine::Touch::Phase::began, point});
-    scene.touch({engine::Touch::Phase::ended, point});
-  }
-}
-
-/// Frames drawn in software, the first of which paints the pictures of the texts, laid out before.
-[[gnu::noinline]] void countedDrawing(engine::Engine& engine, sdl::Canvas& canvas) {
-  for (int frame = 0; frame < frames; ++frame) {
-    engine.update(1.f / 60);
-    canvas.draw(engine.scene().paint());
-  }
-}
-
-/// Ten frames drawn in software, the first of which paints the pictures of the texts, laid out before.
-[[gnu::noinline]] void countedSoftwareFrames(engine::Engine& engine, sdl::Canvas& canvas) {
-  for (int frame = 0; frame < redraws; ++frame) {
-    engine.update(1.f / 60);
-    canvas.draw(engine.scene().paint());
-  }
-}
-
-[[gnu::noinline]] void countedChatRedraws(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas) {
-  std::mt19937 random(7);
-  for (int redraw = 0; redraw < redraws; ++redraw) {
-    (history += bench::chatLine(random)) += '\n';
-    chat.setText(history);
-    canvas.draw(engine.scene().paint());
-  }
-}
-
 /// What each of a chat's frames does to its history before it is drawn.
 enum class ChatChange { none, trim, edit };
-
-[[gnu::noinline]] void countedChatChanges(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas,
-                                          ChatChange change) {
-  std::mt19937 random(7);
-  for (int redraw = 0; redraw < redraws; ++redraw) {
-    if (change == ChatChange::trim) {
-      (history += bench::chatLine(random)) += '\n';
-      history.erase(0, history.find('\n') + 1);
-    } else if (change == ChatChange::edit) {
-      const std::size_t middle = history.find('\n', history.size() / 2) + 1;
-      history.replace(middle, history.find('\n', middle) - middle, bench::chatLine(random));
-    }
-    if (change != ChatChange::none) chat.setText(history);
-    canvas.draw(engine.scene().paint());
-  }
-}
-
-/// Frames of a chat at a new scale each, as while the player zooms it; the canvases are made before.
-[[gnu::noinline]] void countedZoom(engine::Engine& engine, std::vector<std::unique_ptr<sdl::Canvas>>& canvases) {
-  for (const auto& canvas : canvases) canvas->draw(engine.scene().paint());
-}
 
 /// A label of a chat history of so many bytes 400 points wide, its newest lines at the bottom of the screen, drawn once.
 engine::Label& chatLabel(viewer::Owner& host, std::string& history, std::size_t bytes, sdl::Canvas& canvas) {
@@ -190,40 +84,161 @@ engine::Label& chatLabel(viewer::Owner& host, std::string& history, std::size_t 
 
 }  // namespace
 
+namespace bench::counted {
+
+/// Builds and destroys every layout once.
+[[gnu::noinline]] void building() {
+  for (const catalogue::Entry& entry : catalogue::all()) entry.make(ignoreProgress);
+}
+
+/// Takes out the row in the middle again and again, each kept so that destroying it is not counted.
+[[gnu::noinline]] void removals(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
+  for (int removal = 0; removal < removalCount; ++removal)
+    taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
+}
+
+/// Takes out the row in the middle once, kept so that destroying it is not counted.
+[[gnu::noinline]] void removal(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
+  taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
+}
+
+/// Empties the list and fills it again with as many guild rows, scrolled to its middle.
+[[gnu::noinline]] void refill(engine::ListView& list) {
+  list.removeAllChildren();
+  for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() / 2);
+}
+
+/// The same, each row given its guild's name once it is in the list, as an owner that fills a list from its data does.
+[[gnu::noinline]] void namedRefill(engine::ListView& list, const std::vector<std::string>& names) {
+  list.removeAllChildren();
+  for (int row = 0; row < rows; ++row) {
+    list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>())->ccui_guild_name->setText(names[row % names.size()]);
+  }
+  list.scrollTo(list.scrollLimit() / 2);
+}
+
+/// The first frame of a list that was filled since the last.
+[[gnu::noinline]] void firstFrame(engine::Engine& engine) {
+  engine.update(1.f / 60);
+  (void)engine.scene().paint();
+}
+
+/// So many frames of what the scene holds.
+[[gnu::noinline]] void frames(engine::Engine& engine) {
+  for (int frame = 0; frame < frameCount; ++frame) {
+    engine.update(1.f / 60);
+    (void)engine.scene().paint();
+  }
+}
+
+/// Frames of the list, each after the sheet came at another size than it had, with the badge that every hundredth row shows or not.
+[[gnu::noinline]] void arrivals(engine::Engine& engine, bool badge) {
+  for (int frame = 0; frame < redrawCount; ++frame) {
+    engine.frames().add(arrivingSheet(frame % 2 == 0 ? 30 : 10, badge));
+    engine.update(1.f / 60);
+    (void)engine.scene().paint();
+  }
+}
+
+/// Arrivals of a pressed picture that 10,000 buttons of two looks share, each at another size than it had.
+[[gnu::noinline]] void sharedArrivals(engine::FrameCache& cache) {
+  for (int arrival = 0; arrival < redrawCount; ++arrival) {
+    const float side = arrival % 2 == 0 ? 30 : 10;
+    cache.add("bench_pressed.png", {.size = {side, side}, .kept = engine::Rect::of({side, side})});
+  }
+}
+
+/// Taps on the middle of a list, each a touch that begins and ends there.
+[[gnu::noinline]] void taps(engine::Scene& scene, engine::Vec2 point) {
+  for (int tap = 0; tap < frameCount; ++tap) {
+    scene.touch({engine::Touch::Phase::began, point});
+    scene.touch({engine::Touch::Phase::ended, point});
+  }
+}
+
+/// Frames drawn in software, the first of which paints the pictures of the texts, laid out before.
+[[gnu::noinline]] void drawing(engine::Engine& engine, sdl::Canvas& canvas) {
+  for (int frame = 0; frame < frameCount; ++frame) {
+    engine.update(1.f / 60);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
+/// Ten frames drawn in software, the first of which paints the pictures of the texts, laid out before.
+[[gnu::noinline]] void softwareFrames(engine::Engine& engine, sdl::Canvas& canvas) {
+  for (int frame = 0; frame < redrawCount; ++frame) {
+    engine.update(1.f / 60);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
+[[gnu::noinline]] void chatRedraws(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas) {
+  std::mt19937 random(7);
+  for (int redraw = 0; redraw < redrawCount; ++redraw) {
+    (history += bench::chatLine(random)) += '\n';
+    chat.setText(history);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
+[[gnu::noinline]] void chatChanges(engine::Engine& engine, engine::Label& chat, std::string& history, sdl::Canvas& canvas,
+                                   ChatChange change) {
+  std::mt19937 random(7);
+  for (int redraw = 0; redraw < redrawCount; ++redraw) {
+    if (change == ChatChange::trim) {
+      (history += bench::chatLine(random)) += '\n';
+      history.erase(0, history.find('\n') + 1);
+    } else if (change == ChatChange::edit) {
+      const std::size_t middle = history.find('\n', history.size() / 2) + 1;
+      history.replace(middle, history.find('\n', middle) - middle, bench::chatLine(random));
+    }
+    if (change != ChatChange::none) chat.setText(history);
+    canvas.draw(engine.scene().paint());
+  }
+}
+
+/// Frames of a chat at a new scale each, as while the player zooms it; the canvases are made before.
+[[gnu::noinline]] void zoom(engine::Engine& engine, std::vector<std::unique_ptr<sdl::Canvas>>& canvases) {
+  for (const auto& canvas : canvases) canvas->draw(engine.scene().paint());
+}
+
+}  // namespace bench::counted
+
 int main(int argc, char** argv) {
   const std::string_view operation = argc == 2 ? argv[1] : "";
   viewer::Art art(STAND_IN_ART);
   viewer::Owner host(art);
   std::vector<std::unique_ptr<engine::Node>> taken;
-  taken.reserve(removals);
+  taken.reserve(removalCount);
   if (operation == "building") {
     warmUpBuilding();
-    countedBuilding();
+    bench::counted::building();
   } else if (operation == "list-removals") {
-    countedRemovals(longList(host), taken);
+    bench::counted::removals(longList(host), taken);
   } else if (operation.starts_with("list-removal-after-a-change-")) {
     // From the list of so many rows, right after a frame, not counted, in which the owner changed the second row's scale.
     engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
     list.children()[1]->setScale({1.02f, 1.02f});
     warmUp(host.engine());
-    countedRemoval(list, taken);
+    bench::counted::removal(list, taken);
   } else if (operation == "node-removals") {
     engine::Node& node = *host.engine().scene().addChild(std::make_unique<engine::Panel>());
     for (int row = 0; row < rows; ++row) node.addChild(std::make_unique<engine::Panel>());
-    countedRemovals(node, taken);
+    bench::counted::removals(node, taken);
   } else if (operation == "bag-frames") {
     host.build(*catalogue::find("bagWin_ExportJson"));
     warmUp(host.engine());
-    countedFrames(host.engine());
+    bench::counted::frames(host.engine());
   } else if (operation == "list-refill") {
-    countedRefill(longList(host));
-    countedFirstFrame(host.engine());
+    bench::counted::refill(longList(host));
+    bench::counted::firstFrame(host.engine());
   } else if (operation == "named-list-refill") {
     std::vector<std::string> names;
     for (int name = 0; name < 100; ++name) names.push_back("行会" + std::to_string(name));
     engine::ListView& list = longList(host);
-    countedNamedRefill(list, names);
-    countedFirstFrame(host.engine());
+    bench::counted::namedRefill(list, names);
+    bench::counted::firstFrame(host.engine());
   } else if (operation == "overhanging-frames") {
     // Rows whose content stands far above them, scrolled to the middle.
     auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
@@ -231,7 +246,7 @@ int main(int argc, char** argv) {
     for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
     list.scrollTo(list.scrollLimit() / 2);
     host.engine().scene().paint();
-    countedFrames(host.engine());
+    bench::counted::frames(host.engine());
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
     // 100,000 rows, every hundredth of which holds a button that shows the badge.
     engine::ListView& list = longList(host, 100'000);
@@ -242,14 +257,14 @@ int main(int argc, char** argv) {
       badge->setPosition({40, 30});
     }
     warmUp(host.engine());
-    countedArrivals(host.engine(), operation == "shown-arrivals");
+    bench::counted::arrivals(host.engine(), operation == "shown-arrivals");
   } else if (operation == "shared-arrivals") {
     auto& panel = *host.engine().scene().addChild(std::make_unique<engine::Panel>());
     for (int button = 0; button < rows; ++button) {
       panel.addChild(std::make_unique<engine::Button>())
           ->setImages({button % 2 == 0 ? "bench_look_a.png" : "bench_look_b.png", "bench_pressed.png", ""});
     }
-    countedSharedArrivals(host.engine().frames());
+    bench::counted::sharedArrivals(host.engine().frames());
   } else if (operation == "refilled-view-frames") {
     // A scroll view of 100 by 100 that held 10,000 rows of 10 points, one of which held content that reached 5,000 points above it,
     // taken out one at a time, and then as many plain rows.
@@ -273,42 +288,42 @@ int main(int argc, char** argv) {
       if (reaching)
         while (!view.children().empty()) (void)view.children().back()->removeFromParent();
     }
-    countedFrames(host.engine());
+    bench::counted::frames(host.engine());
   } else if (operation == "list-taps") {
     const engine::ListView& list = longList(host);
-    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
+    bench::counted::taps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "list-frames") {
     longList(host);
-    countedFrames(host.engine());
+    bench::counted::frames(host.engine());
   } else if (operation.starts_with("far-list-frames-")) {
     // 300,000 rows, scrolled to 10, 50 or 90 percent of the way.
     const int percent = std::atoi(operation.substr(operation.rfind('-') + 1).data());
     longList(host, 300'000, static_cast<float>(percent) / 100);
-    countedFrames(host.engine());
+    bench::counted::frames(host.engine());
   } else if (operation.starts_with("list-taps-")) {
     // The same on the list of so many rows.
     const engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
-    countedTaps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
+    bench::counted::taps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
     warmUp(host.engine());
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
-    countedDrawing(host.engine(), canvas);
+    bench::counted::drawing(host.engine(), canvas);
   } else if (operation == "chat-window-frames") {
     host.build(*catalogue::find("chatWin_main_ExportJson"));
     warmUp(host.engine());
-    countedFrames(host.engine());
+    bench::counted::frames(host.engine());
   } else if (operation == "chat-window-drawing") {
     host.build(*catalogue::find("chatWin_main_ExportJson"));
     warmUp(host.engine());
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
-    countedSoftwareFrames(host.engine(), canvas);
+    bench::counted::softwareFrames(host.engine(), canvas);
   } else if (operation == "chat-redraws" || operation == "chat-redraws-10k" || operation == "chat-redraws-1m") {
     const std::size_t bytes = operation == "chat-redraws" ? 100'000 : operation == "chat-redraws-10k" ? 10'000 : 1'000'000;
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     std::string history;
     engine::Label& chat = chatLabel(host, history, bytes, canvas);
-    countedChatRedraws(host.engine(), chat, history, canvas);
+    bench::counted::chatRedraws(host.engine(), chat, history, canvas);
   } else if (operation == "chat-still-1m" || operation == "chat-trims-1m" || operation == "chat-edits-1m") {
     // A chat of 1 MB drawn again unchanged, after a line is added and the first dropped, or after its middle line is written anew.
     const ChatChange change = operation == "chat-still-1m"   ? ChatChange::none
@@ -317,15 +332,15 @@ int main(int argc, char** argv) {
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     std::string history;
     engine::Label& chat = chatLabel(host, history, 1'000'000, canvas);
-    countedChatChanges(host.engine(), chat, history, canvas, change);
+    bench::counted::chatChanges(host.engine(), chat, history, canvas, change);
   } else if (operation == "chat-zoom") {
     sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
     std::string history;
     chatLabel(host, history, 1'000'000, canvas);
     std::vector<std::unique_ptr<sdl::Canvas>> canvases;
-    for (int redraw = 1; redraw <= redraws; ++redraw)
+    for (int redraw = 1; redraw <= redrawCount; ++redraw)
       canvases.push_back(std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), 1 + 0.05f * redraw));
-    countedZoom(host.engine(), canvases);
+    bench::counted::zoom(host.engine(), canvases);
   } else {
     std::fputs(
         "usage: layout-instructions building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Counts the instructions of the operations of build/layout-instructions (bench/instructions.cpp) with callgrind, within the functions
+# of `bench::counted` alone, which are the operations' own work, and prints them: for each operation, each such function that ran,
+# with its instructions in each build given and, with more than one, each build's against the first's.
+#
+#   scripts/count-instructions.sh [--jobs N] [--keep FOLDER] [--toggle NAME] [BUILD...] [-- OPERATION...]
+#
+# BUILD is a build folder that holds layout-instructions, build by default; OPERATION one that it takes, by default every one that
+# the docs give a figure of. Up to 3 runs at a time (--jobs), the builds alternated. --keep keeps callgrind's files in FOLDER, one
+# for each operation and build, named by both. --toggle counts within the functions of another name, as callgrind's
+# --toggle-collect takes it, for a build whose bench names its functions otherwise: before they were in `bench::counted`, theirs
+# was '(anonymous namespace)::counted*)'. Before counting, the names that it matches in each build are checked: each must be a
+# function itself, its name and its parameters (or the cold part that the compiler moved out of one, which runs only as it throws),
+# not a lambda or anything else of a function's own, a clone made for some of its calls or a member of a library's class template
+# such as its shared pointers, as the counting turns on wherever such a function begins and off again within another.
+set -euo pipefail
+
+toggle='bench::counted::*'
+jobs=3
+keep=
+builds=()
+operations=()
+while (($#)); do
+  case $1 in
+    --jobs) jobs=$2; shift 2 ;;
+    --keep) keep=$2; shift 2 ;;
+    --toggle) toggle=$2; shift 2 ;;
+    --) shift; operations=("$@"); break ;;
+    -*) echo "$0: unknown option $1 (see the comment at the top of this script)" >&2; exit 2 ;;
+    *) builds+=("$1"); shift ;;
+  esac
+done
+((${#builds[@]})) || builds=("$(dirname "$0")/../build")
+((${#operations[@]})) || operations=(
+  building bag-frames list-frames list-taps list-taps-100000 far-list-frames-10 far-list-frames-50 far-list-frames-90
+  list-refill named-list-refill list-removal-after-a-change-100 list-removal-after-a-change-10000
+  list-removal-after-a-change-100000 unshown-arrivals shown-arrivals shared-arrivals refilled-view-frames
+  chat-redraws chat-redraws-1m chat-still-1m chat-trims-1m chat-edits-1m chat-zoom
+)
+for tool in valgrind callgrind_annotate nm; do
+  command -v "$tool" >/dev/null ||
+    { echo "$0: $tool is not installed: scripts/install-packages.sh installs it with valgrind and binutils" >&2; exit 1; }
+done
+
+# The name as a regular expression of awk: callgrind's * and ? are its only wildcards.
+regex=$(printf '%s' "$toggle" | sed -e 's/[][\\.^$+(){}|/]/\\&/g' -e 's/\*/.*/g' -e 's/?/./g')
+regex="^$regex\$"
+
+# The functions that a program defines, by name.
+functions() { nm -C --defined-only "$1" | sed -nE 's/^[0-9a-f]* [TtWwi] //p'; }
+
+for build in "${builds[@]}"; do
+  program=$build/layout-instructions
+  [[ -x $program ]] || { echo "$0: $program is not there: build it with cmake --build --preset release" >&2; exit 1; }
+  # A function itself is its name and then its parameters, and nothing after them but the mark of its cold part.
+  wrong=$(functions "$program" | awk -v regex="$regex" '
+    $0 ~ regex {
+      name = $0
+      gsub(/\(anonymous namespace\)/, "", name)
+      sub(/ \[clone \.cold\]$/, "", name)
+      open = index(name, "(")
+      depth = 0
+      for (at = open; open && at <= length(name); ++at) {
+        character = substr(name, at, 1)
+        if (character == "(") ++depth
+        if (character == ")" && --depth == 0) break
+      }
+      if (!open || at != length(name)) print
+    }')
+  [[ -z $wrong ]] || {
+    echo "$0: in $program, --toggle-collect='$toggle' matches what is not a counted function itself, so that it would count" \
+      "or leave out work of others:" >&2
+    head -n 5 <<<"$wrong" >&2
+    (($(wc -l <<<"$wrong") <= 5)) || echo "and $(($(wc -l <<<"$wrong") - 5)) more" >&2
+    exit 1
+  }
+  functions "$program" | awk -v regex="$regex" '$0 ~ regex { found = 1 } END { exit !found }' ||
+    { echo "$0: in $program, --toggle-collect='$toggle' matches no function" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[[ -z $keep ]] || mkdir -p "$keep"
+
+# One run: the operation's instructions by counted function, a line each, into the folder of the build's index. A function is named
+# without its namespace and parameters, and without the word that its name began with before: `counted`.
+count() {
+  local program=$1 operation=$2 index=$3
+  local out=$work/$index/$operation.callgrind object
+  valgrind --tool=callgrind --collect-atstart=no --toggle-collect="$toggle" --callgrind-out-file="$out" \
+    "$program" "$operation" >/dev/null 2>"$work/$index/$operation.log" || {
+    echo "$0: $program $operation failed under callgrind:" >&2
+    cat "$work/$index/$operation.log" >&2
+    return 1
+  }
+  object=$(readlink -f "$program")
+  callgrind_annotate --inclusive=yes --threshold=100 "$out" |
+    awk -v regex="$regex" -v object="[$object]" -v what="$program $operation" -v program="$0" '
+      # A function'"'"'s line: its count, its share, its file and name, and its object in brackets.
+      /^ *[0-9,]+ \([0-9.]+%\)  / && substr($0, length($0) - length(object) + 1) == object {
+        count = $1
+        gsub(/,/, "", count)
+        name = $0
+        sub(/^ *[0-9,]+ \([0-9.]+%\)  [^:]*:/, "", name)
+        name = substr(name, 1, length(name) - length(object) - 1)
+        if (name !~ regex) next
+        sum += count
+        gsub(/\(anonymous namespace\)::/, "", name)
+        sub(/\(.*/, "", name)
+        sub(/.*::/, "", name)
+        if (sub(/^counted/, "", name)) name = tolower(substr(name, 1, 1)) substr(name, 2)
+        print name, count
+      }
+      END { if (!sum) { printf "%s: %s counted nothing\n", program, what > "/dev/stderr"; exit 1 } }
+    ' | sort >"$work/$index/$operation"
+  [[ -z $keep ]] || cp "$out" "$keep/$operation.$index.callgrind"
+}
+
+for index in "${!builds[@]}"; do mkdir "$work/$index"; done
+# Builds alternated within each operation, up to so many runs at a time.
+running=0
+for operation in "${operations[@]}"; do
+  for index in "${!builds[@]}"; do
+    count "${builds[index]}/layout-instructions" "$operation" "$index" &
+    running=$((running + 1))
+    ((running < jobs)) || { wait -n || { wait; exit 1; }; running=$((running - 1)); }
+  done
+done
+while ((running)); do
+  wait -n || { wait; exit 1; }
+  running=$((running - 1))
+done
+
+header="operation function ${builds[0]}"
+for build in "${builds[@]:1}"; do header+=" $build against_${builds[0]}"; done
+
+{
+  echo "$header"
+  for operation in "${operations[@]}"; do
+    files=()
+    for index in "${!builds[@]}"; do files+=("$work/$index/$operation"); done
+    paste -d ' ' "${files[@]}" | awk -v operation="$operation" '{
+      line = operation " " $1 " " $2
+      for (field = 4; field <= NF; field += 2) line = line sprintf(" %s %.4f", $field, $field / $2)
+      print line
+    }'
+  done
+} | column -t

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# scripts/count-instructions.sh counts the bench's own work alone: a removal from a list of 100 rows counts the instructions of
+# bench::counted::removal, and all that callgrind counted in that run is within it, not the library's teardown that the process runs
+# before or after. Names that match more than the bench's functions are refused before anything is counted.
+#
+#   instructions.sh BUILD COMPILER
+set -euo pipefail
+build=$1
+compiler=$2
+script=$(dirname "$0")/../../scripts/count-instructions.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAILED: $*" >&2
+  failed=1
+}
+
+operation=list-removal-after-a-change-100
+"$script" --keep "$work/kept" "$build" -- "$operation" >"$work/printed" || fail "the count of $operation"
+cat "$work/printed"
+printed=$(awk '$1 == "'"$operation"'" && $2 == "removal" { print $3 }' "$work/printed")
+annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$work/kept/$operation.0.callgrind")
+total=$(sed -nE 's/^ *([0-9,]+) (\(100.0%\) +)?PROGRAM TOTALS$/\1/p' <<<"$annotated" | tr -d ,)
+removal=$(sed -nE 's/^ *([0-9,]+) \([0-9.]+%\)  [^:]*:bench::counted::removal\(.*/\1/p' <<<"$annotated" | tr -d ,)
+echo "callgrind counted ${total:-nothing} in all, ${removal:-nothing} within bench::counted::removal"
+[[ -n $total && $total -gt 0 ]] || fail "callgrind counted nothing"
+[[ $total == "$removal" ]] || fail "callgrind counted $total instructions, of which ${removal:-none} within the removal"
+[[ $printed == "$removal" ]] || fail "the script printed ${printed:-nothing} for the removal, where callgrind counted ${removal:-none}"
+
+# A program whose counted function holds a lambda, which the counting would stop in, and whose function of an unnamed namespace,
+# as the bench's were before they were in bench::counted, is one itself.
+mkdir "$work/lambda"
+cat >"$work/lambda.cpp" <<'SOURCE'
+#include <cstdio>
+namespace {
+void countedOperation(int times) {
+  for (int time = 0; time < times; ++time) std::printf("%d\n", time);
+}
+}  // namespace
+namespace bench::counted {
+void operation(int times) {
+  void (*const say)(int) = [](int time) { std::printf("%d\n", time); };
+  for (int time = 0; time < times; ++time) say(time);
+}
+}  // namespace bench::counted
+int main(int argc, char**) {
+  countedOperation(argc);
+  bench::counted::operation(argc);
+}
+SOURCE
+"$compiler" -std=c++20 -O0 -o "$work/lambda/layout-instructions" "$work/lambda.cpp"
+"$script" --toggle '(anonymous namespace)::counted*' "$work/lambda" -- "$operation" >"$work/printed" ||
+  fail "the count of a function of an unnamed namespace"
+grep -qE '^list-removal-after-a-change-100 +operation +[0-9]+$' "$work/printed" ||
+  fail "the function of an unnamed namespace was not counted: $(cat "$work/printed")"
+
+# Each name or build refused, with the words that say why.
+while IFS='|' read -r toggle program said; do
+  if "$script" --toggle "$toggle" "$program" -- "$operation" >/dev/null 2>"$work/said"; then
+    fail "--toggle '$toggle' was counted in $program"
+  elif ! grep -qF -- "$said" "$work/said"; then
+    fail "--toggle '$toggle' in $program was refused without '$said':"
+    cat "$work/said" >&2
+  fi
+done <<CASES
+*counted*|$build|std::_Sp_counted_ptr_inplace<
+bench::counted::*|$work/lambda|bench::counted::operation(int)::
+bench::uncounted::*|$build|matches no function
+CASES
+
+((!failed)) && echo "The bench's work alone is counted, and names that match more are refused"
+exit "$failed"
