@@ -209,6 +209,11 @@ int Font::glyphAdvance(TTF_Font& font, char32_t character) {
   return glyphAdvances_[glyph];
 }
 
+std::size_t Font::bytes() const {
+  return heapBlock(sizeof(Font)) + heapBlock(sizeof(Advances)) +
+         (glyphAdvances_.capacity() == 0 ? 0 : heapBlock(glyphAdvances_.capacity() * sizeof(std::int16_t)));
+}
+
 Glyph Font::render(char32_t character, const KeptOutline* kept) {
   const auto glyphOf = [&](const FT_Bitmap& bitmap, int left, int top) {
     Glyph glyph{.width = static_cast<int>(bitmap.width), .height = static_cast<int>(bitmap.rows), .x = left, .y = ascent_ - top};

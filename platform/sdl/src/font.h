@@ -131,6 +131,8 @@ class Font {
   int advance(char32_t character);
   /// Without pixels if the glyph has no width; from its outline as it was kept, if it was.
   Glyph render(char32_t character, const KeptOutline* kept = nullptr);
+  /// What it holds on the heap, itself included: its tables of advances.
+  std::size_t bytes() const;
 
  private:
   struct KnownAdvance {
