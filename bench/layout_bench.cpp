@@ -13,13 +13,16 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
+#include "bounds.h"
 #include "chat_history.h"
 #include "engine/button.h"
 #include "engine/label.h"
@@ -1072,7 +1075,7 @@ BENCHMARK_CAPTURE(TapOverNestedNodes, panels, false)->ArgsProduct({{100, engine:
 /// Closes the run with each figure that matters beside its bound.
 class FigureReporter final : public benchmark::ConsoleReporter {
  public:
-  FigureReporter() : ConsoleReporter(OO_None) {}
+  explicit FigureReporter(bench::Bounds& bounds) : ConsoleReporter(OO_None), bounds_(bounds) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -1299,24 +1302,32 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     if (run && other && run->counters.contains(counter) && other->counters.contains(counter))
       print(what.c_str(), run->counters.at(counter).value / other->counters.at(counter).value, bound);
   }
-  static void print(const char* what, double measured, double bound) {
-    std::printf("%-64s %9.2f %9g%s\n", what, measured, bound, measured <= bound ? "" : "  missed");
-  }
+  void print(const char* what, double measured, double bound) const { bounds_.print(what, measured, bound); }
 
+  bench::Bounds& bounds_;
   std::map<std::string, Run> runs_;
 };
 
 }  // namespace
 
+// With `--bounds-scaled-by=FACTOR`, every bound is so many times what it is; the run exits with 1 where a figure is beyond its bound.
 int main(int argc, char** argv) {
+  std::optional<bench::Bounds> bounds;
+  try {
+    bounds.emplace(argc, argv);
+  } catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "layout-bench: %s\n", error.what());
+    return 1;
+  }
   benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  FigureReporter reporter;
+  FigureReporter reporter(*bounds);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // The figures are all that a run is for.
   if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fputs("layout-bench: cannot write to standard output\n", stderr);
     return 1;
   }
+  return bounds->verdict("layout-bench");
 }

@@ -3,14 +3,18 @@
 // heap that the process holds over what it held once the art was read and every layout had been drawn once, and who holds it; the
 // closing lines give the last figures, each beside its bound.
 //
-//   layout-soak [FRAMES [EVERY]] [--undrawn]
+//   layout-soak [FRAMES [EVERY]] [--undrawn] [--bounds-scaled-by=FACTOR]
 //
 // FRAMES is 200,000 unless given, and a report comes every EVERY frames, a tenth of them unless given. With `--undrawn` the frames are
-// painted into draw lists and not drawn, which is several times as fast and leaves the text cache and the rendered glyphs out.
+// painted into draw lists and not drawn, which is several times as fast and leaves the text cache and the rendered glyphs out. It
+// exits with 1 where a figure is beyond its bound, each bound so many times what it is with `--bounds-scaled-by`.
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <stdexcept>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -19,6 +23,7 @@
 
 #include "catalogue/catalogue.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
+#include "bounds.h"
 #include "chat_history.h"
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -129,58 +134,104 @@ class Soak {
   std::size_t cycles_ = 0;
 };
 
-/// The budgets of the text cache and of the glyph cache, and the advances of the 64 sizes that may be open, 256 KiB each, with the
-/// font library's own, under 1 MiB for each font file.
+/// The budgets of the text cache and of the glyph cache, and the advances of the 64 font sizes that may be open, 256 KiB each.
 constexpr double textBudget = double{32 << 20};
 constexpr double glyphBudget = double{8 << 20};
-constexpr double fontsBound = double{(16 + 1) << 20};
-/// The engine's own: the frame cache with every name that the layouts ask for, and what the scene keeps for its largest frame.
-constexpr double engineBound = 1e6;
+constexpr double fontsBound = double{16 << 20};
+/// The rest: what the font library keeps of its own, under 1 MiB for each font file, and the engine's own, the frame cache with every
+/// name that the layouts ask for and what the scene keeps for its largest frame.
+constexpr double restBound = double{1 << 20} + 1e6;
 
-void print(const char* what, double measured, double bound) {
-  std::printf("%-64s %9.2f %9g%s\n", what, measured, bound, measured <= bound ? "" : "  missed");
+/// FRAMES or EVERY, a whole number of at least 1.
+std::size_t countOf(const std::string& text) {
+  std::size_t used = 0;
+  const unsigned long count = text.empty() || text[0] == '-' ? 0 : std::stoul(text, &used);
+  if (count == 0 || used != text.size()) throw std::invalid_argument(text + ": a count of frames is a whole number, 1 or more");
+  return count;
 }
 
-}  // namespace
+/// A part of what the process holds: as it was at the start, as it is, the most that it grew by from the start, the most that it shrank
+/// by, and the most that it rose by from where it lay lowest before, at any report.
+struct Part {
+  double start = 0;
+  double now = 0;
+  double grown = 0;
+  double shrunk = 0;
+  double rise = 0;
 
-int main(int argc, char** argv) {
+  void report(double bytes) {
+    now = bytes;
+    grown = std::max(grown, now - start);
+    shrunk = std::max(shrunk, start - now);
+    rise = std::max(rise, now - (start - shrunk));
+  }
+};
+
+int soak(int argc, char** argv) {
+  bench::Bounds bounds(argc, argv);
   std::vector<std::string> numbers;
   bool drawn = true;
   for (int index = 1; index < argc; ++index) {
     if (std::strcmp(argv[index], "--undrawn") == 0) {
       drawn = false;
+    } else if (argv[index][0] == '-' || numbers.size() == 2) {
+      throw std::invalid_argument(std::string(argv[index]) +
+                                  ": the arguments are [FRAMES [EVERY]] [--undrawn] [--bounds-scaled-by=FACTOR]");
     } else {
       numbers.emplace_back(argv[index]);
     }
   }
-  const std::size_t frames = numbers.empty() ? 200'000 : std::stoul(numbers[0]);
-  const std::size_t every = numbers.size() > 1 ? std::stoul(numbers[1]) : std::max<std::size_t>(1, frames / 10);
+  const std::size_t frames = numbers.empty() ? 200'000 : countOf(numbers[0]);
+  const std::size_t every = numbers.size() > 1 ? countOf(numbers[1]) : std::max<std::size_t>(1, frames / 10);
 
   Soak soak(drawn);
   const auto read = static_cast<double>(processHeap());
   // What drawing each picture once keeps, as the renderer's textures, and the text of every layout, are counted before the soak.
   soak.openEach();
   const auto start = static_cast<double>(processHeap());
-  const auto textsAtStart = static_cast<double>(soak.platform().texts().bytes());
-  const auto glyphsAtStart = static_cast<double>(soak.platform().typesetter().glyphBytes());
+  const sdl::Typesetter& typesetter = soak.platform().typesetter();
+  const auto textBytes = [&] { return static_cast<double>(soak.platform().texts().bytes()); };
+  const auto glyphBytes = [&] { return static_cast<double>(typesetter.glyphBytes()); };
+  const auto fontBytes = [&] { return static_cast<double>(typesetter.fontBytes()); };
+  Part heap, texts{textBytes()}, glyphs{glyphBytes()}, fonts{fontBytes()}, rest;
   std::printf("The art read and in the frame cache: %.1f MB; every layout drawn once then: %.1f MB more\n", read / 1e6,
               (start - read) / 1e6);
-  std::printf("%9s %8s %12s %12s %12s %12s\n", "frames", "cycles", "heap (MB)", "texts (MB)", "glyphs (MB)", "rest (MB)");
-  double heap = 0;
-  double texts = 0;
-  double glyphs = 0;
-  double rest = 0;
+  std::printf("%9s %8s %12s %12s %12s %12s %12s\n", "frames", "cycles", "heap (MB)", "texts (MB)", "glyphs (MB)", "fonts (MB)",
+              "rest (MB)");
   for (std::size_t next = every; soak.frames() < frames; next += every) {
     while (soak.frames() < next && soak.frames() < frames) soak.cycle();
-    heap = static_cast<double>(processHeap()) - start;
-    texts = static_cast<double>(soak.platform().texts().bytes());
-    glyphs = static_cast<double>(soak.platform().typesetter().glyphBytes());
-    rest = heap - (texts - textsAtStart) - (glyphs - glyphsAtStart);
-    std::printf("%9zu %8zu %12.3f %12.3f %12.3f %12.3f\n", soak.frames(), soak.cycles(), heap / 1e6, texts / 1e6, glyphs / 1e6, rest / 1e6);
+    heap.report(static_cast<double>(processHeap()) - start);
+    texts.report(textBytes());
+    glyphs.report(glyphBytes());
+    fonts.report(fontBytes());
+    // What the parts counted do not hold, over what it held at the start: the parts that shrank count as they are, and cannot hide
+    // the growth of the rest.
+    rest.report(heap.now - (texts.now - texts.start) - (glyphs.now - glyphs.start) - (fonts.now - fonts.start));
+    std::printf("%9zu %8zu %12.3f %12.3f %12.3f %12.3f %12.3f\n", soak.frames(), soak.cycles(), heap.now / 1e6, texts.now / 1e6,
+                glyphs.now / 1e6, fonts.now / 1e6, rest.now / 1e6);
     std::fflush(stdout);
   }
-  print("Heap over the start, every screen closed (MB)", heap / 1e6, (textBudget + glyphBudget + fontsBound + engineBound) / 1e6);
-  print("The text cache (MB)", texts / 1e6, textBudget / 1e6);
-  print("The glyph cache, the outlines kept included (MB)", glyphs / 1e6, glyphBudget / 1e6);
-  print("The rest over the start: fonts, the engine, the allocator's own (MB)", rest / 1e6, (fontsBound + engineBound) / 1e6);
+  // Each part is held at its most, at any report, and the heap at the most that its parts may grow by together.
+  bounds.print("Heap over the start, every screen closed, at its most (MB)", heap.grown / 1e6,
+               (textBudget + glyphBudget + fontsBound + restBound) / 1e6);
+  bounds.print("The text cache, at its most (MB)", (texts.start + texts.grown) / 1e6, textBudget / 1e6);
+  bounds.print("The glyph cache, the outlines kept included, at its most (MB)", (glyphs.start + glyphs.grown) / 1e6,
+               glyphBudget / 1e6);
+  bounds.print("The fonts' advances, at their most (MB)", (fonts.start + fonts.grown) / 1e6, fontsBound / 1e6);
+  // Held from where it lay lowest, so that what the parts that it holds gave back cannot hide what others took since.
+  bounds.print("The rest (engine, font library) from its lowest, at most (MB)", rest.rise / 1e6, restBound / 1e6);
+  std::printf("The most that each shrank by from the start (MB): heap %.2f, texts %.2f, glyphs %.2f, fonts %.2f, rest %.2f\n",
+              heap.shrunk / 1e6, texts.shrunk / 1e6, glyphs.shrunk / 1e6, fonts.shrunk / 1e6, rest.shrunk / 1e6);
+  return bounds.verdict("layout-soak");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return soak(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "layout-soak: %s\n", error.what());
+    return 2;
+  }
 }

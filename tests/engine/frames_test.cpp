@@ -1,5 +1,6 @@
 #include "engine/image_view.h"
 #include "engine/loading_bar.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -103,6 +104,30 @@ TEST_F(Sheets, AReferenceSeesItsFrameHoweverManyAreAddedBeforeIt) {
   addFrame("last .png", {3, 4});
   EXPECT_EQ(early.get()->size, (Size{3, 4}));
   for (int count = 1; count <= 1000; ++count) ASSERT_EQ(frameNamed(std::to_string(count))->size.width, count);
+}
+
+// A name asked for, as a game builds one from its data ("icon_" and an item's number), costs the cache at most what the docs give, at
+// every count of names, just after its tables have grown too: 1 KiB for the cache, and 210 bytes a name (208, and the pages that the
+// allocator rounds its largest tables to) with a block of the heap for its characters where they are more than a string holds in
+// itself.
+TEST(FrameCacheHeap, HoldsEachNameWithinItsBoundAtEveryCount) {
+  const auto blockOf = [](std::size_t length) -> std::size_t {
+    return length < sizeof(std::string) / 2 ? 0 : std::max<std::size_t>(32, (length + 1 + 8 + 15) / 16 * 16);
+  };
+  for (const std::size_t length : {8, 15, 16, 20, 31, 64}) {
+    const std::size_t before = support::heapInUse();
+    FrameCache cache;
+    ASSERT_LE(support::heapInUse() - before, 1024);
+    std::size_t bound = 1024;
+    std::string name;
+    for (std::size_t count = 1; count <= 20'000; ++count) {
+      name = std::to_string(count);
+      name.insert(0, length - name.size(), 'x');
+      (void)cache.ref(name);
+      bound += 210 + blockOf(length);
+      ASSERT_LE(support::heapInUse() - before, bound) << count << " names of " << length << " bytes";
+    }
+  }
 }
 
 TEST_F(Sheets, AReferenceIsToTheNameThatItsStringHoldsAsItIsAsked) {

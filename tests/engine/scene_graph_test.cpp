@@ -447,6 +447,51 @@ TEST(SceneOfNoEngine, AListSeesAPictureOfTheCurrentEngineComeAtAnotherSize) {
   EXPECT_TRUE(drawsButton());
 }
 
+// An engine lists the widgets made with no engine that take its pictures, and looks through its list, letting go of the widgets that
+// have gone and of those listed twice, only once it is full, then leaves it at least half free. With a thousand or more listed that
+// stay, and others made, listed and gone one after another, or one listed again each time as it comes back from an inner engine, a
+// look comes once in as many listings as the list holds: the heap, which a look changes as it lets go of the cells that the widgets
+// gone leave and as it makes room, stays as it was as most widgets are listed.
+TEST(SceneOfNoEngine, AnEngineLooksThroughItsListOfWidgetsOnceInAsManyListingsAsItHolds) {
+  for (const std::size_t staying : {std::size_t{1023}, std::size_t{1024}, std::size_t{3000}}) {
+    for (const bool fromAnInnerEngine : {false, true}) {
+      SCOPED_TRACE(testing::Message() << staying << " staying" << (fromAnInnerEngine ? ", one from an inner engine" : ""));
+      constexpr std::size_t listings = 4096;
+      std::vector<std::unique_ptr<ImageView>> widgets(staying + listings);
+      for (auto& made : widgets) made = std::make_unique<ImageView>();
+      // The cell that the list keeps of each, made before it is listed.
+      for (auto& made : widgets) (void)WeakNode(*made);
+      support::FakePorts fake;
+      Engine engine(fake.ports());
+      engine.frames().add("key.png", support::frameOf({10, 10}));
+      for (std::size_t at = 0; at < staying; ++at) widgets[at]->setFrame("key.png");
+      std::size_t changed = 0;
+      const std::size_t start = support::heapInUse();
+      std::size_t freed = 0;  // Of the widgets that went.
+      for (std::size_t at = staying; at < widgets.size(); ++at) {
+        ImageView& widget = *widgets[fromAnInnerEngine ? staying : at];
+        if (fromAnInnerEngine) {
+          Engine inner(fake.ports());
+          inner.frames().add("key.png", support::frameOf({10, 10}));
+          widget.setFrame("key.png");
+        }
+        const std::size_t heap = support::heapInUse();
+        widget.setFrame("key.png");
+        changed += support::heapInUse() != heap ? 1 : 0;
+        if (!fromAnInnerEngine) {
+          const std::size_t before = support::heapInUse();
+          widgets[at].reset();
+          freed += before - support::heapInUse();
+        }
+      }
+      EXPECT_LE(changed, 16) << "of " << listings << " listings";
+      // Room for no more than four times those that are there: the cells were made before, and those of the widgets gone go.
+      const auto grown = static_cast<std::ptrdiff_t>(support::heapInUse() + freed) - static_cast<std::ptrdiff_t>(start);
+      EXPECT_LE(grown, static_cast<std::ptrdiff_t>(4 * (staying + 1) * sizeof(WeakNode))) << "after " << listings << " listings";
+    }
+  }
+}
+
 // A widget made while its thread had no engine takes its pictures from the engine that is current as it is given them. Once that
 // engine is gone, the widget has let go of them, as nothing of that engine is left to read: it draws none, names none and takes none,
 // whichever engine is current then, also where a scroll view asks what it draws past its box. One that has since been given the

@@ -1809,6 +1809,67 @@ TEST(Typesetter, KeepsGlyphsAcrossPicturesWithinItsBudget) {
   EXPECT_LE(measuring.glyphBytes(), budget);
 }
 
+// The glyphs drawn, the outlines that measuring keeps for glyphs not drawn yet, and the tables of both are held within the budget
+// together after every text measured or drawn, whatever their order and sizes. A glyph larger than the budget is kept alone: the cache
+// then holds no more than one that drew only that glyph.
+TEST(Typesetter, KeepsGlyphsAndOutlinesWithinItsBudgetWhateverTheOrder) {
+  constexpr std::size_t budget = 20'000;
+  struct Step {
+    bool drawn;
+    int character;  ///< From the first ideograph.
+    float size;
+  };
+  const auto run = [](bool drawn, int first, int count, float size) {
+    std::vector<Step> steps;
+    for (int character = first; character < first + count; ++character) steps.push_back({drawn, character, size});
+    return steps;
+  };
+  const auto then = [](std::vector<Step> steps, const std::vector<Step>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+  };
+  std::vector<Step> interleaved;
+  for (int character = 0; character < 64; ++character) interleaved = then(interleaved, {{false, character, 20}, {true, 500 + character, 40}});
+  std::vector<Step> random;
+  std::mt19937 numbers(7);
+  for (int step = 0; step < 600; ++step) {
+    random.push_back({numbers() % 2 == 0, static_cast<int>(numbers() % 200), std::array{12.f, 20.f, 40.f, 200.f}[numbers() % 4]});
+  }
+  const std::vector<std::pair<const char*, std::vector<Step>>> cases{
+      {"drawn, then others measured", then(run(true, 0, 64, 40), run(false, 64, 64, 20))},
+      {"measured, then others drawn", then(run(false, 0, 64, 20), run(true, 64, 64, 40))},
+      {"measured, then drawn", then(run(false, 0, 64, 20), run(true, 0, 64, 20))},
+      {"measured at one size, drawn at another", then(run(false, 0, 64, 40), run(true, 0, 64, 20))},
+      {"interleaved", interleaved},
+      {"glyphs larger than the budget among outlines",
+       then(then(run(false, 0, 32, 20), run(true, 32, 3, 200)), then(run(false, 40, 8, 20), run(true, 48, 32, 20)))},
+      {"glyphs larger than the budget among glyphs", then(then(run(true, 0, 32, 20), run(true, 32, 3, 200)), run(true, 0, 32, 20))},
+      {"random", random},
+  };
+  const auto textOf = [](int character) { return utf8(std::u32string(1, static_cast<char32_t>(0x4E00 + character))); };
+  const auto draw = [](sdl::Typesetter& typesetter, const std::string& text, float size) {
+    (void)typesetter.paint(typesetter.picture(text, {.size = size}, {}, 1), 0, 0);
+  };
+  for (const auto& [name, steps] : cases) {
+    sdl::Typesetter typesetter(budget);
+    const Step* lastDrawn = nullptr;
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+      const Step& step = steps[at];
+      if (step.drawn) {
+        draw(typesetter, textOf(step.character), step.size);
+        lastDrawn = &step;
+      } else {
+        (void)typesetter.measure(textOf(step.character), {.size = step.size});
+      }
+      if (typesetter.glyphBytes() <= budget) continue;
+      ASSERT_TRUE(lastDrawn) << name << ", step " << at << ": " << typesetter.glyphBytes() << " bytes with nothing drawn";
+      sdl::Typesetter alone(budget);
+      draw(alone, textOf(lastDrawn->character), lastDrawn->size);
+      ASSERT_LE(typesetter.glyphBytes(), alone.glyphBytes()) << name << ", step " << at;
+    }
+  }
+}
+
 // The outlines that measuring a text keeps, and the glyphs that drawing it renders, are those of its size alone, and go with the size:
 // once more sizes were measured or drawn than are kept open, so that every one closed and others opened where they were, the text is
 // drawn at each size as a typesetter that never met it draws it.

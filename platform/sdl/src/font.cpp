@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -208,6 +209,11 @@ int Font::glyphAdvance(TTF_Font& font, char32_t character) {
   return glyphAdvances_[glyph];
 }
 
+std::size_t Font::bytes() const {
+  return heapBlock(sizeof(Font)) + heapBlock(sizeof(Advances)) +
+         (glyphAdvances_.capacity() == 0 ? 0 : heapBlock(glyphAdvances_.capacity() * sizeof(std::int16_t)));
+}
+
 Glyph Font::render(char32_t character, const KeptOutline* kept) {
   const auto glyphOf = [&](const FT_Bitmap& bitmap, int left, int top) {
     Glyph glyph{.width = static_cast<int>(bitmap.width), .height = static_cast<int>(bitmap.rows), .x = left, .y = ascent_ - top};
@@ -271,6 +277,9 @@ void GlyphCache::keep(const Font& font, char32_t character, const FT_Outline& ou
   if (outlineBytes_ + bytes > budget_ / 4) return;
   outlines_.emplace(key, std::move(*kept));
   outlineBytes_ += bytes;
+  // Room is made for it as for a glyph found, the glyphs found least lately going. Their tables hold fewer bytes than they do, and the
+  // outlines' fewer than a quarter of the budget, so that the rest of the budget holds both once the glyphs have gone.
+  while (this->bytes() > budget_ && !entries_.empty()) drop(std::prev(entries_.end()));
 }
 
 const Glyph& GlyphCache::find(Font& font, char32_t character) {
@@ -294,6 +303,16 @@ const Glyph& GlyphCache::find(Font& font, char32_t character) {
   }
   bytes_ += entries_.front().bytes();
   while (bytes() > budget_ && entries_.size() > 1) drop(std::prev(entries_.end()));
+  if (bytes() > budget_) {
+    // A glyph larger than the budget is kept alone, in tables as small as they can be, or as they are where there is no room to make
+    // them smaller.
+    decltype(outlines_)().swap(outlines_);
+    outlineBytes_ = 0;
+    try {
+      index_.rehash(0);
+    } catch (const std::bad_alloc&) {
+    }
+  }
   return entries_.front().glyph;
 }
 

@@ -131,6 +131,8 @@ class Font {
   int advance(char32_t character);
   /// Without pixels if the glyph has no width; from its outline as it was kept, if it was.
   Glyph render(char32_t character, const KeptOutline* kept = nullptr);
+  /// What it holds on the heap, itself included: its tables of advances.
+  std::size_t bytes() const;
 
  private:
   struct KnownAdvance {
@@ -172,11 +174,13 @@ class GlyphCache {
   /// Valid until the next call. Finding one again allocates nothing. A glyph whose outline was kept is rendered from it.
   const Glyph& find(Font& font, char32_t character);
   /// Keeps the outline of the character's glyph, which the font measured, until the glyph is rendered or the font closes, within a
-  /// quarter of the budget: those of the first characters measured are kept, as a long text's are, and no more than those.
+  /// quarter of the budget: those of the first characters measured are kept, as a long text's are, and no more than those. Room is
+  /// made for it within the budget as for a glyph found: the glyphs found least lately go.
   void keep(const Font& font, char32_t character, const FT_Outline& outline);
   /// Before the font closes.
   void forget(const Font& font);
-  /// Beyond the budget only while a single glyph is. The outlines kept count too.
+  /// Within the budget after every call, the outlines kept and the tables counted too; beyond it only while it holds a single glyph
+  /// larger than the budget, and nothing else.
   std::size_t bytes() const {
     return bytes_ + heapBlock(index_.bucket_count() * sizeof(void*)) + outlineBytes_ + heapBlock(outlines_.bucket_count() * sizeof(void*));
   }

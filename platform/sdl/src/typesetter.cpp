@@ -222,6 +222,12 @@ bool Typesetter::paintsAlike(const TextPicture& one, int oneRow, const TextPictu
 
 std::size_t Typesetter::glyphBytes() const { return glyphs_->bytes(); }
 
+std::size_t Typesetter::fontBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [_, open] : fonts_) bytes += open->bytes();
+  return bytes;
+}
+
 Typesetter::Block Typesetter::layOut(std::string_view text, const engine::TextStyle& style, std::span<const Alike> alike) {
   if (engine::checkedFontSize(style.size) == 0 || text.empty()) return {};
   Font& face = font(style.font, style.size);

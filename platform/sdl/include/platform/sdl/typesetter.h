@@ -96,6 +96,9 @@ class Typesetter final : public engine::TextMeasurer {
   }
   /// What the glyphs that are kept hold.
   std::size_t glyphBytes() const;
+  /// What the fonts open at their sizes hold of their own: the advances of the characters and of the glyphs that they met, at most
+  /// 256 KiB each of 64 sizes. The faces, and what the font library keeps of them, are not counted.
+  std::size_t fontBytes() const;
 
  private:
   struct Block {

@@ -1,0 +1,66 @@
+// The closing lines of a bench or a soak: each figure beside its bound, and a run that fails where one is missed.
+
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace bench {
+
+class Bounds {
+ public:
+  static constexpr std::string_view scaleOption = "--bounds-scaled-by=";
+
+  /// Takes `--bounds-scaled-by=FACTOR` out of the arguments, wherever it stands: every bound is then so many times what it is, as a
+  /// run that tries whether a missed bound fails asks with 0. Throws std::invalid_argument for a factor that is not a number at
+  /// least 0.
+  Bounds(int& argc, char** argv) {
+    int kept = 1;
+    for (int index = 1; index < argc; ++index) {
+      const std::string_view argument = argv[index];
+      if (argument.starts_with(scaleOption)) {
+        scale_ = factorOf(argument.substr(scaleOption.size()));
+      } else {
+        argv[kept++] = argv[index];
+      }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+  }
+
+  /// One line: what is measured, the figure and its bound, and "missed" where the figure is beyond it or not a number.
+  void print(std::string_view what, double measured, double bound) {
+    const double held = bound * scale_;
+    const bool missed = !(measured <= held);
+    missed_ += missed ? 1 : 0;
+    std::printf("%-64.*s %9.2f %9g%s\n", static_cast<int>(what.size()), what.data(), measured, held, missed ? "  missed" : "");
+  }
+  int missed() const { return missed_; }
+  /// What the program exits with: 0 where every bound printed held; otherwise 1, after a line on the standard error that says how
+  /// many were missed.
+  int verdict(const char* program) const {
+    if (missed_ == 0) return EXIT_SUCCESS;
+    std::fprintf(stderr, "%s: %d of the bounds %s missed\n", program, missed_, missed_ == 1 ? "was" : "were");
+    return EXIT_FAILURE;
+  }
+
+ private:
+  static double factorOf(std::string_view text) {
+    const std::string number(text);
+    char* end = nullptr;
+    const double factor = number.empty() ? NAN : std::strtod(number.c_str(), &end);
+    if (!(factor >= 0) || !std::isfinite(factor) || end != number.c_str() + number.size())
+      throw std::invalid_argument(std::string(scaleOption) + number + ": a factor of the bounds is a number, 0 or more");
+    return factor;
+  }
+
+  double scale_ = 1;
+  int missed_ = 0;
+};
+
+}  // namespace bench
