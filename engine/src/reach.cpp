@@ -100,6 +100,8 @@ void Reach::joinPart(Node& holder, Scene& scene, std::size_t levels) { static_ca
 
 void Reach::leavePart(Node& holder) noexcept { static_cast<Button&>(holder).caption_->leaveSceneHere(); }
 
+Node& Reach::partOf(const Node& holder) noexcept { return *const_cast<Button&>(static_cast<const Button&>(holder)).caption_; }
+
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 
 bool FrameLink::shows(const Node& node, const FrameRef& frame) { return Reach::shows(node, frame); }
