@@ -303,11 +303,6 @@ class Node {
     holdsPart_ = true;
     joinsWithMore_ = true;
   }
-  /// After the part that `holdPart` was given is destroyed, as new as it was then.
-  void dropPart(PartKey /*key*/) noexcept {
-    holdsPart_ = false;
-    joinsWithMore_ = behaviour_ != nullptr;
-  }
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
   virtual bool takesTouches() const { return isTouchEnabled(); }
