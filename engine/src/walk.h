@@ -92,7 +92,8 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
     visitor.self(node, own);
     for (; next < last; ++next) child(next);
   }
-  order_.resize(first);
+  // Shrinking only, which needs none of the growing that `resize` would bring into the walk.
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
   if (shift) visitor.leave(node, own.clip);
 }
 
