@@ -319,7 +319,7 @@ struct Place {
   int of = -1;
 };
 
-/// A few buttons, panels and lists, added to each other, to captions and to the scene, taken out, given captions and hidden at
+/// A few buttons, panels, lists and labels, added to each other, to captions and to the scene, taken out, given captions and hidden at
 /// random: `addChild` refuses exactly what a small model of the links refuses, for its reason, and every node's parent, whether it
 /// runs and whether it is shown are the model's.
 TEST_F(Captions, RandomAdditionsKeepATree) {
@@ -333,12 +333,13 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
     std::vector<Place> places(count);
     std::vector<bool> visible(count, true);
     for (int id = 0; id < count; ++id) {
-      if (id % 3 == 0) owned[id] = std::make_unique<Button>();
-      if (id % 3 == 1) owned[id] = std::make_unique<Panel>();
-      if (id % 3 == 2) owned[id] = std::make_unique<ListView>();
+      if (id % 4 == 0) owned[id] = std::make_unique<Button>();
+      if (id % 4 == 1) owned[id] = std::make_unique<Panel>();
+      if (id % 4 == 2) owned[id] = std::make_unique<ListView>();
+      if (id % 4 == 3) owned[id] = std::make_unique<Label>(Literal("出售"));
       nodes[id] = owned[id].get();
     }
-    const auto button = [&nodes](int id) { return id % 3 == 0 ? static_cast<Button*>(nodes[id]) : nullptr; };
+    const auto button = [&nodes](int id) { return id % 4 == 0 ? static_cast<Button*>(nodes[id]) : nullptr; };
     /// The node that a place's node lies below, in the model: -1 for none or the scene.
     const auto up = [&places](int id) { return places[id].kind == Place::Kind::node || places[id].kind == Place::Kind::caption ? places[id].of : -1; };
     const auto top = [&](int id) {
