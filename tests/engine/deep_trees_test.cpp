@@ -105,6 +105,14 @@ const Shape shapes[] = {
        view->addChild(captionsOf(levels - 1, deepest));
        return view;
      }},
+    {"AfterAShallowRow",
+     [](std::size_t levels, Node*& deepest) -> std::unique_ptr<Node> {
+       auto view = std::make_unique<ScrollView>();
+       view->setSize({100, 100});
+       view->addChild(std::make_unique<Panel>())->addChild(std::make_unique<Panel>());
+       view->addChild(chainOf(levels - 1, deepest));
+       return view;
+     }},
 };
 
 /// The stack of a thread that the walks are tried on: the running scene's walks at the bound take a small share of it, and a walk
