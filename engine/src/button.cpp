@@ -110,16 +110,17 @@ void Button::setImages(const ButtonImages& images) { setPictures("Button::setIma
 void Button::setCaptionText(std::string_view text) {
   checkThread("Button::setCaptionText");
   if (caption_) return caption_->setText(text);
-  // A caption made here draws nothing until it has a text. One that cannot take the text is not made.
+  // A caption made here draws nothing until it has a text. It takes the text before it becomes the button's part, so that one which
+  // cannot take it goes as it was made, and the button is left as it was.
   drawnChanging("Button::setCaptionText");
-  makeCaption({}, 20, {});
+  Label& caption = caption_.emplace();
   try {
-    caption_->setText(text);
+    caption.setText(text);
   } catch (...) {
     caption_.reset();
-    dropPart(PartKey());
     throw;
   }
+  holdCaption(caption);
 }
 
 std::optional<Rect> Button::drawnArea() const {

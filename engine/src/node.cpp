@@ -108,12 +108,18 @@ void Node::destroyChildren() noexcept {
 
 void Node::destroyDeepChildren() noexcept {
   // A tree too deep for the stack to take down one node inside another goes from its deepest nodes up, one at a time, each without
-  // children of its own by then.
+  // children of its own by then, nor any within its part: what a part holds is below its node as the node's children are. This node's
+  // own part, if it has one, has gone before it.
   for (Node* node = this;;) {
     if (!node->children_.empty()) {
       node = node->children_[node->children_.size() - 1].get();
+    } else if (node->holdsPart_ && node != this && !Reach::partOf(*node).children_.empty()) {
+      node = &Reach::partOf(*node);
     } else if (node == this) {
       return;
+    } else if (!node->parent_) {
+      // A part emptied: its node is left without anything below it.
+      node = &Reach::drawerOf(*node);
     } else {
       node = node->parent_;
       (void)node->children_.take(node->children_.size() - 1);
@@ -171,6 +177,7 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
     throw;
   }
   child->parent_ = this;
+  if (isPart_) markWithinPart(*child, true);
   // The numbers stay renewed if `childAdded` throws, which a placing parent has then heard of.
   if (renumbered && watchesChildren_) static_cast<ChildPlacer*>(this)->childrenRenumbered();
 }
@@ -184,6 +191,7 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.leaveScene();
   back.placedByParent_ = false;
   back.parent_ = nullptr;
+  if (back.isPart_) markWithinPart(back, false);
   // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
   Reach::forget(back);
   return children_.take(children_.size() - 1);
@@ -211,6 +219,71 @@ std::size_t Node::checkAdoption(const Node& child) const {
   return levels;
 }
 
+void Node::markWithinPart(Node& top, bool within) noexcept {
+  // Down to each node's first child, and from a node whose children are all marked to its next sibling, or up.
+  for (Node* node = &top;;) {
+    node->isPart_ = within;
+    if (!node->children_.empty()) {
+      node = node->children_[0].get();
+      continue;
+    }
+    for (;;) {
+      if (node == &top) return;
+      Node* const parent = node->parent_;
+      const std::size_t next = *parent->children_.find(*node) + 1;
+      if (next < parent->children_.size()) {
+        node = parent->children_[next].get();
+        break;
+      }
+      node = parent;
+    }
+  }
+}
+
+bool Node::reachesPast(const Node& top, std::size_t levels) noexcept {
+  // Each node is come to, then left once its children are done, and then once its part is: down to a node's first child, or its part,
+  // and from a node that is done to its next sibling, or up to its parent, or from a part to the node that draws it.
+  enum class Step : std::uint8_t { come, childrenDone, done };
+  const Node* node = &top;
+  std::size_t level = 0;
+  for (Step step = Step::come;;) {
+    if (step == Step::come) {
+      if (level > levels) return true;
+      if (!node->children_.empty()) {
+        node = node->children_[0].get();
+        ++level;
+        continue;
+      }
+      step = Step::childrenDone;
+    }
+    if (step == Step::childrenDone) {
+      step = Step::done;
+      if (node->holdsPart_) {
+        node = &Reach::partOf(*node);
+        ++level;
+        step = Step::come;
+        continue;
+      }
+    }
+    if (node == &top) return false;
+    --level;
+    const Node* const parent = node->parent_;
+    if (!parent) {
+      node = &Reach::drawerOf(*node);
+      continue;
+    }
+    const std::size_t next = *parent->children_.find(*node) + 1;
+    if (next < parent->children_.size()) {
+      node = parent->children_[next].get();
+      ++level;
+      step = Step::come;
+    } else {
+      node = parent;
+      step = Step::childrenDone;
+    }
+  }
+}
+
 std::unique_ptr<Node> Node::removeFromParent() {
   checkThread("Node::removeFromParent");
   Node* const former = parent_;
@@ -226,6 +299,7 @@ std::unique_ptr<Node> Node::removeFromParent() {
     placedByParent_ = false;
   }
   parent_ = nullptr;
+  if (isPart_) markWithinPart(*this, false);
   // A node out of its tree is measured by none of its views.
   Reach::forget(*this);
   std::unique_ptr<Node> self = former->children_.take(*place);
@@ -245,8 +319,14 @@ void Node::removeAllChildren() {
 void Node::joinSceneFurther(Scene& scene, std::size_t levels) {
   // One that comes here without handlers or children holds a part, as a button with a caption does, which joins by a call that needs
   // no frame of its own.
-  if (children_.empty() && !behaviour_) return Reach::joinPart(*this, scene, levels + 1);
+  if (children_.empty() && !behaviour_) return joinPart(scene, levels);
   joinSceneWhole(scene, levels);
+}
+
+void Node::joinPart(Scene& scene, std::size_t levels) {
+  // The part is a level of its own, as a child would be.
+  if (levels >= maxDepth) throw tooDeep();
+  Reach::joinPart(*this, scene, levels + 1);
 }
 
 void Node::joinSceneWhole(Scene& scene, std::size_t levels) {
@@ -255,7 +335,7 @@ void Node::joinSceneWhole(Scene& scene, std::size_t levels) {
     if (behaviour_) {
       for (const auto& ticker : behaviour_->tickers) scene.enlist(ticker);
     }
-    if (holdsPart_) Reach::joinPart(*this, scene, levels + 1);
+    if (holdsPart_) joinPart(scene, levels);
   }
   if (children_.empty()) return;
   // The running scene is drawn and touched by walks that recurse, so that no more than `maxDepth` levels may join it; the walk that

@@ -24,6 +24,8 @@ class NodeAccess {
 
     /// Whether the node is a `ChildPlacer`, which says which of its children may show in a clip.
     static bool placesChildren(const Node& node) { return node.watchesChildren_; }
+    /// Whether the tree reaches more than so many levels below the node, as `Node::reachesPast` says.
+    static bool reachesPast(const Node& top, std::size_t levels) { return Node::reachesPast(top, levels); }
     /// Asked of a node that `placesChildren`.
     static Showing childrenWithin(const Node& placer, const Transform& content, Rect clip) {
       return static_cast<const ChildPlacer&>(placer).childrenWithin(content, clip);

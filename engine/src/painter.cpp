@@ -1,6 +1,7 @@
 #include "engine/painter.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/engine.h"
@@ -36,13 +37,31 @@ const DrawList& Painter::paint(const Node& root) {
   list_.clear();
   order_.clear();
   mostOrdered_ = 0;
-  visit(root, {});
+  // The running scene is no deeper than its bound, which a tree outside it may be.
+  countsLevels_ = !root.isRunning();
+  levels_ = 0;
+  try {
+    if (countsLevels_) {
+      visit<true>(root, {});
+    } else {
+      visit<false>(root, {});
+    }
+  } catch (...) {
+    list_.clear();
+    order_.clear();
+    throw;
+  }
   // The room of the nodes and layers that have gone, as the tree has become smaller.
   fitRoom(order_, mostOrdered_, spareRoom);
   fitRoom(list_, list_.size(), spareRoom);
   return list_;
 }
 
+void Painter::refuseDeepTree() {
+  throw std::invalid_argument("Painter::paint was given a tree more than Node::maxDepth levels deep");
+}
+
+template <bool countsLevels>
 void Painter::visit(const Node& node, const State& outer) {
   struct Drawing {
     Painter& painter;
@@ -55,12 +74,22 @@ void Painter::visit(const Node& node, const State& outer) {
     }
     void leave(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
   } drawing{*this};
-  walk<false>(node, outer, drawing);
+  walk<false, Drawing, const Node, countsLevels>(node, outer, drawing);
 }
 
 void Painter::embed(const Node& part, Vec2 offset) {
   const State host = state_;
-  visit(part, {host.transform * Transform::translation(offset), host.opacity, host.clip});
+  const State within{host.transform * Transform::translation(offset), host.opacity, host.clip};
+  if (countsLevels_) {
+    // The part lies a level below the node that draws it.
+    const std::size_t level = levels_;
+    if (level >= Node::maxDepth) refuseDeepTree();
+    levels_ = level + 1;
+    visit<true>(part, within);
+    levels_ = level;
+  } else {
+    visit<false>(part, within);
+  }
   state_ = host;
 }
 

@@ -95,10 +95,12 @@ Button& Reach::hostOf(const Node& part) { return *static_cast<const Label&>(part
 
 Node& Reach::drawerOf(const Node& part) { return hostOf(part); }
 
-// A node that holds a part is a button with a caption: one whose caption could not take its first text has dropped it.
+// A node that holds a part is a button with a caption, which it holds once the caption has taken its first text.
 void Reach::joinPart(Node& holder, Scene& scene, std::size_t levels) { static_cast<Button&>(holder).caption_->joinScene(scene, levels); }
 
 void Reach::leavePart(Node& holder) noexcept { static_cast<Button&>(holder).caption_->leaveSceneHere(); }
+
+Node& Reach::partOf(const Node& holder) noexcept { return *const_cast<Button&>(static_cast<const Button&>(holder)).caption_; }
 
 void FrameLink::told(Node& node) { Reach::frameCame(node); }
 

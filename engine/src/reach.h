@@ -206,6 +206,8 @@ class Reach {
   /// with it: it is held to the scene's thread as the node is.
   static void joinPart(Node& holder, Scene& scene, std::size_t levels);
   static void leavePart(Node& holder) noexcept;
+  /// The part that the node holds.
+  static Node& partOf(const Node& holder) noexcept;
 
   /// Whether a setter of the node's box told `value`, of the kind that `change` names, is told the value that the node has, to the
   /// bit, so that it does nothing and one told -0 for 0 keeps it. A change of another kind is never one of the value it has.

@@ -35,12 +35,18 @@ inline void sortByZ(std::span<std::pair<int, std::size_t>> group) noexcept {
   }
 }
 
-template <bool frontToBack, class Visitor, class Tree>
+template <bool frontToBack, class Visitor, class Tree, bool countsLevels>
 void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   if (!node.isVisible()) return;
   const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip};
   const ChildView children = node.children();
   if (children.empty()) return visitor.self(node, own);
+  // A leaf lies at the level that its parent has set, which it has found within the bound.
+  [[maybe_unused]] std::size_t level = 0;
+  if constexpr (countsLevels) {
+    level = levels_;
+    if (level >= Node::maxDepth) refuseDeepTree();
+  }
 
   State inner = own;
   if (!node.cascadesOpacity()) inner.opacity = opaque;
@@ -51,7 +57,12 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
     inner.clip = clipTo(own, node.size());
     inner.transform = own.transform * Transform::translation(*shift);
     visitor.enter(node, own, inner.clip);
-    if (measures) showing = NodeAccess::Walk::childrenWithin(node, inner.transform, *inner.clip);
+    if (measures) {
+      // The view measures the trees of its children, which must be within the bound as the walk is.
+      if constexpr (countsLevels)
+        if (NodeAccess::Walk::reachesPast(node, Node::maxDepth - level)) refuseDeepTree();
+      showing = NodeAccess::Walk::childrenWithin(node, inner.transform, *inner.clip);
+    }
   }
 
   const std::size_t first = order_.size();
@@ -61,23 +72,28 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   // By index, for the walks below make `order_` grow. A child of a scroll view is passed over only if nothing that it holds can show.
   const auto child = [&](std::size_t index) {
     Tree& next = *children[order_[index].second];
-    if (!measures || Reach::showsWithin(next, inner.transform, *inner.clip, showing.overhang, frontToBack, showing.kept))
-      walk<frontToBack>(next, inner, visitor);
+    if (!measures || Reach::showsWithin(next, inner.transform, *inner.clip, showing.overhang, frontToBack, showing.kept)) {
+      if constexpr (countsLevels) levels_ = level + 1;
+      walk<frontToBack, Visitor, Tree, countsLevels>(next, inner, visitor);
+    }
   };
   const std::size_t last = order_.size();
   mostOrdered_ = std::max(mostOrdered_, last);
   if constexpr (frontToBack) {
     std::size_t next = last;
     for (; next > first && order_[next - 1].first >= 0; --next) child(next - 1);
+    if constexpr (countsLevels) levels_ = level;
     visitor.self(node, own);
     for (; next > first; --next) child(next - 1);
   } else {
     std::size_t next = first;
     for (; next < last && order_[next].first < 0; ++next) child(next);
+    if constexpr (countsLevels) levels_ = level;
     visitor.self(node, own);
     for (; next < last; ++next) child(next);
   }
-  order_.resize(first);
+  // Shrinking only, which needs none of the growing that `resize` would bring into the walk.
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
   if (shift) visitor.leave(node, own.clip);
 }
 

@@ -129,8 +129,8 @@ class Button : public Control {
   std::optional<Rect> drawnPastBox(Size box) const;
   /// Makes the label the button's caption, once a scroll view has been told: the button hears of every change to it, or to what it
   /// holds, before it is made, and it is in the running scene while the button is.
-  void makeCaption(Literal text, float fontSize, Colour colour) {
-    Label& caption = caption_.emplace(text, fontSize, colour);
+  void makeCaption(Literal text, float fontSize, Colour colour) { holdCaption(caption_.emplace(text, fontSize, colour)); }
+  void holdCaption(Label& caption) noexcept {
     caption.becomeCaptionOf(*this);
     holdPart(caption, PartKey());
   }

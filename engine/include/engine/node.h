@@ -209,7 +209,7 @@ class Node {
   void setVisible(bool visible) {
     if (scene_) [[unlikely]] {
       shownChanging(visible);
-    } else if (isPart_) [[unlikely]] {
+    } else if (isPart_ && !parent_) [[unlikely]] {
       partChanging("Node::setVisible");
     }
     visible_ = visible;
@@ -296,17 +296,12 @@ class Node {
     PartKey() = default;
   };
   /// Makes the node a part of this one, for good, as it is made: a new node that holds nothing. It is in the running scene while this
-  /// node is, as what the scene draws, and held to its thread as this node is.
+  /// node is, as what the scene draws, one level below it, and held to its thread as this node is.
   void holdPart(Node& part, PartKey /*key*/) noexcept {
     part.isPart_ = true;
     part.scene_ = scene_;
     holdsPart_ = true;
     joinsWithMore_ = true;
-  }
-  /// After the part that `holdPart` was given is destroyed, as new as it was then.
-  void dropPart(PartKey /*key*/) noexcept {
-    holdsPart_ = false;
-    joinsWithMore_ = behaviour_ != nullptr;
   }
   /// The number of the engine under which the node was made, 0 for none.
   std::uint32_t engineNumber() const { return engine_; }
@@ -385,7 +380,8 @@ class Node {
   /// Whether the child may be added by the short way but for the room, for which it needs no check.
   [[gnu::always_inline]] bool isPlain(const Node& child) const noexcept {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-    // A part, which has an ancestor but no parent, takes its children by the checks.
+    // A part, which has an ancestor but no parent, takes its children by the checks, and so does every node within one: the one bit
+    // that this node's tests read holds the child from the short way wherever it could be a button whose caption holds this node.
     return (bits(child.parent_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 && &child != this &&
            !watchesChildren_ && !reachKnown_ && !isPart_;
   }
@@ -401,11 +397,17 @@ class Node {
   /// Throws if the child cannot be added, as `addChild` says, but for the depth, which joining the scene checks; answers the level
   /// below the scene at which the child would lie, or 0 if this node is not running.
   std::size_t checkAdoption(const Node& child) const;
+  /// Marks the node and its descendants as lying within a part, or clears that, as they join or leave a part's tree; the parts that
+  /// those hold are marked already, and so is all within them. A walk without a stack, for a tree of any depth.
+  static void markWithinPart(Node& top, bool within) noexcept;
+  /// Whether a node of the tree, what its parts hold included, lies more than so many levels below its top, a part a level below the
+  /// node that draws it. A walk without a stack, for a tree of any depth.
+  static bool reachesPast(const Node& top, std::size_t levels) noexcept;
   /// What the destructor does for a node with children: it takes apart what the node does and destroys them.
   void destroyChildren() noexcept;
   void destroyDeepChildren() noexcept;
-  /// Joins the node, which lies `levels` below the scene, and its descendants to the scene; it throws on finding that one would lie
-  /// more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
+  /// Joins the node, which lies `levels` below the scene, and its descendants and parts to the scene; it throws on finding that one
+  /// would lie more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
   /// that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
@@ -416,6 +418,8 @@ class Node {
   void joinSceneFurther(Scene& scene, std::size_t levels);
   /// The same for a node with update handlers or children.
   void joinSceneWhole(Scene& scene, std::size_t levels);
+  /// Joins the part that the node holds, one level below it, or throws if that is past `maxDepth`.
+  void joinPart(Scene& scene, std::size_t levels);
   /// Before the node leaves the scene: it and those of its descendants that are nodes of the current touch leave the touch.
   void leaveTouch() noexcept;
   /// Takes the node and those of its descendants that are in a scene out of it.
@@ -511,7 +515,8 @@ class Node {
   /// however it leaves, is measured by no view.
   mutable bool reachKnown_ : 1 = false;
   bool drawsPastBox_ : 1 = false;
-  /// Set on a button's caption alone.
+  /// Set on a button's caption and on every node within one, which take their children by the checks: of these, the caption alone has
+  /// no parent.
   bool isPart_ : 1 = false;
   /// Set on a button that has made a caption.
   bool holdsPart_ : 1 = false;

@@ -21,7 +21,9 @@ struct Flip {
 class Painter {
  public:
   /// The list is valid until the next call. A tree of nodes made under an engine is drawn on that engine's thread alone: elsewhere, or
-  /// once that engine is gone, it throws `std::logic_error`.
+  /// once that engine is gone, it throws `std::logic_error`. A tree outside the running scene may be deeper than the scene's bound; the
+  /// painter draws trees of up to `Node::maxDepth` levels below the root, a part counted as a level below the node that draws it, and
+  /// throws `std::invalid_argument` for a deeper one, its list then empty.
   const DrawList& paint(const Node& root);
 
   // What a node calls while it is drawn. A box begins at the node's lower-left corner.
@@ -58,8 +60,11 @@ class Painter {
   /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.enter(view, state, clip)` as the clip of a
   /// scroll view begins, with the view's own state and the clip inside it, and `visitor.leave(view, clip)` with the clip outside it
   /// as it ends. The tree must not change meanwhile. Defined in the engine's sources, which alone walk.
-  template <bool frontToBack, class Visitor, class Tree>
+  /// Where it `countsLevels`, it keeps the level below the root in `levels_` and throws as `paint` says past `Node::maxDepth`: a tree
+  /// of the running scene is no deeper than that, and is walked without counting.
+  template <bool frontToBack, class Visitor, class Tree, bool countsLevels = false>
   void walk(Tree& node, const State& outer, Visitor& visitor);
+  [[noreturn]] static void refuseDeepTree();
 
   /// A stretch of the frame along one axis and the stretch of the box that shows it, both counted from the top-left.
   struct Span {
@@ -71,6 +76,7 @@ class Painter {
 
   static Opacity combined(Opacity a, Opacity b) { return static_cast<Opacity>((a * b + 127) / 255); }
   static Rect clipTo(const State& state, Size box);
+  template <bool countsLevels>
   void visit(const Node& node, const State& outer);
   void patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip);
 
@@ -84,6 +90,9 @@ class Painter {
   std::vector<std::pair<int, std::size_t>> order_;
   /// The most places that `order_` has held since the painting began.
   std::size_t mostOrdered_ = 0;
+  /// Whether the tree being painted is outside the running scene, and the level below its root of the node being walked.
+  bool countsLevels_ = false;
+  std::size_t levels_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,424 @@
+// A button's caption lies a level below its button, as a child would: no addition makes a cycle through one, by any way that
+// `addChild` takes, the running scene counts it as a level, it joins and leaves with its button, and a caption that cannot be made
+// leaves the button as it was.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/scroll_view.h"
+#include "support/allocations.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using Captions = support::EngineTest;
+
+/// A button whose caption holds a chain of three panels and another button, whose own caption holds two: each place within them is
+/// one that the button, or a node above it, cannot be added to.
+struct Captioned {
+  /// Above the button, to be added in its place: none, its parent or its grandparent.
+  std::unique_ptr<Node> top;
+  Button* button = nullptr;
+  std::vector<Node*> within;
+
+  Captioned(bool childless, bool handlers, bool addedWhole, bool placing) {
+    auto made = std::make_unique<Button>();
+    button = made.get();
+    if (!childless) button->addChild(std::make_unique<Panel>());
+    if (handlers) button->addUpdate([](float) { return Update::again; });
+    button->setCaptionText("出售");
+    Label& caption = *button->caption();
+    // A chain made within the caption, or outside it and then added whole.
+    const auto container = [placing]() -> std::unique_ptr<Node> {
+      if (placing) return std::make_unique<ListView>();
+      return std::make_unique<Panel>();
+    };
+    std::unique_ptr<Node> chain = container();
+    Node* const first = chain.get();
+    if (!addedWhole) caption.addChild(std::move(chain));
+    Node* const second = first->addChild(container());
+    Node* const third = second->addChild(container());
+    if (addedWhole) caption.addChild(std::move(chain));
+    auto inner = std::make_unique<Button>();
+    Button* const innerButton = inner.get();
+    inner->setCaptionText("购买");
+    Node* const innerFirst = inner->caption()->addChild(container());
+    caption.addChild(std::move(inner));
+    Node* const innerSecond = innerFirst->addChild(container());
+    within = {&caption, first, second, third, innerButton, innerButton->caption(), innerFirst, innerSecond};
+    top = std::move(made);
+  }
+};
+
+// The button, or a node above it, added anywhere within its caption is refused as one of that place's ancestors, whatever the button
+// holds, however the place was made, and whether the place had room for the child or not; the tree stays as it was.
+TEST_F(Captions, NoAdditionMakesACycleThroughACaption) {
+  struct Added {
+    const char* name;
+    bool childless;
+    bool handlers;
+    /// How many nodes lie above the button, the highest of which is added.
+    int above;
+  };
+  const Added addeds[] = {
+      {"AChildlessButton", true, false, 0}, {"AButtonWithAChild", false, false, 0}, {"AButtonWithHandlers", true, true, 0},
+      {"ItsParent", true, false, 1},        {"ItsGrandparent", true, false, 2},
+  };
+  for (const Added& added : addeds) {
+    for (const bool addedWhole : {false, true}) {
+      for (const bool placing : {false, true}) {
+        for (const bool full : {false, true}) {
+          for (std::size_t place = 0; place < 8; ++place) {
+            SCOPED_TRACE(std::string(added.name) + (addedWhole ? ", added whole" : ", made within") + (placing ? ", list" : ", panel") +
+                         (full ? ", full" : "") + ", place " + std::to_string(place));
+            Captioned tree(added.childless, added.handlers, addedWhole, placing);
+            for (int level = 0; level < added.above; ++level) {
+              auto parent = std::make_unique<Panel>();
+              parent->addChild(std::move(tree.top));
+              tree.top = std::move(parent);
+            }
+            Node* const into = tree.within[place];
+            // A panel's own room holds eight children: the ninth goes by another way.
+            if (full) {
+              while (into->children().size() < 8) into->addChild(std::make_unique<Node>());
+            }
+            const std::size_t children = into->children().size();
+            Node* const given = tree.top.get();
+            try {
+              into->addChild(std::move(tree.top));
+              ADD_FAILURE() << "accepted";
+            } catch (const std::invalid_argument& error) {
+              EXPECT_THAT(error.what(), HasSubstr("ancestors"));
+            }
+            ASSERT_EQ(tree.top.get(), given);
+            EXPECT_EQ(given->parent(), nullptr);
+            EXPECT_EQ(into->children().size(), children);
+            EXPECT_TRUE(into->isShown());
+            EXPECT_FALSE(Painter().paint(*given).empty());
+            // A node with children of its own is refused there too, and what is not above the button is taken.
+            EXPECT_THROW(into->addChild(std::move(tree.top)), std::invalid_argument);
+            EXPECT_NE(into->addChild(std::make_unique<Panel>()), nullptr);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A node taken out of a caption is as any other: the button may be added to it, and to what it holds.
+TEST_F(Captions, ANodeTakenOutOfACaptionMayTakeTheButton) {
+  for (const bool childless : {true, false}) {
+    SCOPED_TRACE(childless ? "childless" : "with a child");
+    Captioned tree(childless, false, false, false);
+    std::unique_ptr<Node> chain = tree.within[1]->removeFromParent();
+    Node* const third = tree.within[3];
+    third->addChild(std::move(tree.top));
+    EXPECT_EQ(tree.button->parent(), third);
+    // The caption may take the chain back once the button is out of it.
+    tree.top = tree.button->removeFromParent();
+    tree.button->caption()->addChild(std::move(chain));
+    EXPECT_THROW(third->addChild(std::move(tree.top)), std::invalid_argument);
+  }
+}
+
+/// Nodes in a row below the scene, the last of which is returned.
+Node* chainBelow(Node& top, std::size_t levels) {
+  Node* deepest = &top;
+  for (std::size_t level = 0; level < levels; ++level) deepest = deepest->addChild(std::make_unique<Node>());
+  return deepest;
+}
+
+// The running scene holds no node more than `Node::maxDepth` levels below it, a caption counted a level below its button and what it
+// holds below that: a button at the bound with a caption is refused, whether it joins alone or with a tree, and whatever it holds.
+TEST_F(Captions, TheRunningSceneCountsACaptionAsALevel) {
+  struct Case {
+    const char* name;
+    /// The level of the button below the scene.
+    std::size_t level;
+    bool children;
+    bool handlers;
+    /// Whether its caption holds a node.
+    bool captionHolds;
+    bool joins;
+  };
+  constexpr std::size_t bound = Node::maxDepth;
+  const Case cases[] = {
+      {"ChildlessAtTheBound", bound, false, false, false, false},
+      {"WithHandlersAtTheBound", bound, false, true, false, false},
+      {"ChildlessAboveTheBound", bound - 1, false, false, false, true},
+      {"WithAChildAboveTheBound", bound - 1, true, false, false, true},
+      {"WithACaptionThatHoldsANodeAboveTheBound", bound - 1, true, false, true, false},
+      {"ChildlessWithACaptionThatHoldsANodeAboveTheBound", bound - 1, false, true, true, false},
+      {"WithACaptionThatHoldsANodeTwoAbove", bound - 2, true, true, true, true},
+  };
+  for (const Case& test : cases) {
+    for (const std::size_t alone : {0U, 5U}) {
+      SCOPED_TRACE(std::string(test.name) + (alone == 0 ? ", alone" : ", with a tree"));
+      auto button = std::make_unique<Button>();
+      if (test.children) button->addChild(std::make_unique<Node>());
+      int updates = 0;
+      if (test.handlers) {
+        button->addUpdate([&updates](float) {
+          ++updates;
+          return Update::again;
+        });
+      }
+      button->setCaptionText("出售");
+      Label& caption = *button->caption();
+      if (test.captionHolds) caption.addChild(std::make_unique<Node>());
+      // The tree that joins: the button, or the button below a few nodes.
+      std::unique_ptr<Node> joining = std::move(button);
+      Button* const made = static_cast<Button*>(joining.get());
+      for (std::size_t level = 0; level < alone; ++level) {
+        auto above = std::make_unique<Node>();
+        above->addChild(std::move(joining));
+        joining = std::move(above);
+      }
+      Node* const host = chainBelow(scene, test.level - alone - 1);
+      if (test.joins) {
+        ASSERT_NO_THROW(host->addChild(std::move(joining)));
+        EXPECT_TRUE(caption.isRunning());
+        runFrame();
+        EXPECT_EQ(updates, test.handlers ? 1 : 0);
+        // What the caption holds lies a level below it: past the bound, refused.
+        if (test.level + 1 < bound) {
+          EXPECT_TRUE(caption.addChild(std::make_unique<Node>())->isRunning());
+        } else {
+          EXPECT_THROW(caption.addChild(std::make_unique<Node>()), std::invalid_argument);
+        }
+      } else {
+        try {
+          host->addChild(std::move(joining));
+          ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+          EXPECT_THAT(error.what(), HasSubstr("maxDepth"));
+        }
+        ASSERT_NE(joining, nullptr);
+        EXPECT_TRUE(host->children().empty());
+        EXPECT_FALSE(made->isRunning());
+        EXPECT_FALSE(caption.isRunning());
+        runFrame();
+        EXPECT_EQ(updates, 0);
+      }
+      scene.removeAllChildren();
+    }
+  }
+}
+
+// A caption joins and leaves the scene with its button, whatever the button holds: it runs, its handlers run, and a change to it from
+// another thread is refused.
+TEST_F(Captions, ACaptionJoinsAndLeavesWithItsButton) {
+  for (const bool children : {false, true}) {
+    for (const bool handlers : {false, true}) {
+      SCOPED_TRACE(std::string(children ? "with a child" : "childless") + (handlers ? ", with handlers" : ""));
+      auto made = std::make_unique<Button>();
+      if (children) made->addChild(std::make_unique<Node>());
+      std::string ran;
+      if (handlers) {
+        made->addUpdate([&ran](float) {
+          ran += 'b';
+          return Update::again;
+        });
+      }
+      made->setCaptionText("出售");
+      Label& caption = *made->caption();
+      caption.addUpdate([&ran](float) {
+        ran += 'c';
+        return Update::again;
+      });
+      Node* const within = caption.addChild(std::make_unique<Node>());
+      Button* const button = scene.addChild(std::move(made));
+      EXPECT_TRUE(caption.isRunning());
+      EXPECT_TRUE(within->isRunning());
+      runFrame();
+      EXPECT_EQ(ran, handlers ? "bc" : "c");
+      std::optional<std::string> refused;
+      std::thread([&] {
+        try {
+          caption.setText("购买");
+        } catch (const std::logic_error& error) {
+          refused = error.what();
+        }
+      }).join();
+      EXPECT_TRUE(refused.has_value());
+      made = std::unique_ptr<Button>(static_cast<Button*>(button->removeFromParent().release()));
+      EXPECT_FALSE(caption.isRunning());
+      EXPECT_FALSE(within->isRunning());
+      runFrame();
+      EXPECT_EQ(ran, handlers ? "bc" : "c");
+    }
+  }
+}
+
+// A button whose first caption cannot be made for want of memory, at any of the caption's allocations, is as it was: without a
+// caption, it joins and leaves the scene, runs its handlers and takes a caption later.
+TEST_F(Captions, ACaptionThatCannotBeMadeLeavesTheButtonAsItWas) {
+  const std::string text(200, 'x');
+  for (const bool handlers : {false, true}) {
+    for (const bool children : {false, true}) {
+      SCOPED_TRACE(std::string(handlers ? "with handlers" : "without handlers") + (children ? ", with a child" : ""));
+      bool made = false;
+      for (std::size_t succeeding = 0; !made; ++succeeding) {
+        SCOPED_TRACE(succeeding);
+        auto button = std::make_unique<Button>();
+        if (children) button->addChild(std::make_unique<Node>());
+        int updates = 0;
+        if (handlers) {
+          button->addUpdate([&updates](float) {
+            ++updates;
+            return Update::again;
+          });
+        }
+        support::failAllocationAfter(succeeding);
+        try {
+          button->setCaptionText(text);
+          made = true;
+        } catch (const std::bad_alloc&) {
+        }
+        support::failAllocationAfter(std::nullopt);
+        if (made) break;
+        EXPECT_EQ(button->caption(), nullptr);
+        Button* const running = scene.addChild(std::move(button));
+        runFrame();
+        EXPECT_EQ(updates, handlers ? 1 : 0);
+        EXPECT_EQ(drawn<TextRun>().size(), 0U);
+        button.reset(static_cast<Button*>(running->removeFromParent().release()));
+        runFrame();
+        EXPECT_EQ(updates, handlers ? 1 : 0);
+        // The caption that it takes later is as any other's.
+        button->setCaptionText("出售");
+        Label& caption = *button->caption();
+        Node* const within = caption.addChild(std::make_unique<Node>());
+        scene.addChild(std::move(button));
+        EXPECT_TRUE(caption.isRunning());
+        EXPECT_TRUE(within->isRunning());
+        EXPECT_EQ(drawn<TextRun>().size(), 1U);
+        scene.removeAllChildren();
+      }
+      EXPECT_TRUE(made);
+    }
+  }
+}
+
+/// Where a node of the random test lies: nowhere, below a node, in a button's caption, or in the scene.
+struct Place {
+  enum class Kind : std::uint8_t { none, node, caption, scene };
+  Kind kind = Kind::none;
+  int of = -1;
+};
+
+/// A few buttons, panels, lists and labels, added to each other, to captions and to the scene, taken out, given captions and hidden at
+/// random: `addChild` refuses exactly what a small model of the links refuses, for its reason, and every node's parent, whether it
+/// runs and whether it is shown are the model's.
+TEST_F(Captions, RandomAdditionsKeepATree) {
+  constexpr int count = 9;
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    std::vector<std::unique_ptr<Node>> owned(count);
+    std::vector<Node*> nodes(count);
+    std::vector<Place> places(count);
+    std::vector<bool> visible(count, true);
+    for (int id = 0; id < count; ++id) {
+      if (id % 4 == 0) owned[id] = std::make_unique<Button>();
+      if (id % 4 == 1) owned[id] = std::make_unique<Panel>();
+      if (id % 4 == 2) owned[id] = std::make_unique<ListView>();
+      if (id % 4 == 3) owned[id] = std::make_unique<Label>(Literal("出售"));
+      nodes[id] = owned[id].get();
+    }
+    const auto button = [&nodes](int id) { return id % 4 == 0 ? static_cast<Button*>(nodes[id]) : nullptr; };
+    /// The node that a place's node lies below, in the model: -1 for none or the scene.
+    const auto up = [&places](int id) { return places[id].kind == Place::Kind::node || places[id].kind == Place::Kind::caption ? places[id].of : -1; };
+    const auto top = [&](int id) {
+      while (up(id) >= 0) id = up(id);
+      return id;
+    };
+    const auto isAbove = [&](int above, int id) {
+      for (; id >= 0; id = up(id))
+        if (id == above) return true;
+      return false;
+    };
+    std::vector<std::string> steps;
+    for (int step = 0; step < 300; ++step) {
+      const int id = pick(count);
+      const int action = pick(10);
+      if (action < 6) {
+        // An addition to a node, to a caption, or to the scene.
+        const int into = pick(count + 1);
+        const bool toCaption = into < count && button(into) && button(into)->caption() && pick(2) == 0;
+        Node* const parent = into == count ? static_cast<Node*>(&scene) : toCaption ? button(into)->caption() : nodes[into];
+        steps.push_back("add " + std::to_string(id) + (toCaption ? " to the caption of " : " to ") + std::to_string(into));
+        const char* says = nullptr;
+        if (places[id].kind != Place::Kind::none) {
+          says = "already has a parent";
+        } else if (into == id && !toCaption) {
+          says = "itself";
+        } else if (into < count && isAbove(id, into)) {
+          says = "ancestors";
+        }
+        std::unique_ptr<Node> given = places[id].kind == Place::Kind::none ? std::move(owned[id]) : std::unique_ptr<Node>(nodes[id]);
+        try {
+          parent->addChild(std::move(given));
+          // A cycle accepted would leave the walks below without an end.
+          ASSERT_EQ(says, nullptr) << testing::PrintToString(steps);
+          places[id] = {into == count ? Place::Kind::scene : toCaption ? Place::Kind::caption : Place::Kind::node, into};
+        } catch (const std::invalid_argument& error) {
+          ASSERT_NE(says, nullptr) << error.what() << testing::PrintToString(steps);
+          EXPECT_THAT(error.what(), HasSubstr(says)) << testing::PrintToString(steps);
+          if (places[id].kind == Place::Kind::none) owned[id] = std::move(given);
+          EXPECT_EQ(given, nullptr);
+        }
+      } else if (action < 8) {
+        steps.push_back("remove " + std::to_string(id));
+        std::unique_ptr<Node> taken = nodes[id]->removeFromParent();
+        EXPECT_EQ(taken.get(), places[id].kind == Place::Kind::none ? nullptr : nodes[id]);
+        if (taken) owned[id] = std::move(taken);
+        places[id] = {};
+      } else if (action < 9) {
+        if (Button* const given = button(id)) {
+          steps.push_back("caption " + std::to_string(id));
+          given->setCaptionText("出售");
+        }
+      } else {
+        steps.push_back("show " + std::to_string(id));
+        visible[id] = !visible[id];
+        nodes[id]->setVisible(visible[id]);
+      }
+      for (int checked = 0; checked < count; ++checked) {
+        SCOPED_TRACE(checked);
+        const Place place = places[checked];
+        Node* const parent = place.kind == Place::Kind::node ? nodes[place.of]
+                             : place.kind == Place::Kind::caption ? static_cast<Node*>(button(place.of)->caption())
+                             : place.kind == Place::Kind::scene ? &scene
+                             : nullptr;
+        ASSERT_EQ(nodes[checked]->parent(), parent) << testing::PrintToString(steps);
+        const bool running = places[top(checked)].kind == Place::Kind::scene;
+        EXPECT_EQ(nodes[checked]->isRunning(), running) << testing::PrintToString(steps);
+        bool shown = true;
+        for (int above = checked; above >= 0; above = up(above)) shown = shown && visible[above];
+        EXPECT_EQ(nodes[checked]->isShown(), shown) << testing::PrintToString(steps);
+        if (Button* const given = button(checked); given && given->caption()) {
+          EXPECT_EQ(given->caption()->isRunning(), running) << testing::PrintToString(steps);
+        }
+      }
+      (void)scene.paint();
+    }
+    scene.removeAllChildren();
+  }
+}
+
+}  // namespace
+}  // namespace engine
