@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/button.h"
+#include "room.h"
 #include "text_measures.h"
 #include "turning.h"
 
@@ -129,33 +130,109 @@ Overhang Reach::measure(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
-void Reach::takeUpAndDown(const Node& child, Overhang& farthest) {
+Overhang Reach::upAndDown(const Node& child) {
   const std::optional<Upward> map = upwardAt(child, {});
-  if (!map || (child.drawsPastBox_ && child.drawnArea())) {
-    farthest = farthest.farthest(measure(child));
-    return;
-  }
+  if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
   child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
-  if (child.children_.empty() || child.scrollShift()) {
-    farthest = farthest.farthest({});
-    return;
-  }
+  if (child.children_.empty() || child.scrollShift()) return {};
   const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
   switch (taken.heights) {
     case Heights::none:
-      farthest = farthest.farthest({});
-      return;
+      return {};
     case Heights::turned:
-      farthest = farthest.farthest(measure(child));
-      return;
+      return measure(child);
     case Heights::found:
       break;
   }
   constexpr float everywhere = std::numeric_limits<float>::infinity();
-  farthest =
-      farthest.farthest({everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())});
+  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
+}
+
+namespace {
+
+/// What a view keeps for a number that no child has, and for a child whose reach is counted nowhere, as no measure counts below 0.
+constexpr Overhang heldByNone{-1, 0, 0, 0};
+constexpr Overhang countedNowhere{-2, 0, 0, 0};
+
+}  // namespace
+
+void Reach::joined(const Node& child, ChildrenReach& kept) noexcept {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  // A child takes the number after the last child's, which one that left may have had.
+  if (child.sequence_ < reaches.size()) {
+    Overhang& own = reaches[child.sequence_];
+    if (own.left >= 0) uncount(own, kept);
+    own = countedNowhere;
+    return;
+  }
+  while (reaches.size() < child.sequence_) reaches.push_back(heldByNone);
+  reaches.push_back(countedNowhere);
+}
+
+void Reach::left(const Node& child, ChildrenReach& kept) noexcept {
+  if (child.sequence_ >= kept.ofChildren_.size()) return;
+  Overhang& own = kept.ofChildren_[child.sequence_];
+  if (own.left >= 0) uncount(own, kept);
+  own = heldByNone;
+}
+
+bool Reach::renumbered(ChildrenReach& kept, std::size_t children, std::size_t unkept) noexcept {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  // The numbers rose from one child to the next, and so do the new ones.
+  std::size_t next = 0;
+  for (std::size_t at = 0; at < reaches.size(); ++at) {
+    if (reaches[at].left == heldByNone.left) continue;
+    if (next == children) break;
+    reaches[next++] = reaches[at];
+  }
+  if (next + unkept == children) {
+    reaches.truncate(next);
+    fitRoom(reaches, children);
+    return true;
+  }
+  // Each number that is kept is a child's now.
+  reaches.refill(std::min(reaches.size(), children), countedNowhere);
+  forgetFarthest(kept);
+  return false;
+}
+
+void Reach::fitRoom(PagedArray<Overhang>& reaches, std::size_t children) noexcept {
+  // As a list's lengths give back their room, so that what a view keeps follows the children that it holds: room for them all, in
+  // new pages, where it has far more. Without memory for the smaller room, the larger is kept, which does no harm.
+  if (!isFarLarger(reaches.capacity(), children, PagedArray<Overhang>::pageSize / 16)) return;
+  PagedArray<Overhang> fitted;
+  try {
+    fitted.reserve(children);
+  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
+    return;
+  }
+  for (std::size_t at = 0; at < reaches.size(); ++at) fitted.push_back(reaches[at]);
+  reaches = std::move(fitted);
+}
+
+void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  for (std::size_t at = 0; at < reaches.size(); ++at)
+    if (reaches[at].left != heldByNone.left) reaches[at] = countedNowhere;
+  kept.farthest_ = {};
+  kept.farthestHeldBy_ = {};
+  kept.child_ = nullptr;
+}
+
+void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
+  kept.farthest_ = {};
+  kept.farthestHeldBy_ = {};
+  const PagedArray<Overhang>& reaches = kept.ofChildren_;
+  for (std::size_t at = 0; at < reaches.size(); ++at)
+    if (reaches[at].left >= 0) count(reaches[at], kept);
+}
+
+void Reach::keepFor(std::uint32_t sequence, ChildrenReach& kept) {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  reaches.reserve(sequence + std::size_t{1});
+  while (reaches.size() <= sequence) reaches.push_back(heldByNone);
 }
 
 Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {
