@@ -222,11 +222,42 @@ void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
 }
 
 void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
-  kept.farthest_ = {};
-  kept.farthestHeldBy_ = {};
+  // Those that no child's reach counts in add nothing, as none of their sides reaches past 0, so that each pass over the reaches is
+  // the same few operations for each, page by page, each side in a register of its own.
   const PagedArray<Overhang>& reaches = kept.ofChildren_;
-  for (std::size_t at = 0; at < reaches.size(); ++at)
-    if (reaches[at].left >= 0) count(reaches[at], kept);
+  const auto forEachPage = [&reaches](const auto& visit) {
+    for (std::size_t from = 0; from < reaches.size(); from += PagedArray<Overhang>::pageSize) {
+      const Overhang* const page = &reaches[from];
+      visit(page, page + std::min(reaches.size() - from, PagedArray<Overhang>::pageSize));
+    }
+  };
+  Overhang farthest;
+  forEachPage([&farthest](const Overhang* at, const Overhang* end) {
+    float left = farthest.left, bottom = farthest.bottom, right = farthest.right, top = farthest.top;
+    for (; at != end; ++at) {
+      left = std::max(left, at->left);
+      bottom = std::max(bottom, at->bottom);
+      right = std::max(right, at->right);
+      top = std::max(top, at->top);
+    }
+    farthest = {left, bottom, right, top};
+  });
+  std::array<std::uint32_t, 4> heldBy{};
+  forEachPage([&farthest, &heldBy](const Overhang* at, const Overhang* end) {
+    std::uint32_t left = 0, bottom = 0, right = 0, top = 0;
+    for (; at != end; ++at) {
+      left += at->left == farthest.left ? 1 : 0;
+      bottom += at->bottom == farthest.bottom ? 1 : 0;
+      right += at->right == farthest.right ? 1 : 0;
+      top += at->top == farthest.top ? 1 : 0;
+    }
+    heldBy = {heldBy[0] + left, heldBy[1] + bottom, heldBy[2] + right, heldBy[3] + top};
+  });
+  // A side that reaches no farther than the box is held by none.
+  for (unsigned side = 0; side < sides.size(); ++side)
+    if (!(farthest.*sides[side] > 0)) heldBy[side] = 0;
+  kept.farthest_ = farthest;
+  kept.farthestHeldBy_ = heldBy;
 }
 
 void Reach::keepFor(std::uint32_t sequence, ChildrenReach& kept) {
