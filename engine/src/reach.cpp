@@ -150,32 +150,50 @@ Overhang Reach::upAndDown(const Node& child) {
   return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
 }
 
-namespace {
+void Reach::keep(Overhang& own, const Overhang& reach, ChildrenReach& kept) noexcept {
+  if (own.left >= 0) forgetKept(own, kept);
+  own = reach;
+  if (!kept.heldByKnown_) {
+    kept.farthest_ = kept.farthest_.farthest(reach);
+    return;
+  }
+  for (unsigned side = 0; side < sides.size(); ++side) {
+    const float by = reach.*sides[side];
+    float& farthest = kept.farthest_.*sides[side];
+    if (by > farthest) {
+      farthest = by;
+      kept.farthestHeldBy_[side] = 1;
+    } else if (by == farthest && by > 0) {
+      ++kept.farthestHeldBy_[side];
+    }
+  }
+}
 
-/// What a view keeps for a number that no child has, and for a child whose reach is counted nowhere, as no measure counts below 0.
-constexpr Overhang heldByNone{-1, 0, 0, 0};
-constexpr Overhang countedNowhere{-2, 0, 0, 0};
+void Reach::forgetKept(const Overhang& reach, ChildrenReach& kept) noexcept {
+  for (unsigned side = 0; side < sides.size(); ++side) {
+    const float by = reach.*sides[side];
+    if (!(by > 0 && by == kept.farthest_.*sides[side])) continue;
+    // Where it is not known which others reach as far, the farthest is found anew from them all.
+    if (!kept.heldByKnown_) {
+      kept.farthestStale_ = true;
+      return;
+    }
+    --kept.farthestHeldBy_[side];
+  }
+}
 
-}  // namespace
-
-void Reach::joined(const Node& child, ChildrenReach& kept) noexcept {
+void Reach::joinFurther(const Node& child, ChildrenReach& kept) {
   PagedArray<Overhang>& reaches = kept.ofChildren_;
+  reaches.reserve(child.sequence_ + std::size_t{1});
   // A child takes the number after the last child's, which one that left may have had.
   if (child.sequence_ < reaches.size()) {
     Overhang& own = reaches[child.sequence_];
-    if (own.left >= 0) uncount(own, kept);
+    if (own.left >= 0) forgetKept(own, kept);
     own = countedNowhere;
     return;
   }
   while (reaches.size() < child.sequence_) reaches.push_back(heldByNone);
   reaches.push_back(countedNowhere);
-}
-
-void Reach::left(const Node& child, ChildrenReach& kept) noexcept {
-  if (child.sequence_ >= kept.ofChildren_.size()) return;
-  Overhang& own = kept.ofChildren_[child.sequence_];
-  if (own.left >= 0) uncount(own, kept);
-  own = heldByNone;
 }
 
 bool Reach::renumbered(ChildrenReach& kept, std::size_t children, std::size_t unkept) noexcept {
@@ -218,6 +236,8 @@ void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
     if (reaches[at].left != heldByNone.left) reaches[at] = countedNowhere;
   kept.farthest_ = {};
   kept.farthestHeldBy_ = {};
+  kept.heldByKnown_ = false;
+  kept.farthestStale_ = false;
   kept.child_ = nullptr;
 }
 
@@ -258,6 +278,8 @@ void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
     if (!(farthest.*sides[side] > 0)) heldBy[side] = 0;
   kept.farthest_ = farthest;
   kept.farthestHeldBy_ = heldBy;
+  kept.heldByKnown_ = true;
+  kept.farthestStale_ = false;
 }
 
 void Reach::keepFor(std::uint32_t sequence, ChildrenReach& kept) {

@@ -177,19 +177,30 @@ class Reach {
       forget(child);
       throw;
     }
+    // Most are measured for the first time, as a view is filled and drawn, and none is counted yet.
     Overhang& own = kept.ofChildren_[sequence];
-    if (own.left >= 0) uncount(own, kept);
+    if (own.left >= 0 || kept.heldByKnown_) [[unlikely]]
+      return keep(own, reach, kept);
     own = reach;
-    count(reach, kept);
+    kept.farthest_ = kept.farthest_.farthest(reach);
   }
-  /// Room for the reach of a child that joins a view, which may throw `std::bad_alloc` and then changes nothing.
-  static void makeRoomFor(const Node& child, ChildrenReach& kept) {
-    if (child.sequence_ >= kept.ofChildren_.capacity()) kept.ofChildren_.reserve(child.sequence_ + std::size_t{1});
+  /// The child joins a view: its reach counts nowhere until it is measured. Without room to keep it, it throws `std::bad_alloc`, and
+  /// changes nothing.
+  static void join(const Node& child, ChildrenReach& kept) {
+    // Most join at the end, after the last child's number.
+    PagedArray<Overhang>& reaches = kept.ofChildren_;
+    if (child.sequence_ == reaches.size() && reaches.size() < reaches.capacity()) [[likely]]
+      return reaches.push_back(countedNowhere);
+    joinFurther(child, kept);
   }
-  /// The child has joined the view, after `makeRoomFor` of it: its reach counts nowhere until it is measured.
-  static void joined(const Node& child, ChildrenReach& kept) noexcept;
   /// The child has left the view, which holds others: its reach counts no longer.
-  static void left(const Node& child, ChildrenReach& kept) noexcept;
+  static void left(const Node& child, ChildrenReach& kept) noexcept {
+    if (child.sequence_ >= kept.ofChildren_.size()) [[unlikely]]
+      return;
+    Overhang& own = kept.ofChildren_[child.sequence_];
+    if (own.left >= 0) forgetKept(own, kept);
+    own = heldByNone;
+  }
   /// The view's children have been numbered anew, from 0 in their order, all but the last `unkept` of them holding a number that
   /// they held before: what is kept of each follows it to its new number. False, keeping nothing of any child, where what was kept is
   /// not of those children, as after a class derived from the view has left out its `childAdded`; the view then measures all anew.
@@ -197,6 +208,9 @@ class Reach {
   /// After the view's children are measured: on a side where none of those that are kept reaches as far as the farthest, the farthest
   /// is found anew from all that are kept, each child's reach once, and otherwise nothing is done.
   static void findFarthest(ChildrenReach& kept) noexcept {
+    if (kept.farthestStale_) [[unlikely]]
+      return findFarthestAnew(kept);
+    if (!kept.heldByKnown_) return;
     for (unsigned side = 0; side < sides.size(); ++side)
       if (kept.farthest_.*sides[side] > 0 && kept.farthestHeldBy_[side] == 0) return findFarthestAnew(kept);
   }
@@ -223,25 +237,15 @@ class Reach {
 
   /// The sides of an overhang, in the order in which `ChildrenReach` counts the children that reach farthest on each.
   static constexpr std::array<float Overhang::*, 4> sides{&Overhang::left, &Overhang::bottom, &Overhang::right, &Overhang::top};
-  /// A kept reach is counted in the farthest, or no longer.
-  [[gnu::always_inline]] static void count(const Overhang& reach, ChildrenReach& kept) noexcept {
-    for (unsigned side = 0; side < sides.size(); ++side) {
-      const float by = reach.*sides[side];
-      float& farthest = kept.farthest_.*sides[side];
-      if (by > farthest) {
-        farthest = by;
-        kept.farthestHeldBy_[side] = 1;
-      } else if (by == farthest && by > 0) {
-        ++kept.farthestHeldBy_[side];
-      }
-    }
-  }
-  [[gnu::always_inline]] static void uncount(const Overhang& reach, ChildrenReach& kept) noexcept {
-    for (unsigned side = 0; side < sides.size(); ++side) {
-      const float by = reach.*sides[side];
-      if (by > 0 && by == kept.farthest_.*sides[side]) --kept.farthestHeldBy_[side];
-    }
-  }
+  /// What a view keeps for a number that no child has, and for a child whose reach is counted nowhere, as no measure counts below 0.
+  static constexpr Overhang heldByNone{-1, 0, 0, 0};
+  static constexpr Overhang countedNowhere{-2, 0, 0, 0};
+  /// A child's reach measured anew, or for a view that counts those that reach farthest, kept in `own` in place of what was.
+  static void keep(Overhang& own, const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// A kept reach counts in the farthest no longer.
+  static void forgetKept(const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// `join` for a child that joins elsewhere than after the last number, or where there is no room.
+  static void joinFurther(const Node& child, ChildrenReach& kept);
   static void findFarthestAnew(ChildrenReach& kept) noexcept;
   /// Gives back the room of the reaches if it is far more than so many children need.
   static void fitRoom(PagedArray<Overhang>& reaches, std::size_t children) noexcept;

@@ -187,12 +187,11 @@ void ScrollView::clearUnchecked() const {
 // A child is measured by the first frame that needs it, and not as it joins: an owner who fills a view more than once between frames
 // pays for the measures once.
 void ScrollView::childAdded(Node& child) {
-  makeRoomForReach(child);
-  Reach::joined(child, reach_);
+  joinReach(child);
   orderChanged(child);
 }
 
-void ScrollView::makeRoomForReach(const Node& child) { Reach::makeRoomFor(child, reach_); }
+void ScrollView::joinReach(const Node& child) { Reach::join(child, reach_); }
 
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
@@ -510,7 +509,8 @@ std::size_t ListView::room() const {
 }
 
 void ListView::childAdded(Node& row) {
-  makeRoomForReach(row);
+  // First, as it may throw.
+  joinReach(row);
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.
@@ -547,7 +547,7 @@ void ListView::childAdded(Node& row) {
     noteMoved(row);
   }
   updateContentSize();
-  ScrollView::childAdded(row);
+  orderChanged(row);
 }
 
 template <class Visit>

@@ -40,9 +40,12 @@ class ChildrenReach {
   friend class Reach;
 
   Overhang farthest_;
-  /// How many of the children's kept reaches reach as far as `farthest_` on each side, left, bottom, right and top; none are counted
-  /// on a side that `farthest_` does not reach past the box.
+  /// Once the farthest has been found from the kept reaches, and while `heldByKnown_`: how many of them reach as far as `farthest_` on
+  /// each side, left, bottom, right and top, none on a side that `farthest_` does not reach past the box. Until then a view filled and
+  /// drawn counts none, and a kept reach that reached as far as the farthest and no longer does leaves it `farthestStale_`.
   std::array<std::uint32_t, 4> farthestHeldBy_{};
+  bool heldByKnown_ = false;
+  bool farthestStale_ = false;
   /// Each child's reach as last measured, counted in `farthest_`, by sequence number; `Reach` marks the numbers that no child has,
   /// and those of children whose reach is counted nowhere, by a left side below 0.
   PagedArray<Overhang> ofChildren_;

@@ -50,9 +50,9 @@ class ScrollView : public ChildPlacer {
   /// `setContentSize` for a size that is known to be finite.
   void setFiniteContentSize(Size size);
   void childAdded(Node& child) override;
-  /// Room for what the view keeps of the child that joins, as `childAdded` makes it first: it may throw `std::bad_alloc`, and changes
-  /// nothing that a reader sees.
-  void makeRoomForReach(const Node& child);
+  /// What the view keeps of the child that joins, which `childAdded` makes first: without room for it, it throws `std::bad_alloc` and
+  /// changes nothing.
+  void joinReach(const Node& child);
   void childBoxChanging(Node& child) override { orderChanged(child); }
   /// What the child's reach was counted in goes with it, and the last to go takes with it all that the view kept of its children, as
   /// when all go at once.
