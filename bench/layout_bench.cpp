@@ -386,7 +386,8 @@ void FrameOfARefilledView(benchmark::State& state) {
 /// A frame of a scroll view of 100 by 100 that holds 100,000 rows of 10 points, one after the other from its top, of which the last
 /// held content that reached 5,000 points above it and left: made afresh with the rows that stay (0); steady, some frames after (1);
 /// the first frame after it left (2). And, for a change that what the view keeps is not found from, with the far row the 500th, the
-/// first after a plain last row left (3), and a steady frame of that view (4). Each frame is timed on its own; a row that leaves has
+/// first after a last row left (3), and a steady frame of that view (4): there each row holds a part of its own size, so that each
+/// reaches as far across as the far row does. Each frame is timed on its own; a row that leaves has
 /// been drawn after it came again, so that each first frame is one after the same change. Beside them, the first frame after the
 /// view was turned and turned back, which measures every row anew (5).
 void FrameAfterAFarRowLeft(benchmark::State& state) {
@@ -395,19 +396,20 @@ void FrameAfterAFarRowLeft(benchmark::State& state) {
   view.setAnchor({0, 0});
   view.setSize({100, 100});
   constexpr int rows = 100'000;
-  const auto add = [&view](float reach) {
+  const int kind = static_cast<int>(state.range(0));
+  const auto add = [&view, kind](float reach) {
     auto made = std::make_unique<engine::Panel>();
     made->setAnchor({0, 0});
     made->setPosition({0, 90 - 10 * static_cast<float>(view.children().size())});
     made->setSize({100, 10});
-    if (reach != 0) {
+    if (reach != 0 || kind == 3 || kind == 4) {
       auto* part = made->addChild(std::make_unique<engine::Panel>());
-      part->setSize({1, 1});
+      part->setAnchor({0, 0});
+      part->setSize(reach != 0 ? engine::Size{1, 1} : engine::Size{100, 10});
       part->setPosition({0, reach});
     }
     view.addChild(std::move(made));
   };
-  const int kind = static_cast<int>(state.range(0));
   for (int place = 0; place < rows - 1; ++place) add(kind >= 3 && place == 500 ? 5'000 : 0);
   if (kind == 1) add(5'000);
   (void)scene.paint();
@@ -1268,7 +1270,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
                "FrameAfterAFarRowLeft/0", 1.25);
     timedRatio("First frame after it left, against one that measures all rows", "FrameAfterAFarRowLeft/2",
                "FrameAfterAFarRowLeft/5", 0.5);
-    timedRatio("First frame after a plain row left them, against steady", "FrameAfterAFarRowLeft/3",
+    timedRatio("First frame after a row left them, against steady", "FrameAfterAFarRowLeft/3",
                "FrameAfterAFarRowLeft/4", 1.5);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);

@@ -187,9 +187,7 @@ void Reach::joinFurther(const Node& child, ChildrenReach& kept) {
   reaches.reserve(child.sequence_ + std::size_t{1});
   // A child takes the number after the last child's, which one that left may have had.
   if (child.sequence_ < reaches.size()) {
-    Overhang& own = reaches[child.sequence_];
-    if (own.left >= 0) forgetKept(own, kept);
-    own = countedNowhere;
+    reaches[child.sequence_] = countedNowhere;
     return;
   }
   while (reaches.size() < child.sequence_) reaches.push_back(heldByNone);

@@ -328,6 +328,13 @@ const Case cases[] = {
     {"the far row's part brought back to it",
      {{Act::fill, 0, 0, 100, false}, {Act::add, 0, 0, 93, false}, {Act::fill, 0, 0, 99, true}, {Act::reach, 0, 100, 0, true}}},
     {"a long caption made one character", {{Act::fill, 0, 0, 100, false}, {Act::add, 0, 0, 30, true}, {Act::reach, 0, 100, 0, true}}},
+    // The view's numbers for its rows run out and are renewed again and again as a row comes and goes, with what it keeps of each.
+    {"the far row taken out after many rows came and went", [] {
+       std::vector<Step> steps{{Act::fill, 0, 0, 20, false}, {Act::add, 0, 0, 93, false}, {Act::fill, 0, 0, 20, true}};
+       for (int round = 0; round < 300; ++round) steps.insert(steps.end(), {{Act::add, 0, 0, 0, false}, {Act::remove, 0, 30, 0, round % 50 == 0}});
+       steps.push_back({Act::remove, 0, 20, 0, true});
+       return steps;
+     }()},
     {"a row that overlapped its neighbours, drawn, then taken out",
      {{Act::fill, 0, 0, 1000, false}, {Act::resize, 0, 50, 3, true}, {Act::remove, 0, 50, 0, true}}},
     {"a row moved out of the order, drawn, then moved to the other view",
