@@ -289,6 +289,33 @@ int main(int argc, char** argv) {
         while (!view.children().empty()) (void)view.children().back()->removeFromParent();
     }
     bench::counted::frames(host.engine());
+  } else if (operation == "far-row-left" || operation == "after-far-row-left" || operation == "fresh-view") {
+    // A scroll view of 100 by 100 that holds 100,000 rows of 10 points, one after another from its top: the first frame after the last
+    // row, whose content reached 5,000 points above it, left; 100 frames after that one; or 100 frames of a view made with the rows
+    // that stay alone.
+    auto& view = *host.engine().scene().addChild(std::make_unique<engine::ScrollView>());
+    view.setAnchor({0, 0});
+    view.setSize({100, 100});
+    for (int row = 0; row < 100'000; ++row) {
+      auto made = std::make_unique<engine::Panel>();
+      made->setAnchor({0, 0});
+      made->setPosition({0, 90 - 10 * static_cast<float>(row)});
+      made->setSize({100, 10});
+      if (row == 99'999 && operation != "fresh-view") {
+        auto* part = made->addChild(std::make_unique<engine::Panel>());
+        part->setSize({1, 1});
+        part->setPosition({0, 5'000});
+      }
+      view.addChild(std::move(made));
+    }
+    host.engine().scene().paint();
+    if (operation != "fresh-view") (void)view.children().back()->removeFromParent();
+    if (operation == "far-row-left") {
+      bench::counted::firstFrame(host.engine());
+    } else {
+      warmUp(host.engine());
+      bench::counted::frames(host.engine());
+    }
   } else if (operation == "list-taps") {
     const engine::ListView& list = longList(host);
     bench::counted::taps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
@@ -345,7 +372,7 @@ int main(int argc, char** argv) {
     std::fputs(
         "usage: layout-instructions building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"
         "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
-        "shown-arrivals|shared-arrivals|refilled-view-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         stderr);
     return 1;

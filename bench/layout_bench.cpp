@@ -386,6 +386,55 @@ void FrameOfARefilledView(benchmark::State& state) {
   scene.removeAllChildren();
 }
 
+/// A frame of a scroll view of 100 by 100 that holds 100,000 rows of 10 points, one after the other from its top, of which the last
+/// held content that reached 5,000 points above it and left: made afresh with the rows that stay (0); steady, some frames after (1);
+/// the first frame after it left (2). And, for a change that what the view keeps is not found from, with the far row the 500th, the
+/// first after a last row left (3), and a steady frame of that view (4): there each row holds a part of its own size, so that each
+/// reaches as far across as the far row does. Each frame is timed on its own; a row that leaves has
+/// been drawn after it came again, so that each first frame is one after the same change. Beside them, the first frame after the
+/// view was turned and turned back, which measures every row anew (5).
+void FrameAfterAFarRowLeft(benchmark::State& state) {
+  engine::Scene& scene = owner().engine().scene();
+  auto& view = *scene.addChild(std::make_unique<engine::ScrollView>());
+  view.setAnchor({0, 0});
+  view.setSize({100, 100});
+  constexpr int rows = 100'000;
+  const int kind = static_cast<int>(state.range(0));
+  const auto add = [&view, kind](float reach) {
+    auto made = std::make_unique<engine::Panel>();
+    made->setAnchor({0, 0});
+    made->setPosition({0, 90 - 10 * static_cast<float>(view.children().size())});
+    made->setSize({100, 10});
+    if (reach != 0 || kind == 3 || kind == 4) {
+      auto* part = made->addChild(std::make_unique<engine::Panel>());
+      part->setAnchor({0, 0});
+      part->setSize(reach != 0 ? engine::Size{1, 1} : engine::Size{100, 10});
+      part->setPosition({0, reach});
+    }
+    view.addChild(std::move(made));
+  };
+  for (int place = 0; place < rows - 1; ++place) add(kind >= 3 && place == 500 ? 5'000 : 0);
+  if (kind == 1) add(5'000);
+  (void)scene.paint();
+  if (kind == 1) (void)view.children().back()->removeFromParent();
+  (void)scene.paint();
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    if (kind == 2 || kind == 3) {
+      add(kind == 2 ? 5'000 : 0);
+      (void)scene.paint();
+      (void)view.children().back()->removeFromParent();
+    } else if (kind == 5) {
+      view.setDirection(engine::ScrollView::Direction::horizontal);
+      view.setDirection(engine::ScrollView::Direction::vertical);
+    }
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(scene.paint().data());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  scene.removeAllChildren();
+}
+
 /// Takes out the row in the middle, which is on screen, and puts it back at the end.
 void TakeRowOutOfLongList(benchmark::State& state) {
   engine::ListView& list = longList(owner(), state);
@@ -1037,6 +1086,7 @@ BENCHMARK(FrameOfAScrolledList)->ArgsProduct({{300'000}, {10, 50, 90}});
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(ArrivalSharedByButtons)->Arg(10'000);
 BENCHMARK(FrameOfARefilledView)->Arg(0)->Arg(1);
+BENCHMARK(FrameAfterAFarRowLeft)->DenseRange(0, 5)->UseManualTime();
 // The rows, and what came before the frame, as `Arrival` numbers it. The new sheets grow the cache, so their frames are fewer.
 BENCHMARK(FrameAfterArrival)->ArgsProduct({{100'000}, {0, 1, 3, 4, 5, 6}})->UseManualTime();
 BENCHMARK(FrameAfterArrival)->Args({100'000, 2})->UseManualTime()->Iterations(2'000);
@@ -1217,6 +1267,14 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // What a view kept of the reach of the children that it held goes with the last of them.
     ratio("A frame of a scroll view emptied one row at a time and filled again, against one filled once", "FrameOfARefilledView/1",
           "FrameOfARefilledView/0", 1, 1.25);
+    // What a view keeps of how far its rows reach is found anew from the rows that stay, once, when the one that reached farthest
+    // leaves, and is left as it is when another leaves.
+    timedRatio("Steady frame after the far row of 100,000 left, against fresh", "FrameAfterAFarRowLeft/1",
+               "FrameAfterAFarRowLeft/0", 1.25);
+    timedRatio("First frame after it left, against one that measures all rows", "FrameAfterAFarRowLeft/2",
+               "FrameAfterAFarRowLeft/5", 0.5);
+    timedRatio("First frame after a row left them, against steady", "FrameAfterAFarRowLeft/3",
+               "FrameAfterAFarRowLeft/4", 1.5);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
     // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser.

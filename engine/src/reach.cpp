@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/button.h"
+#include "room.h"
 #include "text_measures.h"
 #include "turning.h"
 
@@ -131,33 +132,160 @@ Overhang Reach::measure(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
-void Reach::takeUpAndDown(const Node& child, Overhang& farthest) {
+Overhang Reach::upAndDown(const Node& child) {
   const std::optional<Upward> map = upwardAt(child, {});
-  if (!map || (child.drawsPastBox_ && child.drawnArea())) {
-    farthest = farthest.farthest(measure(child));
-    return;
-  }
+  if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
   child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
-  if (child.children_.empty() || child.scrollShift()) {
-    farthest = farthest.farthest({});
-    return;
-  }
+  if (child.children_.empty() || child.scrollShift()) return {};
   const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
   switch (taken.heights) {
     case Heights::none:
-      farthest = farthest.farthest({});
-      return;
+      return {};
     case Heights::turned:
-      farthest = farthest.farthest(measure(child));
-      return;
+      return measure(child);
     case Heights::found:
       break;
   }
   constexpr float everywhere = std::numeric_limits<float>::infinity();
-  farthest =
-      farthest.farthest({everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())});
+  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
+}
+
+void Reach::keep(Overhang& own, const Overhang& reach, ChildrenReach& kept) noexcept {
+  if (own.left >= 0) forgetKept(own, kept);
+  own = reach;
+  if (!kept.heldByKnown_) {
+    kept.farthest_ = kept.farthest_.farthest(reach);
+    return;
+  }
+  for (unsigned side = 0; side < sides.size(); ++side) {
+    const float by = reach.*sides[side];
+    float& farthest = kept.farthest_.*sides[side];
+    if (by > farthest) {
+      farthest = by;
+      kept.farthestHeldBy_[side] = 1;
+    } else if (by == farthest && by > 0) {
+      ++kept.farthestHeldBy_[side];
+    }
+  }
+}
+
+void Reach::forgetKept(const Overhang& reach, ChildrenReach& kept) noexcept {
+  for (unsigned side = 0; side < sides.size(); ++side) {
+    const float by = reach.*sides[side];
+    if (!(by > 0 && by == kept.farthest_.*sides[side])) continue;
+    // Where it is not known which others reach as far, the farthest is found anew from them all.
+    if (!kept.heldByKnown_) {
+      kept.farthestStale_ = true;
+      return;
+    }
+    --kept.farthestHeldBy_[side];
+  }
+}
+
+void Reach::joinFurther(const Node& child, ChildrenReach& kept) {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  reaches.reserve(child.sequence_ + std::size_t{1});
+  // A child takes the number after the last child's, which one that left may have had.
+  if (child.sequence_ < reaches.size()) {
+    reaches[child.sequence_] = countedNowhere;
+    return;
+  }
+  while (reaches.size() < child.sequence_) reaches.push_back(heldByNone);
+  reaches.push_back(countedNowhere);
+}
+
+bool Reach::renumbered(ChildrenReach& kept, std::size_t children, std::size_t unkept) noexcept {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  // The numbers rose from one child to the next, and so do the new ones.
+  std::size_t next = 0;
+  for (std::size_t at = 0; at < reaches.size(); ++at) {
+    if (reaches[at].left == heldByNone.left) continue;
+    if (next == children) break;
+    reaches[next++] = reaches[at];
+  }
+  if (next + unkept == children) {
+    reaches.truncate(next);
+    fitRoom(reaches, children);
+    return true;
+  }
+  // Each number that is kept is a child's now.
+  reaches.refill(std::min(reaches.size(), children), countedNowhere);
+  forgetFarthest(kept);
+  return false;
+}
+
+void Reach::fitRoom(PagedArray<Overhang>& reaches, std::size_t children) noexcept {
+  // As a list's lengths give back their room, so that what a view keeps follows the children that it holds: room for them all, in
+  // new pages, where it has far more. Without memory for the smaller room, the larger is kept, which does no harm.
+  if (!isFarLarger(reaches.capacity(), children, PagedArray<Overhang>::pageSize / 16)) return;
+  PagedArray<Overhang> fitted;
+  try {
+    fitted.reserve(children);
+  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
+    return;
+  }
+  for (std::size_t at = 0; at < reaches.size(); ++at) fitted.push_back(reaches[at]);
+  reaches = std::move(fitted);
+}
+
+void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  for (std::size_t at = 0; at < reaches.size(); ++at)
+    if (reaches[at].left != heldByNone.left) reaches[at] = countedNowhere;
+  kept.farthest_ = {};
+  kept.farthestHeldBy_ = {};
+  kept.heldByKnown_ = false;
+  kept.farthestStale_ = false;
+  kept.child_ = nullptr;
+}
+
+void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
+  // Those that no child's reach counts in add nothing, as none of their sides reaches past 0, so that each pass over the reaches is
+  // the same few operations for each, page by page, each side in a register of its own.
+  const PagedArray<Overhang>& reaches = kept.ofChildren_;
+  const auto forEachPage = [&reaches](const auto& visit) {
+    for (std::size_t from = 0; from < reaches.size(); from += PagedArray<Overhang>::pageSize) {
+      const Overhang* const page = &reaches[from];
+      visit(page, page + std::min(reaches.size() - from, PagedArray<Overhang>::pageSize));
+    }
+  };
+  Overhang farthest;
+  forEachPage([&farthest](const Overhang* at, const Overhang* end) {
+    float left = farthest.left, bottom = farthest.bottom, right = farthest.right, top = farthest.top;
+    for (; at != end; ++at) {
+      left = std::max(left, at->left);
+      bottom = std::max(bottom, at->bottom);
+      right = std::max(right, at->right);
+      top = std::max(top, at->top);
+    }
+    farthest = {left, bottom, right, top};
+  });
+  std::array<std::uint32_t, 4> heldBy{};
+  forEachPage([&farthest, &heldBy](const Overhang* at, const Overhang* end) {
+    std::uint32_t left = 0, bottom = 0, right = 0, top = 0;
+    for (; at != end; ++at) {
+      left += at->left == farthest.left ? 1 : 0;
+      bottom += at->bottom == farthest.bottom ? 1 : 0;
+      right += at->right == farthest.right ? 1 : 0;
+      top += at->top == farthest.top ? 1 : 0;
+    }
+    heldBy = {heldBy[0] + left, heldBy[1] + bottom, heldBy[2] + right, heldBy[3] + top};
+  });
+  // A side that reaches no farther than the box is held by none.
+  for (unsigned side = 0; side < sides.size(); ++side)
+    if (!(farthest.*sides[side] > 0)) heldBy[side] = 0;
+  kept.farthest_ = farthest;
+  kept.farthestHeldBy_ = heldBy;
+  kept.heldByKnown_ = true;
+  kept.farthestStale_ = false;
+}
+
+void Reach::keepFor(std::uint32_t sequence, ChildrenReach& kept) {
+  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  reaches.reserve(sequence + std::size_t{1});
+  while (reaches.size() <= sequence) reaches.push_back(heldByNone);
 }
 
 Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {

@@ -48,10 +48,10 @@ class Reach {
  public:
   /// How far the boxes within the child reach past its own, in its parent's space.
   static Overhang measure(const Node& child);
-  /// Takes into `farthest` the child's overhang as `measure` finds it below and above the child's box, without the widths of what it
-  /// holds where none of it is turned: across, it then reaches everywhere, and the walks measure across only the children that the
-  /// heights may bring into view. Where the measure fails, `farthest` is as it was.
-  static void takeUpAndDown(const Node& child, Overhang& farthest);
+  /// The child's overhang as `measure` finds it below and above the child's box, without the widths of what it holds where none of it
+  /// is turned: across, it then reaches everywhere, and the walks measure across only the children that the heights may bring into
+  /// view.
+  static Overhang upAndDown(const Node& child);
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
   /// Before a change to the node, or to what it draws past its box: the measures that count it are forgotten, from the node up to the
   /// child of the scroll view that measured it, which the view hears. A climb that reaches the top of a part that was measured goes
@@ -159,26 +159,65 @@ class Reach {
   }
   /// Measures how far a scroll view's child's content reaches, unless it is measured, into what the view keeps, for the direction
   /// that the view scrolls in: across a vertical view, it reaches everywhere. A child measured anew is no longer the one whose reach
-  /// the walks kept. If the measure throws, the child is not counted as measured.
+  /// the walks kept. If the measure throws, the child is not counted as measured, and what the view keeps is as it was.
   // Inline in the view's walk, as the two below are in the heights walk, which the first frame after a list's fill runs for every
   // row: a fill of 10,000 guild rows and its first frame took 8.48 ms with them against 8.64 without, and 102.2 against 105.7
   // million instructions, the two builds alternated in one run.
   [[gnu::always_inline]] static void measureChild(const Node& child, ChildrenReach& kept, bool vertical) {
     if (isMeasured(child)) return;
     if (kept.child_ == &child) kept.child_ = nullptr;
+    const std::uint32_t sequence = child.sequence_;
+    // The view made room for the child as it joined, unless a class derived from it left that out.
+    if (sequence >= kept.ofChildren_.size()) [[unlikely]]
+      keepFor(sequence, kept);
+    Overhang reach;
     try {
-      if (vertical) {
-        takeUpAndDown(child, kept.farthest_);
-      } else {
-        kept.farthest_ = kept.farthest_.farthest(measure(child));
-      }
+      reach = vertical ? upAndDown(child) : measure(child);
     } catch (...) {
       forget(child);
       throw;
     }
+    // Most are measured for the first time, as a view is filled and drawn, and none is counted yet.
+    Overhang& own = kept.ofChildren_[sequence];
+    if (own.left >= 0 || kept.heldByKnown_) [[unlikely]]
+      return keep(own, reach, kept);
+    own = reach;
+    kept.farthest_ = kept.farthest_.farthest(reach);
   }
-  /// What a view keeps of its children's reach, forgotten as all go, or all are to be measured anew.
+  /// The child joins a view: its reach counts nowhere until it is measured. Without room to keep it, it throws `std::bad_alloc`, and
+  /// changes nothing.
+  static void join(const Node& child, ChildrenReach& kept) {
+    // Most join at the end, after the last child's number.
+    PagedArray<Overhang>& reaches = kept.ofChildren_;
+    if (child.sequence_ == reaches.size() && reaches.size() < reaches.capacity()) [[likely]]
+      return reaches.push_back(countedNowhere);
+    joinFurther(child, kept);
+  }
+  /// The child has left the view, which holds others: its reach counts no longer.
+  static void left(const Node& child, ChildrenReach& kept) noexcept {
+    if (child.sequence_ >= kept.ofChildren_.size()) [[unlikely]]
+      return;
+    Overhang& own = kept.ofChildren_[child.sequence_];
+    if (own.left >= 0) forgetKept(own, kept);
+    own = heldByNone;
+  }
+  /// The view's children have been numbered anew, from 0 in their order, all but the last `unkept` of them holding a number that
+  /// they held before: what is kept of each follows it to its new number. False, keeping nothing of any child, where what was kept is
+  /// not of those children, as after a class derived from the view has left out its `childAdded`; the view then measures all anew.
+  static bool renumbered(ChildrenReach& kept, std::size_t children, std::size_t unkept) noexcept;
+  /// After the view's children are measured: on a side where none of those that are kept reaches as far as the farthest, the farthest
+  /// is found anew from all that are kept, each child's reach once, and otherwise nothing is done.
+  static void findFarthest(ChildrenReach& kept) noexcept {
+    if (kept.farthestStale_) [[unlikely]]
+      return findFarthestAnew(kept);
+    if (!kept.heldByKnown_) return;
+    for (unsigned side = 0; side < sides.size(); ++side)
+      if (kept.farthest_.*sides[side] > 0 && kept.farthestHeldBy_[side] == 0) return findFarthestAnew(kept);
+  }
+  /// What a view keeps of its children's reach, forgotten as all go.
   static void forgetAll(ChildrenReach& kept) noexcept { kept = {}; }
+  /// The same, but for the room of each child's, kept as the children are, all to be measured anew.
+  static void forgetFarthest(ChildrenReach& kept) noexcept;
 
   /// How far a scroll view grows the stretch of its children's space that `clip` covers along its direction, `from` to `to`, beyond the
   /// farthest reach of their content, so that the children that it leaves out are those that `showsWithin` would. Where the children
@@ -195,6 +234,23 @@ class Reach {
 
  private:
   friend class Node;
+
+  /// The sides of an overhang, in the order in which `ChildrenReach` counts the children that reach farthest on each.
+  static constexpr std::array<float Overhang::*, 4> sides{&Overhang::left, &Overhang::bottom, &Overhang::right, &Overhang::top};
+  /// What a view keeps for a number that no child has, and for a child whose reach is counted nowhere, as no measure counts below 0.
+  static constexpr Overhang heldByNone{-1, 0, 0, 0};
+  static constexpr Overhang countedNowhere{-2, 0, 0, 0};
+  /// A child's reach measured anew, or for a view that counts those that reach farthest, kept in `own` in place of what was.
+  static void keep(Overhang& own, const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// A kept reach counts in the farthest no longer.
+  static void forgetKept(const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// `join` for a child that joins elsewhere than after the last number, or where there is no room.
+  static void joinFurther(const Node& child, ChildrenReach& kept);
+  static void findFarthestAnew(ChildrenReach& kept) noexcept;
+  /// Gives back the room of the reaches if it is far more than so many children need.
+  static void fitRoom(PagedArray<Overhang>& reaches, std::size_t children) noexcept;
+  /// Room for a child's reach that its view did not make as the child joined, marking the numbers before it as held by none.
+  static void keepFor(std::uint32_t sequence, ChildrenReach& kept);
 
   /// `forgetUp` for a node that a view measured.
   static void forgetMeasured(Node& changed);

@@ -139,12 +139,30 @@ void ScrollView::orderChanged(const Node& child) noexcept {
 
 void ScrollView::forgetMeasures() const noexcept {
   forEachChild([](const Node& child) { Reach::forget(child); });
-  Reach::forgetAll(reach_);
+  Reach::forgetFarthest(reach_);
 }
 
-void ScrollView::childRemoved(const Node& /*child*/) noexcept {
+void ScrollView::childRemoved(const Node& child) noexcept {
   // Not as a list forgets its own: its rows' lengths are still to be counted once this returns.
-  if (children().empty()) ScrollView::childrenRemoved();
+  if (children().empty()) return ScrollView::childrenRemoved();
+  childLeft(child);
+}
+
+void ScrollView::childLeft(const Node& child) noexcept {
+  Reach::left(child, reach_);
+  if (order_ == Order::none) forgetOrder();
+}
+
+void ScrollView::childrenRenumbered() noexcept {
+  forgetOrder();
+  // Numbered anew before the child that joins is added.
+  reachesRenumbered(1);
+}
+
+void ScrollView::reachesRenumbered(std::size_t unkept) noexcept {
+  if (Reach::renumbered(reach_, children().size(), unkept)) return;
+  forgetOrder();
+  forgetMeasures();
 }
 
 void ScrollView::childrenRemoved() noexcept {
@@ -168,7 +186,12 @@ void ScrollView::clearUnchecked() const {
 
 // A child is measured by the first frame that needs it, and not as it joins: an owner who fills a view more than once between frames
 // pays for the measures once.
-void ScrollView::childAdded(Node& child) { orderChanged(child); }
+void ScrollView::childAdded(Node& child) {
+  joinReach(child);
+  orderChanged(child);
+}
+
+void ScrollView::joinReach(const Node& child) { Reach::join(child, reach_); }
 
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
@@ -183,6 +206,7 @@ ScrollView::Order ScrollView::order() const {
     }
     if (!kept) order_ = orderOfAll(false);
   }
+  Reach::findFarthest(reach_);
   clearUnchecked();
   return order_;
 }
@@ -344,7 +368,10 @@ void ListView::arrange() {
   lengths_.reserve(count);
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
 
-  if (renumbers) renumberChildren();
+  if (renumbers) {
+    renumberChildren();
+    reachesRenumbered(0);
+  }
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
   std::vector<float>().swap(measured_);
@@ -482,6 +509,8 @@ std::size_t ListView::room() const {
 }
 
 void ListView::childAdded(Node& row) {
+  // First, as it may throw.
+  joinReach(row);
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.
@@ -518,7 +547,7 @@ void ListView::childAdded(Node& row) {
     noteMoved(row);
   }
   updateContentSize();
-  ScrollView::childAdded(row);
+  orderChanged(row);
 }
 
 template <class Visit>
@@ -555,6 +584,7 @@ void ListView::childRemoved(const Node& row) noexcept {
   if (children().empty()) {
     ListView::childrenRemoved();
   } else {
+    childLeft(row);
     updateContentSize();
   }
 }

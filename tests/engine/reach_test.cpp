@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/button.h"
@@ -214,6 +215,24 @@ INSTANTIATE_TEST_SUITE_P(
                            Button* button = test.captioned(*test.rows[30], {50, -170}, 5);
                            test.scene.paint();
                            button->caption()->setPosition({0, -40});
+                         }},
+                    // A call that the caption refuses on another thread forgets nothing, so that a later change within it is heard.
+                    Case{"APictureWithinACaptionMovedIntoViewAfterARefusedCall",
+                         [](Showing& test) {
+                           test.list();
+                           Button* button = test.captioned(*test.rows[30], {50, -170}, 5);
+                           ColourLayer* picture = test.marked(*button->caption(), {0, 0, 10, 10});
+                           test.scene.paint();
+                           bool refused = false;
+                           std::thread([&] {
+                             try {
+                               button->caption()->setPosition({1, 1});
+                             } catch (const std::logic_error&) {
+                               refused = true;
+                             }
+                           }).join();
+                           EXPECT_TRUE(refused);
+                           picture->setPosition({0, -45});
                          }},
                     // The order of the children is the order of both ends of their boxes: a background that spans the content is not in it.
                     Case{"ABackgroundThatSpansTheContent",

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/geometry.h"
+#include "engine/paged_array.h"
 
 namespace engine {
 
@@ -24,19 +27,28 @@ struct Overhang {
 
 class Node;
 
-/// What a scroll view keeps of how far its children reach past their boxes, which the engine alone keeps and forgets: the farthest
-/// that any child's content reaches, and the reach of the last child whose whole tree the walks had to find.
+/// What a scroll view keeps of how far its children reach past their boxes, which the engine alone keeps and forgets: each child's
+/// reach as last measured, the farthest of them, and the reach of the last child whose whole tree the walks had to find.
 class ChildrenReach {
  public:
-  /// The farthest that the content of any child measured since the view last held none, or was turned, reaches past the child's box.
-  /// It only grows until then: content that reaches less far, or has gone while others stay, lets the walks look at a few more
-  /// children than they need.
+  /// The farthest that the content of any child that the view holds and has measured reaches past the child's box. Once the last of
+  /// the children that reached that far on a side has left, or reaches less far, the view's next walk finds it anew from what it
+  /// keeps of each child's, without measuring one.
   const Overhang& farthest() const { return farthest_; }
 
  private:
   friend class Reach;
 
   Overhang farthest_;
+  /// Once the farthest has been found from the kept reaches, and while `heldByKnown_`: how many of them reach as far as `farthest_` on
+  /// each side, left, bottom, right and top, none on a side that `farthest_` does not reach past the box. Until then a view filled and
+  /// drawn counts none, and a kept reach that reached as far as the farthest and no longer does leaves it `farthestStale_`.
+  std::array<std::uint32_t, 4> farthestHeldBy_{};
+  bool heldByKnown_ = false;
+  bool farthestStale_ = false;
+  /// Each child's reach as last measured, counted in `farthest_`, by sequence number; `Reach` marks the numbers that no child has,
+  /// and those of children whose reach is counted nowhere, by a left side below 0.
+  PagedArray<Overhang> ofChildren_;
   /// That child, its own box and all that it holds, in the view's space, and its map to that space then, while it is measured.
   const Node* child_ = nullptr;
   Transform map_;

@@ -50,13 +50,23 @@ class ScrollView : public ChildPlacer {
   /// `setContentSize` for a size that is known to be finite.
   void setFiniteContentSize(Size size);
   void childAdded(Node& child) override;
+  /// What the view keeps of the child that joins, which `childAdded` makes first: without room for it, it throws `std::bad_alloc` and
+  /// changes nothing.
+  void joinReach(const Node& child);
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  /// The others keep to the order that they followed, and the content that is left reaches no farther. The last to go takes with it
-  /// all that the view kept of its children, as when all go at once.
+  /// What the child's reach was counted in goes with it, and the last to go takes with it all that the view kept of its children, as
+  /// when all go at once.
   void childRemoved(const Node& child) noexcept override;
+  /// For a view that holds other children after one has left: the others keep to the order that they followed, if they followed
+  /// one, and are looked at for an order anew otherwise, as the one that left may have stood out of it; the farthest that their
+  /// content reaches is theirs alone by the next walk.
+  void childLeft(const Node& child) noexcept;
   /// The view forgets the order and the reach of the children that it held.
   void childrenRemoved() noexcept override;
-  void childrenRenumbered() noexcept override { forgetOrder(); }
+  void childrenRenumbered() noexcept override;
+  /// What the view keeps of each child's reach follows the child to its new number, but for the last `unkept` children, which have
+  /// just joined.
+  void reachesRenumbered(std::size_t unkept) noexcept;
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child) noexcept;
   void forgetOrder() const {
