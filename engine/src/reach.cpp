@@ -153,6 +153,11 @@ Overhang Reach::upAndDown(const Node& child) {
 }
 
 void Reach::keep(Overhang& own, const Overhang& reach, ChildrenReach& kept) noexcept {
+  // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
+  const auto same = [](const Overhang& one, const Overhang& other) {
+    return one.left == other.left && one.bottom == other.bottom && one.right == other.right && one.top == other.top;
+  };
+  if (own.left >= 0 && same(own, reach)) return;
   if (own.left >= 0) forgetKept(own, kept);
   own = reach;
   if (!kept.heldByKnown_) {
