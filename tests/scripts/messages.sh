@@ -253,6 +253,8 @@ STUB
   printf '#!/usr/bin/env bash\n' >"$work/bin/mount"
   for tool in mountpoint umount; do ln -s mount "$work/bin/$tool"; done
   ln -s "$(type -P nproc)" "$work/bin/nproc"
+  ln -s "$(type -P setpriv)" "$work/bin/setpriv"
+  chmod 755 "$work"
   chmod +x "$work"/bin/{debootstrap,unshare,chroot,mount}
   for version in 12 13; do
     rm -rf "$tree"/build "$tree"/build-* "$tree/build-debian$version"
