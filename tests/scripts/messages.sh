@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the scripts say when they cannot get root, install or find what they are asked for: one line that names the cause first,
-# with sudo's own words where sudo failed and apt-get's after it where apt-get failed. sudo, apt-get, dpkg-query, id, cmake and
-# the viewer are stubs, and the PATH holds only them and the few tools that the scripts call, so that no case needs a password,
-# a network or a real sudo, and none can go on to build. The scripts run in a copy of their own, which a case may change. A case at
-# a terminal gets one from script(1); one without runs in a session of its own, which has none.
+# with sudo's own words where sudo failed and apt-get's after it where apt-get failed; that the formatter run is the pinned one;
+# who CI tests as; and what the Debian roots leave to root. sudo, apt-get, dpkg-query, id, npm, the compilers, cmake, ctest,
+# debootstrap, chroot, mount and the viewer are stubs, and the PATH holds only them and the few tools that the scripts call, so
+# that no case needs a password, a network or a real sudo, and none can go on to build. The scripts run in a copy of their own,
+# which a case may change. A case at a terminal gets one from script(1); one without runs in a session of its own, which has none.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
