@@ -224,7 +224,7 @@ chmod +x "$work/bin/cmake" "$tree/build/layout-viewer"
 terminal=$(command -v script || true)
 [[ -n $terminal ]] || echo "script(1) is not installed: the cases at a terminal are left out"
 asRoot=yes
-(($(id -u) == 0)) || { asRoot=; echo "not run as root: the cases of .ci/debian13, which runs only as root, are left out"; }
+(($(id -u) == 0)) || { asRoot=; echo "not run as root: what the Debian roots leave to root where a user builds is not tried"; }
 
 # inTree WHERE UID SUDO APT COMMAND: runs the command in the tree as a case says, and leaves what it did in got, gotSaid and
 # outLines; 'left out' in got if it cannot be run here.
