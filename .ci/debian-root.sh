@@ -1,29 +1,39 @@
 # shellcheck shell=bash
-# The making of a Debian root and the running of a script in it, with this tree mounted at /src, for .ci/debian12 and
-# .ci/debian13, which source this:
+# The making of a Debian root and the running of a script in it, with this tree at /src, for .ci/debian12 and .ci/debian13,
+# which source this:
 #
 #   inDebianRoot VERSION SUITE FOLDERS SCRIPT ARG...
 #
 # Run as root. The root is made with debootstrap, from the Debian mirror that this machine's apt uses (DEBIAN_MIRROR if set), in
-# build-debianVERSION/root, and kept there for the next run. Each of the build folders FOLDERS (a list of words) is mounted over
-# the tree's from build-debianVERSION/, so that the builds here are not touched; the mounts live in a namespace of this script's
-# own and go with it, however it ends. SCRIPT runs in the root, as root, in /src, in a clean environment as a user of that system
-# has, with the ARGs and CMAKE_BUILD_PARALLEL_LEVEL. All that it makes in the tree but the root, which is root's as a system's root
-# is, is left to the tree's owner, who may have run it through sudo: the build folders, the logs and the mark of a root made.
+# build-debianVERSION/root, and kept there for the next run. /src holds the tree as it stands, read-only, but for its build
+# folders: in their place are the build folders FOLDERS (a list of words) of build-debianVERSION/, so that the builds here are
+# not touched. SCRIPT runs in the root, as root, in /src, in a clean environment as a user of that system has, with the ARGs and
+# CMAKE_BUILD_PARALLEL_LEVEL. The mounts live in a namespace of this script's own and go with it, however it ends.
+#
+# Root makes nothing in the tree but the root, which is root's as a system's root is: the tree's owner, who may have run this
+# through sudo and go on building meanwhile, makes build-debianVERSION/, its logs, its mark of a root made and its build
+# folders, and gets back what SCRIPT made in those at the end. No folder of the tree's own, a mount point included, is made or
+# written by root, so that a build of the owner's that runs while this does finds its folders its own.
 inDebianRoot() {
   local version=$1 suite=$2 script=$4
   local -a folders
   read -ra folders <<<"$3"
   shift 4
-  ((EUID == 0)) || { echo "$0: run it as root: it makes a root with debootstrap and mounts the tree into it" >&2; exit 1; }
+  (($(id -u) == 0)) || { echo "$0: run it as root: it makes a root with debootstrap and mounts the tree into it" >&2; exit 1; }
   out=$PWD/build-debian$version
   root=$out/root
   owner=$(stat -c %u:%g .)
-  handBack=("${folders[@]}")
+  handBack=()
   unmount=
   trap handBackAndUnmount EXIT
 
   scripts/install-packages.sh debootstrap
+  local folder
+  asOwner mkdir -p "$out"
+  for folder in "${folders[@]}"; do
+    asOwner mkdir -p "$out/$folder"
+    handBack+=("$out/$folder")
+  done
   if [[ ! -f $out/root.made ]]; then
     local mirror=${DEBIAN_MIRROR:-}
     [[ -n $mirror ]] || mirror=$(debianMirror)
@@ -35,19 +45,13 @@ inDebianRoot() {
     [[ -n $mirror ]] || { echo "$0: none of apt's sources is a Debian mirror; give one as DEBIAN_MIRROR" >&2; exit 1; }
     echo "Making a Debian $version root in $root from $mirror"
     rm -rf "$root"
-    mkdir -p "$out"
+    asOwner touch "$out/debootstrap.log"
     debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$out/debootstrap.log" 2>&1 ||
       { tail -n 20 "$out/debootstrap.log" >&2; echo "$0: debootstrap failed; its log is $out/debootstrap.log" >&2; exit 1; }
-    touch "$out/root.made"
+    asOwner touch "$out/root.made"
   fi
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-
-  # The mount points: in the root, and in the tree for each build folder.
-  local folder
   mkdir -p "$root/src"
-  for folder in "${folders[@]}"; do
-    mkdir -p "$folder" "$out/$folder"
-  done
 
   # The mounts are made private to the namespace, so that none of them reaches the system's. unshare does that from /, which it
   # cannot where / is no mount point (in a chroot, in some containers): there the root is made a mount point of its own for the
@@ -71,8 +75,23 @@ shift "$count"
 script=$1
 shift
 [[ $propagation == private ]] || mount --make-rprivate "$root"
-mount --bind "$tree" "$root/src"
+# /src is a folder of the namespace's own, which holds each of the tree's files and folders, read-only, but its build folders,
+# and the build folders of $out in their place: the mount points are made there, not in the tree.
+mount -t tmpfs -o mode=755 src "$root/src"
+shopt -s nullglob dotglob
+for entry in "$tree"/*; do
+  name=${entry##*/}
+  [[ $name != build* ]] || continue
+  if [[ -L $entry ]]; then
+    cp -P "$entry" "$root/src/$name"
+    continue
+  fi
+  if [[ -d $entry ]]; then mkdir -p "$root/src/$name"; else touch "$root/src/$name"; fi
+  mount --bind -o ro "$entry" "$root/src/$name"
+done
+shopt -u nullglob dotglob
 for folder in "${folders[@]}"; do
+  mkdir -p "$root/src/$folder"
   mount --bind "$out/$folder" "$root/src/$folder"
 done
 mount -t proc proc "$root/proc"
@@ -90,16 +109,21 @@ debianMirror() {
     awk '$2 == "Debian" && $3 == "Debian" { print $1; exit }'
 }
 
-# The tree's owner gets back all that was made in the tree, the root excepted, before the root is unmounted, so that a failing
-# unmount keeps nothing from them.
+# What the tree's owner makes here is made with the owner's ids, never as root and handed back later.
+asOwner() {
+  if [[ $EUID == "${owner%:*}" ]]; then
+    "$@"
+  else
+    setpriv --reuid="${owner%:*}" --regid="${owner#*:}" --clear-groups "$@"
+  fi
+}
+
+# The tree's owner gets back all that SCRIPT made in its build folders before the root is unmounted, so that a failing unmount
+# keeps nothing from them.
 handBackAndUnmount() {
   local folder
-  for folder in "$out" "$out"/*.made "$out"/*.log; do
-    [[ ! -e $folder ]] || chown "$owner" "$folder"
-  done
   for folder in "${handBack[@]}"; do
-    [[ ! -e $folder ]] || chown "$owner" "$folder"
-    [[ ! -e $out/$folder ]] || chown -R "$owner" "$out/$folder"
+    [[ ! -e $folder ]] || chown -R "$owner" "$folder"
   done
   [[ -z $unmount ]] || umount "$root"
 }

@@ -23,6 +23,8 @@ if [[ $(uname -s) != Linux || $(uname -m) != x86_64 ]]; then
 fi
 held() { [[ -x $kept/clang-format ]] && sha256sum "$kept/clang-format" | grep -q "^$digest "; }
 held && { echo "$kept/clang-format"; exit 0; }
+# One kept that is not the pinned one, changed since or fetched otherwise, is not run, nor left for the next run to find.
+rm -f "$kept/clang-format"
 
 if ! command -v npm >/dev/null; then
   scripts/install-packages.sh npm >&2

@@ -171,6 +171,7 @@ TEST(MappedFile, ReadsAFileCutShortAsZerosAndSaysSo) {
 TEST(MappedFileDeathTest, PassesOtherBusErrorsOn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const test::ArtFolder folder;
+  const test::TemporaryFoldersIn children(folder.path());
   folder.write("file", std::string(100'000, 'x'));
   const auto mapAndCut = [&] {
     const sdl::MappedFile mapped(folder / "file");

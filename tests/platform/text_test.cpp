@@ -1174,8 +1174,8 @@ TEST(Typesetter, DrawsACharacterThatTheFaceLacksAsTheFacesBoxWhateverWentBefore)
 
 // A file is mapped as it is, or refused with one line that names it and says why.
 TEST(MappedFile, HoldsTheBytesOfTheFileOrSaysWhyNot) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "mapped";
-  std::filesystem::create_directories(folder);
+  const test::ArtFolder art;
+  const std::filesystem::path& folder = art.path();
   const std::string bytes = std::string("\0font\xFF", 6) + std::string(70'000, 'x');
   std::ofstream((folder / "font.ttf").string(), std::ios::binary) << bytes;
   std::ofstream((folder / "empty.ttf").string(), std::ios::binary).flush();

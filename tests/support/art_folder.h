@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,29 @@ class ArtFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+/// While it lives, temporary folders are made in the folder given (TMPDIR says so): a death test's child of the "threadsafe"
+/// style runs the test again from its start in a process of its own and dies there, before its folders go, so that they are
+/// made within the parent's, which goes with them.
+class TemporaryFoldersIn {
+ public:
+  explicit TemporaryFoldersIn(const std::filesystem::path& folder) {
+    if (const char* const before = std::getenv("TMPDIR")) before_ = before;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  TemporaryFoldersIn(const TemporaryFoldersIn&) = delete;
+  TemporaryFoldersIn& operator=(const TemporaryFoldersIn&) = delete;
+  ~TemporaryFoldersIn() {
+    if (before_) {
+      ::setenv("TMPDIR", before_->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> before_;
 };
 
 }  // namespace test
