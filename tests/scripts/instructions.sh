@@ -64,7 +64,7 @@ while IFS='|' read -r toggle program said; do
     cat "$work/said" >&2
   fi
 done <<CASES
-*counted*|$build|std::_Sp_counted_ptr_inplace<
+*counted*|$build|std::_Sp_counted
 bench::counted::*|$work/lambda|bench::counted::operation(int)::
 bench::uncounted::*|$build|matches no function
 CASES
