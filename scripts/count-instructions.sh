@@ -145,4 +145,14 @@ for build in "${builds[@]:1}"; do header+=" $build against_${builds[0]}"; done
       print line
     }'
   done
-} | column -t
+} | awk '
+  # In columns, as wide as their widest cell, two spaces apart.
+  { for (field = 1; field <= NF; ++field) { cell[NR, field] = $field; if (length($field) > width[field]) width[field] = length($field) }
+    fields[NR] = NF }
+  END {
+    for (row = 1; row <= NR; ++row) {
+      line = ""
+      for (field = 1; field < fields[row]; ++field) line = line sprintf("%-" width[field] "s  ", cell[row, field])
+      print line cell[row, fields[row]]
+    }
+  }'
