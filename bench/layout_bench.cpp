@@ -20,9 +20,9 @@
 #include <tuple>
 #include <vector>
 
+#include "bounds.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
-#include "bounds.h"
 #include "chat_history.h"
 #include "engine/button.h"
 #include "engine/label.h"
@@ -1269,12 +1269,9 @@ class FigureReporter final : public benchmark::ConsoleReporter {
           "FrameOfARefilledView/0", 1, 1.25);
     // What a view keeps of how far its rows reach is found anew from the rows that stay, once, when the one that reached farthest
     // leaves, and is left as it is when another leaves.
-    timedRatio("Steady frame after the far row of 100,000 left, against fresh", "FrameAfterAFarRowLeft/1",
-               "FrameAfterAFarRowLeft/0", 1.25);
-    timedRatio("First frame after it left, against one that measures all rows", "FrameAfterAFarRowLeft/2",
-               "FrameAfterAFarRowLeft/5", 0.5);
-    timedRatio("First frame after a row left them, against steady", "FrameAfterAFarRowLeft/3",
-               "FrameAfterAFarRowLeft/4", 1.5);
+    timedRatio("Steady frame after the far row of 100,000 left, against fresh", "FrameAfterAFarRowLeft/1", "FrameAfterAFarRowLeft/0", 1.25);
+    timedRatio("First frame after it left, against one that measures all rows", "FrameAfterAFarRowLeft/2", "FrameAfterAFarRowLeft/5", 0.5);
+    timedRatio("First frame after a row left them, against steady", "FrameAfterAFarRowLeft/3", "FrameAfterAFarRowLeft/4", 1.5);
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 4);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 4);
     // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser.

@@ -13,17 +13,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
-#include <stdexcept>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bounds.h"
 #include "catalogue/catalogue.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
-#include "bounds.h"
 #include "chat_history.h"
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -215,8 +215,7 @@ int soak(int argc, char** argv) {
   bounds.print("Heap over the start, every screen closed, at its most (MB)", heap.grown / 1e6,
                (textBudget + glyphBudget + fontsBound + restBound) / 1e6);
   bounds.print("The text cache, at its most (MB)", (texts.start + texts.grown) / 1e6, textBudget / 1e6);
-  bounds.print("The glyph cache, the outlines kept included, at its most (MB)", (glyphs.start + glyphs.grown) / 1e6,
-               glyphBudget / 1e6);
+  bounds.print("The glyph cache, the outlines kept included, at its most (MB)", (glyphs.start + glyphs.grown) / 1e6, glyphBudget / 1e6);
   bounds.print("The fonts' advances, at their most (MB)", (fonts.start + fonts.grown) / 1e6, fontsBound / 1e6);
   // Held from where it lay lowest, so that what the parts that it holds gave back cannot hide what others took since.
   bounds.print("The rest (engine, font library) from its lowest, at most (MB)", rest.rise / 1e6, restBound / 1e6);

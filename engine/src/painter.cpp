@@ -57,9 +57,7 @@ const DrawList& Painter::paint(const Node& root) {
   return list_;
 }
 
-void Painter::refuseDeepTree() {
-  throw std::invalid_argument("Painter::paint was given a tree more than Node::maxDepth levels deep");
-}
+void Painter::refuseDeepTree() { throw std::invalid_argument("Painter::paint was given a tree more than Node::maxDepth levels deep"); }
 
 template <bool countsLevels>
 void Painter::visit(const Node& node, const State& outer) {

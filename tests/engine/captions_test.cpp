@@ -341,7 +341,9 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
     }
     const auto button = [&nodes](int id) { return id % 4 == 0 ? static_cast<Button*>(nodes[id]) : nullptr; };
     /// The node that a place's node lies below, in the model: -1 for none or the scene.
-    const auto up = [&places](int id) { return places[id].kind == Place::Kind::node || places[id].kind == Place::Kind::caption ? places[id].of : -1; };
+    const auto up = [&places](int id) {
+      return places[id].kind == Place::Kind::node || places[id].kind == Place::Kind::caption ? places[id].of : -1;
+    };
     const auto top = [&](int id) {
       while (up(id) >= 0) id = up(id);
       return id;
@@ -400,10 +402,10 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
       for (int checked = 0; checked < count; ++checked) {
         SCOPED_TRACE(checked);
         const Place place = places[checked];
-        Node* const parent = place.kind == Place::Kind::node ? nodes[place.of]
+        Node* const parent = place.kind == Place::Kind::node      ? nodes[place.of]
                              : place.kind == Place::Kind::caption ? static_cast<Node*>(button(place.of)->caption())
-                             : place.kind == Place::Kind::scene ? &scene
-                             : nullptr;
+                             : place.kind == Place::Kind::scene   ? &scene
+                                                                  : nullptr;
         ASSERT_EQ(nodes[checked]->parent(), parent) << testing::PrintToString(steps);
         const bool running = places[top(checked)].kind == Place::Kind::scene;
         EXPECT_EQ(nodes[checked]->isRunning(), running) << testing::PrintToString(steps);

@@ -88,7 +88,8 @@ struct Kind {
 };
 
 std::string nameOf(Kind kind) {
-  return std::string(kind.list ? "a list, " : "a scroll view, ") + (kind.direction == ScrollView::Direction::vertical ? "vertical" : "horizontal");
+  return std::string(kind.list ? "a list, " : "a scroll view, ") +
+         (kind.direction == ScrollView::Direction::vertical ? "vertical" : "horizontal");
 }
 
 /// Two views of one kind side by side, each of 100 by 100, whose rows are 100 across and 10 along at first.
@@ -167,9 +168,7 @@ class Views {
   /// The size with that length along the view.
   Size lengthened(Size size, float length) const { return vertical() ? Size{size.width, length} : Size{length, size.height}; }
   Vec2 start() const { return vertical() ? Vec2{0, 90} : Vec2{0, 0}; }
-  Vec2 after(const Node& row) const {
-    return vertical() ? Vec2{0, row.position().y - 10} : Vec2{row.position().x + row.size().width, 0};
-  }
+  Vec2 after(const Node& row) const { return vertical() ? Vec2{0, row.position().y - 10} : Vec2{row.position().x + row.size().width, 0}; }
   Vec2 next(const ScrollView& view) const { return view.children().empty() ? start() : after(*view.children().back()); }
 
   ScrollView* made(float x) {
@@ -328,9 +327,11 @@ const Case cases[] = {
      {{Act::fill, 0, 0, 100, false}, {Act::add, 0, 0, 93, false}, {Act::fill, 0, 0, 99, true}, {Act::reach, 0, 100, 0, true}}},
     {"a long caption made one character", {{Act::fill, 0, 0, 100, false}, {Act::add, 0, 0, 30, true}, {Act::reach, 0, 100, 0, true}}},
     // The view's numbers for its rows run out and are renewed again and again as a row comes and goes, with what it keeps of each.
-    {"the far row taken out after many rows came and went", [] {
+    {"the far row taken out after many rows came and went",
+     [] {
        std::vector<Step> steps{{Act::fill, 0, 0, 20, false}, {Act::add, 0, 0, 93, false}, {Act::fill, 0, 0, 20, true}};
-       for (int round = 0; round < 300; ++round) steps.insert(steps.end(), {{Act::add, 0, 0, 0, false}, {Act::remove, 0, 30, 0, round % 50 == 0}});
+       for (int round = 0; round < 300; ++round)
+         steps.insert(steps.end(), {{Act::add, 0, 0, 0, false}, {Act::remove, 0, 30, 0, round % 50 == 0}});
        steps.push_back({Act::remove, 0, 20, 0, true});
        return steps;
      }()},
@@ -424,10 +425,9 @@ TEST(ViewMemory, LooksAtNoMoreRowsThanAFreshViewAfterAnyRunOfChanges) {
       // Filled first, so that most changes meet many rows.
       for (int row = 0; row < 300; ++row) steps.push_back({Act::add, pick(2), 0, pick(4) == 0 ? pick(192) : 0, false});
       // Rows come and go most, and stand out of order least.
-      constexpr Act acts[] = {Act::add,  Act::add,   Act::add,    Act::remove,  Act::remove,  Act::remove,     Act::move, Act::move,
+      constexpr Act acts[] = {Act::add,    Act::add,    Act::add,   Act::remove,   Act::remove,  Act::remove,  Act::move,      Act::move,
                               Act::resize, Act::resize, Act::reach, Act::displace, Act::restore, Act::restore, Act::resizeView};
-      for (int step = 0; step < 400; ++step)
-        steps.push_back({acts[pick(std::size(acts))], pick(2), pick(1000), pick(192), pick(3) != 0});
+      for (int step = 0; step < 400; ++step) steps.push_back({acts[pick(std::size(acts))], pick(2), pick(1000), pick(192), pick(3) != 0});
       steps.back().frame = true;
       if (firstExcess(kind, steps) == steps.size()) continue;
       ADD_FAILURE() << "shortened, for a case:\n" << written(shortened(kind, steps));

@@ -1829,7 +1829,8 @@ TEST(Typesetter, KeepsGlyphsAndOutlinesWithinItsBudgetWhateverTheOrder) {
     return steps;
   };
   std::vector<Step> interleaved;
-  for (int character = 0; character < 64; ++character) interleaved = then(interleaved, {{false, character, 20}, {true, 500 + character, 40}});
+  for (int character = 0; character < 64; ++character)
+    interleaved = then(interleaved, {{false, character, 20}, {true, 500 + character, 40}});
   std::vector<Step> random;
   std::mt19937 numbers(7);
   for (int step = 0; step < 600; ++step) {

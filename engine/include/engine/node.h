@@ -407,8 +407,8 @@ class Node {
   void destroyChildren() noexcept;
   void destroyDeepChildren() noexcept;
   /// Joins the node, which lies `levels` below the scene, and its descendants and parts to the scene; it throws on finding that one
-  /// would lie more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are leaves
-  /// that do nothing of their own, which join here and now, without a call for each.
+  /// would lie more than `maxDepth` levels below it, having joined some, which `leaveScene` takes out again. Most nodes that join are
+  /// leaves that do nothing of their own, which join here and now, without a call for each.
   void joinScene(Scene& scene, std::size_t levels) {
     scene_ = &scene;
     if (!children_.empty() || joinsWithMore_) [[unlikely]]
