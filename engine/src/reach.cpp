@@ -258,7 +258,10 @@ void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
   };
   Overhang farthest;
   forEachPage([&farthest](const Overhang* at, const Overhang* end) {
-    float left = farthest.left, bottom = farthest.bottom, right = farthest.right, top = farthest.top;
+    float left = farthest.left;
+    float bottom = farthest.bottom;
+    float right = farthest.right;
+    float top = farthest.top;
     for (; at != end; ++at) {
       left = std::max(left, at->left);
       bottom = std::max(bottom, at->bottom);
@@ -269,7 +272,10 @@ void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
   });
   std::array<std::uint32_t, 4> heldBy{};
   forEachPage([&farthest, &heldBy](const Overhang* at, const Overhang* end) {
-    std::uint32_t left = 0, bottom = 0, right = 0, top = 0;
+    std::uint32_t left = 0;
+    std::uint32_t bottom = 0;
+    std::uint32_t right = 0;
+    std::uint32_t top = 0;
     for (; at != end; ++at) {
       left += at->left == farthest.left ? 1 : 0;
       bottom += at->bottom == farthest.bottom ? 1 : 0;

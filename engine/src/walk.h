@@ -35,6 +35,23 @@ inline void sortByZ(std::span<std::pair<int, std::size_t>> group) noexcept {
   }
 }
 
+template <bool countsLevels>
+std::size_t Painter::levelOfParent() const {
+  if constexpr (countsLevels) {
+    if (levels_ >= Node::maxDepth) refuseDeepTree();
+    return levels_;
+  } else {
+    return 0;
+  }
+}
+
+template <bool countsLevels, class Tree>
+void Painter::checkMeasured(Tree& view, std::size_t level) const {
+  // The view measures the trees of its children, which must be within the bound as the walk is.
+  if constexpr (countsLevels)
+    if (NodeAccess::Walk::reachesPast(view, Node::maxDepth - level)) refuseDeepTree();
+}
+
 template <bool frontToBack, class Visitor, class Tree, bool countsLevels>
 void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   if (!node.isVisible()) return;
@@ -42,11 +59,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   const ChildView children = node.children();
   if (children.empty()) return visitor.self(node, own);
   // A leaf lies at the level that its parent has set, which it has found within the bound.
-  [[maybe_unused]] std::size_t level = 0;
-  if constexpr (countsLevels) {
-    level = levels_;
-    if (level >= Node::maxDepth) refuseDeepTree();
-  }
+  [[maybe_unused]] const std::size_t level = levelOfParent<countsLevels>();
 
   State inner = own;
   if (!node.cascadesOpacity()) inner.opacity = opaque;
@@ -58,9 +71,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
     inner.transform = own.transform * Transform::translation(*shift);
     visitor.enter(node, own, inner.clip);
     if (measures) {
-      // The view measures the trees of its children, which must be within the bound as the walk is.
-      if constexpr (countsLevels)
-        if (NodeAccess::Walk::reachesPast(node, Node::maxDepth - level)) refuseDeepTree();
+      checkMeasured<countsLevels>(node, level);
       showing = NodeAccess::Walk::childrenWithin(node, inner.transform, *inner.clip);
     }
   }
@@ -73,7 +84,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   const auto child = [&](std::size_t index) {
     Tree& next = *children[order_[index].second];
     if (!measures || Reach::showsWithin(next, inner.transform, *inner.clip, showing.overhang, frontToBack, showing.kept)) {
-      if constexpr (countsLevels) levels_ = level + 1;
+      comeTo<countsLevels>(level + 1);
       walk<frontToBack, Visitor, Tree, countsLevels>(next, inner, visitor);
     }
   };
@@ -82,13 +93,13 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   if constexpr (frontToBack) {
     std::size_t next = last;
     for (; next > first && order_[next - 1].first >= 0; --next) child(next - 1);
-    if constexpr (countsLevels) levels_ = level;
+    comeTo<countsLevels>(level);
     visitor.self(node, own);
     for (; next > first; --next) child(next - 1);
   } else {
     std::size_t next = first;
     for (; next < last && order_[next].first < 0; ++next) child(next);
-    if constexpr (countsLevels) levels_ = level;
+    comeTo<countsLevels>(level);
     visitor.self(node, own);
     for (; next < last; ++next) child(next);
   }

@@ -65,6 +65,17 @@ class Painter {
   template <bool frontToBack, class Visitor, class Tree, bool countsLevels = false>
   void walk(Tree& node, const State& outer, Visitor& visitor);
   [[noreturn]] static void refuseDeepTree();
+  /// Where the walk `countsLevels`: the level of a node with children, which it refuses past the bound, and of the trees that a
+  /// scroll view at that level measures; 0 and nothing otherwise.
+  template <bool countsLevels>
+  std::size_t levelOfParent() const;
+  template <bool countsLevels, class Tree>
+  void checkMeasured(Tree& view, std::size_t level) const;
+  /// Where the walk `countsLevels`, the level of the node that it comes to next.
+  template <bool countsLevels>
+  void comeTo(std::size_t level) {
+    if constexpr (countsLevels) levels_ = level;
+  }
 
   /// A stretch of the frame along one axis and the stretch of the box that shows it, both counted from the top-left.
   struct Span {
