@@ -6,7 +6,9 @@
 # that no case needs a password, a network or a real sudo, and none can go on to build. The scripts run in a copy of their own,
 # which a case may change. A case at a terminal gets one from script(1); one without runs in a session of its own, which has none.
 set -euo pipefail
-work=$(mktemp -d)
+# Run as root, the cases give the tree to another user, who must reach it: the folder is then made where every user may pass, as
+# the folder of temporary files given, or the tree that holds it, may be one that only root may enter.
+if (($(id -u) == 0)); then work=$(mktemp -d /tmp/layouts-scripts-XXXXXX); else work=$(mktemp -d); fi
 trap 'rm -rf "$work"' EXIT
 tree=$work/tree
 mkdir "$tree"
