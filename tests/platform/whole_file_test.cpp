@@ -200,14 +200,20 @@ TEST(WholeFile, AFileWrittenAgainByAUserKeepsWhatTheSystemLetsTheUserGive) {
       return run();
     });
   };
-  {
-    const ArtFolder folder;
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
-    if (const std::string reached =
-            asTheUser([&] { return ::access(folder.path().c_str(), W_OK | X_OK) == 0 ? "" : std::strerror(errno); });
-        !reached.empty())
-      GTEST_SKIP() << "The user cannot reach the folder of temporary files, " << fs::temp_directory_path() << ": " << reached;
+  // Root's folder of temporary files may lie where only root may pass (within a folder of root's own): the user's writes are then
+  // made in /tmp.
+  const auto reach = [&](const fs::path& parent) {
+    const ArtFolder folder(parent);
+    if (::chmod(folder.path().c_str(), 0777) != 0) return std::string("cannot open the folder to all: ") + std::strerror(errno);
+    return asTheUser([&] { return ::access(folder.path().c_str(), W_OK | X_OK) == 0 ? "" : std::strerror(errno); });
+  };
+  fs::path parent = fs::temp_directory_path();
+  std::string reached = reach(parent);
+  if (!reached.empty()) {
+    parent = "/tmp";
+    reached = reach(parent);
   }
+  if (!reached.empty()) GTEST_SKIP() << "The user cannot reach the folder of temporary files, nor /tmp: " << reached;
   constexpr uid_t root = 0;
   const struct {
     const char* what;
@@ -233,7 +239,7 @@ TEST(WholeFile, AFileWrittenAgainByAUserKeepsWhatTheSystemLetsTheUserGive) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
-    const ArtFolder folder;
+    const ArtFolder folder(parent);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     const fs::path in = folder.path() / "in";
     const fs::path file = in / "file";

@@ -38,8 +38,10 @@ inline std::string frameList(const std::string& frames, int format = 2) {
 /// A folder for one test's files, which goes when the test ends.
 class ArtFolder {
  public:
-  ArtFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "layouts-test-XXXXXX";
+  ArtFolder() : ArtFolder(std::filesystem::temp_directory_path()) {}
+  /// A folder of its own in `parent`.
+  explicit ArtFolder(const std::filesystem::path& parent) {
+    std::string name = parent / "layouts-test-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
     path_ = name;
   }
