@@ -152,7 +152,7 @@ constexpr double restBound = double{1 << 20} + 1e6;
 std::size_t countOf(const std::string& text) {
   std::size_t count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || count == 0)
+  if (error != std::errc() || end != text.data() + text.size() || count == 0)
     throw std::invalid_argument(text + ": a count of frames is a whole number, 1 or more");
   return count;
 }
