@@ -536,70 +536,99 @@ std::optional<long> callWaitedIn(pid_t thread) {
   return call;
 }
 
-// The open of a pipe waits for its reader, which may come long after: a signal whose handler has no SA_RESTART cuts it short, and
-// it goes on waiting, so that every byte reaches the reader.
-TEST(WholeFile, APipeIsWaitedForThroughASignal) {
+// The open of a pipe waits for its reader, which may come long after, as the connection to a socket bound at a name waits for room
+// in what its listener has not yet taken: a signal whose handler has no SA_RESTART cuts either short, and it goes on waiting, so
+// that every byte reaches the reader.
+TEST(WholeFile, AStreamIsWaitedForThroughASignal) {
   // The thread's own call, as it reads it.
   if (!callWaitedIn(static_cast<pid_t>(::gettid())))
     GTEST_SKIP() << "The system says of no thread what call it waits in (/proc/self/task/*/syscall cannot be read), which this test "
                     "must see";
-  const ArtFolder folder;
-  const fs::path pipe = folder.path() / "pipe";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   static std::atomic<int> heard;
-  heard = 0;
   struct sigaction hearing {};
   hearing.sa_handler = [](int) { heard.fetch_add(1); };
   sigemptyset(&hearing.sa_mask);
   struct sigaction before {};
   ASSERT_EQ(::sigaction(SIGUSR1, &hearing, &before), 0);
+  for (const bool socket : {false, true}) {
+    SCOPED_TRACE(socket ? "a socket bound at a name" : "a named pipe");
+    heard = 0;
+    const ArtFolder folder;
+    const fs::path name = folder.path() / "stream";
+    int listener = -1;
+    int waiting = -1;
+    if (socket) {
+      // Its queue full with one connection not taken, so that the next waits.
+      listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      name.native().copy(address.sun_path, sizeof address.sun_path - 1);
+      ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+      ASSERT_EQ(::listen(listener, 0), 0);
+      waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      ASSERT_EQ(::connect(waiting, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    } else {
+      ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    }
 
-  const std::string bytes(200000, 'p');
-  std::atomic<pid_t> writing = 0;
-  std::atomic<bool> done = false;
-  std::string message;
-  std::thread writer([&] {
-    writing = ::gettid();
-    message = messageOf([&] { sdl::writeWholeFile(pipe, bytes); });
-    done = true;
-  });
-  const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == SYS_openat; };
-  // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the pipe to be read.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  const auto waitFor = [&](const auto& seen, const char* what) {
-    while (!seen()) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
-        return false;
+    const std::string bytes(200000, 'p');
+    std::atomic<pid_t> writing = 0;
+    std::atomic<bool> done = false;
+    std::string message;
+    std::thread writer([&] {
+      writing = ::gettid();
+      message = messageOf([&] { sdl::writeWholeFile(name, bytes); });
+      done = true;
+    });
+    const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == (socket ? SYS_connect : SYS_openat); };
+    // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the stream to be read.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto waitFor = [&](const auto& seen, const char* what) {
+      while (!seen()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+          ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
+          return false;
+        }
+        std::this_thread::yield();
       }
-      std::this_thread::yield();
+      return true;
+    };
+    if (waitFor([&] { return done || opening(); }, "waiting for the reader") && !done) {
+      ::pthread_kill(writer.native_handle(), SIGUSR1);
+      // Heard, then waiting again, or failed.
+      if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
     }
-    return true;
-  };
-  if (waitFor([&] { return done || opening(); }, "waiting for the pipe's reader") && !done) {
-    ::pthread_kill(writer.native_handle(), SIGUSR1);
-    // Heard, then waiting again, or failed.
-    if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
-  }
-  std::string read;
-  if (!done) {
-    // A reader and a writer both, which the open of the reader does not wait for.
-    const int reader = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
-    EXPECT_GE(reader, 0);
-    std::string block(4096, 0);
-    while (reader >= 0 && read.size() < bytes.size()) {
-      const ssize_t taken = ::read(reader, block.data(), block.size());
-      if (taken <= 0) break;
-      read.append(block, 0, static_cast<std::size_t>(taken));
+    std::string read;
+    if (!done) {
+      int reader = -1;
+      if (socket) {
+        // The one that waited first, then the writer's.
+        ::close(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+        reader = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+      } else {
+        // A reader and a writer both, which the open of the reader does not wait for.
+        reader = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+      }
+      EXPECT_GE(reader, 0);
+      std::string block(4096, 0);
+      while (reader >= 0 && read.size() < bytes.size()) {
+        const ssize_t taken = ::read(reader, block.data(), block.size());
+        if (taken <= 0) break;
+        read.append(block, 0, static_cast<std::size_t>(taken));
+      }
+      ::close(reader);
     }
-    ::close(reader);
+    writer.join();
+    if (socket) {
+      ::close(waiting);
+      ::close(listener);
+    }
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(read.size(), bytes.size());
+    EXPECT_TRUE(read == bytes);
   }
-  writer.join();
   ::sigaction(SIGUSR1, &before, nullptr);
-  EXPECT_EQ(message, "");
-  EXPECT_EQ(heard, 1);
-  EXPECT_EQ(read.size(), bytes.size());
-  EXPECT_TRUE(read == bytes);
 }
 
 /// Whether the signal waits for the thread alone and for the process, as the system says of each apart (`sigpending` tells them
@@ -659,17 +688,29 @@ struct SignalState {
 enum class PipeSignal { byDefault, ignored, handled };
 enum class Waiting { none, forTheThread, forTheProcess, forBoth };
 
-/// What is wrong, in this process, with a write of 4 MB to the pipe whose reader leaves after `leavesAfter` bytes, as the program
-/// does with SIGPIPE what `disposition` says, the thread holds it back or not, and the SIGPIPEs that `waiting` says wait before,
-/// sent to the thread and to the process: "" where nothing is. The program holds SIGUSR1 back too, one waiting, which must wait still.
+/// What is wrong, in this process, with a write of 4 MB to the pipe whose reader leaves after `leavesAfter` bytes, or reads them all,
+/// as the program does with SIGPIPE what `disposition` says, the thread holds it back or not, and the SIGPIPEs that `waiting` says
+/// wait before, sent to the thread and to the process: "" where nothing is. The program holds SIGUSR1 back too, one waiting, which
+/// must wait still.
 std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, PipeSignal disposition, bool heldBack, Waiting waiting) {
+  constexpr std::size_t written = 4 << 20;
+  // What the SIGPIPE sent to the thread carries, as only this process sends it.
+  static constexpr int sentToTheThread = 1234;
   static std::atomic<int> heard;
+  // Of those, the ones sent to the thread alone, as this process sends them.
+  static std::atomic<int> heardSentToTheThread;
   heard = 0;
+  heardSentToTheThread = 0;
   struct sigaction action {};
-  action.sa_handler = disposition == PipeSignal::byDefault ? SIG_DFL
-                      : disposition == PipeSignal::ignored ? SIG_IGN
-                                                           : [](int) { heard.fetch_add(1); };
-  action.sa_flags = disposition == PipeSignal::handled ? SA_RESTART : 0;
+  if (disposition == PipeSignal::handled) {
+    action.sa_sigaction = [](int, siginfo_t* info, void*) {
+      heard.fetch_add(1);
+      if (info->si_code == SI_QUEUE && info->si_value.sival_int == sentToTheThread) heardSentToTheThread.fetch_add(1);
+    };
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
+  } else {
+    action.sa_handler = disposition == PipeSignal::byDefault ? SIG_DFL : SIG_IGN;
+  }
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGPIPE, &action, nullptr);
   sigset_t other;
@@ -683,7 +724,7 @@ std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, Pi
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   ::pthread_sigmask(heldBack ? SIG_BLOCK : SIG_UNBLOCK, &pipeSignal, nullptr);
-  if (waiting == Waiting::forTheThread || waiting == Waiting::forBoth) ::pthread_kill(::pthread_self(), SIGPIPE);
+  if (waiting == Waiting::forTheThread || waiting == Waiting::forBoth) ::pthread_sigqueue(::pthread_self(), SIGPIPE, {sentToTheThread});
   if (waiting == Waiting::forTheProcess || waiting == Waiting::forBoth) ::kill(::getpid(), SIGPIPE);
   const SignalState before = SignalState::now();
   std::thread reader([&] {
@@ -696,12 +737,12 @@ std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, Pi
     }
     ::close(descriptor);
   });
-  const std::string message = messageOf([&] { sdl::writeWholeFile(pipe, std::string(4 << 20, 'p')); });
+  const std::string message = messageOf([&] { sdl::writeWholeFile(pipe, std::string(written, 'p')); });
   reader.join();
   const SignalState after = SignalState::now();
   std::string wrong;
-  if (const std::string expected = "cannot write " + sdl::quote(pipe.string()) + ": " + std::strerror(EPIPE); message != expected)
-    wrong += "the write said \"" + message + "\"; ";
+  const std::string expected = leavesAfter < written ? "cannot write " + sdl::quote(pipe.string()) + ": " + std::strerror(EPIPE) : "";
+  if (message != expected) wrong += "the write said \"" + message + "\"; ";
   if (after != before) wrong += "the signals were " + before.text() + ", are " + after.text() + "; ";
   if (heard != 0) wrong += "the handler heard the write; ";
   if (disposition == PipeSignal::handled && heldBack) {
@@ -709,14 +750,15 @@ std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, Pi
     ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
     const int waited = (before.waitingForTheThread ? 1 : 0) + (before.waitingForTheProcess ? 1 : 0);
     if (heard != waited) wrong += "the handler heard " + std::to_string(heard) + " once let go, not " + std::to_string(waited) + "; ";
+    if (heardSentToTheThread != (before.waitingForTheThread ? 1 : 0)) wrong += "the one sent to the thread was not heard as it was sent; ";
   }
   return wrong;
 }
 
 // A pipe whose reader leaves before the last byte fails the write with the system's words, and ends nothing, whatever the program
-// does with SIGPIPE: what it does, the thread's mask, and the signals waiting for the thread and for the process are as they were, a
-// SIGPIPE that waited before waits still, for whom it waited, and a handler never hears the write's. Each case in a process of its
-// own, which the signal would end.
+// does with SIGPIPE, and one whose reader reads every byte takes them: what it does, the thread's mask, and the signals waiting for the
+// thread and for the process are as they were, a SIGPIPE that waited before waits still, for whom it waited, and a handler never hears the
+// write's. Each case in a process of its own, which the signal would end.
 TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
   if (!waitingFor(SIGPIPE)) GTEST_SKIP() << "The system does not say which signals wait for a thread (/proc cannot be read)";
   const std::pair<PipeSignal, const char*> dispositions[] = {
@@ -734,7 +776,7 @@ TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
   };
   for (const auto& [signalDisposition, doing] : dispositions) {
     for (const auto& mask : masks) {
-      for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10}) {
+      for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10, std::size_t{4} << 20}) {
         SCOPED_TRACE(std::string(doing) + ", " + mask.what + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes");
         // Named again, as a lambda takes no structured binding in every compiler.
         const PipeSignal disposition = signalDisposition;
@@ -818,7 +860,9 @@ struct MadeTarget {
         if (target == Target::file) {
           name = folder / "file";
         } else {
+          // A file at the name that the system gives a removed one is another file.
           fs::remove(folder / "file");
+          folder.write("file (deleted)", "another");
         }
         return;
       case Target::namelessFile:
@@ -942,9 +986,32 @@ TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
       }
       if (target.target == Target::removedFile || target.target == Target::namelessFile) {
         EXPECT_EQ(::lseek(made.given, 0, SEEK_END), target.target == Target::removedFile ? 3 : 0) << "what it held is kept";
+        if (target.target == Target::removedFile) {
+          EXPECT_EQ(folder.read("file (deleted)"), "another");
+        }
       }
       for (const std::string& each : namesIn(folder.path())) EXPECT_FALSE(each.ends_with(".part")) << each;
     }
+  }
+  // A socket is connected to by a name of at most as many characters as the system takes for one, which the name given may pass
+  // however short the socket's own is: it is refused in one line, not cut short to another name.
+  const ArtFolder folder;
+  const MadeTarget made(Target::boundSocket, folder);
+  const std::size_t most = sizeof sockaddr_un::sun_path - 1;
+  for (const std::size_t length : {most, most + 1}) {
+    std::string name = folder.path().string();
+    const std::size_t padding = length - name.size() - std::string_view("/socket").size();
+    for (std::size_t step = 0; step < padding / 2; ++step) name += "/.";
+    name += padding % 2 == 0 ? "/socket" : "//socket";
+    ASSERT_EQ(name.size(), length);
+    std::atomic<bool> gone = false;
+    std::string read;
+    std::thread reader([&] { read = readUntilGone(made.read, made.accepts, gone); });
+    const std::string message = messageOf([&] { sdl::writeWholeFile(name, "bytes"); });
+    gone = true;
+    reader.join();
+    EXPECT_EQ(message, length == most ? "" : "cannot write " + sdl::quote(name) + ": " + std::strerror(ENAMETOOLONG)) << length;
+    EXPECT_EQ(read, length == most ? "bytes" : "") << length;
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -149,9 +148,10 @@ std::vector<fs::path> linksOf(const fs::path& file) {
   }
 }
 
-/// The process's own descriptor that one of the names leads to, as the system's folders of the process's descriptors name them
-/// (/dev/fd, /dev/stdout and /proc/self/fd lead there), which holds `target`; -1 where there is none.
-int ownDescriptor(const std::vector<fs::path>& names, const struct stat& target) {
+/// The process's own descriptor that one of the names is, as the system's folders of the process's descriptors name them
+/// (/dev/fd, /dev/stdout and /proc/self/fd lead there); -1 where there is none. A name past one of them is what the descriptor's
+/// link gives, which names no descriptor, so the one found is the one that the first of the names leads to.
+int ownDescriptor(const std::vector<fs::path>& names) {
   std::error_code error;
   const fs::path folders[] = {fs::canonical("/proc/self/fd", error), fs::canonical("/proc/thread-self/fd", error)};
   for (const fs::path& name : names) {
@@ -159,11 +159,7 @@ int ownDescriptor(const std::vector<fs::path>& names, const struct stat& target)
     if (error || std::ranges::find(folders, folder) == std::end(folders)) continue;
     const std::string number = name.filename().string();
     int descriptor = 0;
-    if (const auto [end, failed] = std::from_chars(number.data(), number.data() + number.size(), descriptor);
-        failed != std::errc() || end != number.data() + number.size())
-      continue;
-    struct stat held {};
-    if (::fstat(descriptor, &held) == 0 && held.st_dev == target.st_dev && held.st_ino == target.st_ino) return descriptor;
+    if (std::from_chars(number.data(), number.data() + number.size(), descriptor).ec == std::errc()) return descriptor;
   }
   return -1;
 }
@@ -179,16 +175,9 @@ int connectTo(const fs::path& socketName) {
   socketName.native().copy(address.sun_path, sizeof address.sun_path - 1);
   const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (descriptor < 0) return -1;
-  if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return descriptor;
-  int error = errno;
-  if (error == EINTR) {
-    // The connection goes on being made, and is there once the socket can be written.
-    pollfd waited{descriptor, POLLOUT, 0};
-    socklen_t size = sizeof error;
-    if (untilDone([&] { return ::poll(&waited, 1, -1); }) < 0 || ::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
-      error = errno;
-    if (error == 0) return descriptor;
-  }
+  // A connection that a signal cut short was not made: one of this kind is not left to be made meanwhile.
+  if (untilDone([&] { return ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address); }) == 0) return descriptor;
+  const int error = errno;
   ::close(descriptor);
   errno = error;
   return -1;
@@ -197,11 +186,10 @@ int connectTo(const fs::path& socketName) {
 /// A descriptor that writes to what the name leads to, no regular file: opened, or where it is a socket, which no open reaches, the
 /// process's own descriptor of it taken again, or a connection to the socket bound at the name. -1 with errno where there is none.
 int openStream(const fs::path& file, const std::vector<fs::path>& names, const struct stat& target) {
-  // Opening a terminal makes it the process's own where it has none.
-  const int opened = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC); });
-  if (opened >= 0 || errno != ENXIO || !S_ISSOCK(target.st_mode)) return opened;
-  if (const int own = ownDescriptor(names, target); own >= 0) return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
-  return connectTo(names.back());
+  const int opened = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
+  if (opened >= 0 || !S_ISSOCK(target.st_mode)) return opened;
+  if (const int own = ownDescriptor(names); own >= 0) return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+  return connectTo(file);
 }
 
 /// A device, a pipe or a socket takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for
@@ -337,7 +325,8 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   // A file whose mode cannot be read would lose it.
   if (!exists && errno != ENOENT) fail(lastError());
   if (exists && (old.st_mode & S_IFMT) == 0) cannotWrite(file, "it leads to no file, device, pipe or socket, which could take the bytes");
-  if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) return writeInPlace(file, names, old, bytes);
+  // A folder too, which the system refuses to open to write.
+  if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, names, old, bytes);
   const bool writtenAgain = exists && S_ISREG(old.st_mode);
   if (writtenAgain && place != file) {
     // A descriptor's file that was removed, or made with no name, is not the one that the name its link gives leads to.
