@@ -131,14 +131,14 @@ class PipeSignalHeldBack {
   bool threadsOwnBefore_ = false;
 };
 
-/// The names that `file` leads to through its links, one after another, from `file` itself: the last is where its bytes go, which
-/// need not be there yet. Throws as `writeWholeFile` does where the links lead round in a loop.
+/// The names that the links of `file` lead to, one after another: the last is where its bytes go, which need not be there yet; none
+/// where `file` is no link. Throws as `writeWholeFile` does where the links lead round in a loop.
 std::vector<fs::path> linksOf(const fs::path& file) {
   // As many as the system follows before it gives up.
   constexpr int mostLinks = 40;
-  std::vector<fs::path> names{file};
+  std::vector<fs::path> names;
   for (int links = 0;; ++links) {
-    const fs::path& at = names.back();
+    const fs::path& at = names.empty() ? file : names.back();
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(at, error))) return names;
     if (links == mostLinks) cannotWrite(file, std::generic_category().message(ELOOP));
@@ -148,18 +148,22 @@ std::vector<fs::path> linksOf(const fs::path& file) {
   }
 }
 
-/// The process's own descriptor that one of the names is, as the system's folders of the process's descriptors name them
-/// (/dev/fd, /dev/stdout and /proc/self/fd lead there); -1 where there is none. A name past one of them is what the descriptor's
-/// link gives, which names no descriptor, so the one found is the one that the first of the names leads to.
-int ownDescriptor(const std::vector<fs::path>& names) {
+/// The process's own descriptor that `file` or one of the names that its links lead to is, as the system's folders of the process's
+/// descriptors name them (/dev/fd, /dev/stdout and /proc/self/fd lead there); -1 where there is none. A name past one of them is
+/// what the descriptor's link gives, which names no descriptor, so the one found is the one that `file` leads to.
+int ownDescriptor(const fs::path& file, const std::vector<fs::path>& links) {
   std::error_code error;
   const fs::path folders[] = {fs::canonical("/proc/self/fd", error), fs::canonical("/proc/thread-self/fd", error)};
-  for (const fs::path& name : names) {
+  const auto descriptorNamed = [&](const fs::path& name) {
     const fs::path folder = fs::canonical(name.parent_path(), error);
-    if (error || std::ranges::find(folders, folder) == std::end(folders)) continue;
+    if (error || std::ranges::find(folders, folder) == std::end(folders)) return -1;
     const std::string number = name.filename().string();
     int descriptor = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), descriptor).ec == std::errc()) return descriptor;
+    return std::from_chars(number.data(), number.data() + number.size(), descriptor).ec == std::errc() ? descriptor : -1;
+  };
+  if (const int descriptor = descriptorNamed(file); descriptor >= 0) return descriptor;
+  for (const fs::path& name : links) {
+    if (const int descriptor = descriptorNamed(name); descriptor >= 0) return descriptor;
   }
   return -1;
 }
@@ -185,17 +189,17 @@ int connectTo(const fs::path& socketName) {
 
 /// A descriptor that writes to what the name leads to, no regular file: opened, or where it is a socket, which no open reaches, the
 /// process's own descriptor of it taken again, or a connection to the socket bound at the name. -1 with errno where there is none.
-int openStream(const fs::path& file, const std::vector<fs::path>& names, const struct stat& target) {
+int openStream(const fs::path& file, const std::vector<fs::path>& links, const struct stat& target) {
   const int opened = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
   if (opened >= 0 || !S_ISSOCK(target.st_mode)) return opened;
-  if (const int own = ownDescriptor(names); own >= 0) return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+  if (const int own = ownDescriptor(file, links); own >= 0) return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
   return connectTo(file);
 }
 
 /// A device, a pipe or a socket takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for
 /// a reader, and goes on waiting where a signal cuts it short; a reader that leaves before the last byte fails the write.
-void writeInPlace(const fs::path& file, const std::vector<fs::path>& names, const struct stat& target, std::string_view bytes) {
-  const int descriptor = openStream(file, names, target);
+void writeInPlace(const fs::path& file, const std::vector<fs::path>& links, const struct stat& target, std::string_view bytes) {
+  const int descriptor = openStream(file, links, target);
   if (descriptor < 0) cannotWrite(file, lastError());
   Failure failure;
   {
@@ -313,8 +317,8 @@ class MemoryFile {
 
 void writeWholeFile(const fs::path& file, std::string_view bytes) {
   // Through its links, to the file that they lead to, which may not be there yet; the links stay as they are.
-  const std::vector<fs::path> names = linksOf(file);
-  const fs::path& place = names.back();
+  const std::vector<fs::path> links = linksOf(file);
+  const fs::path& place = links.empty() ? file : links.back();
   const auto fail = [&](const std::string& cause) {
     cannotWrite(file, place == file ? cause : "it links to " + quote(place.string()) + ": " + cause);
   };
@@ -326,7 +330,7 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   if (!exists && errno != ENOENT) fail(lastError());
   if (exists && (old.st_mode & S_IFMT) == 0) cannotWrite(file, "it leads to no file, device, pipe or socket, which could take the bytes");
   // A folder too, which the system refuses to open to write.
-  if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, names, old, bytes);
+  if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, links, old, bytes);
   const bool writtenAgain = exists && S_ISREG(old.st_mode);
   if (writtenAgain && place != file) {
     // A descriptor's file that was removed, or made with no name, is not the one that the name its link gives leads to.
