@@ -322,6 +322,18 @@ TEST(WholeFile, IsWrittenWhereItsLinksLead) {
     ASSERT_NE(synced, made.rend());
     EXPECT_TRUE(fs::equivalent(synced->path, beside)) << synced->path;
   }
+  // The file that the links lead to is looked at through them and where they lead, and may be another's by the second look, as
+  // another writer gives it new bytes: it is written all the same. A folder of the same name as those of a process's descriptors is
+  // no such folder.
+  const ArtFolder folder;
+  folder.write("file", "old");
+  fs::create_directory(folder / "fd");
+  fs::create_symlink("../file", folder / "fd/3");
+  {
+    const support::SystemCalls calls({{"stat", 1, ENOENT}});
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(folder / "fd/3", "new"); }), "");
+  }
+  EXPECT_EQ(folder.read("file"), "new");
 }
 
 // A link that leads nowhere a file can be is refused in one line that says where it leads, and stays as it was.
@@ -1047,19 +1059,26 @@ TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
   EXPECT_TRUE(fs::is_symlink(file));
 }
 
+// Writers of one file at once each write it whole, by its own name or through a link to it, which each follows as the other gives
+// the file new bytes.
 TEST(WholeFile, WritersOfOneFileAtOnceEachWriteItWhole) {
-  const ArtFolder folder;
-  const std::string first(100000, 'a');
-  const std::string second(50000, 'b');
-  const auto write = [&](const std::string& bytes) {
-    for (int time = 0; time < 50; ++time) sdl::writeWholeFile(folder.path() / "file", bytes);
-  };
-  std::thread other(write, second);
-  EXPECT_NO_THROW(write(first));
-  other.join();
-  const std::string written = folder.read("file");
-  EXPECT_TRUE(written == first || written == second);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  for (const bool throughALink : {false, true}) {
+    SCOPED_TRACE(throughALink ? "through a link" : "by its name");
+    const ArtFolder folder;
+    if (throughALink) fs::create_symlink("file", folder / "link");
+    const fs::path name = folder / (throughALink ? "link" : "file");
+    const std::string first(100000, 'a');
+    const std::string second(50000, 'b');
+    const auto write = [&](const std::string& bytes) {
+      for (int time = 0; time < 50; ++time) sdl::writeWholeFile(name, bytes);
+    };
+    std::thread other([&] { EXPECT_NO_THROW(write(second)); });
+    EXPECT_NO_THROW(write(first));
+    other.join();
+    const std::string written = folder.read("file");
+    EXPECT_TRUE(written == first || written == second);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), throughALink ? 2 : 1);
+  }
 }
 
 TEST(WholeFile, APictureIsTheImageLibrarysOwn) {

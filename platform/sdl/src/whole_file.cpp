@@ -148,15 +148,30 @@ std::vector<fs::path> linksOf(const fs::path& file) {
   }
 }
 
-/// The process's own descriptor that `file` or one of the names that its links lead to is, as the system's folders of the process's
-/// descriptors name them (/dev/fd, /dev/stdout and /proc/self/fd lead there); -1 where there is none. A name past one of them is
-/// what the descriptor's link gives, which names no descriptor, so the one found is the one that `file` leads to.
+/// The folder, as the system names it, in which the name lies, where it is one of the system's folders of what processes hold, such as
+/// /proc/P/fd and /proc/P/task/T/fd, where /dev/fd, /dev/stdout and /proc/self/fd lead: a link there leads to what the process
+/// holds, a descriptor or a mapped file, whatever name it gives.
+std::optional<fs::path> processFolderOf(const fs::path& name) {
+  std::error_code error;
+  fs::path folder = fs::canonical(name.parent_path(), error);
+  if (error || !folder.native().starts_with("/proc/")) return std::nullopt;
+  return folder;
+}
+
+/// Whether `file` or one of the names that its links lead to lies in a folder of what a process holds.
+bool throughAProcess(const fs::path& file, const std::vector<fs::path>& links) {
+  return processFolderOf(file) || std::ranges::any_of(links, [](const fs::path& name) { return processFolderOf(name).has_value(); });
+}
+
+/// The process's own descriptor that `file` or one of the names that its links lead to is, as /proc/self/fd names it; -1 where there
+/// is none. A name past one
+/// of them is what the descriptor's link gives, which names no descriptor, so the one found is the one that `file` leads to.
 int ownDescriptor(const fs::path& file, const std::vector<fs::path>& links) {
   std::error_code error;
   const fs::path folders[] = {fs::canonical("/proc/self/fd", error), fs::canonical("/proc/thread-self/fd", error)};
   const auto descriptorNamed = [&](const fs::path& name) {
-    const fs::path folder = fs::canonical(name.parent_path(), error);
-    if (error || std::ranges::find(folders, folder) == std::end(folders)) return -1;
+    const std::optional<fs::path> folder = processFolderOf(name);
+    if (!folder || std::ranges::find(folders, *folder) == std::end(folders)) return -1;
     const std::string number = name.filename().string();
     int descriptor = 0;
     return std::from_chars(number.data(), number.data() + number.size(), descriptor).ec == std::errc() ? descriptor : -1;
@@ -333,9 +348,11 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, links, old, bytes);
   const bool writtenAgain = exists && S_ISREG(old.st_mode);
   if (writtenAgain && place != file) {
-    // A descriptor's file that was removed, or made with no name, is not the one that the name its link gives leads to.
+    // A descriptor's file that was removed, or made with no name, is not the one that the name its link gives leads to. Through
+    // links of the user's own, another writer gave the file new bytes between the two looks, and it is written as the others are.
     struct stat there {};
-    if (untilDone([&] { return ::stat(place.c_str(), &there); }) != 0 || there.st_dev != old.st_dev || there.st_ino != old.st_ino)
+    if ((untilDone([&] { return ::stat(place.c_str(), &there); }) != 0 || there.st_dev != old.st_dev || there.st_ino != old.st_ino) &&
+        throughAProcess(file, links))
       cannotWrite(file, "it leads to a file that has no name, which cannot be written whole");
   }
 
