@@ -163,7 +163,7 @@ void Button::draw(Painter& painter) const {
     if (state() == State::disabled) ofState = picture(1).get();
     drawPicture(painter, ofState ? *ofState : *frame());
   }
-  if (caption_) painter.embed(*caption_, size().centre());
+  if (caption_) painter.embed(*caption_, captionOrigin());
 }
 
 CheckBoxImages CheckBox::images() const {

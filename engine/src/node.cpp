@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/button.h"
 #include "engine/scene.h"
 #include "node_access.h"
 #include "reach.h"
@@ -430,11 +431,21 @@ Rect Node::placedBoundingBox() const {
 
 Rect ChildPlacer::boundingBoxAt(const Node& node, Vec2 position) { return node.footprint().boxAt(position); }
 
+const Node& Node::drawerOfPart() const { return Reach::drawerOf(*this); }
+
+Node& Node::heldPart() const { return Reach::partOf(*this); }
+
+Vec2 Node::partOrigin() const { return Reach::hostOf(*this).captionOrigin(); }
+
 Transform Node::toAncestor(const Node* ancestor) const {
   Transform map;
-  for (const Node* node = this; node && node != ancestor; node = node->parent_) {
+  for (const Node* node = this; node && node != ancestor;) {
     map = node->toParent() * map;
-    if (const auto shift = node->parent_ ? node->parent_->scrollShift() : std::nullopt) map = Transform::translation(*shift) * map;
+    const Node* const up = node->above();
+    // A part's parent space lies where the node that draws it puts it.
+    if (up && !node->parent_) map = Transform::translation(node->partOrigin()) * map;
+    if (const auto shift = up ? up->scrollShift() : std::nullopt) map = Transform::translation(*shift) * map;
+    node = up;
   }
   return map;
 }
@@ -442,17 +453,19 @@ Transform Node::toAncestor(const Node* ancestor) const {
 bool Node::isHitAt(Vec2 scenePoint) const {
   // The maps are multiplied from the top down, as the walks that draw and touch multiply them, so that each node and scroll view on
   // the way is asked with the map that they ask it with. The way down is kept on the stack as deep as the running scene reaches.
+  // A part is drawn where the node that draws it embeds it, and what it holds below that, as the walks find them.
   std::size_t depth = 0;
-  for (const Node* node = this; node; node = node->parent_) ++depth;
+  for (const Node* node = this; node; node = node->above()) ++depth;
   std::array<const Node*, maxDepth + 1> onStack;  // filled as far as it is read
   std::vector<const Node*> deeper;
   if (depth > onStack.size()) deeper.resize(depth);
   const std::span<const Node*> way = deeper.empty() ? std::span(onStack).first(depth) : std::span(deeper);
   std::size_t level = depth;
-  for (const Node* node = this; node; node = node->parent_) way[--level] = node;
+  for (const Node* node = this; node; node = node->above()) way[--level] = node;
 
   Transform map;
   for (const Node* node : way) {
+    if (!node->parent_ && node->isPart_) map = map * Transform::translation(node->partOrigin());
     map = map * node->toParent();
     if (node == this) return holds(*node, map, scenePoint);
     if (const std::optional<Vec2> shift = node->scrollShift()) {
@@ -464,17 +477,11 @@ bool Node::isHitAt(Vec2 scenePoint) const {
 }
 
 bool Node::isShown() const {
-  for (const Node* node = this;;) {
+  // A part is shown where the node that draws it is.
+  for (const Node* node = this; node; node = node->above()) {
     if (!node->visible_) return false;
-    if (node->parent_) {
-      node = node->parent_;
-    } else if (node->isPart_) {
-      // A part is shown where the node that draws it is.
-      node = &Reach::drawerOf(*node);
-    } else {
-      return true;
-    }
   }
+  return true;
 }
 
 void Node::addUpdate(UpdateHandler handler) {

@@ -1,6 +1,6 @@
 // A button's caption lies a level below its button, as a child would: no addition makes a cycle through one, by any way that
-// `addChild` takes, the running scene counts it as a level, it joins and leaves with its button, and a caption that cannot be made
-// leaves the button as it was.
+// `addChild` takes, the running scene counts it as a level, it joins and leaves with its button, a caption that cannot be made
+// leaves the button as it was, and every node within one is hit, touched and mapped where the button draws it.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "engine/text_field.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
 
@@ -308,6 +309,221 @@ TEST_F(Captions, ACaptionThatCannotBeMadeLeavesTheButtonAsItWas) {
         scene.removeAllChildren();
       }
       EXPECT_TRUE(made);
+    }
+  }
+}
+
+/// A node within a button's caption, found in the draw list by the colour of a layer that covers its box.
+struct Sought {
+  /// The node, and the button whose caption holds it or the list that holds it.
+  Node* node = nullptr;
+  Button* holder = nullptr;
+  Colour mark;
+  /// What it has heard: taps or clicks, the phases of its touch, and for a text field whether it took the keyboard.
+  int taps = 0;
+  std::vector<Touch::Phase> phases;
+};
+
+/// Covers the node's box with a layer of that colour, drawn with it and taking no touch.
+void markBox(Node& node, Colour colour) {
+  auto layer = std::make_unique<ColourLayer>();
+  layer->setAnchor({0, 0});
+  layer->setSize(node.size());
+  layer->setColour(colour);
+  node.addChild(std::move(layer));
+}
+
+/// A button of 300 by 160 whose click is counted, captioned.
+std::unique_ptr<Button> countedButton(Size size, int& clicks) {
+  auto button = std::make_unique<Button>();
+  button->setButtonSize(size);
+  button->setCaptionText("出售");
+  button->onClick([&clicks] { ++clicks; });
+  return button;
+}
+
+/// The upright box of the quad of that colour, drawn without a frame, and whether there is one.
+std::optional<Rect> drawnBox(const DrawList& list, Colour colour) {
+  std::optional<Rect> found;
+  for (const auto& item : list) {
+    const auto* quad = std::get_if<Quad>(&item);
+    if (!quad || quad->frame || !(quad->colour == colour)) continue;
+    Rect box{quad->corners[0].x, quad->corners[0].y};
+    for (const Vec2 corner : quad->corners) box = box.united({corner.x, corner.y});
+    found = box;
+  }
+  return found;
+}
+
+// A node within a caption is found where the painter draws it, as every node of the scene is: whatever kind it is, however deep it
+// lies in the caption, wherever the button is, in the scene or outside it. It holds a point of where it is drawn and none beside it,
+// its map to the scene takes its box there and back, and in the scene a touch there is its own: its tap, a button's click, its own
+// touch's phases, a text field's focus, a click on the first of 2,000 rows, the button that holds it taking none; a touch beside it
+// is that button's.
+TEST_F(Captions, ANodeWithinACaptionIsFoundWhereItIsDrawn) {
+  enum class Host : std::uint8_t { inScene, turnedPanel, scrolledList, caption };
+  enum class Within : std::uint8_t { caption, movedPanel, innerCaption };
+  enum class Kind : std::uint8_t { layer, button, node, field, listRow };
+  const std::pair<Host, const char*> hosts[] = {{Host::inScene, "in the scene"},
+                                                {Host::turnedPanel, "in a turned, scaled panel"},
+                                                {Host::scrolledList, "a row of a scrolled list"},
+                                                {Host::caption, "in another button's caption"}};
+  const std::pair<Within, const char*> withins[] = {
+      {Within::caption, "in its caption"}, {Within::movedPanel, "in a moved panel"}, {Within::innerCaption, "in an inner caption"}};
+  const std::pair<Kind, const char*> kinds[] = {{Kind::layer, "a layer that taps"},
+                                                {Kind::button, "a button"},
+                                                {Kind::node, "a node that hears its touch"},
+                                                {Kind::field, "a text field"},
+                                                {Kind::listRow, "the first of 2,000 rows"}};
+  constexpr Colour mark{200, 10, 20};
+  for (const auto& [host, hostName] : hosts) {
+    for (const auto& [within, withinName] : withins) {
+      for (const auto& [kind, kindName] : kinds) {
+        for (const bool running : {true, false}) {
+          SCOPED_TRACE(std::string(kindName) + ", " + withinName + ", the button " + hostName + (running ? ", running" : ""));
+          int hostClicks = 0;
+          int outerClicks = 0;
+          Sought sought;
+          // The button, and where it lies.
+          std::unique_ptr<Button> made = countedButton({300, 160}, hostClicks);
+          Button* const button = made.get();
+          std::unique_ptr<Node> top;
+          if (host == Host::inScene) {
+            made->setPosition({300, 200});
+            top = std::move(made);
+          } else if (host == Host::turnedPanel) {
+            auto panel = std::make_unique<Panel>();
+            panel->setSize({500, 500});
+            panel->setPosition({480, 320});
+            panel->setRotation(90);
+            panel->setScale({1.5, 1.5});
+            made->setPosition({250, 200});
+            panel->addChild(std::move(made));
+            top = std::move(panel);
+          } else if (host == Host::scrolledList) {
+            auto list = std::make_unique<ListView>();
+            list->setSize({400, 400});
+            list->setPosition({480, 320});
+            list->addChild(countedButton({300, 160}, outerClicks));
+            list->addChild(std::move(made));
+            list->addChild(countedButton({300, 160}, outerClicks));
+            list->scrollTo(60);
+            top = std::move(list);
+          } else {
+            std::unique_ptr<Button> outer = countedButton({600, 400}, outerClicks);
+            outer->setPosition({480, 320});
+            made->setPosition({10, -5});
+            outer->caption()->addChild(std::move(made));
+            top = std::move(outer);
+          }
+          // Where the node lies in the button's caption.
+          Node* place = button->caption();
+          sought.holder = button;
+          if (within == Within::movedPanel) {
+            place = place->addChild(std::make_unique<Panel>());
+            place->setPosition({-40, 12});
+            place->setScale({0.5, 2});
+          } else if (within == Within::innerCaption) {
+            std::unique_ptr<Button> inner = countedButton({160, 100}, outerClicks);
+            inner->setPosition({25, -10});
+            sought.holder = inner.get();
+            place = place->addChild(std::move(inner))->caption();
+          }
+          // The node itself, 20 by 20 off the centre of what holds it, marked.
+          std::unique_ptr<Node> node;
+          if (kind == Kind::layer) {
+            auto layer = std::make_unique<ColourLayer>();
+            layer->setColour(mark);
+            layer->onTap([&sought] { ++sought.taps; });
+            node = std::move(layer);
+          } else if (kind == Kind::button) {
+            auto inner = std::make_unique<Button>();
+            inner->setButtonSize({20, 20});
+            inner->onClick([&sought] { ++sought.taps; });
+            node = std::move(inner);
+          } else if (kind == Kind::node) {
+            node = std::make_unique<Node>();
+            node->onTouch([&sought](const Touch& touch) { sought.phases.push_back(touch.phase); });
+          } else if (kind == Kind::field) {
+            node = std::make_unique<TextField>();
+          } else {
+            node = std::make_unique<Node>();
+          }
+          node->setSize({20, 20});
+          if (kind != Kind::layer) markBox(*node, mark);
+          node->setPosition({-30, 4});
+          sought.node = place->addChild(std::move(node));
+          if (kind == Kind::listRow) {
+            auto list = std::make_unique<ListView>();
+            // Its first row where the node was.
+            list->setSize({20, 60});
+            list->setPosition({-30, -36});
+            for (int row = 0; row < 2000; ++row) {
+              auto rowButton = std::make_unique<Button>();
+              rowButton->setButtonSize({20, 20});
+              if (row == 0) {
+                rowButton->onClick([&sought] { ++sought.taps; });
+                markBox(*rowButton, mark);
+                sought.node = rowButton.get();
+              }
+              list->addChild(std::move(rowButton));
+            }
+            // The list stands in the place of the node, which is taken out.
+            (void)place->children()[0]->removeFromParent();
+            place->addChild(std::move(list));
+          }
+
+          Node* root = nullptr;
+          if (running) {
+            root = scene.addChild(std::move(top));
+          } else {
+            root = top.get();
+          }
+          Painter painter;
+          const DrawList& list = running ? scene.paint() : painter.paint(*root);
+          const std::optional<Rect> drawn = drawnBox(list, mark);
+          ASSERT_TRUE(drawn.has_value());
+          const Vec2 centre{drawn->x + drawn->width / 2, drawn->y + drawn->height / 2};
+          const Vec2 beside{drawn->maxX() + 3, centre.y};
+          EXPECT_TRUE(sought.node->isHitAt(centre));
+          EXPECT_FALSE(sought.node->isHitAt(beside));
+          EXPECT_FALSE(sought.node->isHitAt({drawn->x - 3, centre.y}));
+          // To the scene, or the space that holds the tree, and back.
+          const Transform toScene = sought.node->toAncestor();
+          const Rect mapped = toScene.bounds(Rect::of(sought.node->size()));
+          for (const auto& [ends, drawnEnds] : {std::pair{Vec2{mapped.x, mapped.y}, Vec2{drawn->x, drawn->y}},
+                                                std::pair{Vec2{mapped.maxX(), mapped.maxY()}, Vec2{drawn->maxX(), drawn->maxY()}}}) {
+            EXPECT_NEAR(ends.x, drawnEnds.x, 0.01);
+            EXPECT_NEAR(ends.y, drawnEnds.y, 0.01);
+          }
+          const Vec2 back = toScene.invert(centre);
+          EXPECT_NEAR(back.x, 10, 0.01);
+          EXPECT_NEAR(back.y, 10, 0.01);
+          // Mapped to an ancestor that lies above the caption, as to the scene from there.
+          const Transform toHolder = sought.node->toAncestor(sought.holder);
+          const Transform viaHolder = sought.holder->toAncestor() * toHolder;
+          EXPECT_NEAR(viaHolder({10, 10}).x, centre.x, 0.01);
+          EXPECT_NEAR(viaHolder({10, 10}).y, centre.y, 0.01);
+          EXPECT_TRUE(sought.node->isShown());
+          sought.holder->setVisible(false);
+          EXPECT_FALSE(sought.node->isShown());
+          sought.holder->setVisible(true);
+          if (!running) continue;
+
+          const int holderClicks = sought.holder == button ? 0 : outerClicks;
+          tap(centre);
+          EXPECT_EQ(sought.taps, kind == Kind::node || kind == Kind::field ? 0 : 1);
+          EXPECT_EQ(sought.phases, kind == Kind::node ? std::vector<Phase>({Phase::began, Phase::ended}) : std::vector<Phase>());
+          EXPECT_EQ(scene.focusedField(), kind == Kind::field ? sought.node : nullptr);
+          EXPECT_EQ(hostClicks + outerClicks, holderClicks);
+          tap(beside);
+          EXPECT_EQ(sought.taps, kind == Kind::node || kind == Kind::field ? 0 : 1);
+          EXPECT_EQ(sought.phases.size(), kind == Kind::node ? 2U : 0U);
+          EXPECT_EQ(scene.focusedField(), nullptr);
+          EXPECT_EQ(sought.holder == button ? hostClicks : outerClicks - holderClicks, 1);
+          scene.removeAllChildren();
+        }
+      }
     }
   }
 }
