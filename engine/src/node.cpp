@@ -201,6 +201,9 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
 std::size_t Node::checkAdoption(const Node& child) const {
   if (child.parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
   if (&child == this) throw std::invalid_argument("addChild was given the node itself");
+  // A scene is the top of its own tree, whose walks it bounds as it runs: within another tree it would run in none.
+  if (child.scene_ == &child)
+    throw std::invalid_argument("addChild was given a scene, which is the top of its own tree and no node's child");
   // Its pictures are in its own engine's frame cache, and its handlers may hold that engine's widgets. As every node's children are
   // of its own engine, so is each node of a scene.
   if (child.engine_ != engine_) throw otherEngine();

@@ -385,8 +385,9 @@ class Node {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
     // A part, which has an ancestor but no parent, takes its children by the checks, and so does every node within one: the one bit
     // that this node's tests read holds the child from the short way wherever it could be a button whose caption holds this node.
-    return (bits(child.parent_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 && &child != this &&
-           !watchesChildren_ && !reachKnown_ && !isPart_;
+    // A child in a scene, which has no parent, is a scene itself, which the checks refuse.
+    return (bits(child.parent_) | bits(child.scene_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 &&
+           &child != this && !watchesChildren_ && !reachKnown_ && !isPart_;
   }
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
   /// is still the caller's, and is null otherwise.
