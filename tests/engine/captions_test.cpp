@@ -313,6 +313,70 @@ TEST_F(Captions, ACaptionThatCannotBeMadeLeavesTheButtonAsItWas) {
   }
 }
 
+/// A node whose `childAdded` refuses every child.
+class Refusing final : public Node {
+  void childAdded(Node& /*child*/) override { throw std::runtime_error("refused"); }
+};
+
+// A node that leaves a caption, taken out or handed back by a refusing `childAdded` within it, is a node of no caption: it is shown
+// as its own flag says, hit and painted where it lies, and joins the scene as any node.
+TEST_F(Captions, ANodeThatLeavesACaptionIsOfNoCaption) {
+  for (const bool refused : {false, true}) {
+    for (const bool running : {false, true}) {
+      SCOPED_TRACE(std::string(refused ? "handed back" : "taken out") + (running ? ", running" : ""));
+      auto made = std::make_unique<Button>();
+      made->setCaptionText("出售");
+      Node* const place = made->caption()->addChild(refused ? std::make_unique<Refusing>() : std::make_unique<Node>());
+      Button* const button = running ? scene.addChild(std::move(made)) : made.get();
+      auto label = std::make_unique<Label>(Literal("购买"));
+      label->setAnchor({0, 0});
+      Label* const given = label.get();
+      if (refused) {
+        EXPECT_THROW(place->addChild(std::move(label)), std::runtime_error);
+      } else {
+        place->addChild(std::move(label));
+        label.reset(static_cast<Label*>(given->removeFromParent().release()));
+      }
+      ASSERT_EQ(label.get(), given);
+      button->setVisible(false);
+      EXPECT_TRUE(label->isShown());
+      EXPECT_TRUE(label->isHitAt({1, 1}));
+      EXPECT_EQ(label->toAncestor()({1, 1}), (Vec2{1, 1}));
+      Painter painter;
+      EXPECT_EQ(painter.paint(*label).size(), 1U);
+      Label* const joined = scene.addChild(std::move(label));
+      EXPECT_TRUE(joined->isRunning());
+      joined->setVisible(false);
+      EXPECT_FALSE(joined->isShown());
+      scene.removeAllChildren();
+    }
+  }
+}
+
+// Outside the scene, a list is painted whose rows reach `Node::maxDepth` levels below it, a caption counted a level below its
+// button, and refused with one more, whether that row is in view or far out of it.
+TEST_F(Captions, APaintedListCountsACaptionAsALevel) {
+  for (const bool inView : {false, true}) {
+    for (const std::size_t past : {0U, 1U}) {
+      SCOPED_TRACE(std::string(inView ? "in view" : "out of view") + (past ? ", a level past the bound" : ", at the bound"));
+      ListView list;
+      list.setSize({100, 100});
+      if (!inView) put(list, {0, 0, 100, 5000});
+      // The row at a level below the list, its nodes below it, the button's caption below the deepest.
+      Node* const row = put<Node>(list, {0, 0, 100, 10});
+      Node* const deepest = chainBelow(*row, Node::maxDepth - 3 + past);
+      auto* button = deepest->addChild(std::make_unique<Button>());
+      button->setCaptionText("出售");
+      Painter painter;
+      if (past == 0) {
+        EXPECT_NO_THROW((void)painter.paint(list));
+      } else {
+        EXPECT_THROW((void)painter.paint(list), std::invalid_argument);
+      }
+    }
+  }
+}
+
 /// A node within a button's caption, found in the draw list by the colour of a layer that covers its box.
 struct Sought {
   /// The node, and the button whose caption holds it or the list that holds it.

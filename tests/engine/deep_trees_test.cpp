@@ -107,6 +107,16 @@ const Shape shapes[] = {
        view->addChild(captionsOf(levels - 1, deepest));
        return view;
      }},
+    {"InACaptionOfAButtonWithAChild",
+     [](std::size_t levels, Node*& deepest) -> std::unique_ptr<Node> {
+       auto view = std::make_unique<ScrollView>();
+       view->setSize({100, 100});
+       auto* button = view->addChild(std::make_unique<Button>());
+       button->addChild(std::make_unique<Node>());
+       button->setCaptionText("出售");
+       button->caption()->addChild(chainOf(levels - 3, deepest));
+       return view;
+     }},
     {"AfterAShallowRow",
      [](std::size_t levels, Node*& deepest) -> std::unique_ptr<Node> {
        auto view = std::make_unique<ScrollView>();
