@@ -313,6 +313,33 @@ TEST_F(Captions, ACaptionThatCannotBeMadeLeavesTheButtonAsItWas) {
   }
 }
 
+// A node within a caption hears its touch as the button does: taken out with the button and put back, or hidden with it, before the
+// touch ends, it hears the end as a cancel.
+TEST_F(Captions, ANodeWithinACaptionLeavesItsTouchWithItsButton) {
+  for (const bool putBack : {true, false}) {
+    SCOPED_TRACE(putBack ? "taken out and put back" : "hidden");
+    auto made = std::make_unique<Button>();
+    made->setButtonSize({100, 100});
+    made->setPosition({300, 200});
+    made->setCaptionText("出售");
+    Node* const panel = made->caption()->addChild(std::make_unique<Panel>());
+    Node* const node = put<Node>(*panel, {0, 0, 20, 20});
+    std::vector<Touch::Phase> phases;
+    node->onTouch([&phases](const Touch& touch) { phases.push_back(touch.phase); });
+    Button* const button = scene.addChild(std::move(made));
+    const Vec2 point = node->toAncestor()({10, 10});
+    scene.touch({Phase::began, point});
+    if (putBack) {
+      scene.addChild(button->removeFromParent());
+    } else {
+      button->setVisible(false);
+    }
+    scene.touch({Phase::ended, point});
+    EXPECT_EQ(phases, (std::vector<Touch::Phase>{Phase::began, Phase::cancelled}));
+    scene.removeAllChildren();
+  }
+}
+
 /// A node whose `childAdded` refuses every child.
 class Refusing final : public Node {
   void childAdded(Node& /*child*/) override { throw std::runtime_error("refused"); }
@@ -448,6 +475,8 @@ TEST_F(Captions, ANodeWithinACaptionIsFoundWhereItIsDrawn) {
           int hostClicks = 0;
           int outerClicks = 0;
           Sought sought;
+          /// The nearest list that holds the node, which a drag on it scrolls.
+          ScrollView* nearest = nullptr;
           // The button, and where it lies.
           std::unique_ptr<Button> made = countedButton({300, 160}, hostClicks);
           Button* const button = made.get();
@@ -472,6 +501,7 @@ TEST_F(Captions, ANodeWithinACaptionIsFoundWhereItIsDrawn) {
             list->addChild(std::move(made));
             list->addChild(countedButton({300, 160}, outerClicks));
             list->scrollTo(60);
+            nearest = list.get();
             top = std::move(list);
           } else {
             std::unique_ptr<Button> outer = countedButton({600, 400}, outerClicks);
@@ -532,6 +562,7 @@ TEST_F(Captions, ANodeWithinACaptionIsFoundWhereItIsDrawn) {
               }
               list->addChild(std::move(rowButton));
             }
+            nearest = list.get();
             // The list stands in the place of the node, which is taken out.
             (void)place->children()[0]->removeFromParent();
             place->addChild(std::move(list));
@@ -585,6 +616,15 @@ TEST_F(Captions, ANodeWithinACaptionIsFoundWhereItIsDrawn) {
           EXPECT_EQ(sought.phases.size(), kind == Kind::node ? 2U : 0U);
           EXPECT_EQ(scene.focusedField(), nullptr);
           EXPECT_EQ(sought.holder == button ? hostClicks : outerClicks - holderClicks, 1);
+          // A drag that begins on the node scrolls the nearest list around it, as far as the finger goes along it.
+          if (nearest) {
+            nearest->setBounces(true);
+            const float before = nearest->scrolled();
+            scene.touch({Phase::began, centre});
+            scene.touch({Phase::moved, {centre.x + 40, centre.y + 40}});
+            scene.touch({Phase::ended, {centre.x + 40, centre.y + 40}});
+            EXPECT_NE(nearest->scrolled(), before);
+          }
           scene.removeAllChildren();
         }
       }
