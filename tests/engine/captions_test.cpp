@@ -639,9 +639,11 @@ struct Place {
   int of = -1;
 };
 
-/// A few buttons, panels, lists and labels, added to each other, to captions and to the scene, taken out, given captions and hidden at
-/// random: `addChild` refuses exactly what a small model of the links refuses, for its reason, and every node's parent, whether it
-/// runs and whether it is shown are the model's.
+/// A few buttons, panels, lists and labels, added to each other, to captions and to the scene, taken out, given captions, hidden and
+/// touched at random, the touches' phases among the other steps: `addChild` refuses exactly what a small model of the links refuses,
+/// for its reason, and every node's parent, whether it runs and whether it is shown are the model's. A touch begins on every node of
+/// the scene that is shown and hit at its point, none swallowing it, within a caption or not, and each of them hears it end, or
+/// hears it cancelled if the node has left the scene since, as the model's links say.
 TEST_F(Captions, RandomAdditionsKeepATree) {
   constexpr int count = 9;
   for (unsigned seed = 1; seed <= 150; ++seed) {
@@ -659,6 +661,18 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
       if (id % 4 == 3) owned[id] = std::make_unique<Label>(Literal("出售"));
       nodes[id] = owned[id].get();
     }
+    std::vector<std::vector<Touch::Phase>> heard(count);
+    for (int id = 0; id < count; ++id) {
+      if (id % 4 == 0) static_cast<Button*>(nodes[id])->setButtonSize({120, 60});
+      if (id % 4 == 1 || id % 4 == 2) nodes[id]->setSize({150, 100});
+      nodes[id]->setPosition({static_cast<float>(pick(200)), static_cast<float>(pick(200))});
+      nodes[id]->setSwallowsTouches(false);
+      nodes[id]->onTouch([&heard, id](const Touch& touch) { heard[id].push_back(touch.phase); });
+    }
+    /// The touch under way: its point, the nodes that it began on, and which of them have left the scene since.
+    std::optional<Vec2> touching;
+    std::vector<bool> touched(count);
+    std::vector<bool> left(count);
     const auto button = [&nodes](int id) { return id % 4 == 0 ? static_cast<Button*>(nodes[id]) : nullptr; };
     /// The node that a place's node lies below, in the model: -1 for none or the scene.
     const auto up = [&places](int id) {
@@ -673,10 +687,42 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
         if (id == above) return true;
       return false;
     };
+    const auto runs = [&](int id) { return places[top(id)].kind == Place::Kind::scene; };
+    const auto shows = [&](int id) {
+      for (int above = id; above >= 0; above = up(above))
+        if (!visible[above]) return false;
+      return true;
+    };
     std::vector<std::string> steps;
     for (int step = 0; step < 300; ++step) {
       const int id = pick(count);
-      const int action = pick(10);
+      const int action = pick(12);
+      // A touch lasts some steps, so that nodes leave and come back meanwhile.
+      if (action == 11 || (action == 10 && !touching)) {
+        if (!touching) {
+          touching = Vec2{static_cast<float>(pick(400)), static_cast<float>(pick(400))};
+          steps.push_back("touch at " + testing::PrintToString(*touching));
+          scene.touch({Phase::began, *touching});
+          for (int checked = 0; checked < count; ++checked) {
+            touched[checked] = runs(checked) && shows(checked) && nodes[checked]->isHitAt(*touching);
+            left[checked] = false;
+            EXPECT_EQ(heard[checked], touched[checked] ? std::vector<Touch::Phase>{Phase::began} : std::vector<Touch::Phase>())
+                << checked << testing::PrintToString(steps);
+            heard[checked].clear();
+          }
+        } else {
+          steps.push_back("end the touch");
+          scene.touch({Phase::ended, *touching});
+          for (int checked = 0; checked < count; ++checked) {
+            const Touch::Phase end = left[checked] || !shows(checked) ? Phase::cancelled : Phase::ended;
+            EXPECT_EQ(heard[checked], touched[checked] ? std::vector<Touch::Phase>{end} : std::vector<Touch::Phase>())
+                << checked << testing::PrintToString(steps);
+            heard[checked].clear();
+          }
+          touching.reset();
+        }
+        continue;
+      }
       if (action < 6) {
         // An addition to a node, to a caption, or to the scene.
         const int into = pick(count + 1);
@@ -705,6 +751,10 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
         }
       } else if (action < 8) {
         steps.push_back("remove " + std::to_string(id));
+        // What the node holds leaves the scene with it, within captions too.
+        if (runs(id)) {
+          for (int within = 0; within < count; ++within) left[within] = left[within] || isAbove(id, within);
+        }
         std::unique_ptr<Node> taken = nodes[id]->removeFromParent();
         EXPECT_EQ(taken.get(), places[id].kind == Place::Kind::none ? nullptr : nodes[id]);
         if (taken) owned[id] = std::move(taken);
@@ -738,6 +788,7 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
       }
       (void)scene.paint();
     }
+    if (touching) scene.touch({Phase::cancelled, *touching});
     scene.removeAllChildren();
   }
 }
