@@ -139,9 +139,11 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
         walkPart(node, drawn);
       if (NodeAccess::Touching::takesTouches(node)) take(node, drawn);
     }
-    /// A part is drawn over the node that draws it, where the node embeds it, and is touched there before the node.
+    /// A part is drawn over the node that draws it, where the node embeds it, and is touched there before the node. Most are captions
+    /// that hold nothing and take no touch, which nothing of the walk can find.
     void walkPart(Node& holder, const Painter::State& drawn) {
       Node& part = NodeAccess::Touching::partOf(holder);
+      if (part.children().empty() && !NodeAccess::Touching::takesTouches(part)) return;
       const Painter::State within{drawn.transform * Transform::translation(NodeAccess::Touching::partOrigin(part)), drawn.opacity,
                                   drawn.clip};
       painter.walk<true>(part, within, *this);
@@ -164,21 +166,21 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
   // it, so that each is looked for above the one before: an ancestor of that one is one of the swallower's, and the way up is walked
   // once in all.
   const Node* kept = nullptr;
-  // Whether the node lies within the other, a caption within its button.
-  const auto isAncestor = [](const Node& ancestor, const Node& node) {
-    for (const Node* above = NodeAccess::Touching::above(node); above; above = NodeAccess::Touching::above(*above)) {
-      if (above == &ancestor) return true;
-    }
-    return false;
-  };
   std::size_t taking = 0;
   for (Node* node : hits_) {
-    if (kept && !(node->scrollShift() && isAncestor(*node, *kept))) continue;
+    if (kept && !(node->scrollShift() && liesWithin(*kept, *node))) continue;
     hits_[taking++] = node;
     if (kept || node->swallowsTouches()) kept = node;
   }
   hits_.resize(taking);
   return hits_;
+}
+
+bool Scene::liesWithin(const Node& node, const Node& ancestor) {
+  for (const Node* above = NodeAccess::Touching::above(node); above; above = NodeAccess::Touching::above(*above)) {
+    if (above == &ancestor) return true;
+  }
+  return false;
 }
 
 TextField* Scene::focusedField() const {

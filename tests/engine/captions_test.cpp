@@ -313,30 +313,34 @@ TEST_F(Captions, ACaptionThatCannotBeMadeLeavesTheButtonAsItWas) {
   }
 }
 
-// A node within a caption hears its touch as the button does: taken out with the button and put back, or hidden with it, before the
-// touch ends, it hears the end as a cancel.
+// A node within a caption, or a caption that holds nothing, hears its touch as the button does: a tap on it is its own, and taken
+// out with the button and put back, or hidden with it, before the touch ends, it hears the end as a cancel.
 TEST_F(Captions, ANodeWithinACaptionLeavesItsTouchWithItsButton) {
-  for (const bool putBack : {true, false}) {
-    SCOPED_TRACE(putBack ? "taken out and put back" : "hidden");
-    auto made = std::make_unique<Button>();
-    made->setButtonSize({100, 100});
-    made->setPosition({300, 200});
-    made->setCaptionText("出售");
-    Node* const panel = made->caption()->addChild(std::make_unique<Panel>());
-    Node* const node = put<Node>(*panel, {0, 0, 20, 20});
-    std::vector<Touch::Phase> phases;
-    node->onTouch([&phases](const Touch& touch) { phases.push_back(touch.phase); });
-    Button* const button = scene.addChild(std::move(made));
-    const Vec2 point = node->toAncestor()({10, 10});
-    scene.touch({Phase::began, point});
-    if (putBack) {
-      scene.addChild(button->removeFromParent());
-    } else {
-      button->setVisible(false);
+  for (const bool caption : {false, true}) {
+    for (const bool putBack : {true, false}) {
+      SCOPED_TRACE(std::string(caption ? "the caption" : "a node in it") + (putBack ? ", taken out and put back" : ", hidden"));
+      auto made = std::make_unique<Button>();
+      made->setButtonSize({100, 100});
+      made->setPosition({300, 200});
+      made->setCaptionText("出售");
+      Node* const node = caption ? static_cast<Node*>(made->caption()) : put<Node>(*put(*made->caption()), {0, 0, 20, 20});
+      std::vector<Touch::Phase> phases;
+      node->onTouch([&phases](const Touch& touch) { phases.push_back(touch.phase); });
+      Button* const button = scene.addChild(std::move(made));
+      const Vec2 point = node->toAncestor()({5, 5});
+      tap(point);
+      EXPECT_EQ(phases, (std::vector<Touch::Phase>{Phase::began, Phase::ended}));
+      phases.clear();
+      scene.touch({Phase::began, point});
+      if (putBack) {
+        scene.addChild(button->removeFromParent());
+      } else {
+        button->setVisible(false);
+      }
+      scene.touch({Phase::ended, point});
+      EXPECT_EQ(phases, (std::vector<Touch::Phase>{Phase::began, Phase::cancelled}));
+      scene.removeAllChildren();
     }
-    scene.touch({Phase::ended, point});
-    EXPECT_EQ(phases, (std::vector<Touch::Phase>{Phase::began, Phase::cancelled}));
-    scene.removeAllChildren();
   }
 }
 
