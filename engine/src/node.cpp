@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/button.h"
 #include "engine/scene.h"
 #include "node_access.h"
 #include "reach.h"
@@ -437,8 +436,6 @@ Rect ChildPlacer::boundingBoxAt(const Node& node, Vec2 position) { return node.f
 const Node& Node::drawerOfPart() const { return Reach::drawerOf(*this); }
 
 Node& Node::heldPart() const { return Reach::partOf(*this); }
-
-Vec2 Node::partOrigin() const { return Reach::hostOf(*this).captionOrigin(); }
 
 Transform Node::toAncestor(const Node* ancestor) const {
   Transform map;
