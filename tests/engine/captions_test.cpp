@@ -410,11 +410,10 @@ TEST_F(Captions, APaintedListCountsACaptionAsALevel) {
 
 /// A node within a button's caption, found in the draw list by the colour of a layer that covers its box.
 struct Sought {
-  /// The node, and the button whose caption holds it or the list that holds it.
+  /// The node, and the nearest button whose caption holds it.
   Node* node = nullptr;
   Button* holder = nullptr;
-  Colour mark;
-  /// What it has heard: taps or clicks, the phases of its touch, and for a text field whether it took the keyboard.
+  /// What it has heard: its taps or clicks, and the phases of its touch.
   int taps = 0;
   std::vector<Touch::Phase> phases;
 };
@@ -428,7 +427,7 @@ void markBox(Node& node, Colour colour) {
   node.addChild(std::move(layer));
 }
 
-/// A button of 300 by 160 whose click is counted, captioned.
+/// A captioned button of that size whose clicks are counted.
 std::unique_ptr<Button> countedButton(Size size, int& clicks) {
   auto button = std::make_unique<Button>();
   button->setButtonSize(size);
