@@ -86,7 +86,7 @@ TEST(KeptReach, OfAShrunkViewIsLookedAtForTheRowsLeftAlone) {
   constexpr std::size_t count = 20'000;
   const struct {
     const char* name;
-    /// Shrinks the view to 10 rows, the one that reaches far among those that go.
+    /// Shrinks the view to a few rows, the one that reaches far among those that go, unless it goes after.
     void (*shrink)(Long&);
     void (*then)(Long&);
   } cases[] = {
@@ -116,6 +116,15 @@ TEST(KeptReach, OfAShrunkViewIsLookedAtForTheRowsLeftAlone) {
          while (held.view->children().size() > 10) held.remove(0);
        },
        [](Long&) {}},
+      {"to 2,000 from the first but the far row, then placed anew and the far row taken out",
+       [](Long& held) {
+         for (int row = 0; row < 5; ++row) held.remove(0);
+         while (held.view->children().size() > 2'000) held.remove(1);
+       },
+       [](Long& held) {
+         held.arrange();
+         held.remove(0);
+       }},
   };
   for (const bool list : {false, true}) {
     for (const auto& test : cases) {
@@ -127,9 +136,10 @@ TEST(KeptReach, OfAShrunkViewIsLookedAtForTheRowsLeftAlone) {
       test.shrink(held);
       test.then(held);
       const Long::Looked looked = held.twoFrames();
-      EXPECT_LE(held.view->reachesLookedAt() - before, 100U);
-      // A frame looks at each row a few times, if the one that reached far has stayed.
-      EXPECT_LE(looked.rows, 6 * static_cast<long>(held.view->children().size()));
+      const std::size_t left = held.view->children().size();
+      EXPECT_LE(held.view->reachesLookedAt() - before, 8 * left + 20);
+      // A frame looks at each row that shows a few times, and at every row if the one that reached far has stayed.
+      EXPECT_LE(looked.rows, 6 * static_cast<long>(std::min<std::size_t>(left, 11)));
     }
   }
 }
@@ -160,10 +170,13 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
       {"the one added gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true},
       {"nothing again", [](Long&) {}, false},
   };
-  for (const bool list : {false, true}) {
-    SCOPED_TRACE(list ? "a list" : "a scroll view");
+  // Also after many rows have gone from the end, whose numbers no row holds.
+  for (const auto& [list, gone] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 18'000}, std::pair{true, 18'000}}) {
+    SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << gone << " gone");
     Long held(list);
-    for (std::size_t row = 0; row < count; ++row) (void)held.addRow(row >= 10 && row < 14 ? tied : 0);
+    for (std::size_t row = 0; row < count + gone; ++row) (void)held.addRow(row >= 10 && row < 14 ? tied : 0);
+    (void)held.twoFrames();
+    for (int row = 0; row < gone; ++row) held.remove(held.view->children().size() - 1);
     const long steady = held.twoFrames().rows;
     for (const auto& step : steps) {
       SCOPED_TRACE(step.name);
