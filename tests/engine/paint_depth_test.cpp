@@ -23,7 +23,8 @@ TEST(PaintDepth, ACaptionLiesALevelBelowItsButtonWhateverTheButtonDrewBefore) {
       auto top = std::make_unique<Node>();
       Node* deepest = top.get();
       // The button at the level above the caption's.
-      for (std::size_t level = 1; level < Node::maxDepth - 1 + (past ? 1 : 0); ++level) deepest = deepest->addChild(std::make_unique<Node>());
+      for (std::size_t level = 1; level < Node::maxDepth - 1 + (past ? 1 : 0); ++level)
+        deepest = deepest->addChild(std::make_unique<Node>());
       auto* button = deepest->addChild(std::make_unique<Button>());
       button->setSize({40, 20});
       auto* inner = button->addChild(std::make_unique<ColourLayer>());
