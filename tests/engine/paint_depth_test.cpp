@@ -7,6 +7,7 @@
 
 #include "engine/button.h"
 #include "engine/painter.h"
+#include "engine/scroll_view.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -39,6 +40,30 @@ TEST(PaintDepth, ACaptionLiesALevelBelowItsButtonWhateverTheButtonDrewBefore) {
       }
     }
   }
+}
+
+// The levels of the running scene are held within the bound as nodes join it, so that a frame of it walks the rows in view of its
+// lists alone, and no list's rows whole; a tree outside the scene has its views' rows walked whole for their levels.
+TEST(PaintDepth, OnlyATreeOutsideTheRunningSceneHasItsViewsCounted) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  const auto list = [] {
+    auto made = std::make_unique<ListView>();
+    made->setSize({100, 100});
+    for (int row = 0; row < 100; ++row) made->addChild(std::make_unique<ColourLayer>())->setSize({100, 10});
+    return made;
+  };
+  auto* running = world.scene().addChild(list());
+  auto* inner = running->children()[0]->addChild(list());
+  const std::unique_ptr<ListView> outside = list();
+  (void)outside->children()[0]->addChild(list());
+  Painter painter;
+  for (const Node* root : {static_cast<const Node*>(&world.scene()), static_cast<const Node*>(running), static_cast<const Node*>(inner)}) {
+    (void)painter.paint(*root);
+    EXPECT_EQ(painter.viewTreesCounted(), 0U);
+  }
+  (void)painter.paint(*outside);
+  EXPECT_GE(painter.viewTreesCounted(), 1U);
 }
 
 }  // namespace
