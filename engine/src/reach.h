@@ -203,38 +203,21 @@ class Reach {
   }
   /// Before the view's children are numbered anew, from 0 in their order, while each still holds its number: what is kept of each
   /// follows it to its new number, and the room of the numbers that no child holds goes, at the cost of the children alone, whatever
-  /// the numbers of those that have left. `forEachChild` calls its argument with each child in order. False, keeping nothing of any
-  /// child, where a measured child has no reach kept, as after a class derived from the view has left out its `childAdded`; the view
-  /// then measures all anew.
+  /// the numbers of those that have left. `forEachChild` calls its argument with each child in order. A child whose number lies past
+  /// what is kept, as a class derived from the view that leaves out its `childAdded` gives, has not been measured, nor has any after
+  /// it: room is made for each as it is first measured.
   template <class ForEachChild>
-  static bool renumbering(ChildrenReach& kept, std::size_t children, const ForEachChild& forEachChild) noexcept {
+  static void renumbering(ChildrenReach& kept, std::size_t children, const ForEachChild& forEachChild) noexcept {
     KeptReaches& reaches = kept.ofChildren_;
     // The numbers rise from one child to the next, from at least its place, so that each reach moves down, or stays, over one that
-    // no child still to come reads.
+    // no child still to come reads, and once one lies past what is kept, so do all after it.
     std::size_t next = 0;
-    bool whole = true;
     kept.lookedAt_ += children;
     forEachChild([&](const Node& child) {
-      const std::size_t sequence = child.sequence_;
-      if (!whole) return;
-      if (sequence < reaches.size()) {
-        reaches[next++] = reaches[sequence];
-      } else if (isMeasured(child) || next >= reaches.size()) {
-        whole = false;
-      } else {
-        reaches[next++] = countedNowhere;
-      }
+      if (child.sequence_ < reaches.size()) reaches[next++] = reaches[child.sequence_];
     });
-    if (whole) {
-      reaches.truncate(next);
-      fitRoom(kept, children);
-      return true;
-    }
-    // Each number that is kept is a child's now.
-    kept.lookedAt_ += std::min(reaches.size(), children);
-    reaches.refill(std::min(reaches.size(), children), countedNowhere);
-    forgetFarthest(kept);
-    return false;
+    reaches.truncate(next);
+    fitRoom(kept, children);
   }
   /// After the view's children are measured: on a side where none of those that are kept reaches as far as the farthest, the farthest
   /// is found anew from all that are kept, each child's reach once, and otherwise nothing is done. Where many children have left

@@ -159,9 +159,7 @@ void ScrollView::childrenRenumbering() noexcept {
 }
 
 void ScrollView::reachesRenumbering() noexcept {
-  if (Reach::renumbering(reach_, children().size(), [this](const auto& visit) { forEachChild(visit); })) return;
-  forgetOrder();
-  forgetMeasures();
+  Reach::renumbering(reach_, children().size(), [this](const auto& visit) { forEachChild(visit); });
 }
 
 void ScrollView::childrenRemoved() noexcept {

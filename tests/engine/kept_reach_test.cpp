@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scroll_view.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -195,6 +196,31 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
   }
 }
 
+// The room of what a view kept of the rows that left goes back as their numbers are renewed, by the list's placing or by the addition
+// that renews them: a view of 10 rows left of 50,000 holds about what one that always held 10 holds, and the first pages of a list's
+// lengths and sums, which it keeps for a rest.
+TEST(KeptReach, RoomGoesWithTheRowsThatLeft) {
+  for (const bool list : {false, true}) {
+    SCOPED_TRACE(list ? "a list" : "a scroll view");
+    const auto heldBy = [list](std::size_t count) {
+      const std::size_t before = support::heapInUse();
+      std::size_t held = 0;
+      {
+        Long view(list);
+        for (std::size_t row = 0; row < count; ++row) (void)view.addRow();
+        std::mt19937 random(28);
+        while (view.view->children().size() > 9)
+          view.remove(std::uniform_int_distribution<std::size_t>(0, view.view->children().size() - 1)(random));
+        (void)view.addRow();
+        view.arrange();
+        held = support::heapInUse() - before;
+      }
+      return held;
+    };
+    EXPECT_LE(heldBy(50'000), heldBy(10) + 300'000);
+  }
+}
+
 /// A view whose `childAdded` leaves out the base's, which the view allows: it makes room for what it keeps of such a child as the
 /// child is first measured.
 struct ForgetfulView final : ScrollView {
@@ -206,14 +232,17 @@ struct ForgetfulView final : ScrollView {
 TEST(KeptReach, IsMadeForTheChildrenOfAViewThatLeavesOutTheBasesAddition) {
   const struct {
     const char* name;
-    std::size_t added;
-    std::size_t taken;
+    std::size_t drawn;
+    std::size_t undrawn;
+    std::size_t takenFromTheFirst;
     std::size_t addedAfter;
   } cases[] = {
-      {"one child", 1, 0, 0},
-      {"many", 300, 0, 0},
-      {"many, and one more after the first frame", 300, 0, 1},
-      {"many, most taken out, and more after, which renews the numbers", 300, 280, 100},
+      {"one child", 1, 0, 0, 0},
+      {"many", 300, 0, 0, 0},
+      {"many, and one more after the first frame", 300, 0, 0, 1},
+      {"many, most taken out, and more after, which renews the numbers", 300, 0, 280, 100},
+      {"a few drawn, many more not, most taken out and one more, which renews numbers past those kept", 10, 300, 295, 1},
+      {"the same, the first five drawn staying", 10, 300, 0, 1},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -227,13 +256,25 @@ TEST(KeptReach, IsMadeForTheChildrenOfAViewThatLeavesOutTheBasesAddition) {
         auto* layer = view->addChild(std::make_unique<ColourLayer>());
         layer->setAnchor({0, 0});
         layer->setSize({100, 10});
-        layer->setPosition({0, 90 - 10 * static_cast<float>(view->children().size() - 1)});
       }
     };
-    add(test.added);
+    // Each row where its place puts it, one after another from the view's top.
+    const auto place = [view] {
+      for (std::size_t row = 0; row < view->children().size(); ++row)
+        view->children()[row]->setPosition({0, 90 - 10 * static_cast<float>(row)});
+    };
+    add(test.drawn);
+    place();
     (void)world.scene().paint();
-    for (std::size_t taken = 0; taken < test.taken; ++taken) (void)view->children().back()->removeFromParent();
+    add(test.undrawn);
+    for (std::size_t taken = 0; taken < test.takenFromTheFirst; ++taken) (void)view->children().front()->removeFromParent();
+    if (test.undrawn > 0 && test.takenFromTheFirst == 0) {
+      // The rows drawn after the fifth, and the undrawn but the first and the last five.
+      for (int row = 0; row < 5; ++row) (void)view->children()[5]->removeFromParent();
+      while (view->children().size() > 11) (void)view->children()[6]->removeFromParent();
+    }
     add(test.addedAfter);
+    place();
     // Ten rows show, each a quad between its clips.
     std::size_t quads = 0;
     for (const auto& item : world.scene().paint())
