@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -103,6 +104,12 @@ namespace bench::counted {
 /// Takes out the row in the middle once, kept so that destroying it is not counted.
 [[gnu::noinline]] void removal(engine::Node& parent, std::vector<std::unique_ptr<engine::Node>>& taken) {
   taken.push_back(parent.children()[parent.children().size() / 2]->removeFromParent());
+}
+
+/// Places the rows of a list anew, twice.
+[[gnu::noinline]] void arrangements(engine::ListView& list) {
+  list.arrange();
+  list.arrange();
 }
 
 /// Empties the list and fills it again with as many guild rows, scrolled to its middle.
@@ -238,6 +245,15 @@ int run(int argc, char** argv) {
     list.children()[1]->setScale({1.02f, 1.02f});
     warmUp(host.engine());
     bench::counted::removal(list, taken);
+  } else if (operation == "arrange-after-a-shrink") {
+    // A list of 300,000 plain rows, not drawn, shrunk to 10 at random.
+    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    list.setSize({870, 400});
+    for (int row = 0; row < 300'000; ++row) list.addChild(std::make_unique<engine::ColourLayer>())->setSize({870, 66});
+    std::mt19937 random(28);
+    while (list.children().size() > 10)
+      (void)list.children()[std::uniform_int_distribution<std::size_t>(0, list.children().size() - 1)(random)]->removeFromParent();
+    bench::counted::arrangements(list);
   } else if (operation == "node-removals") {
     engine::Node& node = *host.engine().scene().addChild(std::make_unique<engine::Panel>());
     for (int row = 0; row < rows; ++row) node.addChild(std::make_unique<engine::Panel>());
@@ -388,7 +404,7 @@ int run(int argc, char** argv) {
     const std::string wrong = argc == 2 ? std::string(argv[1]) + ": no such operation" : "one operation is named";
     std::fprintf(
         stderr,
-        "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"
+        "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|node-removals|bag-frames|list-frames|"
         "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
         "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",

@@ -579,6 +579,36 @@ void ArrangeAfterAShrink(benchmark::State& state) {
   state.counters["heap"] = heap;
 }
 
+/// The first frame of the 10 rows left of a scroll view of so many in the scene, taken out at random after the one whose content
+/// reached 5,000 points above it, which the frame finds the farthest reach anew for, and the next.
+void FrameAfterAShrink(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  viewer::Owner& host = owner();
+  std::mt19937 random(28);
+  double first = 0;
+  double again = 0;
+  for (auto _ : state) {
+    auto* view = host.engine().scene().addChild(parentForRows<engine::ScrollView>());
+    for (std::size_t row = 0; row < count; ++row) {
+      auto* added = view->addChild(rowOf(66));
+      added->setAnchor({0, 0});
+      added->setPosition({0, -66 * static_cast<float>(row)});
+      if (row == count / 2) added->addChild(rowOf(1))->setPosition({0, 5000});
+    }
+    host.engine().scene().paint();
+    if (count > 10) (void)view->children()[count / 2]->removeFromParent();
+    while (view->children().size() > 10)
+      (void)view->children()[std::uniform_int_distribution<std::size_t>(0, view->children().size() - 1)(random)]->removeFromParent();
+    first = microseconds([&] { (void)host.engine().scene().paint(); });
+    again = microseconds([&] { (void)host.engine().scene().paint(); });
+    state.PauseTiming();
+    (void)view->removeFromParent();
+    state.ResumeTiming();
+  }
+  state.counters["first"] = first;
+  state.counters["again"] = again;
+}
+
 /// Measures and wraps a label of a chat history 400 points wide, as a list does that asks for its height.
 void MeasureWrappedLabel(benchmark::State& state) {
   owner();
@@ -1052,6 +1082,7 @@ BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK(FrameAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
@@ -1259,6 +1290,12 @@ class FigureReporter final : public benchmark::ConsoleReporter {
                    "../none/" + std::string(rows), "dearest", 4, "/iterations:3");
       counterRatio("First arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "arrange", 4);
       counterRatio("Next arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "again", 4);
+      // What a view keeps of the rows that left costs its frames nothing: the first finds the farthest reach anew from the 10 rows.
+      // Those of 300,000 lie apart among the room of the rows that went, each cold, as they did before a view kept a row's reach.
+      const std::string view = std::string(" of a scroll view") + list;
+      counterRatio("First frame of 10 rows left" + view + " against a view of 10", "FrameAfterAShrink", rows, "10", "first",
+                   std::string_view(rows) == "300000" ? 8 : 4);
+      counterRatio("Next frame of 10 rows left" + view + " against a view of 10", "FrameAfterAShrink", rows, "10", "again", 4);
       const Run* const shrunk = find("ArrangeAfterAShrink/" + std::string(rows) + "/iterations:1");
       const Run* const always = find("ArrangeAfterAShrink/10/iterations:1");
       if (shrunk && always)

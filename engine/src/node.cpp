@@ -169,17 +169,22 @@ void Node::adoptChecked(std::unique_ptr<Node>& given) {
       throw;
     }
   }
-  bool renumbered = false;
+  // A placing parent hears of the numbers renewed while its children still hold their old ones. They stay renewed if the addition
+  // fails after, which is no change that an owner sees.
+  if (watchesChildren_ && children_.numbersRunOut()) {
+    auto& placer = *static_cast<ChildPlacer*>(this);
+    placer.childrenRenumbering();
+    children_.renumber();
+    placer.childrenRenumbered();
+  }
   try {
-    renumbered = children_.push_back(given);
+    (void)children_.push_back(given);
   } catch (...) {
     child->leaveScene();
     throw;
   }
   child->parent_ = this;
   if (isPart_) markWithinPart(*child, true);
-  // The numbers stay renewed if `childAdded` throws, which a placing parent has then heard of.
-  if (renumbered && watchesChildren_) static_cast<ChildPlacer*>(this)->childrenRenumbered();
 }
 
 std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {

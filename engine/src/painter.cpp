@@ -40,6 +40,7 @@ const DrawList& Painter::paint(const Node& root) {
   // The running scene is no deeper than its bound, which a tree outside it may be.
   countsLevels_ = !root.isRunning();
   levels_ = 0;
+  viewTreesCounted_ = 0;
   try {
     if (countsLevels_) {
       visit<true>(root, {});

@@ -190,53 +190,37 @@ void Reach::forgetKept(const Overhang& reach, ChildrenReach& kept) noexcept {
 }
 
 void Reach::joinFurther(const Node& child, ChildrenReach& kept) {
-  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  KeptReaches& reaches = kept.ofChildren_;
   reaches.reserve(child.sequence_ + std::size_t{1});
   // A child takes the number after the last child's, which one that left may have had.
   if (child.sequence_ < reaches.size()) {
     reaches[child.sequence_] = countedNowhere;
     return;
   }
+  kept.lookedAt_ += child.sequence_ + std::size_t{1} - reaches.size();
   while (reaches.size() < child.sequence_) reaches.push_back(heldByNone);
   reaches.push_back(countedNowhere);
 }
 
-bool Reach::renumbered(ChildrenReach& kept, std::size_t children, std::size_t unkept) noexcept {
-  PagedArray<Overhang>& reaches = kept.ofChildren_;
-  // The numbers rose from one child to the next, and so do the new ones.
-  std::size_t next = 0;
-  for (std::size_t at = 0; at < reaches.size(); ++at) {
-    if (reaches[at].left == heldByNone.left) continue;
-    if (next == children) break;
-    reaches[next++] = reaches[at];
-  }
-  if (next + unkept == children) {
-    reaches.truncate(next);
-    fitRoom(reaches, children);
-    return true;
-  }
-  // Each number that is kept is a child's now.
-  reaches.refill(std::min(reaches.size(), children), countedNowhere);
-  forgetFarthest(kept);
-  return false;
-}
-
-void Reach::fitRoom(PagedArray<Overhang>& reaches, std::size_t children) noexcept {
+void Reach::fitRoom(ChildrenReach& kept, std::size_t children) noexcept {
+  KeptReaches& reaches = kept.ofChildren_;
   // As a list's lengths give back their room, so that what a view keeps follows the children that it holds: room for them all, in
   // new pages, where it has far more. Without memory for the smaller room, the larger is kept, which does no harm.
-  if (!isFarLarger(reaches.capacity(), children, PagedArray<Overhang>::pageSize / 16)) return;
-  PagedArray<Overhang> fitted;
+  if (!isFarLarger(reaches.capacity(), children, KeptReaches::pageSize / 4)) return;
+  KeptReaches fitted;
   try {
     fitted.reserve(children);
   } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
     return;
   }
   for (std::size_t at = 0; at < reaches.size(); ++at) fitted.push_back(reaches[at]);
+  kept.lookedAt_ += reaches.size();
   reaches = std::move(fitted);
 }
 
 void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
-  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  KeptReaches& reaches = kept.ofChildren_;
+  kept.lookedAt_ += reaches.size();
   for (std::size_t at = 0; at < reaches.size(); ++at)
     if (reaches[at].left != heldByNone.left) reaches[at] = countedNowhere;
   kept.farthest_ = {};
@@ -249,11 +233,12 @@ void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
 void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
   // Those that no child's reach counts in add nothing, as none of their sides reaches past 0, so that each pass over the reaches is
   // the same few operations for each, page by page, each side in a register of its own.
-  const PagedArray<Overhang>& reaches = kept.ofChildren_;
+  const KeptReaches& reaches = kept.ofChildren_;
+  kept.lookedAt_ += 2 * reaches.size();
   const auto forEachPage = [&reaches](const auto& visit) {
-    for (std::size_t from = 0; from < reaches.size(); from += PagedArray<Overhang>::pageSize) {
+    for (std::size_t from = 0; from < reaches.size(); from += KeptReaches::pageSize) {
       const Overhang* const page = &reaches[from];
-      visit(page, page + std::min(reaches.size() - from, PagedArray<Overhang>::pageSize));
+      visit(page, page + std::min(reaches.size() - from, KeptReaches::pageSize));
     }
   };
   Overhang farthest;
@@ -284,6 +269,10 @@ void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
     }
     heldBy = {heldBy[0] + left, heldBy[1] + bottom, heldBy[2] + right, heldBy[3] + top};
   });
+  settleFarthest(kept, farthest, heldBy);
+}
+
+void Reach::settleFarthest(ChildrenReach& kept, const Overhang& farthest, std::array<std::uint32_t, 4> heldBy) noexcept {
   // A side that reaches no farther than the box is held by none.
   for (unsigned side = 0; side < sides.size(); ++side)
     if (!(farthest.*sides[side] > 0)) heldBy[side] = 0;
@@ -294,8 +283,9 @@ void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
 }
 
 void Reach::keepFor(std::uint32_t sequence, ChildrenReach& kept) {
-  PagedArray<Overhang>& reaches = kept.ofChildren_;
+  KeptReaches& reaches = kept.ofChildren_;
   reaches.reserve(sequence + std::size_t{1});
+  kept.lookedAt_ += sequence + std::size_t{1} - reaches.size();
   while (reaches.size() <= sequence) reaches.push_back(heldByNone);
 }
 

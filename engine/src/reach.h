@@ -188,7 +188,7 @@ class Reach {
   /// changes nothing.
   static void join(const Node& child, ChildrenReach& kept) {
     // Most join at the end, after the last child's number.
-    PagedArray<Overhang>& reaches = kept.ofChildren_;
+    KeptReaches& reaches = kept.ofChildren_;
     if (child.sequence_ == reaches.size() && reaches.size() < reaches.capacity()) [[likely]]
       return reaches.push_back(countedNowhere);
     joinFurther(child, kept);
@@ -201,21 +201,56 @@ class Reach {
     if (own.left >= 0) forgetKept(own, kept);
     own = heldByNone;
   }
-  /// The view's children have been numbered anew, from 0 in their order, all but the last `unkept` of them holding a number that
-  /// they held before: what is kept of each follows it to its new number. False, keeping nothing of any child, where what was kept is
-  /// not of those children, as after a class derived from the view has left out its `childAdded`; the view then measures all anew.
-  static bool renumbered(ChildrenReach& kept, std::size_t children, std::size_t unkept) noexcept;
+  /// Before the view's children are numbered anew, from 0 in their order, while each still holds its number: what is kept of each
+  /// follows it to its new number, and the room of the numbers that no child holds goes, at the cost of the children alone, whatever
+  /// the numbers of those that have left. `forEachChild` calls its argument with each child in order. A child whose number lies past
+  /// what is kept, as a class derived from the view that leaves out its `childAdded` gives, has not been measured, nor has any after
+  /// it: room is made for each as it is first measured.
+  template <class ForEachChild>
+  static void renumbering(ChildrenReach& kept, std::size_t children, const ForEachChild& forEachChild) noexcept {
+    KeptReaches& reaches = kept.ofChildren_;
+    // The numbers rise from one child to the next, from at least its place, so that each reach moves down, or stays, over one that
+    // no child still to come reads, and once one lies past what is kept, so do all after it.
+    std::size_t next = 0;
+    kept.lookedAt_ += children;
+    forEachChild([&](const Node& child) {
+      if (child.sequence_ < reaches.size()) reaches[next++] = reaches[child.sequence_];
+    });
+    reaches.truncate(next);
+    fitRoom(kept, children);
+  }
   /// After the view's children are measured: on a side where none of those that are kept reaches as far as the farthest, the farthest
-  /// is found anew from all that are kept, each child's reach once, and otherwise nothing is done.
-  static void findFarthest(ChildrenReach& kept) noexcept {
-    if (kept.farthestStale_) [[unlikely]]
-      return findFarthestAnew(kept);
-    if (!kept.heldByKnown_) return;
-    for (unsigned side = 0; side < sides.size(); ++side)
-      if (kept.farthest_.*sides[side] > 0 && kept.farthestHeldBy_[side] == 0) return findFarthestAnew(kept);
+  /// is found anew from all that are kept, each child's reach once, and otherwise nothing is done. Where many children have left
+  /// since the numbers were last renewed, it reads the reaches of the `children` that the view holds, which `forEachChild` calls its
+  /// argument with, and none of the numbers that none holds.
+  template <class ForEachChild>
+  static void findFarthest(ChildrenReach& kept, std::size_t children, const ForEachChild& forEachChild) noexcept {
+    bool anew = kept.farthestStale_;
+    if (!anew && !kept.heldByKnown_) return;
+    for (unsigned side = 0; side < sides.size() && !anew; ++side) anew = kept.farthest_.*sides[side] > 0 && kept.farthestHeldBy_[side] == 0;
+    if (!anew) return;
+    if (!ChildList::numbersRunOut(kept.ofChildren_.size(), children)) return findFarthestAnew(kept);
+    // As `findFarthestAnew` finds it, from the reaches of the children alone.
+    const KeptReaches& reaches = kept.ofChildren_;
+    const auto reachOf = [&reaches](const Node& child) {
+      return child.sequence_ < reaches.size() ? reaches[child.sequence_] : countedNowhere;
+    };
+    kept.lookedAt_ += 2 * children;
+    Overhang farthest;
+    forEachChild([&](const Node& child) { farthest = farthest.farthest(reachOf(child)); });
+    std::array<std::uint32_t, 4> heldBy{};
+    forEachChild([&](const Node& child) {
+      const Overhang reach = reachOf(child);
+      for (unsigned side = 0; side < sides.size(); ++side) heldBy[side] += reach.*sides[side] == farthest.*sides[side] ? 1 : 0;
+    });
+    settleFarthest(kept, farthest, heldBy);
   }
   /// What a view keeps of its children's reach, forgotten as all go.
-  static void forgetAll(ChildrenReach& kept) noexcept { kept = {}; }
+  static void forgetAll(ChildrenReach& kept) noexcept {
+    const std::uint64_t looked = kept.lookedAt_;
+    kept = {};
+    kept.lookedAt_ = looked;
+  }
   /// The same, but for the room of each child's, kept as the children are, all to be measured anew.
   static void forgetFarthest(ChildrenReach& kept) noexcept;
 
@@ -247,8 +282,10 @@ class Reach {
   /// `join` for a child that joins elsewhere than after the last number, or where there is no room.
   static void joinFurther(const Node& child, ChildrenReach& kept);
   static void findFarthestAnew(ChildrenReach& kept) noexcept;
+  /// Keeps the farthest found anew, held by so many on each side.
+  static void settleFarthest(ChildrenReach& kept, const Overhang& farthest, std::array<std::uint32_t, 4> heldBy) noexcept;
   /// Gives back the room of the reaches if it is far more than so many children need.
-  static void fitRoom(PagedArray<Overhang>& reaches, std::size_t children) noexcept;
+  static void fitRoom(ChildrenReach& kept, std::size_t children) noexcept;
   /// Room for a child's reach that its view did not make as the child joined, marking the numbers before it as held by none.
   static void keepFor(std::uint32_t sequence, ChildrenReach& kept);
 

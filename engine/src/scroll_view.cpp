@@ -153,16 +153,13 @@ void ScrollView::childLeft(const Node& child) noexcept {
   if (order_ == Order::none) forgetOrder();
 }
 
-void ScrollView::childrenRenumbered() noexcept {
+void ScrollView::childrenRenumbering() noexcept {
   forgetOrder();
-  // Numbered anew before the child that joins is added.
-  reachesRenumbered(1);
+  reachesRenumbering();
 }
 
-void ScrollView::reachesRenumbered(std::size_t unkept) noexcept {
-  if (Reach::renumbered(reach_, children().size(), unkept)) return;
-  forgetOrder();
-  forgetMeasures();
+void ScrollView::reachesRenumbering() noexcept {
+  Reach::renumbering(reach_, children().size(), [this](const auto& visit) { forEachChild(visit); });
 }
 
 void ScrollView::childrenRemoved() noexcept {
@@ -206,7 +203,7 @@ ScrollView::Order ScrollView::order() const {
     }
     if (!kept) order_ = orderOfAll(false);
   }
-  Reach::findFarthest(reach_);
+  Reach::findFarthest(reach_, children().size(), [this](const auto& visit) { forEachChild(visit); });
   clearUnchecked();
   return order_;
 }
@@ -369,8 +366,8 @@ void ListView::arrange() {
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
 
   if (renumbers) {
+    reachesRenumbering();
     renumberChildren();
-    reachesRenumbered(0);
   }
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
@@ -455,14 +452,15 @@ void ListView::setLength(std::uint32_t sequence, float length) {
   return sum;
 }
 
-void ListView::childrenRenumbered() noexcept {
-  ScrollView::childrenRenumbered();
-  // From 0 in their order: the rows keep their lengths in it.
+void ListView::childrenRenumbering() noexcept {
+  ScrollView::childrenRenumbering();
+  // From 0 in their order, each row's length moving down over one that no row still to come reads, at the cost of the rows alone.
   std::size_t kept = 0;
-  for (std::size_t at = 0; at < lengths_.size(); ++at) {
-    if (lengths_[at] != gone) lengths_[kept++] = lengths_[at];
-  }
+  forEachChild([this, &kept](const Node& row) { lengths_[kept++] = lengths_[ChildList::sequenceOf(row)]; });
   lengths_.truncate(kept);
+}
+
+void ListView::childrenRenumbered() noexcept {
   sumLengths();
   joined_.known = false;
 }

@@ -89,6 +89,8 @@ class ChildList {
   /// Whether the numbers of `size` children, the highest of which is below `next`, are spread so far that the next addition numbers
   /// them anew.
   static bool numbersRunOut(std::size_t next, std::size_t size) { return next >= 2 * size + 64; }
+  /// Whether the next addition numbers the children anew.
+  bool numbersRunOut() const noexcept { return numbersRunOut(next_, size_); }
 
   /// Room for a few children that the node which holds the list keeps in itself, and outlives the list with.
   class Room;

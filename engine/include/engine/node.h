@@ -587,8 +587,11 @@ class ChildPlacer : public Node {
   /// a removal that cannot be made leaves everything as it was. It changes neither the tree nor what the owner reads back of it;
   /// `childRemoved` follows at once if it returns.
   virtual void childLeaving(const Node& /*child*/) {}
-  /// After the children have been numbered anew, as their list's rules say, before an addition. It throws nothing and changes no
+  /// Before the children are numbered anew, as their list's rules say, before an addition, while each still holds the number that
+  /// it had: what the node keeps by number may follow each child to its place, the first being 0. It throws nothing and changes no
   /// child.
+  virtual void childrenRenumbering() noexcept {}
+  /// After the children have been numbered anew, before the addition. It throws nothing and changes no child.
   virtual void childrenRenumbered() noexcept {}
   /// Numbers the children anew, from 0 in their order, without telling `childrenRenumbered`.
   void renumberChildren() noexcept { children_.renumber(); }

@@ -27,6 +27,10 @@ struct Overhang {
 
 class Node;
 
+/// What a view keeps of each child's reach, in pages of 64 kB, as a list's lengths lie: the heap gives and takes back blocks of that
+/// size among its own, where it would take larger ones from the system and give each back at the cost of a call.
+using KeptReaches = PagedArray<Overhang, 12>;
+
 /// What a scroll view keeps of how far its children reach past their boxes, which the engine alone keeps and forgets: each child's
 /// reach as last measured, the farthest of them, and the reach of the last child whose whole tree the walks had to find.
 class ChildrenReach {
@@ -35,6 +39,9 @@ class ChildrenReach {
   /// the children that reached that far on a side has left, or reaches less far, the view's next walk finds it anew from what it
   /// keeps of each child's, without measuring one.
   const Overhang& farthest() const { return farthest_; }
+  /// How many times the view has read or written what it keeps of one child's reach in a pass over those of many, all together since
+  /// it was made.
+  std::uint64_t lookedAt() const { return lookedAt_; }
 
  private:
   friend class Reach;
@@ -48,11 +55,12 @@ class ChildrenReach {
   bool farthestStale_ = false;
   /// Each child's reach as last measured, counted in `farthest_`, by sequence number; `Reach` marks the numbers that no child has,
   /// and those of children whose reach is counted nowhere, by a left side below 0.
-  PagedArray<Overhang> ofChildren_;
+  KeptReaches ofChildren_;
   /// That child, its own box and all that it holds, in the view's space, and its map to that space then, while it is measured.
   const Node* child_ = nullptr;
   Transform map_;
   Rect reach_;
+  std::uint64_t lookedAt_ = 0;
 };
 
 }  // namespace engine

@@ -10,11 +10,11 @@ namespace engine {
 /// Plain values in pages of `pageSize`, held by pointer, so that growing moves none of them but those of a first page that is not
 /// yet full: a long array grows by a page at a time, at the cost of a few, and a short one takes no more room than a vector would.
 /// Growing is all or nothing.
-template <class Value>
+template <class Value, unsigned PageShift = 14>
 class PagedArray {
  public:
   /// Large enough that a long array is few pages to give back at once.
-  static constexpr unsigned pageShift = 14;
+  static constexpr unsigned pageShift = PageShift;
   static constexpr std::size_t pageSize = std::size_t{1} << pageShift;
 
   std::size_t size() const { return size_; }

@@ -25,6 +25,9 @@ class Painter {
   /// painter draws trees of up to `Node::maxDepth` levels below the root, a part counted as a level below the node that draws it, and
   /// throws `std::invalid_argument` for a deeper one, its list then empty.
   const DrawList& paint(const Node& root);
+  /// How many scroll views the last `paint` walked every child's tree of to count its levels: none of the running scene, which is
+  /// held within the bound as nodes join it, and each view drawn of a tree outside it.
+  std::size_t viewTreesCounted() const { return viewTreesCounted_; }
 
   // What a node calls while it is drawn. A box begins at the node's lower-left corner.
 
@@ -104,6 +107,7 @@ class Painter {
   /// Whether the tree being painted is outside the running scene, and the level below its root of the node being walked.
   bool countsLevels_ = false;
   std::size_t levels_ = 0;
+  mutable std::size_t viewTreesCounted_ = 0;
 };
 
 }  // namespace engine

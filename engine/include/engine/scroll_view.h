@@ -37,6 +37,10 @@ class ScrollView : public ChildPlacer {
 
   /// How far the content has been scrolled from its top or left end. Always a finite number.
   float scrolled() const { return scrolled_; }
+  /// How many times the view has looked at what it keeps of one child's reach in a pass over those of many, all together since it
+  /// was made: beside the children that its walks look at, what a frame, a fill or a removal costs it, which grows with the children
+  /// that it holds and never with those that have left.
+  std::uint64_t reachesLookedAt() const { return reach_.lookedAt(); }
   /// No more than the largest float, however far the content reaches past the view.
   float scrollLimit() const;
   /// Held to the content's ends. A distance that is no finite number is ignored.
@@ -63,10 +67,9 @@ class ScrollView : public ChildPlacer {
   void childLeft(const Node& child) noexcept;
   /// The view forgets the order and the reach of the children that it held.
   void childrenRemoved() noexcept override;
-  void childrenRenumbered() noexcept override;
-  /// What the view keeps of each child's reach follows the child to its new number, but for the last `unkept` children, which have
-  /// just joined.
-  void reachesRenumbered(std::size_t unkept) noexcept;
+  void childrenRenumbering() noexcept override;
+  /// Before the children are numbered anew: what the view keeps of each child's reach follows the child to its new number.
+  void reachesRenumbering() noexcept;
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child) noexcept;
   void forgetOrder() const {
@@ -175,6 +178,7 @@ class ListView final : public ScrollView {
   void childrenRemoved() noexcept override;
   /// Keeps a block of the rows' list, so that a list emptied and filled again takes the room that its rows had.
   void destroyRemoved(ChildList& removed) noexcept override { removed.clearKeeping(keptBlock_); }
+  void childrenRenumbering() noexcept override;
   void childrenRenumbered() noexcept override;
   void childBoxChanging(Node& row) override;
   void directionChanged() override { arrange(); }
