@@ -548,9 +548,8 @@ std::optional<long> callWaitedIn(pid_t thread) {
   return call;
 }
 
-// The open of a pipe waits for its reader, which may come long after, as the connection to a socket bound at a name waits for room
-// in what its listener has not yet taken: a signal whose handler has no SA_RESTART cuts either short, and it goes on waiting, so
-// that every byte reaches the reader.
+// The open of a pipe waits for its reader, which may come long after: a signal whose handler has no SA_RESTART cuts it short, and
+// it goes on waiting, so that every byte reaches the reader.
 TEST(WholeFile, AStreamIsWaitedForThroughASignal) {
   // The thread's own call, as it reads it.
   if (!callWaitedIn(static_cast<pid_t>(::gettid())))
@@ -562,84 +561,55 @@ TEST(WholeFile, AStreamIsWaitedForThroughASignal) {
   sigemptyset(&hearing.sa_mask);
   struct sigaction before {};
   ASSERT_EQ(::sigaction(SIGUSR1, &hearing, &before), 0);
-  for (const bool socket : {false, true}) {
-    SCOPED_TRACE(socket ? "a socket bound at a name" : "a named pipe");
-    heard = 0;
-    const ArtFolder folder;
-    const fs::path name = folder.path() / "stream";
-    int listener = -1;
-    int waiting = -1;
-    if (socket) {
-      // Its queue full with one connection not taken, so that the next waits.
-      listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      name.native().copy(address.sun_path, sizeof address.sun_path - 1);
-      ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-      ASSERT_EQ(::listen(listener, 0), 0);
-      waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      ASSERT_EQ(::connect(waiting, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    } else {
-      ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
-    }
+  const ArtFolder folder;
+  const fs::path name = folder.path() / "stream";
+  ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
 
-    const std::string bytes(200000, 'p');
-    std::atomic<pid_t> writing = 0;
-    std::atomic<bool> done = false;
-    std::string message;
-    std::thread writer([&] {
-      writing = ::gettid();
-      message = messageOf([&] { sdl::writeWholeFile(name, bytes); });
-      done = true;
-    });
-    const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == (socket ? SYS_connect : SYS_openat); };
-    // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the stream to be read.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    const auto waitFor = [&](const auto& seen, const char* what) {
-      while (!seen()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-          ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
-          return false;
-        }
-        std::this_thread::yield();
+  const std::string bytes(200000, 'p');
+  std::atomic<pid_t> writing = 0;
+  std::atomic<bool> done = false;
+  std::string message;
+  std::thread writer([&] {
+    writing = ::gettid();
+    message = messageOf([&] { sdl::writeWholeFile(name, bytes); });
+    done = true;
+  });
+  const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == SYS_openat; };
+  // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the stream to be read.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto waitFor = [&](const auto& seen, const char* what) {
+    while (!seen()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
+        return false;
       }
-      return true;
-    };
-    if (waitFor([&] { return done || opening(); }, "waiting for the reader") && !done) {
-      ::pthread_kill(writer.native_handle(), SIGUSR1);
-      // Heard, then waiting again, or failed.
-      if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
+      std::this_thread::yield();
     }
-    std::string read;
-    if (!done) {
-      int reader = -1;
-      if (socket) {
-        // The one that waited first, then the writer's.
-        ::close(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
-        reader = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-      } else {
-        // A reader and a writer both, which the open of the reader does not wait for.
-        reader = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-      }
-      EXPECT_GE(reader, 0);
-      std::string block(4096, 0);
-      while (reader >= 0 && read.size() < bytes.size()) {
-        const ssize_t taken = ::read(reader, block.data(), block.size());
-        if (taken <= 0) break;
-        read.append(block, 0, static_cast<std::size_t>(taken));
-      }
-      ::close(reader);
-    }
-    writer.join();
-    if (socket) {
-      ::close(waiting);
-      ::close(listener);
-    }
-    EXPECT_EQ(message, "");
-    EXPECT_EQ(heard, 1);
-    EXPECT_EQ(read.size(), bytes.size());
-    EXPECT_TRUE(read == bytes);
+    return true;
+  };
+  if (waitFor([&] { return done || opening(); }, "waiting for the reader") && !done) {
+    ::pthread_kill(writer.native_handle(), SIGUSR1);
+    // Heard, then waiting again, or failed.
+    if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
   }
+  std::string read;
+  if (!done) {
+    // A reader and a writer both, which the open of the reader does not wait for.
+    const int reader = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_GE(reader, 0);
+    std::string block(4096, 0);
+    while (reader >= 0 && read.size() < bytes.size()) {
+      const ssize_t taken = ::read(reader, block.data(), block.size());
+      if (taken <= 0) break;
+      read.append(block, 0, static_cast<std::size_t>(taken));
+    }
+    ::close(reader);
+  }
+  writer.join();
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(read.size(), bytes.size());
+  EXPECT_TRUE(read == bytes);
   ::sigaction(SIGUSR1, &before, nullptr);
 }
 
@@ -806,12 +776,12 @@ TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
 /// What a name leads to, as a process that writes it holds it: a descriptor of its own, or a name in the folder.
 enum class Target { pipe, namedPipe, socket, boundSocket, terminal, null, full, file, removedFile, namelessFile, anonymous };
 
-/// The target made, in this process: the descriptor that the writing process is given, the one that this one reads, and the
-/// target's own name where it has one.
+/// The target made, in this process: the descriptor that the writing process is given, the one that this one reads, or for a socket
+/// bound at a name the one that listens there, and the target's own name where it has one.
 struct MadeTarget {
   int given = -1;
   int read = -1;
-  bool accepts = false;
+  bool listens = false;
   fs::path name;
 
   MadeTarget(Target target, const ArtFolder& folder) {
@@ -843,7 +813,7 @@ struct MadeTarget {
         name.native().copy(address.sun_path, sizeof address.sun_path - 1);
         ::bind(read, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         ::listen(read, 1);
-        accepts = true;
+        listens = true;
         return;
       }
       case Target::terminal: {
@@ -893,35 +863,28 @@ struct MadeTarget {
   }
 };
 
-/// What arrives at the descriptor, accepting a connection first where it listens, until the writer has gone (`gone`) and nothing
-/// more comes.
-std::string readUntilGone(int descriptor, bool accepts, const std::atomic<bool>& gone) {
+/// What arrives at the descriptor until the writer has gone (`gone`) and nothing more comes.
+std::string readUntilGone(int descriptor, const std::atomic<bool>& gone) {
   std::string read;
-  int from = descriptor;
   for (;;) {
-    pollfd waited{from, POLLIN, 0};
+    pollfd waited{descriptor, POLLIN, 0};
     const int ready = ::poll(&waited, 1, 20);
     if (ready == 0 && gone) break;
     if (ready <= 0) continue;
-    if (from == descriptor && accepts) {
-      from = ::accept4(descriptor, nullptr, nullptr, SOCK_CLOEXEC);
-      if (from < 0) break;
-      continue;
-    }
     char block[4096];
-    const ssize_t taken = ::read(from, block, sizeof block);
+    const ssize_t taken = ::read(descriptor, block, sizeof block);
     // A terminal says EIO once no process holds it.
     if (taken <= 0) break;
     read.append(block, static_cast<std::size_t>(taken));
   }
-  if (from != descriptor) ::close(from);
   return read;
 }
 
 // Every name that leads to a pipe, a socket, a terminal or a device writes to it as a stream, however it leads there: the names of
 // the process's own descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N), links to them, and the target's own name and links to it.
-// One that leads to a file through them writes the file whole, as its own name does; one that leads to a file that has no name, or
-// to no file at all, is refused in one line. Each in a process of its own, its descriptor given the target.
+// One that leads to a file through them writes the file whole, as its own name does; one that leads to a file that has no name, to
+// no file at all, or to a socket bound at a name, which no name opens, is refused in one line. Each in a process of its own, its
+// descriptor given the target.
 TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
   /// The name, and the descriptor that it names, -1 for the target's own name.
   const struct {
@@ -947,7 +910,8 @@ TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
       {Target::pipe, "a pipe", ""},
       {Target::namedPipe, "a named pipe", ""},
       {Target::socket, "a socket", ""},
-      {Target::boundSocket, "a socket bound at a name", ""},
+      {Target::boundSocket, "a socket bound at a name",
+       "it leads to a socket that is none of the process's own descriptors, which no name opens"},
       {Target::terminal, "a terminal", ""},
       {Target::null, "/dev/null", ""},
       {Target::full, "/dev/full", std::strerror(ENOSPC)},
@@ -979,7 +943,7 @@ TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
       std::atomic<bool> gone = false;
       std::string read;
       std::thread reader;
-      if (made.read >= 0) reader = std::thread([&] { read = readUntilGone(made.read, made.accepts, gone); });
+      if (made.read >= 0 && !made.listens) reader = std::thread([&] { read = readUntilGone(made.read, gone); });
       const std::string message = inAProcessOfItsOwn([&] {
         if (name.descriptor >= 0 && ::dup2(made.given, name.descriptor) < 0) return std::string("no descriptor: ") + std::strerror(errno);
         return messageOf([&] { sdl::writeWholeFile(file, bytes); });
@@ -990,6 +954,10 @@ TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
       const bool stream = made.read >= 0;
       EXPECT_EQ(read.size(), stream && target.cause.empty() ? bytes.size() : 0);
       EXPECT_TRUE(!stream || !target.cause.empty() || read == bytes);
+      if (made.listens) {
+        pollfd waiting{made.read, POLLIN, 0};
+        EXPECT_EQ(::poll(&waiting, 1, 0), 0) << "no connection was made to it";
+      }
       if (target.target == Target::file) {
         EXPECT_EQ(folder.read("file"), bytes);
         struct stat status {};
@@ -1004,26 +972,6 @@ TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
       }
       for (const std::string& each : namesIn(folder.path())) EXPECT_FALSE(each.ends_with(".part")) << each;
     }
-  }
-  // A socket is connected to by a name of at most as many characters as the system takes for one, which the name given may pass
-  // however short the socket's own is: it is refused in one line, not cut short to another name.
-  const ArtFolder folder;
-  const MadeTarget made(Target::boundSocket, folder);
-  const std::size_t most = sizeof sockaddr_un::sun_path - 1;
-  for (const std::size_t length : {most, most + 1}) {
-    std::string name = folder.path().string();
-    const std::size_t padding = length - name.size() - std::string_view("/socket").size();
-    for (std::size_t step = 0; step < padding / 2; ++step) name += "/.";
-    name += padding % 2 == 0 ? "/socket" : "//socket";
-    ASSERT_EQ(name.size(), length);
-    std::atomic<bool> gone = false;
-    std::string read;
-    std::thread reader([&] { read = readUntilGone(made.read, made.accepts, gone); });
-    const std::string message = messageOf([&] { sdl::writeWholeFile(name, "bytes"); });
-    gone = true;
-    reader.join();
-    EXPECT_EQ(message, length == most ? "" : "cannot write " + sdl::quote(name) + ": " + std::strerror(ENAMETOOLONG)) << length;
-    EXPECT_EQ(read, length == most ? "bytes" : "") << length;
   }
 }
 

@@ -3,10 +3,8 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,32 +181,15 @@ int ownDescriptor(const fs::path& file, const std::vector<fs::path>& links) {
   return -1;
 }
 
-/// A stream connection to the socket bound at that name, or -1 with errno saying why there is none.
-int connectTo(const fs::path& socketName) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (socketName.native().size() >= sizeof address.sun_path) {
-    errno = ENAMETOOLONG;
-    return -1;
-  }
-  socketName.native().copy(address.sun_path, sizeof address.sun_path - 1);
-  const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (descriptor < 0) return -1;
-  // A connection that a signal cut short was not made: one of this kind is not left to be made meanwhile.
-  if (untilDone([&] { return ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address); }) == 0) return descriptor;
-  const int error = errno;
-  ::close(descriptor);
-  errno = error;
-  return -1;
-}
-
 /// A descriptor that writes to what the name leads to, no regular file: opened, or where it is a socket, which no open reaches, the
-/// process's own descriptor of it taken again, or a connection to the socket bound at the name. -1 with errno where there is none.
+/// process's own descriptor of it taken again. -1 with errno where the open or the taking fails; a socket that is none of the
+/// process's descriptors, as one bound at the name, is refused.
 int openStream(const fs::path& file, const std::vector<fs::path>& links, const struct stat& target) {
   const int opened = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
   if (opened >= 0 || !S_ISSOCK(target.st_mode)) return opened;
-  if (const int own = ownDescriptor(file, links); own >= 0) return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
-  return connectTo(file);
+  const int own = ownDescriptor(file, links);
+  if (own < 0) cannotWrite(file, "it leads to a socket that is none of the process's own descriptors, which no name opens");
+  return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
 }
 
 /// A device, a pipe or a socket takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for

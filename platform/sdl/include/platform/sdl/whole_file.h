@@ -15,12 +15,13 @@ namespace sdl {
 /// goes without (docs/owners.md says which bits each user keeps). Through links, the file that they lead to is written, there or
 /// not yet, and they stay links; so is the file that a descriptor of the process's holds, named as /dev/stdout, /dev/fd/N or
 /// /proc/self/fd/N name it, where a name of its own still leads to it. A name that leads, however, to no regular file is written as
-/// a stream, in place: a pipe, a named pipe, a terminal or a device is opened through the name, a socket that is one of the
-/// process's descriptors is written through it, and one bound at the name is connected to, which a name longer than the
-/// system takes for a socket (107 bytes) cannot be: "File name too long". A descriptor's file that has no name (it
-/// was removed, or made with none) cannot be written whole and is refused, "it leads to a file that has no name, which cannot be
-/// written whole", as is a descriptor that holds no file at all, "it leads to no file, device, pipe or socket, which could take the
-/// bytes"; either is left as it was. Throws std::runtime_error, "cannot write \"<file>\": <cause>", the cause of a write through links
+/// a stream, in place: a pipe, a named pipe, a terminal or a device is opened through the name, and a socket that is one of the
+/// process's descriptors is written through it. One that is none of them, as a socket bound at the name, no name opens: it is
+/// refused, "it leads to a socket that is none of the process's own descriptors, which no name opens", and left as it was. A
+/// descriptor's file that has no name (it was removed, or made with none) cannot be written whole and is refused, "it leads to a
+/// file that has no name, which cannot be written whole", as is a descriptor that holds no file at all, "it leads to no file,
+/// device, pipe or socket, which could take the bytes"; either is left as it was. Throws std::runtime_error,
+/// "cannot write \"<file>\": <cause>", the cause of a write through links
 /// beginning "it links to \"<where they lead>\": ", and leaves nothing of its own behind; where only the folder's entry failed to
 /// reach the disk, the name holds the new bytes. A call that a signal cuts short, with or without SA_RESTART, is made again (the
 /// open of a pipe that waits for its reader goes on waiting); a close is not, as it has let the descriptor go all the same, and
