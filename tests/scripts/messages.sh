@@ -13,6 +13,8 @@ trap 'rm -rf "$work"' EXIT
 tree=$work/tree
 mkdir "$tree"
 cp -r "$(dirname "$0")"/../../{.ci,scripts,run.sh,test.sh} "$tree/"
+# The check of the docs' figures counts in a build, which there is none of: it notes that it ran.
+printf '#!/usr/bin/env bash\necho "figures checked as $(id -u)" >>"$STUB_WORK/figures.ran"\n' >"$tree/scripts/check-figures.sh"
 
 mkdir "$work/bin"
 for tool in awk bash cat chmod cp date dirname env find grep gzip head ln mkdir mktemp mv nproc rm rmdir sed sleep sort stat tail tar touch true xargs; do
@@ -232,7 +234,7 @@ asRoot=yes
 # outLines; 'left out' in got if it cannot be run here.
 inTree() {
   local where=$1 uid=$2 sudo=$3 apt=$4 command=$5
-  rm -f "$work"/{apt-get.ran,sudo.ticket,bin/sudo,bin/npm,out,err,status,ctest.ran,root-owned}
+  rm -f "$work"/{apt-get.ran,sudo.ticket,bin/sudo,bin/npm,out,err,status,ctest.ran,root-owned,figures.ran}
   rm -rf "$tree/build-tools"
   [[ $sudo == none ]] || ln -s sudo.stub "$work/bin/sudo"
   ln -s npm.stub "$work/bin/npm"
@@ -371,6 +373,11 @@ if [[ -n $asRoot ]]; then
       sort -u)
     [[ $got == 0 && -z $notOwned ]] ||
       failed "$command (status $got, said: $gotSaid) left these to root: ${notOwned//$'\n'/ }"
+    # The Debian 12 root checks the docs' figures where it is run for its checks, not where it is only made.
+    checked=$(cat "$work/figures.ran" 2>/dev/null || true)
+    expected=
+    [[ $command != .ci/debian12 ]] || expected="figures checked as 0"
+    [[ $checked == "$expected" ]] || failed "$command checked the figures ${checked:-nowhere}, not ${expected:-nowhere}"
   done
 fi
 
