@@ -48,8 +48,10 @@ done
 if ((!${#operations[@]})); then
   docs=$(dirname "$0")/../docs/measured.md
   [[ -r $docs ]] || { echo "$0: $docs cannot be read, which names the operations counted by default" >&2; exit 1; }
-  # A figure of the docs is marked <!-- instructions OPERATION FUNCTION SCALE --> right after it; each operation once, in order.
-  mapfile -t operations < <(grep -oE '<!-- instructions [^ ]+ ' "$docs" | awk '!seen[$3]++ { print $3 }')
+  # A figure of the docs is marked <!-- instructions OPERATION FUNCTION M --> right after it, or <!-- instructions OPERATION
+  # FUNCTION against OTHER --> (see scripts/check-figures.sh); each operation once, in the order of the docs.
+  mapfile -t operations < <(grep -oE '<!-- instructions [^>]*-->' "$docs" |
+    awk '{ print $3; if ($5 == "against") print $6 }' | awk '!seen[$0]++')
   ((${#operations[@]})) || { echo "$0: $docs marks no figure of instructions" >&2; exit 1; }
 fi
 for tool in valgrind callgrind_annotate nm; do
@@ -66,7 +68,7 @@ functions() { nm -C --defined-only "$1" | sed -nE 's/^[0-9a-f]* [TtWwi] //p'; }
 
 for build in "${builds[@]}"; do
   program=$build/layout-instructions
-  [[ -x $program ]] || { echo "$0: $program is not there: build it with cmake --build --preset release" >&2; exit 1; }
+  [[ -x $program ]] || bad "$program is not there: build it with cmake --build --preset release"
   # The operations that it takes, as its usage lists them: a word in capitals stands for a number.
   taken=$("$program" 2>&1 >/dev/null | sed -n 's/^usage: [^ ]* //p' | head -n 1) || true
   [[ -n $taken ]] || { echo "$0: $program lists no operation that it takes, as its usage" >&2; exit 1; }

@@ -103,6 +103,7 @@ runs "nothing counted" 1 "$count: $work/one/layout-instructions building counted
 for case in "--jobs|--jobs needs a value" "--jobs 0|--jobs takes a number of runs from 1, not '0'" \
   "--jobs x|--jobs takes a number of runs from 1, not 'x'" "--keep|--keep needs a value" "--toggle|--toggle needs a value" \
   "--bogus|unknown option --bogus" "$work/one --|-- is followed by no operation" \
+  "$work/none -- two|$work/none/layout-instructions is not there: build it with cmake --build --preset release" \
   "$work/one -- list-taps-x|$work/one/layout-instructions takes no operation 'list-taps-x' (it takes building|list-taps-ROWS|chat-zoom|two)"; do
   IFS='|' read -r arguments said <<<"$case"
   read -ra arguments <<<"$arguments"
