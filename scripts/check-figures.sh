@@ -25,7 +25,7 @@
 # Exits with 0 where every figure matches (or was written), 1 where one does not or cannot be measured, 2 for a bad argument.
 set -euo pipefail
 
-usage() { sed -n '2,/^$/{/^$/d; s/^# \{0,1\}//; p}' "$0"; }
+usage() { sed -n '2,/^[^#]/{/^#/!d; s/^# \{0,1\}//; p}' "$0"; }
 bad() { echo "$0: $1; --help tells more" >&2; exit 2; }
 
 update=

@@ -20,7 +20,7 @@
 # Exits with 2 and one line for a bad argument, with 1 and the cause where a count cannot be made.
 set -euo pipefail
 
-usage() { sed -n '2,/^$/{/^$/d; s/^# \{0,1\}//; p}' "$0"; }
+usage() { sed -n '2,/^[^#]/{/^#/!d; s/^# \{0,1\}//; p}' "$0"; }
 bad() { echo "$0: $1; --help tells more" >&2; exit 2; }
 
 toggle='bench::counted::*'

@@ -109,7 +109,12 @@ for case in "--jobs|--jobs needs a value" "--jobs 0|--jobs takes a number of run
   read -ra arguments <<<"$arguments"
   runs "count-instructions.sh ${arguments[*]}" 2 "$count: $said; --help tells more" "$count" "${arguments[@]}"
 done
-"$count" --help | grep -qF 'scripts/count-instructions.sh [--jobs N] [--keep FOLDER]' || failed "count-instructions.sh --help"
+# --help tells the comment at the top, to its last line and no further.
+for script in "$count" "$check"; do
+  help=$("$script" --help) || failed "$script --help exited with $?"
+  [[ $help == *"scripts/${script##*/} [--"* && $(tail -n 1 <<<"$help") == "Exits with "* ]] ||
+    failed "$script --help told: $help"
+done
 
 # The docs, each figure marked. chat-zoom's figure is of one frame of its 10; list-taps-100's alpha against two's is 2277364 / 6002;
 # building's moves by 1%.
