@@ -8,8 +8,8 @@
 #   <!-- instructions OPERATION FUNCTION against OTHER -->   the count against that of the same function in another operation
 #   <!-- bench FILTER FIGURE -->                    the figure that `layout-bench --benchmark_filter=FILTER` prints by that name
 #
-# An instructions mark that ends with "within P%" is of a count that moves between runs by up to P% of it, as the docs say beside
-# it: it matches wherever the count lies within that much of the number given.
+# An instructions mark that ends with "within P%" is of a count that moves between runs by up to P% of it, as the docs say: it
+# matches wherever a count within P% of the one counted rounds to the number given.
 #
 # A figure is given to as many digits as the docs give it, and matches where the count rounds to it. Figures of builds before,
 # which the docs say were counted then, are not marked and not checked.
@@ -169,8 +169,9 @@ fi
     if (problem != "") { printf "%s\t%s\t%s\tproblem\t%s\t%s\n", $1, $2, $3, $4, problem; next }
     given = $3
     gsub(/,/, "", given)
-    # A figure that moves between runs matches wherever the count lies within its spread.
-    printf "%s\t%s\t%s\t%s\t%s\n", $1, $2, $3, within && (value - given) ^ 2 <= (given * within / 100) ^ 2 ? $3 : shown(value, $3), $4
+    # A figure that moves between runs matches wherever a count within its spread of this one rounds to it.
+    half = index(given, ".") ? 0.5 / 10 ^ (length(given) - index(given, ".")) : 0.5
+    printf "%s\t%s\t%s\t%s\t%s\n", $1, $2, $3, within && (value - given) ^ 2 <= (half + value * within / 100) ^ 2 ? $3 : shown(value, $3), $4
   }' >"$work/figures"
 
 awk -F '\t' -v docs="$shownDocs" -v update="$update" -v program="$0" '

@@ -40,7 +40,7 @@ build() {
   local folder=$1
   shift
   mkdir -p "$folder/CMakeFiles/3.25.1"
-  printf '#!/usr/bin/env bash\n((%s)) || { echo "usage: layout-instructions building|list-taps-ROWS|chat-zoom|two" >&2; exit 1; }\n' '$#' \
+  printf '#!/usr/bin/env bash\n((%s)) || { echo "usage: layout-instructions building|list-taps-ROWS|chat-zoom|two|arrivals" >&2; exit 1; }\n' '$#' \
     >"$folder/layout-instructions"
   chmod +x "$folder/layout-instructions"
   printf 'bench::counted::%s()\n' "$@" >"$folder/functions"
@@ -104,7 +104,7 @@ for case in "--jobs|--jobs needs a value" "--jobs 0|--jobs takes a number of run
   "--jobs x|--jobs takes a number of runs from 1, not 'x'" "--keep|--keep needs a value" "--toggle|--toggle needs a value" \
   "--bogus|unknown option --bogus" "$work/one --|-- is followed by no operation" \
   "$work/none -- two|$work/none/layout-instructions is not there: build it with cmake --build --preset release" \
-  "$work/one -- list-taps-x|$work/one/layout-instructions takes no operation 'list-taps-x' (it takes building|list-taps-ROWS|chat-zoom|two)"; do
+  "$work/one -- list-taps-x|$work/one/layout-instructions takes no operation 'list-taps-x' (it takes building|list-taps-ROWS|chat-zoom|two|arrivals)"; do
   IFS='|' read -r arguments said <<<"$case"
   read -ra arguments <<<"$arguments"
   runs "count-instructions.sh ${arguments[*]}" 2 "$count: $said; --help tells more" "$count" "${arguments[@]}"
@@ -126,7 +126,9 @@ cat >"$work/measured.md" <<'DOCS'
 | Taps | 379.4<!-- instructions list-taps-100 alpha against two --> times; 2.278 M<!-- instructions list-taps-100 all M --> |
 | Heap | 302.6<!-- bench ^BuildAll$ Heap per widget (bytes) --> bytes; none<!-- bench ^Frame/ Allocations --><!-- bench ^Frame/ Allocations again --> |
 | Building | 1.000 M<!-- instructions building alpha M within 1% -->, which moves |
+| Arrivals | 0.93 M<!-- instructions arrivals alpha M within 0.05% -->, which moves a little, just past where it would round to 0.93 |
 DOCS
+listing "$work/one" arrivals "924,990 100.0% bench::counted::alpha()"
 listing "$work/one" building "1,009,000 100.0% bench::counted::alpha()"
 cat >"$work/one/layout-bench" <<'STUB'
 #!/usr/bin/env bash
@@ -142,31 +144,31 @@ summary="figures of docs/measured.md are stale or cannot be measured"
 runs "no number" 1 "docs/measured.md:6: the mark \"bench ^Frame/ Allocations\" follows no number
 docs/measured.md:6: the mark \"bench ^Frame/ Allocations again\" follows no number
 $check: nothing is written while a figure cannot be measured
-$check: 2 of the 10 $summary" "$check" --on-any-system --update "$work/one"
+$check: 2 of the 11 $summary" "$check" --on-any-system --update "$work/one"
 sed -i 's/none<!--/0<!--/' "$tree/docs/measured.md"
 echo '| Again | 1.005<!-- instructions building alpha M within 1% --> |' >>"$tree/docs/measured.md"
-runs "given twice" 1 "docs/measured.md:8: instructions building alpha M within 1%: the docs give 1.005, and 1.000 on line 7
+runs "given twice" 1 "docs/measured.md:9: instructions building alpha M within 1%: the docs give 1.005, and 1.000 on line 7
 $check: nothing is written while a figure cannot be measured
-$check: 1 of the 11 $summary" "$check" --on-any-system --update "$work/one"
+$check: 1 of the 12 $summary" "$check" --on-any-system --update "$work/one"
 sed -i '$d' "$tree/docs/measured.md"
 sed 's/none<!--/0<!--/' "$work/measured.md" | cmp -s - "$tree/docs/measured.md" || failed "figures were written while one could not be measured"
 
 # Each stale figure named; the operations that the marks name counted once each, in their order.
 runs "stale" 1 "docs/measured.md:3: instructions two all 1: the docs give 6,600, the build 6,614
 docs/measured.md:5: instructions list-taps-100 all M: the docs give 2.278, the build 2.277
-$check: 2 of the 10 figures of docs/measured.md are stale: scripts/check-figures.sh --update writes those of the build" \
+$check: 2 of the 11 figures of docs/measured.md are stale: scripts/check-figures.sh --update writes those of the build" \
   "$check" --on-any-system "$work/one"
-[[ $(sort "$STUB_RAN" | tr '\n' ' ') == "building chat-zoom list-taps-100 two " ]] || failed "the check counted $(tr '\n' ' ' <"$STUB_RAN")"
+[[ $(sort "$STUB_RAN" | tr '\n' ' ') == "arrivals building chat-zoom list-taps-100 two " ]] || failed "the check counted $(tr '\n' ' ' <"$STUB_RAN")"
 runs "written anew" 0 "docs/measured.md:3: instructions two all 1: 6,614 written for 6,600
 docs/measured.md:5: instructions list-taps-100 all M: 2.277 written for 2.278
-10 figures of docs/measured.md held, and 2 were written anew" "$check" --on-any-system --update "$work/one"
+11 figures of docs/measured.md held, and 2 were written anew" "$check" --on-any-system --update "$work/one"
 sed 's/none<!--/0<!--/; s/6,600</6,614</; s/2.278 M/2.277 M/' "$work/measured.md" | cmp -s - "$tree/docs/measured.md" ||
   failed "the figures written: $(diff "$work/measured.md" "$tree/docs/measured.md")"
-runs "held" 0 "10 figures of docs/measured.md hold" "$check" --on-any-system "$work/one"
+runs "held" 0 "11 figures of docs/measured.md hold" "$check" --on-any-system "$work/one"
 # A count that moves is written anew where it has left its spread.
 sed -i 's/1,009,000/1,020,000/' "$work/one/building.listing"
 runs "moved" 0 "docs/measured.md:7: instructions building alpha M within 1%: 1.020 written for 1.000
-10 figures of docs/measured.md held, and 1 were written anew" "$check" --on-any-system --update "$work/one"
+11 figures of docs/measured.md held, and 1 were written anew" "$check" --on-any-system --update "$work/one"
 
 # Another build, or a bad argument.
 build "$work/clang" alpha
@@ -187,7 +189,8 @@ two            beta      607
 two            gamma     5
 chat-zoom/10   gamma     36065814.1
 list-taps-100  alpha     2277364
-building       alpha     1020000" bash -c "rm -rf '$tree/build' && cp -r '$work/one' '$tree/build' && '$count'"
+building       alpha     1020000
+arrivals       alpha     924990" bash -c "rm -rf '$tree/build' && cp -r '$work/one' '$tree/build' && '$count'"
 
 echo "count-instructions.sh and check-figures.sh as the docs give their figures; $failures failed"
 ((failures == 0))
