@@ -8,8 +8,8 @@
 #   <!-- instructions OPERATION FUNCTION against OTHER -->   the count against that of the same function in another operation
 #   <!-- bench FILTER FIGURE -->                    the figure that `layout-bench --benchmark_filter=FILTER` prints by that name
 #
-# An instructions mark that ends with "within P%" is of a count that moves between runs by up to P% of it, as the docs say: it
-# matches wherever a count within P% of the one counted rounds to the number given.
+# A mark that ends with "within P%" is of a count that moves between runs, or between builds alike, by up to P% of it, as the
+# docs say: it matches wherever a count within P% of the one counted rounds to the number given.
 #
 # A figure is given to as many digits as the docs give it, and matches where the count rounds to it. Figures of builds before,
 # which the docs say were counted then, are not marked and not checked.
@@ -136,6 +136,7 @@ fi
     return whole rest
   }
   function measured(mark,    word, words, value, other, line, figure) {
+    sub(/ within [0-9.]+%$/, "", mark)
     words = split(mark, word, " ")
     if (word[1] == "bench") {
       figure = mark

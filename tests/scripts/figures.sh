@@ -124,7 +124,7 @@ cat >"$work/measured.md" <<'DOCS'
 | Two | 6,002<!-- instructions two alpha 1 --> and 607<!-- instructions two beta 1 -->, 6,600<!-- instructions two all 1 --> in all |
 | The zoom | 36.1 M<!-- instructions chat-zoom all M --> a frame (33.3 M at 1437df9, not checked) |
 | Taps | 379.4<!-- instructions list-taps-100 alpha against two --> times; 2.278 M<!-- instructions list-taps-100 all M --> |
-| Heap | 302.6<!-- bench ^BuildAll$ Heap per widget (bytes) --> bytes; none<!-- bench ^Frame/ Allocations --><!-- bench ^Frame/ Allocations again --> |
+| Heap | 302.9<!-- bench ^BuildAll$ Heap per widget (bytes) within 0.1% --> bytes; none<!-- bench ^Frame/ Allocations --><!-- bench ^Frame/ Allocations again --> |
 | Building | 1.000 M<!-- instructions building alpha M within 1% -->, which moves |
 | Arrivals | 0.93 M<!-- instructions arrivals alpha M within 0.05% -->, which moves a little, just past where it would round to 0.93 |
 DOCS
