@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,7 @@ class Bounds {
   /// Takes `--bounds-scaled-by=FACTOR` out of the arguments, wherever it stands: every bound is then so many times what it is, as a
   /// run that tries whether a missed bound fails asks with 0. Throws std::invalid_argument for a factor that is not a number at
   /// least 0.
-  Bounds(int& argc, char** argv) {
+  Bounds(int& argc, char** argv, std::FILE* out = stdout) : out_(out) {
     int kept = 1;
     for (int index = 1; index < argc; ++index) {
       const std::string_view argument = argv[index];
@@ -38,7 +39,8 @@ class Bounds {
     const double held = bound * scale_;
     const bool missed = !(measured <= held);
     missed_ += missed ? 1 : 0;
-    std::printf("%-64.*s %9.2f %9g%s\n", static_cast<int>(what.size()), what.data(), measured, held, missed ? "  missed" : "");
+    std::fprintf(out_, "%-64.*s %9.*f %9g%s\n", static_cast<int>(what.size()), what.data(), decimalsOf(measured), measured, held,
+                 missed ? "  missed" : "");
   }
   int missed() const { return missed_; }
   /// What the program exits with: 0 where every bound printed held; otherwise 1, after a line on the standard error that says how
@@ -50,6 +52,11 @@ class Bounds {
   }
 
  private:
+  /// Two decimals, or as many as give a figure under 1 three digits of its own, so that a small one is not printed as 0.00.
+  static int decimalsOf(double figure) {
+    if (!std::isfinite(figure) || figure == 0 || std::fabs(figure) >= 1) return 2;
+    return std::min(9, 2 - static_cast<int>(std::floor(std::log10(std::fabs(figure)))));
+  }
   static double factorOf(std::string_view text) {
     const std::string number(text);
     char* end = nullptr;
@@ -59,6 +66,7 @@ class Bounds {
     return factor;
   }
 
+  std::FILE* out_;
   double scale_ = 1;
   int missed_ = 0;
 };

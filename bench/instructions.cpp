@@ -8,9 +8,12 @@
 // scripts/count-instructions.sh runs that for each operation, in one build or alternated between builds, and refuses a build where
 // the name matches a function that is not one of these itself.
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -205,7 +208,19 @@ namespace bench::counted {
 
 }  // namespace bench::counted
 
-int main(int argc, char** argv) {
+namespace {
+
+/// The number that ends an operation's name, after its last '-': a whole number, 1 or more, up to `most`.
+int numberOf(std::string_view operation, int most) {
+  const std::string_view digits = operation.substr(operation.rfind('-') + 1);
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > most)
+    throw std::invalid_argument(std::string(operation) + ": it ends in a whole number from 1 to " + std::to_string(most));
+  return number;
+}
+
+int run(int argc, char** argv) {
   const std::string_view operation = argc == 2 ? argv[1] : "";
   viewer::Art art(STAND_IN_ART);
   viewer::Owner host(art);
@@ -218,7 +233,8 @@ int main(int argc, char** argv) {
     bench::counted::removals(longList(host), taken);
   } else if (operation.starts_with("list-removal-after-a-change-")) {
     // From the list of so many rows, right after a frame, not counted, in which the owner changed the second row's scale.
-    engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
+    engine::ListView& list = longList(host, numberOf(operation, 1'000'000));
+    if (list.children().size() < 2) throw std::invalid_argument(std::string(operation) + ": the list has 2 rows or more");
     list.children()[1]->setScale({1.02f, 1.02f});
     warmUp(host.engine());
     bench::counted::removal(list, taken);
@@ -324,12 +340,12 @@ int main(int argc, char** argv) {
     bench::counted::frames(host.engine());
   } else if (operation.starts_with("far-list-frames-")) {
     // 300,000 rows, scrolled to 10, 50 or 90 percent of the way.
-    const int percent = std::atoi(operation.substr(operation.rfind('-') + 1).data());
+    const int percent = numberOf(operation, 100);
     longList(host, 300'000, static_cast<float>(percent) / 100);
     bench::counted::frames(host.engine());
   } else if (operation.starts_with("list-taps-")) {
     // The same on the list of so many rows.
-    const engine::ListView& list = longList(host, std::atoi(operation.substr(operation.rfind('-') + 1).data()));
+    const engine::ListView& list = longList(host, numberOf(operation, 1'000'000));
     bench::counted::taps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
@@ -369,13 +385,23 @@ int main(int argc, char** argv) {
       canvases.push_back(std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), 1 + 0.05f * redraw));
     bench::counted::zoom(host.engine(), canvases);
   } else {
-    std::fputs(
-        "usage: layout-instructions building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"
+    const std::string wrong = argc == 2 ? std::string(argv[1]) + ": no such operation" : "one operation is named";
+    std::fprintf(
+        stderr,
+        "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|node-removals|bag-frames|list-frames|"
         "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
         "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
-        stderr);
+        wrong.c_str());
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+// Exits with 0 once the operation is done; with 1, said in one line, for an operation that is not one of these, or any failure.
+int main(int argc, char** argv) try { return run(argc, argv); } catch (const std::exception& error) {
+  std::fprintf(stderr, "layout-instructions: %s\n", error.what());
+  return 1;
 }

@@ -5,8 +5,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "arrival.h"
 #include "bounds.h"
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
@@ -27,6 +30,8 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "output.h"
+#include "parts.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/platform.h"
 #include "support/allocations.h"
@@ -56,7 +61,7 @@ void BuildAll(benchmark::State& state) {
   kept.reserve(catalogue::all().size());
   const std::size_t heapBefore = support::heapInUse();
   for (const catalogue::Entry& entry : catalogue::all()) kept.push_back(entry.make([](double) {}));
-  const auto heap = static_cast<double>(support::heapInUse() - heapBefore);
+  const auto heap = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore);
   double widgets = 0;
   for (const auto& layout : kept) widgets += static_cast<double>(layout->widgets().size());
   state.counters["widgets"] = widgets;
@@ -257,78 +262,19 @@ void FrameOfAScrolledList(benchmark::State& state) {
   }
 }
 
-/// What comes to the frame cache before a frame of a long list, in `FrameAfterArrival`.
-enum class Arrival : std::uint8_t {
-  /// Nothing: a steady frame, timed as the others are.
-  none,
-  /// A sheet of 64 frames that no row shows, each at another size than it had.
-  unshownSheet,
-  /// A sheet of 64 frames of names that the cache has never held.
-  newSheet,
-  /// One frame that no row shows, at another size than it had.
-  unshownFrame,
-  /// The badge that one row in a hundred shows, at another size than it had, in a sheet among the 64 that no row shows.
-  shownSheet,
-  /// The badge alone, at another size.
-  shownFrame,
-  /// Nothing, but each badge is told by a setter that what it draws past its box may have changed, which has its row measured anew.
-  badgesTold,
-};
-
-/// A frame of a list of so many guild rows, scrolled to its middle, after `state.range(1)`, an `Arrival`, came to the cache, which is
-/// not timed; every hundredth row also holds a button that shows the badge. The mean of the frames alone.
+/// A frame of a list of so many guild rows, scrolled to its middle, after `state.range(1)`, a `bench::Arrival`, came to the cache, which
+/// is not timed; every hundredth row also holds a button that shows the badge. The mean of the frames alone.
 void FrameAfterArrival(benchmark::State& state) {
   viewer::Owner& host = owner();
   engine::ListView& list = longList(host, state);
   engine::Engine& engine = host.engine();
-  engine::FrameCache& frames = engine.frames();
-  const auto frameOf = [](float side) { return engine::SpriteFrame{.size = {side, side}, .kept = engine::Rect::of({side, side})}; };
-  frames.add("bench_badge.png", frameOf(20));
-  std::vector<engine::Button*> badges;
-  for (std::size_t row = 0; row < list.children().size(); row += 100) {
-    auto* badge = list.children()[row]->addChild(std::make_unique<engine::Button>());
-    badge->setImages({"bench_badge.png", "", ""});
-    badge->setPosition({40, 30});
-    badges.push_back(badge);
-  }
-  const auto sheet = [&](float side, const std::string& prefix, bool badge) {
-    engine::SpriteSheet made;
-    for (int frame = 0; frame < 64; ++frame) made.push_back({prefix + std::to_string(frame) + ".png", frameOf(side)});
-    if (badge) made.push_back({"bench_badge.png", frameOf(side)});
-    return made;
-  };
-  frames.add(sheet(10, "bench_unshown_", false));
+  bench::Arrivals arrivals(engine.frames(), list);
   engine.update(1.f / 60);
   (void)engine.scene().paint();
-  const auto arrival = static_cast<Arrival>(state.range(1));
-  float side = 10;
-  int sheets = 0;
+  const auto arrival = static_cast<bench::Arrival>(state.range(1));
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    // Between 10 and 30 points, which neither the badge's row nor any other reaches past.
-    side = side == 10 ? 30 : 10;
-    switch (arrival) {
-      case Arrival::none:
-        break;
-      case Arrival::unshownSheet:
-        frames.add(sheet(side, "bench_unshown_", false));
-        break;
-      case Arrival::newSheet:
-        frames.add(sheet(side, "bench_new_" + std::to_string(sheets++) + "_", false));
-        break;
-      case Arrival::unshownFrame:
-        frames.add("bench_unshown_0.png", frameOf(side));
-        break;
-      case Arrival::shownSheet:
-        frames.add(sheet(side, "bench_unshown_", true));
-        break;
-      case Arrival::shownFrame:
-        frames.add("bench_badge.png", frameOf(side));
-        break;
-      case Arrival::badgesTold:
-        for (engine::Button* badge : badges) badge->setNineSlice(false);
-        break;
-    }
+    arrivals.bring(arrival);
     const Clock::time_point start = Clock::now();
     engine.update(1.f / 60);
     benchmark::DoNotOptimize(engine.scene().paint().data());
@@ -625,7 +571,7 @@ void ArrangeAfterAShrink(benchmark::State& state) {
     while (list->children().size() > 10)
       list->children()[std::uniform_int_distribution<std::size_t>(0, list->children().size() - 1)(random)]->removeFromParent();
     arranging = microseconds([&] { list->arrange(); });
-    heap = static_cast<double>(support::heapInUse() - heapBefore);
+    heap = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore);
     again = microseconds([&] { list->arrange(); });
   }
   state.counters["arrange"] = arranging;
@@ -905,7 +851,9 @@ std::size_t processHeap() {
 constexpr double textMemory = double{(8 + 32 + 8 + 8 + 1) << 20};
 
 /// A label whose text changes every frame to 8 code points picked anywhere, drawn in software: the heap that the process holds then
-/// over what it held before, and over what the text and glyph caches count.
+/// over what it held before, and what the text and glyph caches do not count of it. That is held from where it lay lowest at any of
+/// the reports, every 1,000 frames: what the caches count is their own reckoning of what they hold, and where it runs ahead of the
+/// heap that they take, as they fill, the difference falls, and it is a rise from there that something else took.
 void ArbitraryCodePoints(benchmark::State& state) {
   viewer::Owner& host = owner();
   auto* label = host.engine().scene().addChild(std::make_unique<engine::Label>());
@@ -914,9 +862,13 @@ void ArbitraryCodePoints(benchmark::State& state) {
   std::mt19937 random(5);
   std::uniform_int_distribution<std::uint32_t> anywhere(0, 0x10FFFF - 0x800);
   std::string text;
-  const std::size_t before = processHeap();
-  const auto counted = [&] { return host.platform().texts().bytes() + host.platform().typesetter().glyphBytes(); };
-  const std::size_t countedBefore = counted();
+  const auto heap = [] { return static_cast<double>(processHeap()); };
+  const auto counted = [&] {
+    return static_cast<double>(host.platform().texts().bytes()) + static_cast<double>(host.platform().typesetter().glyphBytes());
+  };
+  const double before = heap();
+  const double countedBefore = counted();
+  bench::Part uncounted;
   for (auto _ : state) {
     for (std::int64_t frame = 0; frame < state.range(0); ++frame) {
       text.clear();
@@ -926,11 +878,11 @@ void ArbitraryCodePoints(benchmark::State& state) {
       }
       label->setText(text);
       canvas.draw(host.engine().scene().paint());
+      if ((frame + 1) % 1'000 == 0) uncounted.report((heap() - before) - (counted() - countedBefore));
     }
   }
-  const auto grown = static_cast<double>(processHeap()) - static_cast<double>(before);
-  state.counters["heap"] = grown;
-  state.counters["uncounted"] = grown - (static_cast<double>(counted()) - static_cast<double>(countedBefore));
+  state.counters["heap"] = heap() - before;
+  state.counters["uncounted"] = uncounted.rise;
   host.engine().scene().removeAllChildren();
 }
 
@@ -1006,7 +958,8 @@ void TextThatPlayersWrote(benchmark::State& state) {
   }
   sdl::Canvas canvas(host.platform(), engine::Rect::of(viewer::Owner::screen));
   for (auto _ : state) canvas.draw(host.engine().scene().paint());
-  state.counters["counted"] = static_cast<double>(host.platform().texts().bytes() - counted);
+  // What it counts over what it counted before, which is less where it let go of texts that it held.
+  state.counters["counted"] = static_cast<double>(host.platform().texts().bytes()) - static_cast<double>(counted);
   state.counters["heap"] = static_cast<double>(processHeap()) - static_cast<double>(before);
   host.engine().scene().removeAllChildren();
 }
@@ -1129,6 +1082,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // A run whose lines are lost goes no further: the rest of it would be lost too.
+    bench::flushStandardOutput();
     // With repetitions, the median comes last of those kept.
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") runs_.insert_or_assign(run.run_name.str(), run);
@@ -1155,7 +1110,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
     if (const Run* run = find("MeasureWrappedLabel/100000"))
-      print("Measuring and wrapping a label of a 100 kB chat history (ms)", 1e3 * seconds(*run), 16);
+      print("Measuring and wrapping a label of a 100 kB chat history (us)", 1e6 * seconds(*run), 16'000);
     ratio("Drawing a label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/0", "DrawLongLabel/100000/0", 10, 1.5);
     ratio("Drawing a wrapped label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/1", "DrawLongLabel/100000/1", 10, 1.5);
     for (const auto& [scale, name] : {std::pair{"1", "RedrawChat/100000/1"}, std::pair{"2", "RedrawChat/100000/2"}})
@@ -1221,7 +1176,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
     counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
             48e6, 1e-6);
-    counter("Of it, what the text and glyph caches do not count (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
+    counter("Of it, what the caches do not count, from its lowest (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
     counter("Pieces painted in a later frame of a text filling 2048 x 2732 pixels at scale 2", "FullScreenText", "painted", 0);
     for (const auto& [what, args] :
          {std::pair{"300 ideographs at 64 sizes from 100", "100/64/300"}, std::pair{"64 ideographs at 16 sizes from 449", "449/16/64"}})
@@ -1365,8 +1320,12 @@ class FigureReporter final : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-// With `--bounds-scaled-by=FACTOR`, every bound is so many times what it is; the run exits with 1 where a figure is beyond its bound.
+// With `--bounds-scaled-by=FACTOR`, every bound is so many times what it is. Exits with 0 where every figure held its bound; with 1
+// where one was missed, where an argument is wrong or where a line of standard output was lost, each said in one line.
 int main(int argc, char** argv) {
+  // A standard output that no one reads any more fails the write that meets it, which is said in one line, where the signal would
+  // end the bench unheard.
+  std::signal(SIGPIPE, SIG_IGN);
   std::optional<bench::Bounds> bounds;
   try {
     bounds.emplace(argc, argv);
@@ -1376,12 +1335,18 @@ int main(int argc, char** argv) {
   }
   benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (argc > 1) {
+    std::fprintf(stderr, "layout-bench: %s: no such argument; --help tells which there are\n", argv[1]);
+    return 1;
+  }
   FigureReporter reporter(*bounds);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  // The figures are all that a run is for.
-  if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("layout-bench: cannot write to standard output\n", stderr);
+  errno = 0;
+  try {
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The figures are all that a run is for.
+    bench::flushStandardOutput();
+  } catch (const bench::LostOutput& error) {
+    std::fprintf(stderr, "layout-bench: %s\n", error.what());
     return 1;
   }
   return bounds->verdict("layout-bench");

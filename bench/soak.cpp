@@ -7,11 +7,15 @@
 //
 // FRAMES is 200,000 unless given, and a report comes every EVERY frames, a tenth of them unless given. With `--undrawn` the frames are
 // painted into draw lists and not drawn, which is several times as fast and leaves the text cache and the rendered glyphs out. It
-// exits with 1 where a figure is beyond its bound, each bound so many times what it is with `--bounds-scaled-by`.
+// exits with 0 where every figure held its bound, each bound so many times what it is with `--bounds-scaled-by`; with 1 where one
+// was missed or a line of its standard output was lost; with 2 for a wrong argument or any other failure, said in one line.
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -29,6 +33,8 @@
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "engine/text_field.h"
+#include "output.h"
+#include "parts.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/platform.h"
 #include "viewer/art.h"
@@ -144,28 +150,12 @@ constexpr double restBound = double{1 << 20} + 1e6;
 
 /// FRAMES or EVERY, a whole number of at least 1.
 std::size_t countOf(const std::string& text) {
-  std::size_t used = 0;
-  const unsigned long count = text.empty() || text[0] == '-' ? 0 : std::stoul(text, &used);
-  if (count == 0 || used != text.size()) throw std::invalid_argument(text + ": a count of frames is a whole number, 1 or more");
+  std::size_t count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count == 0)
+    throw std::invalid_argument(text + ": a count of frames is a whole number, 1 or more");
   return count;
 }
-
-/// A part of what the process holds: as it was at the start, as it is, the most that it grew by from the start, the most that it shrank
-/// by, and the most that it rose by from where it lay lowest before, at any report.
-struct Part {
-  double start = 0;
-  double now = 0;
-  double grown = 0;
-  double shrunk = 0;
-  double rise = 0;
-
-  void report(double bytes) {
-    now = bytes;
-    grown = std::max(grown, now - start);
-    shrunk = std::max(shrunk, start - now);
-    rise = std::max(rise, now - (start - shrunk));
-  }
-};
 
 int soak(int argc, char** argv) {
   bench::Bounds bounds(argc, argv);
@@ -193,7 +183,7 @@ int soak(int argc, char** argv) {
   const auto textBytes = [&] { return static_cast<double>(soak.platform().texts().bytes()); };
   const auto glyphBytes = [&] { return static_cast<double>(typesetter.glyphBytes()); };
   const auto fontBytes = [&] { return static_cast<double>(typesetter.fontBytes()); };
-  Part heap, texts{textBytes()}, glyphs{glyphBytes()}, fonts{fontBytes()}, rest;
+  bench::Part heap, texts{textBytes()}, glyphs{glyphBytes()}, fonts{fontBytes()}, rest;
   std::printf("The art read and in the frame cache: %.1f MB; every layout drawn once then: %.1f MB more\n", read / 1e6,
               (start - read) / 1e6);
   std::printf("%9s %8s %12s %12s %12s %12s %12s\n", "frames", "cycles", "heap (MB)", "texts (MB)", "glyphs (MB)", "fonts (MB)",
@@ -204,12 +194,11 @@ int soak(int argc, char** argv) {
     texts.report(textBytes());
     glyphs.report(glyphBytes());
     fonts.report(fontBytes());
-    // What the parts counted do not hold, over what it held at the start: the parts that shrank count as they are, and cannot hide
-    // the growth of the rest.
-    rest.report(heap.now - (texts.now - texts.start) - (glyphs.now - glyphs.start) - (fonts.now - fonts.start));
+    rest.report(bench::restOf(heap, texts, glyphs, fonts));
     std::printf("%9zu %8zu %12.3f %12.3f %12.3f %12.3f %12.3f\n", soak.frames(), soak.cycles(), heap.now / 1e6, texts.now / 1e6,
                 glyphs.now / 1e6, fonts.now / 1e6, rest.now / 1e6);
-    std::fflush(stdout);
+    // A soak whose figures are lost goes no further.
+    bench::flushStandardOutput();
   }
   // Each part is held at its most, at any report, and the heap at the most that its parts may grow by together.
   bounds.print("Heap over the start, every screen closed, at its most (MB)", heap.grown / 1e6,
@@ -221,14 +210,22 @@ int soak(int argc, char** argv) {
   bounds.print("The rest (engine, font library) from its lowest, at most (MB)", rest.rise / 1e6, restBound / 1e6);
   std::printf("The most that each shrank by from the start (MB): heap %.2f, texts %.2f, glyphs %.2f, fonts %.2f, rest %.2f\n",
               heap.shrunk / 1e6, texts.shrunk / 1e6, glyphs.shrunk / 1e6, fonts.shrunk / 1e6, rest.shrunk / 1e6);
+  bench::flushStandardOutput();
   return bounds.verdict("layout-soak");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A standard output that no one reads any more fails the write that meets it, which is said in one line, where the signal would
+  // end the soak unheard.
+  std::signal(SIGPIPE, SIG_IGN);
+  errno = 0;
   try {
     return soak(argc, argv);
+  } catch (const bench::LostOutput& error) {
+    std::fprintf(stderr, "layout-soak: %s\n", error.what());
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "layout-soak: %s\n", error.what());
     return 2;

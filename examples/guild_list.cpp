@@ -2,10 +2,13 @@
 //
 //     guild-list-example ART_FOLDER PICTURE.png
 
+#include <cerrno>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ccs_ui/bag/bagWin_tip_ExportJson.h"
@@ -18,6 +21,10 @@
 using namespace ccs_ui;
 
 int main(int argc, char** argv) try {
+  // A standard output that no one reads any more fails the write that meets it, which is said, where the signal would end the game
+  // unheard.
+  std::signal(SIGPIPE, SIG_IGN);
+  errno = 0;
   if (argc != 3) {
     std::cerr << "usage: guild-list-example ART_FOLDER PICTURE.png\n";
     return 1;
@@ -80,7 +87,10 @@ int main(int argc, char** argv) try {
   canvas.draw(game.scene().paint(), {46, 48, 54});
   canvas.savePng(argv[2]);
   // A line that standard output did not take is a failure too.
-  if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
+  if (!std::cout.flush()) {
+    const int cause = errno;
+    throw std::runtime_error("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
+  }
   return 0;
 } catch (const std::exception& error) {
   // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.

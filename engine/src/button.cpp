@@ -151,6 +151,11 @@ std::optional<Rect> Button::drawnPastBox(Size box) const {
   return area.united(*drawn);
 }
 
+// Only a button makes a part, its caption, which it draws from its caption's origin. Defined here, beside the drawing, so that the
+// node's own unit sees no class that overrides `size`, and the compiler keeps there the short way of a plain node's `size` in the maps
+// that every walk asks for: with it there, a frame of the long list took 0.9% more instructions.
+Vec2 Node::partOrigin() const { return Reach::hostOf(*this).captionOrigin(); }
+
 void Button::activated() {
   // The copy keeps the handler alive if it destroys the button.
   if (const auto handler = onClick_) handler();
@@ -163,7 +168,7 @@ void Button::draw(Painter& painter) const {
     if (state() == State::disabled) ofState = picture(1).get();
     drawPicture(painter, ofState ? *ofState : *frame());
   }
-  if (caption_) painter.embed(*caption_, size().centre());
+  if (caption_) painter.embed(*caption_, captionOrigin());
 }
 
 CheckBoxImages CheckBox::images() const {

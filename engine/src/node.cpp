@@ -200,6 +200,9 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
 std::size_t Node::checkAdoption(const Node& child) const {
   if (child.parent_) throw std::invalid_argument("addChild was given a node that already has a parent; take it out first");
   if (&child == this) throw std::invalid_argument("addChild was given the node itself");
+  // A scene is the top of its own tree, whose walks it bounds as it runs: within another tree it would run in none.
+  if (child.scene_ == &child)
+    throw std::invalid_argument("addChild was given a scene, which is the top of its own tree and no node's child");
   // Its pictures are in its own engine's frame cache, and its handlers may hold that engine's widgets. As every node's children are
   // of its own engine, so is each node of a scene.
   if (child.engine_ != engine_) throw otherEngine();
@@ -430,11 +433,19 @@ Rect Node::placedBoundingBox() const {
 
 Rect ChildPlacer::boundingBoxAt(const Node& node, Vec2 position) { return node.footprint().boxAt(position); }
 
+const Node& Node::drawerOfPart() const { return Reach::drawerOf(*this); }
+
+Node& Node::heldPart() const { return Reach::partOf(*this); }
+
 Transform Node::toAncestor(const Node* ancestor) const {
   Transform map;
-  for (const Node* node = this; node && node != ancestor; node = node->parent_) {
+  for (const Node* node = this; node && node != ancestor;) {
     map = node->toParent() * map;
-    if (const auto shift = node->parent_ ? node->parent_->scrollShift() : std::nullopt) map = Transform::translation(*shift) * map;
+    const Node* const up = node->above();
+    // A part's parent space lies where the node that draws it puts it.
+    if (up && !node->parent_) map = Transform::translation(node->partOrigin()) * map;
+    if (const auto shift = up ? up->scrollShift() : std::nullopt) map = Transform::translation(*shift) * map;
+    node = up;
   }
   return map;
 }
@@ -442,17 +453,19 @@ Transform Node::toAncestor(const Node* ancestor) const {
 bool Node::isHitAt(Vec2 scenePoint) const {
   // The maps are multiplied from the top down, as the walks that draw and touch multiply them, so that each node and scroll view on
   // the way is asked with the map that they ask it with. The way down is kept on the stack as deep as the running scene reaches.
+  // A part is drawn where the node that draws it embeds it, and what it holds below that, as the walks find them.
   std::size_t depth = 0;
-  for (const Node* node = this; node; node = node->parent_) ++depth;
+  for (const Node* node = this; node; node = node->above()) ++depth;
   std::array<const Node*, maxDepth + 1> onStack;  // filled as far as it is read
   std::vector<const Node*> deeper;
   if (depth > onStack.size()) deeper.resize(depth);
   const std::span<const Node*> way = deeper.empty() ? std::span(onStack).first(depth) : std::span(deeper);
   std::size_t level = depth;
-  for (const Node* node = this; node; node = node->parent_) way[--level] = node;
+  for (const Node* node = this; node; node = node->above()) way[--level] = node;
 
   Transform map;
   for (const Node* node : way) {
+    if (!node->parent_ && node->isPart_) map = map * Transform::translation(node->partOrigin());
     map = map * node->toParent();
     if (node == this) return holds(*node, map, scenePoint);
     if (const std::optional<Vec2> shift = node->scrollShift()) {
@@ -464,17 +477,11 @@ bool Node::isHitAt(Vec2 scenePoint) const {
 }
 
 bool Node::isShown() const {
-  for (const Node* node = this;;) {
+  // A part is shown where the node that draws it is.
+  for (const Node* node = this; node; node = node->above()) {
     if (!node->visible_) return false;
-    if (node->parent_) {
-      node = node->parent_;
-    } else if (node->isPart_) {
-      // A part is shown where the node that draws it is.
-      node = &Reach::drawerOf(*node);
-    } else {
-      return true;
-    }
   }
+  return true;
 }
 
 void Node::addUpdate(UpdateHandler handler) {

@@ -60,6 +60,13 @@ class NodeAccess {
     static void touched(Node& node, const Touch& touch) { node.touched(touch); }
     static void ownerHears(Node& node, const Touch& touch) { node.ownerHears(touch); }
     static bool takesTouches(const Node& node) { return node.takesTouches(); }
+    /// Whether the node draws a part, which a touch may meet where it is drawn.
+    static bool holdsPart(const Node& node) { return node.holdsPart_; }
+    static Node& partOf(const Node& holder) { return holder.heldPart(); }
+    /// Where the node that draws the part has the origin of the part's parent space.
+    static Vec2 partOrigin(const Node& part) { return part.partOrigin(); }
+    /// The node that this one is drawn within, as `Node::above` says.
+    static const Node* above(const Node& node) { return node.above(); }
   };
 
   /// For the scene, which is the node at the top of its own tree.

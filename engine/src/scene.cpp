@@ -13,14 +13,6 @@
 #include "walk.h"
 
 namespace engine {
-namespace {
-
-bool isAncestor(const Node& ancestor, const Node& node) {
-  return node.parent() && (node.parent() == &ancestor || isAncestor(ancestor, *node.parent()));
-}
-
-}  // namespace
-
 Scene::Scene(Size screen) {
   setSize(screen);
   NodeAccess::SceneRoot::join(*this);
@@ -130,6 +122,7 @@ void Scene::touchLeaving(const Node& top) noexcept { touch_->leaving(top); }
 
 std::span<Node* const> Scene::nodesAt(Vec2 position) {
   struct Touched {
+    Painter& painter;
     Vec2 position;
     std::vector<Node*>& frontToBack;
     /// The scroll views whose children are being walked, each with whether the point lies on it and on every one around it. A node
@@ -142,7 +135,18 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
     // Inline in the walk, which goes by most nodes without a call. Without the mark, a tap on a list of 10,000 rows took 2.66 µs
     // against 2.05, and one on 100 or 100,000 rows 7 and 8% longer: medians of four rounds on one core.
     [[gnu::always_inline]] void self(Node& node, const Painter::State& drawn) {
+      if (NodeAccess::Touching::holdsPart(node)) [[unlikely]]
+        walkPart(node, drawn);
       if (NodeAccess::Touching::takesTouches(node)) take(node, drawn);
+    }
+    /// A part is drawn over the node that draws it, where the node embeds it, and is touched there before the node. Most are captions
+    /// that hold nothing and take no touch, which nothing of the walk can find.
+    void walkPart(Node& holder, const Painter::State& drawn) {
+      Node& part = NodeAccess::Touching::partOf(holder);
+      if (part.children().empty() && !NodeAccess::Touching::takesTouches(part)) return;
+      const Painter::State within{drawn.transform * Transform::translation(NodeAccess::Touching::partOrigin(part)), drawn.opacity,
+                                  drawn.clip};
+      painter.walk<true>(part, within, *this);
     }
     void take(Node& node, const Painter::State& drawn) {
       const bool hit = !views.empty() && views.back().first == &node ? views.back().second : onViews() && holds(node, drawn);
@@ -154,7 +158,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
       views.emplace_back(&view, onViews() && holds(view, drawn));
     }
     void leave(const Node& /*view*/, const std::optional<Rect>& /*clip*/) { views.pop_back(); }
-  } touched{position, hits_, views_};
+  } touched{painter_, position, hits_, views_};
   hits_.clear();
   views_.clear();
   painter_.walk<true>(static_cast<Node&>(*this), {}, touched);
@@ -164,12 +168,19 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
   const Node* kept = nullptr;
   std::size_t taking = 0;
   for (Node* node : hits_) {
-    if (kept && !(node->scrollShift() && isAncestor(*node, *kept))) continue;
+    if (kept && !(node->scrollShift() && liesWithin(*kept, *node))) continue;
     hits_[taking++] = node;
     if (kept || node->swallowsTouches()) kept = node;
   }
   hits_.resize(taking);
   return hits_;
+}
+
+bool Scene::liesWithin(const Node& node, const Node& ancestor) {
+  for (const Node* above = NodeAccess::Touching::above(node); above; above = NodeAccess::Touching::above(*above)) {
+    if (above == &ancestor) return true;
+  }
+  return false;
 }
 
 TextField* Scene::focusedField() const {

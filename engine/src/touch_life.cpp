@@ -228,7 +228,8 @@ bool TouchLife::hasLeft(const Target& target) const {
 
 void TouchLife::leaving(const Node& top) noexcept {
   for (Target& target : targets_) {
-    for (const Node* node = target.node.get(); node && !target.left; node = node->parent()) target.left = node == &top;
+    // What a part holds leaves with the node that draws it.
+    for (const Node* node = target.node.get(); node && !target.left; node = NodeAccess::Touching::above(*node)) target.left = node == &top;
   }
 }
 
@@ -237,7 +238,7 @@ bool TouchLife::actsOnRelease(const WeakNode& target) { return isShown(target) &
 bool TouchLife::isShown(const WeakNode& target) {
   const Node& node = *target.get();
   if (shownChanges_ == shownAt_) {
-    for (const Node* above = shown_.get(); above; above = above->parent()) {
+    for (const Node* above = shown_.get(); above; above = NodeAccess::Touching::above(*above)) {
       if (above == &node) {
         shown_ = target;
         return true;

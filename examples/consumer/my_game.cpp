@@ -3,10 +3,13 @@
 //
 //     my-game ART_FOLDER PICTURE.png
 
+#include <cerrno>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ccs_ui/social/frendaddWin_ExportJson.h"
@@ -17,6 +20,10 @@
 using namespace ccs_ui;
 
 int main(int argc, char** argv) try {
+  // A standard output that no one reads any more fails the write that meets it, which is said, where the signal would end the game
+  // unheard.
+  std::signal(SIGPIPE, SIG_IGN);
+  errno = 0;
   if (argc != 3) {
     std::cerr << "usage: my-game ART_FOLDER PICTURE.png\n";
     return 1;
@@ -59,7 +66,10 @@ int main(int argc, char** argv) try {
 
   const std::vector<std::string_view> missing = window->unresolvedFrames();
   for (const std::string_view frame : missing) std::cerr << "my-game: not in the art: " << frame << '\n';
-  if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
+  if (!std::cout.flush()) {
+    const int cause = errno;
+    throw std::runtime_error("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
+  }
   return missing.empty() ? 0 : 1;
 } catch (const std::exception& error) {
   // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.

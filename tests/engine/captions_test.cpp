@@ -1,6 +1,6 @@
 // A button's caption lies a level below its button, as a child would: no addition makes a cycle through one, by any way that
-// `addChild` takes, the running scene counts it as a level, it joins and leaves with its button, and a caption that cannot be made
-// leaves the button as it was.
+// `addChild` takes, the running scene counts it as a level, it joins and leaves with its button, a caption that cannot be made
+// leaves the button as it was, and every node within one is hit, touched and mapped where the button draws it.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "engine/text_field.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
 
@@ -312,6 +313,328 @@ TEST_F(Captions, ACaptionThatCannotBeMadeLeavesTheButtonAsItWas) {
   }
 }
 
+// A node within a caption, or a caption that holds nothing, hears its touch as the button does: a tap on it is its own, and taken
+// out with the button and put back, or hidden with it, before the touch ends, it hears the end as a cancel.
+TEST_F(Captions, ANodeWithinACaptionLeavesItsTouchWithItsButton) {
+  for (const bool caption : {false, true}) {
+    for (const bool putBack : {true, false}) {
+      SCOPED_TRACE(std::string(caption ? "the caption" : "a node in it") + (putBack ? ", taken out and put back" : ", hidden"));
+      auto made = std::make_unique<Button>();
+      made->setButtonSize({100, 100});
+      made->setPosition({300, 200});
+      made->setCaptionText("出售");
+      Node* const node = caption ? static_cast<Node*>(made->caption()) : put<Node>(*put(*made->caption()), {0, 0, 20, 20});
+      std::vector<Touch::Phase> phases;
+      node->onTouch([&phases](const Touch& touch) { phases.push_back(touch.phase); });
+      Button* const button = scene.addChild(std::move(made));
+      const Vec2 point = node->toAncestor()({5, 5});
+      tap(point);
+      EXPECT_EQ(phases, (std::vector<Touch::Phase>{Phase::began, Phase::ended}));
+      phases.clear();
+      scene.touch({Phase::began, point});
+      if (putBack) {
+        scene.addChild(button->removeFromParent());
+      } else {
+        button->setVisible(false);
+      }
+      scene.touch({Phase::ended, point});
+      EXPECT_EQ(phases, (std::vector<Touch::Phase>{Phase::began, Phase::cancelled}));
+      scene.removeAllChildren();
+    }
+  }
+}
+
+/// A node whose `childAdded` refuses every child.
+class Refusing final : public Node {
+  void childAdded(Node& /*child*/) override { throw std::runtime_error("refused"); }
+};
+
+// A node that leaves a caption, taken out or handed back by a refusing `childAdded` within it, is a node of no caption: it is shown
+// as its own flag says, hit and painted where it lies, and joins the scene as any node.
+TEST_F(Captions, ANodeThatLeavesACaptionIsOfNoCaption) {
+  for (const bool refused : {false, true}) {
+    for (const bool running : {false, true}) {
+      SCOPED_TRACE(std::string(refused ? "handed back" : "taken out") + (running ? ", running" : ""));
+      auto made = std::make_unique<Button>();
+      made->setCaptionText("出售");
+      Node* const place = made->caption()->addChild(refused ? std::make_unique<Refusing>() : std::make_unique<Node>());
+      Button* const button = running ? scene.addChild(std::move(made)) : made.get();
+      auto label = std::make_unique<Label>(Literal("购买"));
+      label->setAnchor({0, 0});
+      Label* const given = label.get();
+      if (refused) {
+        EXPECT_THROW(place->addChild(std::move(label)), std::runtime_error);
+      } else {
+        place->addChild(std::move(label));
+        label.reset(static_cast<Label*>(given->removeFromParent().release()));
+      }
+      ASSERT_EQ(label.get(), given);
+      button->setVisible(false);
+      EXPECT_TRUE(label->isShown());
+      EXPECT_TRUE(label->isHitAt({1, 1}));
+      EXPECT_EQ(label->toAncestor()({1, 1}), (Vec2{1, 1}));
+      Painter painter;
+      EXPECT_EQ(painter.paint(*label).size(), 1U);
+      Label* const joined = scene.addChild(std::move(label));
+      EXPECT_TRUE(joined->isRunning());
+      joined->setVisible(false);
+      EXPECT_FALSE(joined->isShown());
+      scene.removeAllChildren();
+    }
+  }
+}
+
+// Outside the scene, a list is painted whose rows reach `Node::maxDepth` levels below it, a caption counted a level below its
+// button, and refused with one more, whether that row is in view or far out of it.
+TEST_F(Captions, APaintedListCountsACaptionAsALevel) {
+  for (const bool inView : {false, true}) {
+    for (const std::size_t past : {0U, 1U}) {
+      SCOPED_TRACE(std::string(inView ? "in view" : "out of view") + (past ? ", a level past the bound" : ", at the bound"));
+      ListView list;
+      list.setSize({100, 100});
+      if (!inView) put(list, {0, 0, 100, 5000});
+      // The row at a level below the list, its nodes below it, the button's caption below the deepest.
+      Node* const row = put<Node>(list, {0, 0, 100, 10});
+      Node* const deepest = chainBelow(*row, Node::maxDepth - 3 + past);
+      auto* button = deepest->addChild(std::make_unique<Button>());
+      button->setCaptionText("出售");
+      Painter painter;
+      if (past == 0) {
+        EXPECT_NO_THROW((void)painter.paint(list));
+      } else {
+        EXPECT_THROW((void)painter.paint(list), std::invalid_argument);
+      }
+    }
+  }
+}
+
+/// A node within a button's caption, found in the draw list by the colour of a layer that covers its box.
+struct Sought {
+  /// The node, and the nearest button whose caption holds it.
+  Node* node = nullptr;
+  Button* holder = nullptr;
+  /// What it has heard: its taps or clicks, and the phases of its touch.
+  int taps = 0;
+  std::vector<Touch::Phase> phases;
+};
+
+/// Covers the node's box with a layer of that colour, drawn with it and taking no touch.
+void markBox(Node& node, Colour colour) {
+  auto layer = std::make_unique<ColourLayer>();
+  layer->setAnchor({0, 0});
+  layer->setSize(node.size());
+  layer->setColour(colour);
+  node.addChild(std::move(layer));
+}
+
+/// A captioned button of that size whose clicks are counted.
+std::unique_ptr<Button> countedButton(Size size, int& clicks) {
+  auto button = std::make_unique<Button>();
+  button->setButtonSize(size);
+  button->setCaptionText("出售");
+  button->onClick([&clicks] { ++clicks; });
+  return button;
+}
+
+/// The upright box of the quad of that colour, drawn without a frame, and whether there is one.
+std::optional<Rect> drawnBox(const DrawList& list, Colour colour) {
+  std::optional<Rect> found;
+  for (const auto& item : list) {
+    const auto* quad = std::get_if<Quad>(&item);
+    if (!quad || quad->frame || !(quad->colour == colour)) continue;
+    Rect box{quad->corners[0].x, quad->corners[0].y};
+    for (const Vec2 corner : quad->corners) box = box.united({corner.x, corner.y});
+    found = box;
+  }
+  return found;
+}
+
+// A node within a caption is found where the painter draws it, as every node of the scene is: whatever kind it is, however deep it
+// lies in the caption, wherever the button is, in the scene or outside it. It holds a point of where it is drawn and none beside it,
+// its map to the scene takes its box there and back, and in the scene a touch there is its own: its tap, a button's click, its own
+// touch's phases, a text field's focus, a click on the first of 2,000 rows, the button that holds it taking none; a touch beside it
+// is that button's.
+TEST_F(Captions, ANodeWithinACaptionIsFoundWhereItIsDrawn) {
+  enum class Host : std::uint8_t { inScene, turnedPanel, scrolledList, caption };
+  enum class Within : std::uint8_t { caption, movedPanel, innerCaption };
+  enum class Kind : std::uint8_t { layer, button, node, field, listRow };
+  const std::pair<Host, const char*> hosts[] = {{Host::inScene, "in the scene"},
+                                                {Host::turnedPanel, "in a turned, scaled panel"},
+                                                {Host::scrolledList, "a row of a scrolled list"},
+                                                {Host::caption, "in another button's caption"}};
+  const std::pair<Within, const char*> withins[] = {
+      {Within::caption, "in its caption"}, {Within::movedPanel, "in a moved panel"}, {Within::innerCaption, "in an inner caption"}};
+  const std::pair<Kind, const char*> kinds[] = {{Kind::layer, "a layer that taps"},
+                                                {Kind::button, "a button"},
+                                                {Kind::node, "a node that hears its touch"},
+                                                {Kind::field, "a text field"},
+                                                {Kind::listRow, "the first of 2,000 rows"}};
+  constexpr Colour mark{200, 10, 20};
+  for (const auto& [host, hostName] : hosts) {
+    for (const auto& [within, withinName] : withins) {
+      for (const auto& [kind, kindName] : kinds) {
+        for (const bool running : {true, false}) {
+          SCOPED_TRACE(std::string(kindName) + ", " + withinName + ", the button " + hostName + (running ? ", running" : ""));
+          int hostClicks = 0;
+          int outerClicks = 0;
+          Sought sought;
+          /// The nearest list that holds the node, which a drag on it scrolls.
+          ScrollView* nearest = nullptr;
+          // The button, and where it lies.
+          std::unique_ptr<Button> made = countedButton({300, 160}, hostClicks);
+          Button* const button = made.get();
+          std::unique_ptr<Node> top;
+          if (host == Host::inScene) {
+            made->setPosition({300, 200});
+            top = std::move(made);
+          } else if (host == Host::turnedPanel) {
+            auto panel = std::make_unique<Panel>();
+            panel->setSize({500, 500});
+            panel->setPosition({480, 320});
+            panel->setRotation(90);
+            panel->setScale({1.5, 1.5});
+            made->setPosition({250, 200});
+            panel->addChild(std::move(made));
+            top = std::move(panel);
+          } else if (host == Host::scrolledList) {
+            auto list = std::make_unique<ListView>();
+            list->setSize({400, 400});
+            list->setPosition({480, 320});
+            list->addChild(countedButton({300, 160}, outerClicks));
+            list->addChild(std::move(made));
+            list->addChild(countedButton({300, 160}, outerClicks));
+            list->scrollTo(60);
+            nearest = list.get();
+            top = std::move(list);
+          } else {
+            std::unique_ptr<Button> outer = countedButton({600, 400}, outerClicks);
+            outer->setPosition({480, 320});
+            made->setPosition({10, -5});
+            outer->caption()->addChild(std::move(made));
+            top = std::move(outer);
+          }
+          // Where the node lies in the button's caption.
+          Node* place = button->caption();
+          sought.holder = button;
+          if (within == Within::movedPanel) {
+            place = place->addChild(std::make_unique<Panel>());
+            place->setPosition({-40, 12});
+            place->setScale({0.5, 2});
+          } else if (within == Within::innerCaption) {
+            std::unique_ptr<Button> inner = countedButton({160, 100}, outerClicks);
+            inner->setPosition({25, -10});
+            sought.holder = inner.get();
+            place = place->addChild(std::move(inner))->caption();
+          }
+          // The node itself, 20 by 20 off the centre of what holds it, marked.
+          std::unique_ptr<Node> node;
+          if (kind == Kind::layer) {
+            auto layer = std::make_unique<ColourLayer>();
+            layer->setColour(mark);
+            layer->onTap([&sought] { ++sought.taps; });
+            node = std::move(layer);
+          } else if (kind == Kind::button) {
+            auto inner = std::make_unique<Button>();
+            inner->setButtonSize({20, 20});
+            inner->onClick([&sought] { ++sought.taps; });
+            node = std::move(inner);
+          } else if (kind == Kind::node) {
+            node = std::make_unique<Node>();
+            node->onTouch([&sought](const Touch& touch) { sought.phases.push_back(touch.phase); });
+          } else if (kind == Kind::field) {
+            node = std::make_unique<TextField>();
+          } else {
+            node = std::make_unique<Node>();
+          }
+          node->setSize({20, 20});
+          if (kind != Kind::layer) markBox(*node, mark);
+          node->setPosition({-30, 4});
+          sought.node = place->addChild(std::move(node));
+          if (kind == Kind::listRow) {
+            auto list = std::make_unique<ListView>();
+            // Its first row where the node was.
+            list->setSize({20, 60});
+            list->setPosition({-30, -36});
+            for (int row = 0; row < 2000; ++row) {
+              auto rowButton = std::make_unique<Button>();
+              rowButton->setButtonSize({20, 20});
+              if (row == 0) {
+                rowButton->onClick([&sought] { ++sought.taps; });
+                markBox(*rowButton, mark);
+                sought.node = rowButton.get();
+              }
+              list->addChild(std::move(rowButton));
+            }
+            nearest = list.get();
+            // The list stands in the place of the node, which is taken out.
+            (void)place->children()[0]->removeFromParent();
+            place->addChild(std::move(list));
+          }
+
+          Node* root = nullptr;
+          if (running) {
+            root = scene.addChild(std::move(top));
+          } else {
+            root = top.get();
+          }
+          Painter painter;
+          const DrawList& list = running ? scene.paint() : painter.paint(*root);
+          const std::optional<Rect> drawn = drawnBox(list, mark);
+          ASSERT_TRUE(drawn.has_value());
+          const Vec2 centre{drawn->x + drawn->width / 2, drawn->y + drawn->height / 2};
+          const Vec2 beside{drawn->maxX() + 3, centre.y};
+          EXPECT_TRUE(sought.node->isHitAt(centre));
+          EXPECT_FALSE(sought.node->isHitAt(beside));
+          EXPECT_FALSE(sought.node->isHitAt({drawn->x - 3, centre.y}));
+          // To the scene, or the space that holds the tree, and back.
+          const Transform toScene = sought.node->toAncestor();
+          const Rect mapped = toScene.bounds(Rect::of(sought.node->size()));
+          for (const auto& [ends, drawnEnds] : {std::pair{Vec2{mapped.x, mapped.y}, Vec2{drawn->x, drawn->y}},
+                                                std::pair{Vec2{mapped.maxX(), mapped.maxY()}, Vec2{drawn->maxX(), drawn->maxY()}}}) {
+            EXPECT_NEAR(ends.x, drawnEnds.x, 0.01);
+            EXPECT_NEAR(ends.y, drawnEnds.y, 0.01);
+          }
+          const Vec2 back = toScene.invert(centre);
+          EXPECT_NEAR(back.x, 10, 0.01);
+          EXPECT_NEAR(back.y, 10, 0.01);
+          // Mapped to an ancestor that lies above the caption, as to the scene from there.
+          const Transform toHolder = sought.node->toAncestor(sought.holder);
+          const Transform viaHolder = sought.holder->toAncestor() * toHolder;
+          EXPECT_NEAR(viaHolder({10, 10}).x, centre.x, 0.01);
+          EXPECT_NEAR(viaHolder({10, 10}).y, centre.y, 0.01);
+          EXPECT_TRUE(sought.node->isShown());
+          sought.holder->setVisible(false);
+          EXPECT_FALSE(sought.node->isShown());
+          sought.holder->setVisible(true);
+          if (!running) continue;
+
+          const int holderClicks = sought.holder == button ? 0 : outerClicks;
+          tap(centre);
+          EXPECT_EQ(sought.taps, kind == Kind::node || kind == Kind::field ? 0 : 1);
+          EXPECT_EQ(sought.phases, kind == Kind::node ? std::vector<Phase>({Phase::began, Phase::ended}) : std::vector<Phase>());
+          EXPECT_EQ(scene.focusedField(), kind == Kind::field ? sought.node : nullptr);
+          EXPECT_EQ(hostClicks + outerClicks, holderClicks);
+          tap(beside);
+          EXPECT_EQ(sought.taps, kind == Kind::node || kind == Kind::field ? 0 : 1);
+          EXPECT_EQ(sought.phases.size(), kind == Kind::node ? 2U : 0U);
+          EXPECT_EQ(scene.focusedField(), nullptr);
+          EXPECT_EQ(sought.holder == button ? hostClicks : outerClicks - holderClicks, 1);
+          // A drag that begins on the node scrolls the nearest list around it, as far as the finger goes along it.
+          if (nearest) {
+            nearest->setBounces(true);
+            const float before = nearest->scrolled();
+            scene.touch({Phase::began, centre});
+            scene.touch({Phase::moved, {centre.x + 40, centre.y + 40}});
+            scene.touch({Phase::ended, {centre.x + 40, centre.y + 40}});
+            EXPECT_NE(nearest->scrolled(), before);
+          }
+          scene.removeAllChildren();
+        }
+      }
+    }
+  }
+}
+
 /// Where a node of the random test lies: nowhere, below a node, in a button's caption, or in the scene.
 struct Place {
   enum class Kind : std::uint8_t { none, node, caption, scene };
@@ -319,9 +642,11 @@ struct Place {
   int of = -1;
 };
 
-/// A few buttons, panels, lists and labels, added to each other, to captions and to the scene, taken out, given captions and hidden at
-/// random: `addChild` refuses exactly what a small model of the links refuses, for its reason, and every node's parent, whether it
-/// runs and whether it is shown are the model's.
+/// A few buttons, panels, lists and labels, added to each other, to captions and to the scene, taken out, given captions, hidden and
+/// touched at random, the touches' phases among the other steps: `addChild` refuses exactly what a small model of the links refuses,
+/// for its reason, and every node's parent, whether it runs and whether it is shown are the model's. A touch begins on every node of
+/// the scene that is shown and hit at its point, none swallowing it, within a caption or not, and each of them hears it end, or
+/// hears it cancelled if the node has left the scene since, as the model's links say.
 TEST_F(Captions, RandomAdditionsKeepATree) {
   constexpr int count = 9;
   for (unsigned seed = 1; seed <= 150; ++seed) {
@@ -339,6 +664,18 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
       if (id % 4 == 3) owned[id] = std::make_unique<Label>(Literal("出售"));
       nodes[id] = owned[id].get();
     }
+    std::vector<std::vector<Touch::Phase>> heard(count);
+    for (int id = 0; id < count; ++id) {
+      if (id % 4 == 0) static_cast<Button*>(nodes[id])->setButtonSize({120, 60});
+      if (id % 4 == 1 || id % 4 == 2) nodes[id]->setSize({150, 100});
+      nodes[id]->setPosition({static_cast<float>(pick(200)), static_cast<float>(pick(200))});
+      nodes[id]->setSwallowsTouches(false);
+      nodes[id]->onTouch([&heard, id](const Touch& touch) { heard[id].push_back(touch.phase); });
+    }
+    /// The touch under way: its point, the nodes that it began on, and which of them have left the scene since.
+    std::optional<Vec2> touching;
+    std::vector<bool> touched(count);
+    std::vector<bool> left(count);
     const auto button = [&nodes](int id) { return id % 4 == 0 ? static_cast<Button*>(nodes[id]) : nullptr; };
     /// The node that a place's node lies below, in the model: -1 for none or the scene.
     const auto up = [&places](int id) {
@@ -353,10 +690,42 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
         if (id == above) return true;
       return false;
     };
+    const auto runs = [&](int id) { return places[top(id)].kind == Place::Kind::scene; };
+    const auto shows = [&](int id) {
+      for (int above = id; above >= 0; above = up(above))
+        if (!visible[above]) return false;
+      return true;
+    };
     std::vector<std::string> steps;
     for (int step = 0; step < 300; ++step) {
       const int id = pick(count);
-      const int action = pick(10);
+      const int action = pick(12);
+      // A touch lasts some steps, so that nodes leave and come back meanwhile.
+      if (action == 11 || (action == 10 && !touching)) {
+        if (!touching) {
+          touching = Vec2{static_cast<float>(pick(400)), static_cast<float>(pick(400))};
+          steps.push_back("touch at " + testing::PrintToString(*touching));
+          scene.touch({Phase::began, *touching});
+          for (int checked = 0; checked < count; ++checked) {
+            touched[checked] = runs(checked) && shows(checked) && nodes[checked]->isHitAt(*touching);
+            left[checked] = false;
+            EXPECT_EQ(heard[checked], touched[checked] ? std::vector<Touch::Phase>{Phase::began} : std::vector<Touch::Phase>())
+                << checked << testing::PrintToString(steps);
+            heard[checked].clear();
+          }
+        } else {
+          steps.push_back("end the touch");
+          scene.touch({Phase::ended, *touching});
+          for (int checked = 0; checked < count; ++checked) {
+            const Touch::Phase end = left[checked] || !shows(checked) ? Phase::cancelled : Phase::ended;
+            EXPECT_EQ(heard[checked], touched[checked] ? std::vector<Touch::Phase>{end} : std::vector<Touch::Phase>())
+                << checked << testing::PrintToString(steps);
+            heard[checked].clear();
+          }
+          touching.reset();
+        }
+        continue;
+      }
       if (action < 6) {
         // An addition to a node, to a caption, or to the scene.
         const int into = pick(count + 1);
@@ -385,6 +754,10 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
         }
       } else if (action < 8) {
         steps.push_back("remove " + std::to_string(id));
+        // What the node holds leaves the scene with it, within captions too.
+        if (runs(id)) {
+          for (int within = 0; within < count; ++within) left[within] = left[within] || isAbove(id, within);
+        }
         std::unique_ptr<Node> taken = nodes[id]->removeFromParent();
         EXPECT_EQ(taken.get(), places[id].kind == Place::Kind::none ? nullptr : nodes[id]);
         if (taken) owned[id] = std::move(taken);
@@ -418,6 +791,7 @@ TEST_F(Captions, RandomAdditionsKeepATree) {
       }
       (void)scene.paint();
     }
+    if (touching) scene.touch({Phase::cancelled, *touching});
     scene.removeAllChildren();
   }
 }

@@ -1,5 +1,6 @@
 // A tree outside the running scene may be as deep as an owner makes it: every walk of it goes to its end, or refuses it with a clear
-// error, and none runs out of stack. The running scene holds no more than `Node::maxDepth` levels, a button's caption one of them.
+// error, and none runs out of stack. The running scene holds no more than `Node::maxDepth` levels, a button's caption one of them,
+// and a scene is the top of its own tree wherever it is offered.
 
 #include <cmath>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "engine/label.h"
 #include "engine/painter.h"
 #include "engine/scroll_view.h"
+#include "engine/text_field.h"
 #include "support/engine_test.h"
 
 #include <pthread.h>
@@ -105,6 +107,16 @@ const Shape shapes[] = {
        view->addChild(captionsOf(levels - 1, deepest));
        return view;
      }},
+    {"InACaptionOfAButtonWithAChild",
+     [](std::size_t levels, Node*& deepest) -> std::unique_ptr<Node> {
+       auto view = std::make_unique<ScrollView>();
+       view->setSize({100, 100});
+       auto* button = view->addChild(std::make_unique<Button>());
+       button->addChild(std::make_unique<Node>());
+       button->setCaptionText("出售");
+       button->caption()->addChild(chainOf(levels - 3, deepest));
+       return view;
+     }},
     {"AfterAShallowRow",
      [](std::size_t levels, Node*& deepest) -> std::unique_ptr<Node> {
        auto view = std::make_unique<ScrollView>();
@@ -157,6 +169,71 @@ TEST(DeepTrees, EveryWalkGoesToTheEndOrRefusesTheTree) {
         EXPECT_FALSE(deepest->isRunning());
         EXPECT_TRUE(scene.children().empty());
         top.reset();
+      }
+    }
+  });
+}
+
+// A scene is no node's child: offered to the engine's scene, to another, to a node in either or outside both, or to a caption, it
+// is refused with one clear error and stays its caller's, the tree it was offered to as it was. So it stays a running scene with its
+// bound, whose every walk holds at the bound on a small stack, and it refuses a tree past the bound below it.
+TEST(DeepTrees, AScenesWalksHoldAtItsBoundWhereverItWasOffered) {
+  onStackOf(stackBytes, [](Scene& engineScene) {
+    auto own = std::make_unique<Scene>(Size{960, 640});
+    for (Scene* const scene : {&engineScene, own.get()}) {
+      Scene& other = scene == &engineScene ? *own : engineScene;
+      auto outside = std::make_unique<Panel>();
+      auto button = std::make_unique<Button>();
+      button->setCaptionText("出售");
+      Node* const running = other.addChild(std::make_unique<Panel>());
+      for (Node* const into :
+           {static_cast<Node*>(&other), running, static_cast<Node*>(outside.get()), static_cast<Node*>(button->caption())}) {
+        std::unique_ptr<Node> offered = scene == &engineScene ? nullptr : std::move(own);
+        // The engine's scene is an engine's member, which no pointer but its own holds: it is offered as owners could, by address.
+        if (!offered) offered.reset(scene);
+        try {
+          into->addChild(std::move(offered));
+          ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+          EXPECT_THAT(error.what(), HasSubstr("a scene"));
+        }
+        ASSERT_EQ(offered.get(), scene);
+        if (scene == &engineScene) {
+          (void)offered.release();
+        } else {
+          own = std::unique_ptr<Scene>(static_cast<Scene*>(offered.release()));
+        }
+        EXPECT_EQ(scene->parent(), nullptr);
+        EXPECT_TRUE(scene->isRunning());
+        EXPECT_EQ(into->children().size(), into == &other ? 1U : 0U);
+      }
+      other.removeAllChildren();
+
+      for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        // A tree that reaches the bound, its deepest node touched, and one past it.
+        Node* deepest = nullptr;
+        Node* const top = scene->addChild(shape.make(Node::maxDepth - 2, deepest));
+        auto* const field = deepest->addChild(std::make_unique<TextField>());
+        // So large that it lies under the point wherever the captions' text moves it.
+        field->setSize({1e6, 1e6});
+        int heard = 0;
+        field->onTouch([&heard](const Touch&) { ++heard; });
+        field->addUpdate([&heard](float) {
+          ++heard;
+          return Update::again;
+        });
+        EXPECT_NO_THROW((void)scene->paint());
+        // Within every view's clip.
+        scene->touch({Touch::Phase::began, {5, 5}});
+        scene->touch({Touch::Phase::ended, {5, 5}});
+        scene->update(0);
+        EXPECT_EQ(heard, 3);
+        EXPECT_THROW(field->addChild(std::make_unique<Node>()), std::invalid_argument);
+        (void)top->removeFromParent();
+        std::unique_ptr<Node> far = chainOf(100'000, deepest);
+        EXPECT_THROW(scene->addChild(std::move(far)), std::invalid_argument);
+        EXPECT_TRUE(scene->children().empty());
       }
     }
   });

@@ -1871,6 +1871,86 @@ TEST(Typesetter, KeepsGlyphsAndOutlinesWithinItsBudgetWhateverTheOrder) {
   }
 }
 
+// Room is made for a glyph drawn, or for an outline that measuring keeps, by dropping the glyph drawn least lately: one drawn again
+// stays, and so do those drawn since. Outlines take no more than a quarter of the budget.
+TEST(Typesetter, DropsTheGlyphDrawnLeastLatelyFirst) {
+  const auto textOf = [](int character) { return utf8(std::u32string(1, static_cast<char32_t>(0x4E00 + character))); };
+  const auto draw = [](sdl::Typesetter& typesetter, const std::string& text) {
+    (void)typesetter.paint(typesetter.picture(text, {.size = 20}, {}, 1), 0, 0);
+  };
+  // Kept where drawing it makes as many allocations as drawing it again does, which finds it for certain.
+  const auto keeps = [](sdl::Typesetter& typesetter, const std::string& text) {
+    const sdl::TextPicture picture = typesetter.picture(text, {.size = 20}, {}, 1);
+    const std::size_t before = support::allocationCount();
+    (void)typesetter.paint(picture, 0, 0);
+    const std::size_t first = support::allocationCount() - before;
+    (void)typesetter.paint(picture, 0, 0);
+    return support::allocationCount() - before - first == first;
+  };
+  constexpr int held = 32;
+  // Exactly as much as these glyphs take.
+  sdl::Typesetter measuring(std::size_t{1} << 30);
+  for (int character = 0; character < held; ++character) draw(measuring, textOf(character));
+  const std::size_t budget = measuring.glyphBytes();
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "a glyph drawn" : "an outline kept");
+    sdl::Typesetter typesetter(budget);
+    for (int character = 0; character < held; ++character) draw(typesetter, textOf(character));
+    ASSERT_EQ(typesetter.glyphBytes(), budget);
+    draw(typesetter, textOf(0));
+    if (drawn) {
+      draw(typesetter, textOf(held));
+    } else {
+      (void)typesetter.measure(textOf(held), {.size = 20});
+    }
+    EXPECT_TRUE(keeps(typesetter, textOf(0))) << "drawn again";
+    EXPECT_TRUE(keeps(typesetter, textOf(held - 1))) << "drawn last but one";
+    if (drawn) {
+      EXPECT_TRUE(keeps(typesetter, textOf(held))) << "drawn last";
+    }
+    // Last, as a glyph that is not kept is drawn, and kept, by looking.
+    EXPECT_FALSE(keeps(typesetter, textOf(1))) << "drawn least lately";
+  }
+  // Measuring, however much, keeps outlines within a quarter of the budget, so that the glyphs drawn that fit in the rest stay.
+  sdl::Typesetter typesetter(budget * 2);
+  int drawnCount = 0;
+  while (typesetter.glyphBytes() < budget * 2 * 6 / 10) draw(typesetter, textOf(100 + drawnCount++));
+  std::u32string ideographs;
+  for (char32_t character = 0x5000; character < 0x5400; ++character) ideographs += character;
+  (void)typesetter.measure(utf8(ideographs), {.size = 20});
+  for (int character = 0; character < drawnCount; ++character)
+    EXPECT_TRUE(keeps(typesetter, textOf(100 + character))) << "drawn before the text measured, " << character;
+}
+
+// What the fonts hold of their own is counted for each size open.
+TEST(Typesetter, CountsTheBytesOfEachFontOpen) {
+  const auto heldAt = [](std::initializer_list<float> sizes) {
+    sdl::Typesetter typesetter;
+    for (const float size : sizes) (void)typesetter.measure("行会战今晚 ok", {.size = size});
+    return typesetter.fontBytes();
+  };
+  EXPECT_GT(heldAt({20}), 0);
+  EXPECT_EQ(heldAt({20, 30}), heldAt({20}) + heldAt({30}));
+  EXPECT_EQ(heldAt({12, 20, 30}), heldAt({12}) + heldAt({20}) + heldAt({30}));
+}
+
+// Once every size open closes, as one more than are kept open is asked for, the outlines that measuring kept at them go, and so
+// does their count: the typesetter holds what one that measured at the new size alone holds, and tables sized for the sizes before.
+TEST(Typesetter, HoldsNothingOfTheSizesThatItClosed) {
+  const std::string text = "行会战今晚八点开始 jÅ";
+  constexpr int kept = 64;
+  sdl::Typesetter typesetter;
+  for (int size = 10; size < 10 + kept; ++size) (void)typesetter.measure(text, {.size = static_cast<float>(size)});
+  const std::size_t allOpen = typesetter.glyphBytes();
+  (void)typesetter.measure(text, {.size = 10 + kept});
+  sdl::Typesetter fresh;
+  (void)fresh.measure(text, {.size = 10 + kept});
+  // Two tables, of a place for each character at each size, and a little more.
+  const std::size_t tables = 2 * 2 * kept * text.size() * sizeof(void*);
+  EXPECT_LE(typesetter.glyphBytes(), fresh.glyphBytes() + tables) << "with " << allOpen << " while all were open";
+  EXPECT_GT(allOpen, fresh.glyphBytes() + tables) << "too few kept to tell";
+}
+
 // The outlines that measuring a text keeps, and the glyphs that drawing it renders, are those of its size alone, and go with the size:
 // once more sizes were measured or drawn than are kept open, so that every one closed and others opened where they were, the text is
 // drawn at each size as a typesetter that never met it draws it.

@@ -5,10 +5,16 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +23,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <thread>
@@ -304,16 +311,29 @@ TEST(WholeFile, IsWrittenWhereItsLinksLead) {
     for (const auto& [link, to] : each.links) EXPECT_EQ(fs::read_symlink(folder.path() / link), pointing(to));
     // Beside the file, and onto it.
     const fs::path beside = (folder.path() / each.file).parent_path();
+    const auto opened = std::ranges::find(made, "open", &support::SystemCalls::Call::name);
     const auto renamed = std::ranges::find(made, "rename", &support::SystemCalls::Call::name);
-    ASSERT_FALSE(made.empty());
+    ASSERT_NE(opened, made.end());
     ASSERT_NE(renamed, made.end());
-    EXPECT_TRUE(fs::equivalent(fs::path(made.front().path).parent_path(), beside)) << made.front().path;
+    EXPECT_TRUE(fs::equivalent(fs::path(opened->path).parent_path(), beside)) << opened->path;
     EXPECT_TRUE(fs::equivalent(renamed->path, folder.path() / each.file)) << renamed->path;
     // The folder whose new entry goes to the disk is the file's, not the link's: after a power cut, the name holds the new bytes.
     const auto synced = std::find_if(made.rbegin(), made.rend(), [](const auto& call) { return call.name == "fsync"; });
     ASSERT_NE(synced, made.rend());
     EXPECT_TRUE(fs::equivalent(synced->path, beside)) << synced->path;
   }
+  // The file that the links lead to is looked at through them and where they lead, and may be another's by the second look, as
+  // another writer gives it new bytes: it is written all the same. A folder of the same name as those of a process's descriptors is
+  // no such folder.
+  const ArtFolder folder;
+  folder.write("file", "old");
+  fs::create_directory(folder / "fd");
+  fs::create_symlink("../file", folder / "fd/3");
+  {
+    const support::SystemCalls calls({{"stat", 1, ENOENT}});
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(folder / "fd/3", "new"); }), "");
+  }
+  EXPECT_EQ(folder.read("file"), "new");
 }
 
 // A link that leads nowhere a file can be is refused in one line that says where it leads, and stays as it was.
@@ -469,7 +489,7 @@ TEST(WholeFile, ACallThatASignalCutsShortIsMadeAgain) {
        "close ."},
       {"stat file", "open part", "write part", "fstat part", "fchown part", "fchmod part", "fsync part", "close part", "rename file",
        "open .", "fsync .", "close ."},
-      {"stat /dev/null", "open file", "write file", "close file"},
+      {"stat file", "open file", "write file", "close file"},
   };
   const struct {
     Target target;
@@ -528,82 +548,130 @@ std::optional<long> callWaitedIn(pid_t thread) {
   return call;
 }
 
-// The open of a pipe waits for its reader, which may come long after: a signal whose handler has no SA_RESTART cuts it short, and
-// it goes on waiting, so that every byte reaches the reader.
-TEST(WholeFile, APipeIsWaitedForThroughASignal) {
+// The open of a pipe waits for its reader, which may come long after, as the connection to a socket bound at a name waits for room
+// in what its listener has not yet taken: a signal whose handler has no SA_RESTART cuts either short, and it goes on waiting, so
+// that every byte reaches the reader.
+TEST(WholeFile, AStreamIsWaitedForThroughASignal) {
   // The thread's own call, as it reads it.
   if (!callWaitedIn(static_cast<pid_t>(::gettid())))
     GTEST_SKIP() << "The system says of no thread what call it waits in (/proc/self/task/*/syscall cannot be read), which this test "
                     "must see";
-  const ArtFolder folder;
-  const fs::path pipe = folder.path() / "pipe";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   static std::atomic<int> heard;
-  heard = 0;
   struct sigaction hearing {};
   hearing.sa_handler = [](int) { heard.fetch_add(1); };
   sigemptyset(&hearing.sa_mask);
   struct sigaction before {};
   ASSERT_EQ(::sigaction(SIGUSR1, &hearing, &before), 0);
+  for (const bool socket : {false, true}) {
+    SCOPED_TRACE(socket ? "a socket bound at a name" : "a named pipe");
+    heard = 0;
+    const ArtFolder folder;
+    const fs::path name = folder.path() / "stream";
+    int listener = -1;
+    int waiting = -1;
+    if (socket) {
+      // Its queue full with one connection not taken, so that the next waits.
+      listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      name.native().copy(address.sun_path, sizeof address.sun_path - 1);
+      ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+      ASSERT_EQ(::listen(listener, 0), 0);
+      waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      ASSERT_EQ(::connect(waiting, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    } else {
+      ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    }
 
-  const std::string bytes(200000, 'p');
-  std::atomic<pid_t> writing = 0;
-  std::atomic<bool> done = false;
-  std::string message;
-  std::thread writer([&] {
-    writing = ::gettid();
-    message = messageOf([&] { sdl::writeWholeFile(pipe, bytes); });
-    done = true;
-  });
-  const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == SYS_openat; };
-  // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the pipe to be read.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  const auto waitFor = [&](const auto& seen, const char* what) {
-    while (!seen()) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
-        return false;
+    const std::string bytes(200000, 'p');
+    std::atomic<pid_t> writing = 0;
+    std::atomic<bool> done = false;
+    std::string message;
+    std::thread writer([&] {
+      writing = ::gettid();
+      message = messageOf([&] { sdl::writeWholeFile(name, bytes); });
+      done = true;
+    });
+    const auto opening = [&] { return writing != 0 && callWaitedIn(writing) == (socket ? SYS_connect : SYS_openat); };
+    // Each wait for the writer has an end, so that a writer that never opens fails the test and leaves the stream to be read.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto waitFor = [&](const auto& seen, const char* what) {
+      while (!seen()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+          ADD_FAILURE() << "after 30 s, the writer is not yet " << what;
+          return false;
+        }
+        std::this_thread::yield();
       }
-      std::this_thread::yield();
+      return true;
+    };
+    if (waitFor([&] { return done || opening(); }, "waiting for the reader") && !done) {
+      ::pthread_kill(writer.native_handle(), SIGUSR1);
+      // Heard, then waiting again, or failed.
+      if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
     }
-    return true;
-  };
-  if (waitFor([&] { return done || opening(); }, "waiting for the pipe's reader") && !done) {
-    ::pthread_kill(writer.native_handle(), SIGUSR1);
-    // Heard, then waiting again, or failed.
-    if (waitFor([&] { return heard != 0; }, "stopped by the signal")) waitFor([&] { return done || opening(); }, "waiting again");
-  }
-  std::string read;
-  if (!done) {
-    // A reader and a writer both, which the open of the reader does not wait for.
-    const int reader = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
-    EXPECT_GE(reader, 0);
-    std::string block(4096, 0);
-    while (reader >= 0 && read.size() < bytes.size()) {
-      const ssize_t taken = ::read(reader, block.data(), block.size());
-      if (taken <= 0) break;
-      read.append(block, 0, static_cast<std::size_t>(taken));
+    std::string read;
+    if (!done) {
+      int reader = -1;
+      if (socket) {
+        // The one that waited first, then the writer's.
+        ::close(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+        reader = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+      } else {
+        // A reader and a writer both, which the open of the reader does not wait for.
+        reader = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+      }
+      EXPECT_GE(reader, 0);
+      std::string block(4096, 0);
+      while (reader >= 0 && read.size() < bytes.size()) {
+        const ssize_t taken = ::read(reader, block.data(), block.size());
+        if (taken <= 0) break;
+        read.append(block, 0, static_cast<std::size_t>(taken));
+      }
+      ::close(reader);
     }
-    ::close(reader);
+    writer.join();
+    if (socket) {
+      ::close(waiting);
+      ::close(listener);
+    }
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(read.size(), bytes.size());
+    EXPECT_TRUE(read == bytes);
   }
-  writer.join();
   ::sigaction(SIGUSR1, &before, nullptr);
-  EXPECT_EQ(message, "");
-  EXPECT_EQ(heard, 1);
-  EXPECT_EQ(read.size(), bytes.size());
-  EXPECT_TRUE(read == bytes);
 }
 
-/// What the program does with SIGPIPE, and whether the thread holds it back and has one waiting, as the system says.
-struct PipeSignalState {
+/// Whether the signal waits for the thread alone and for the process, as the system says of each apart (`sigpending` tells them
+/// together); none where it cannot be read.
+std::optional<std::pair<bool, bool>> waitingFor(int signal) {
+  std::ifstream status("/proc/self/task/" + std::to_string(::gettid()) + "/status");
+  std::optional<bool> thread;
+  std::optional<bool> process;
+  for (std::string line; std::getline(status, line);) {
+    const auto bit = [&] { return (std::stoull(line.substr(line.find(':') + 1), nullptr, 16) >> (signal - 1) & 1) != 0; };
+    if (line.starts_with("SigPnd:")) thread = bit();
+    if (line.starts_with("ShdPnd:")) process = bit();
+  }
+  if (!thread || !process) return std::nullopt;
+  return std::pair(*thread, *process);
+}
+
+/// What the program does with SIGPIPE, whether the thread holds it back, and whether one waits for the thread and for the process,
+/// as the system says; and the same of SIGUSR1, which the program holds back with one waiting.
+struct SignalState {
   void (*handler)(int) = nullptr;
   int flags = 0;
   bool heldBack = false;
-  bool waiting = false;
-  friend bool operator==(const PipeSignalState&, const PipeSignalState&) = default;
+  bool waitingForTheThread = false;
+  bool waitingForTheProcess = false;
+  bool otherHeldBack = false;
+  bool otherWaiting = false;
+  friend bool operator==(const SignalState&, const SignalState&) = default;
 
-  static PipeSignalState now() {
-    PipeSignalState state;
+  static SignalState now() {
+    SignalState state;
     struct sigaction action {};
     ::sigaction(SIGPIPE, nullptr, &action);
     state.handler = action.sa_handler;
@@ -611,40 +679,66 @@ struct PipeSignalState {
     sigset_t set;
     ::pthread_sigmask(SIG_BLOCK, nullptr, &set);
     state.heldBack = sigismember(&set, SIGPIPE) == 1;
+    state.otherHeldBack = sigismember(&set, SIGUSR1) == 1;
+    const auto pipe = waitingFor(SIGPIPE).value_or(std::pair(false, false));
+    state.waitingForTheThread = pipe.first;
+    state.waitingForTheProcess = pipe.second;
     ::sigpending(&set);
-    state.waiting = sigismember(&set, SIGPIPE) == 1;
+    state.otherWaiting = sigismember(&set, SIGUSR1) == 1;
     return state;
   }
   std::string text() const {
     return std::string(handler == SIG_DFL   ? "default"
                        : handler == SIG_IGN ? "ignored"
                                             : "handled") +
-           " flags " + std::to_string(flags) + (heldBack ? ", held back" : "") + (waiting ? ", waiting" : "");
+           " flags " + std::to_string(flags) + (heldBack ? ", held back" : "") + (waitingForTheThread ? ", waiting for the thread" : "") +
+           (waitingForTheProcess ? ", waiting for the process" : "") + (otherHeldBack ? ", SIGUSR1 held back" : "") +
+           (otherWaiting ? ", SIGUSR1 waiting" : "");
   }
 };
 
 enum class PipeSignal { byDefault, ignored, handled };
-enum class PipeMask { open, heldBack, heldBackWithOneWaiting };
+enum class Waiting { none, forTheThread, forTheProcess, forBoth };
 
-/// What is wrong, in this process, with a write of 4 MB to the pipe whose reader leaves after `leavesAfter` bytes, as the program
-/// does with SIGPIPE what `disposition` says and the thread holds it back as `mask` says: "" where nothing is.
-std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, PipeSignal disposition, PipeMask mask) {
+/// What is wrong, in this process, with a write of 4 MB to the pipe whose reader leaves after `leavesAfter` bytes, or reads them all,
+/// as the program does with SIGPIPE what `disposition` says, the thread holds it back or not, and the SIGPIPEs that `waiting` says
+/// wait before, sent to the thread and to the process: "" where nothing is. The program holds SIGUSR1 back too, one waiting, which
+/// must wait still.
+std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, PipeSignal disposition, bool heldBack, Waiting waiting) {
+  constexpr std::size_t written = 4 << 20;
+  // What the SIGPIPE sent to the thread carries, as only this process sends it.
+  static constexpr int sentToTheThread = 1234;
   static std::atomic<int> heard;
+  // Of those, the ones sent to the thread alone, as this process sends them.
+  static std::atomic<int> heardSentToTheThread;
   heard = 0;
+  heardSentToTheThread = 0;
   struct sigaction action {};
-  action.sa_handler = disposition == PipeSignal::byDefault ? SIG_DFL
-                      : disposition == PipeSignal::ignored ? SIG_IGN
-                                                           : [](int) { heard.fetch_add(1); };
-  action.sa_flags = disposition == PipeSignal::handled ? SA_RESTART : 0;
+  if (disposition == PipeSignal::handled) {
+    action.sa_sigaction = [](int, siginfo_t* info, void*) {
+      heard.fetch_add(1);
+      if (info->si_code == SI_QUEUE && info->si_value.sival_int == sentToTheThread) heardSentToTheThread.fetch_add(1);
+    };
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
+  } else {
+    action.sa_handler = disposition == PipeSignal::byDefault ? SIG_DFL : SIG_IGN;
+  }
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGPIPE, &action, nullptr);
-  // Whatever the process that this one was made from held back.
+  sigset_t other;
+  sigemptyset(&other);
+  sigaddset(&other, SIGUSR1);
+  ::pthread_sigmask(SIG_BLOCK, &other, nullptr);
+  ::pthread_kill(::pthread_self(), SIGUSR1);
+  // Whatever the process that this one was made from held back. The reader's thread, made after, holds back what this one does,
+  // so that a signal sent to the process waits.
   sigset_t pipeSignal;
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
-  ::pthread_sigmask(mask == PipeMask::open ? SIG_UNBLOCK : SIG_BLOCK, &pipeSignal, nullptr);
-  if (mask == PipeMask::heldBackWithOneWaiting) ::pthread_kill(::pthread_self(), SIGPIPE);
-  const PipeSignalState before = PipeSignalState::now();
+  ::pthread_sigmask(heldBack ? SIG_BLOCK : SIG_UNBLOCK, &pipeSignal, nullptr);
+  if (waiting == Waiting::forTheThread || waiting == Waiting::forBoth) ::pthread_sigqueue(::pthread_self(), SIGPIPE, {sentToTheThread});
+  if (waiting == Waiting::forTheProcess || waiting == Waiting::forBoth) ::kill(::getpid(), SIGPIPE);
+  const SignalState before = SignalState::now();
   std::thread reader([&] {
     const int descriptor = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
     std::string block(leavesAfter, 0);
@@ -655,39 +749,281 @@ std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, Pi
     }
     ::close(descriptor);
   });
-  const std::string message = messageOf([&] { sdl::writeWholeFile(pipe, std::string(4 << 20, 'p')); });
+  const std::string message = messageOf([&] { sdl::writeWholeFile(pipe, std::string(written, 'p')); });
   reader.join();
-  const PipeSignalState after = PipeSignalState::now();
+  const SignalState after = SignalState::now();
   std::string wrong;
-  if (const std::string expected = "cannot write " + sdl::quote(pipe.string()) + ": " + std::strerror(EPIPE); message != expected)
-    wrong += "the write said \"" + message + "\"; ";
-  if (after != before) wrong += "SIGPIPE was " + before.text() + ", is " + after.text() + "; ";
+  const std::string expected = leavesAfter < written ? "cannot write " + sdl::quote(pipe.string()) + ": " + std::strerror(EPIPE) : "";
+  if (message != expected) wrong += "the write said \"" + message + "\"; ";
+  if (after != before) wrong += "the signals were " + before.text() + ", are " + after.text() + "; ";
   if (heard != 0) wrong += "the handler heard the write; ";
+  if (disposition == PipeSignal::handled && heldBack) {
+    // Let go, each that waited is heard once, and no other.
+    ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+    const int waited = (before.waitingForTheThread ? 1 : 0) + (before.waitingForTheProcess ? 1 : 0);
+    if (heard != waited) wrong += "the handler heard " + std::to_string(heard) + " once let go, not " + std::to_string(waited) + "; ";
+    if (heardSentToTheThread != (before.waitingForTheThread ? 1 : 0)) wrong += "the one sent to the thread was not heard as it was sent; ";
+  }
   return wrong;
 }
 
 // A pipe whose reader leaves before the last byte fails the write with the system's words, and ends nothing, whatever the program
-// does with SIGPIPE: what it does, the thread's mask and the signals waiting for it are as they were, a SIGPIPE that waited before
-// waits still, and a handler never hears the write's. Each case in a process of its own, which the signal would end.
+// does with SIGPIPE, and one whose reader reads every byte takes them: what it does, the thread's mask, and the signals waiting for the
+// thread and for the process are as they were, a SIGPIPE that waited before waits still, for whom it waited, and a handler never hears the
+// write's. Each case in a process of its own, which the signal would end.
 TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
+  if (!waitingFor(SIGPIPE)) GTEST_SKIP() << "The system does not say which signals wait for a thread (/proc cannot be read)";
   const std::pair<PipeSignal, const char*> dispositions[] = {
       {PipeSignal::byDefault, "SIGPIPE as by default"}, {PipeSignal::ignored, "SIGPIPE ignored"}, {PipeSignal::handled, "SIGPIPE handled"}};
-  const std::pair<PipeMask, const char*> masks[] = {
-      {PipeMask::open, "not held back"}, {PipeMask::heldBack, "held back"}, {PipeMask::heldBackWithOneWaiting, "held back, one waiting"}};
+  const struct {
+    bool heldBack;
+    Waiting waiting;
+    const char* what;
+  } masks[] = {
+      {false, Waiting::none, "not held back"},
+      {true, Waiting::none, "held back"},
+      {true, Waiting::forTheThread, "held back, one waiting for the thread"},
+      {true, Waiting::forTheProcess, "held back, one waiting for the process"},
+      {true, Waiting::forBoth, "held back, one waiting for the thread and one for the process"},
+  };
   for (const auto& [signalDisposition, doing] : dispositions) {
-    for (const auto& [signalMask, holding] : masks) {
-      for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10}) {
-        SCOPED_TRACE(std::string(doing) + ", " + holding + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes");
+    for (const auto& mask : masks) {
+      for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10, std::size_t{4} << 20}) {
+        SCOPED_TRACE(std::string(doing) + ", " + mask.what + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes");
         // Named again, as a lambda takes no structured binding in every compiler.
         const PipeSignal disposition = signalDisposition;
-        const PipeMask mask = signalMask;
         const ArtFolder folder;
         const fs::path pipe = folder.path() / "pipe";
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-        const std::string wrong = inAProcessOfItsOwn([&] { return wrongWithAPipeLeft(pipe, leavesAfter, disposition, mask); });
+        const std::string wrong =
+            inAProcessOfItsOwn([&] { return wrongWithAPipeLeft(pipe, leavesAfter, disposition, mask.heldBack, mask.waiting); });
         EXPECT_EQ(wrong, "");
       }
     }
+  }
+}
+
+/// What a name leads to, as a process that writes it holds it: a descriptor of its own, or a name in the folder.
+enum class Target { pipe, namedPipe, socket, boundSocket, terminal, null, full, file, removedFile, namelessFile, anonymous };
+
+/// The target made, in this process: the descriptor that the writing process is given, the one that this one reads, and the
+/// target's own name where it has one.
+struct MadeTarget {
+  int given = -1;
+  int read = -1;
+  bool accepts = false;
+  fs::path name;
+
+  MadeTarget(Target target, const ArtFolder& folder) {
+    int two[2] = {-1, -1};
+    switch (target) {
+      case Target::pipe:
+        ::pipe2(two, O_CLOEXEC);
+        read = two[0];
+        given = two[1];
+        return;
+      case Target::namedPipe:
+        name = folder.path() / "fifo";
+        ::mkfifo(name.c_str(), 0600);
+        // Opened to read first, so that the open to write waits for nothing.
+        read = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        given = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+        ::fcntl(read, F_SETFL, 0);
+        return;
+      case Target::socket:
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, two);
+        read = two[0];
+        given = two[1];
+        return;
+      case Target::boundSocket: {
+        name = folder.path() / "socket";
+        read = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.native().copy(address.sun_path, sizeof address.sun_path - 1);
+        ::bind(read, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::listen(read, 1);
+        accepts = true;
+        return;
+      }
+      case Target::terminal: {
+        read = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ::grantpt(read);
+        ::unlockpt(read);
+        name = ::ptsname(read);
+        given = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        // As the bytes are, no line ending made two.
+        termios raw{};
+        ::tcgetattr(given, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(given, TCSANOW, &raw);
+        return;
+      }
+      case Target::null:
+      case Target::full:
+        name = target == Target::null ? "/dev/null" : "/dev/full";
+        given = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+        return;
+      case Target::file:
+      case Target::removedFile:
+        folder.write("file", "old");
+        ::chmod((folder / "file").c_str(), 0640);
+        given = ::open((folder / "file").c_str(), O_WRONLY | O_CLOEXEC);
+        if (target == Target::file) {
+          name = folder / "file";
+        } else {
+          // A file at the name that the system gives a removed one is another file.
+          fs::remove(folder / "file");
+          folder.write("file (deleted)", "another");
+        }
+        return;
+      case Target::namelessFile:
+        given = ::memfd_create("nameless", MFD_CLOEXEC);
+        return;
+      case Target::anonymous:
+        given = ::eventfd(0, EFD_CLOEXEC);
+        return;
+    }
+  }
+  MadeTarget(const MadeTarget&) = delete;
+  MadeTarget& operator=(const MadeTarget&) = delete;
+  ~MadeTarget() {
+    if (given >= 0) ::close(given);
+    if (read >= 0) ::close(read);
+  }
+};
+
+/// What arrives at the descriptor, accepting a connection first where it listens, until the writer has gone (`gone`) and nothing
+/// more comes.
+std::string readUntilGone(int descriptor, bool accepts, const std::atomic<bool>& gone) {
+  std::string read;
+  int from = descriptor;
+  for (;;) {
+    pollfd waited{from, POLLIN, 0};
+    const int ready = ::poll(&waited, 1, 20);
+    if (ready == 0 && gone) break;
+    if (ready <= 0) continue;
+    if (from == descriptor && accepts) {
+      from = ::accept4(descriptor, nullptr, nullptr, SOCK_CLOEXEC);
+      if (from < 0) break;
+      continue;
+    }
+    char block[4096];
+    const ssize_t taken = ::read(from, block, sizeof block);
+    // A terminal says EIO once no process holds it.
+    if (taken <= 0) break;
+    read.append(block, static_cast<std::size_t>(taken));
+  }
+  if (from != descriptor) ::close(from);
+  return read;
+}
+
+// Every name that leads to a pipe, a socket, a terminal or a device writes to it as a stream, however it leads there: the names of
+// the process's own descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N), links to them, and the target's own name and links to it.
+// One that leads to a file through them writes the file whole, as its own name does; one that leads to a file that has no name, or
+// to no file at all, is refused in one line. Each in a process of its own, its descriptor given the target.
+TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
+  /// The name, and the descriptor that it names, -1 for the target's own name.
+  const struct {
+    const char* name;
+    int descriptor;
+  } names[] = {
+      {"/dev/stdout", 1},
+      {"/dev/stderr", 2},
+      {"/dev/fd/63", 63},
+      {"/proc/self/fd/63", 63},
+      {"/proc/thread-self/fd/63", 63},
+      {"FOLDER/out, a link to /dev/stdout", 1},
+      {"FOLDER/out, a link to a link to /proc/self/fd/63", 63},
+      {"its own name", -1},
+      {"FOLDER/out, a link to its own name", -1},
+  };
+  const struct {
+    Target target;
+    const char* what;
+    /// Empty where the write succeeds.
+    std::string cause;
+  } targets[] = {
+      {Target::pipe, "a pipe", ""},
+      {Target::namedPipe, "a named pipe", ""},
+      {Target::socket, "a socket", ""},
+      {Target::boundSocket, "a socket bound at a name", ""},
+      {Target::terminal, "a terminal", ""},
+      {Target::null, "/dev/null", ""},
+      {Target::full, "/dev/full", std::strerror(ENOSPC)},
+      {Target::file, "a file", ""},
+      {Target::removedFile, "a removed file", "it leads to a file that has no name, which cannot be written whole"},
+      {Target::namelessFile, "a file made with no name", "it leads to a file that has no name, which cannot be written whole"},
+      {Target::anonymous, "no file", "it leads to no file, device, pipe or socket, which could take the bytes"},
+  };
+  std::string bytes(100000, 0);
+  for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>('a' + at * 7 % 26);
+  for (const auto& target : targets) {
+    for (const auto& name : names) {
+      SCOPED_TRACE(std::string(name.name) + " leading to " + target.what);
+      const ArtFolder folder;
+      const MadeTarget made(target.target, folder);
+      // A bound socket is given to no process as a descriptor of its own.
+      if ((name.descriptor < 0 && made.name.empty()) || (name.descriptor >= 0 && made.given < 0)) continue;
+      const std::string_view named = name.name;
+      fs::path file = name.descriptor < 0 ? made.name : fs::path(named.substr(0, named.find(',')));
+      if (named.starts_with("FOLDER/")) {
+        file = folder / "out";
+        if (named.ends_with("to /dev/stdout")) fs::create_symlink("/dev/stdout", file);
+        if (named.ends_with("to /proc/self/fd/63")) {
+          fs::create_symlink("/proc/self/fd/63", folder / "next");
+          fs::create_symlink("next", file);
+        }
+        if (named.ends_with("its own name")) fs::create_symlink(made.name, file);
+      }
+      std::atomic<bool> gone = false;
+      std::string read;
+      std::thread reader;
+      if (made.read >= 0) reader = std::thread([&] { read = readUntilGone(made.read, made.accepts, gone); });
+      const std::string message = inAProcessOfItsOwn([&] {
+        if (name.descriptor >= 0 && ::dup2(made.given, name.descriptor) < 0) return std::string("no descriptor: ") + std::strerror(errno);
+        return messageOf([&] { sdl::writeWholeFile(file, bytes); });
+      });
+      gone = true;
+      if (reader.joinable()) reader.join();
+      EXPECT_EQ(message, target.cause.empty() ? "" : "cannot write " + sdl::quote(file.string()) + ": " + target.cause);
+      const bool stream = made.read >= 0;
+      EXPECT_EQ(read.size(), stream && target.cause.empty() ? bytes.size() : 0);
+      EXPECT_TRUE(!stream || !target.cause.empty() || read == bytes);
+      if (target.target == Target::file) {
+        EXPECT_EQ(folder.read("file"), bytes);
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / "file").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0640);
+      }
+      if (target.target == Target::removedFile || target.target == Target::namelessFile) {
+        EXPECT_EQ(::lseek(made.given, 0, SEEK_END), target.target == Target::removedFile ? 3 : 0) << "what it held is kept";
+        if (target.target == Target::removedFile) {
+          EXPECT_EQ(folder.read("file (deleted)"), "another");
+        }
+      }
+      for (const std::string& each : namesIn(folder.path())) EXPECT_FALSE(each.ends_with(".part")) << each;
+    }
+  }
+  // A socket is connected to by a name of at most as many characters as the system takes for one, which the name given may pass
+  // however short the socket's own is: it is refused in one line, not cut short to another name.
+  const ArtFolder folder;
+  const MadeTarget made(Target::boundSocket, folder);
+  const std::size_t most = sizeof sockaddr_un::sun_path - 1;
+  for (const std::size_t length : {most, most + 1}) {
+    std::string name = folder.path().string();
+    const std::size_t padding = length - name.size() - std::string_view("/socket").size();
+    for (std::size_t step = 0; step < padding / 2; ++step) name += "/.";
+    name += padding % 2 == 0 ? "/socket" : "//socket";
+    ASSERT_EQ(name.size(), length);
+    std::atomic<bool> gone = false;
+    std::string read;
+    std::thread reader([&] { read = readUntilGone(made.read, made.accepts, gone); });
+    const std::string message = messageOf([&] { sdl::writeWholeFile(name, "bytes"); });
+    gone = true;
+    reader.join();
+    EXPECT_EQ(message, length == most ? "" : "cannot write " + sdl::quote(name) + ": " + std::strerror(ENAMETOOLONG)) << length;
+    EXPECT_EQ(read, length == most ? "bytes" : "") << length;
   }
 }
 
@@ -696,10 +1032,10 @@ TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
   const ArtFolder folder;
   const fs::path file = folder.path() / "null";
   fs::create_symlink("/dev/null", file);
-  const PipeSignalState signal = PipeSignalState::now();
+  const SignalState signal = SignalState::now();
   EXPECT_NO_THROW(sdl::writeWholeFile(file, "bytes"));
   // SIGPIPE as it was, held back only while the bytes are written.
-  EXPECT_EQ(PipeSignalState::now(), signal) << signal.text();
+  EXPECT_EQ(SignalState::now(), signal) << signal.text();
   const std::string none = "the system took none of the bytes left to write";
   const struct {
     std::vector<Fault> faults;
@@ -723,19 +1059,26 @@ TEST(WholeFile, ADeviceIsWrittenInPlaceWithTheSameCauses) {
   EXPECT_TRUE(fs::is_symlink(file));
 }
 
+// Writers of one file at once each write it whole, by its own name or through a link to it, which each follows as the other gives
+// the file new bytes.
 TEST(WholeFile, WritersOfOneFileAtOnceEachWriteItWhole) {
-  const ArtFolder folder;
-  const std::string first(100000, 'a');
-  const std::string second(50000, 'b');
-  const auto write = [&](const std::string& bytes) {
-    for (int time = 0; time < 50; ++time) sdl::writeWholeFile(folder.path() / "file", bytes);
-  };
-  std::thread other(write, second);
-  EXPECT_NO_THROW(write(first));
-  other.join();
-  const std::string written = folder.read("file");
-  EXPECT_TRUE(written == first || written == second);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  for (const bool throughALink : {false, true}) {
+    SCOPED_TRACE(throughALink ? "through a link" : "by its name");
+    const ArtFolder folder;
+    if (throughALink) fs::create_symlink("file", folder / "link");
+    const fs::path name = folder / (throughALink ? "link" : "file");
+    const std::string first(100000, 'a');
+    const std::string second(50000, 'b');
+    const auto write = [&](const std::string& bytes) {
+      for (int time = 0; time < 50; ++time) sdl::writeWholeFile(name, bytes);
+    };
+    std::thread other([&] { EXPECT_NO_THROW(write(second)); });
+    EXPECT_NO_THROW(write(first));
+    other.join();
+    const std::string written = folder.read("file");
+    EXPECT_TRUE(written == first || written == second);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), throughALink ? 2 : 1);
+  }
 }
 
 TEST(WholeFile, APictureIsTheImageLibrarysOwn) {

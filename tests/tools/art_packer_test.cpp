@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -266,14 +267,15 @@ TEST(ToolsRun, ToAStandardOutputThatNoOneReadsEachFailsInOneLine) {
   const std::string b = folder / "b";
   fs::create_directories(a);
   fs::create_directories(b);
+  const std::string lost = "cannot write to standard output: " + std::string(std::strerror(EPIPE)) + "\n";
   const struct {
     const char* program;
     std::vector<std::string> arguments;
     std::pair<std::string, std::string> end;
   } cases[] = {
-      {ART_PACKER, {"--help"}, {"exited with 1", "art-packer: cannot write to standard output\n"}},
-      {PICTURE_DIFF, {"--help"}, {"exited with 2", "picture-diff: cannot write to standard output\n"}},
-      {PICTURE_DIFF, {a, b}, {"exited with 2", "picture-diff: cannot write to standard output\n"}},
+      {ART_PACKER, {"--help"}, {"exited with 1", "art-packer: " + lost}},
+      {PICTURE_DIFF, {"--help"}, {"exited with 1", "picture-diff: " + lost}},
+      {PICTURE_DIFF, {a, b}, {"exited with 1", "picture-diff: " + lost}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(std::string(each.program) + " " + each.arguments.front());

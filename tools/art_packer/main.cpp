@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <system_error>
 
 #include "art_packer/packer.h"
 
@@ -30,9 +33,12 @@ int main(int argc, char** argv) try {
   } catch (const CLI::ParseError& error) {
     // Help is asked for; a wrong argument is one line, as every other failure is.
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+      errno = 0;
       app.exit(error);
-      if (std::cout.flush()) return 0;
-      std::cerr << "art-packer: cannot write to standard output\n";
+      if (std::cout.flush() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+      const int cause = errno;
+      std::cerr << "art-packer: cannot write to standard output" << (cause == 0 ? "" : ": " + std::generic_category().message(cause))
+                << '\n';
       return 1;
     }
     std::cerr << "art-packer: " << error.what() << "; --help tells more\n";

@@ -1,6 +1,9 @@
-// Compares two folders of pictures, such as the viewer renders, pixel by pixel.
+// Compares two folders of pictures, such as the viewer renders, pixel by pixel. Exits with 0 where none differs beyond what is allowed
+// and none is missing; with 1 where one does or is, or where a line of standard output was lost; with 2 for a wrong argument or a
+// picture that cannot be read; each failure said in one line.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -8,6 +11,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/sdl/art_files.h"
@@ -40,12 +44,26 @@ Difference compare(const std::string& name, const sdl::Image& expected, const sd
   return difference;
 }
 
+/// Standard output lost a line.
+class LostOutput : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Throws LostOutput where standard output lost a write since `errno` was last made 0, with the cause of the write that failed.
+void writtenOut() {
+  if (std::cout.flush() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return;
+  const int cause = errno;
+  throw LostOutput("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   // Standard output that no one reads any more fails its writes, which the check below says, where the signal would end the
   // program unheard.
   std::signal(SIGPIPE, SIG_IGN);
+  errno = 0;
   std::string expectedFolder;
   std::string actualFolder;
   double within = 0;
@@ -57,9 +75,15 @@ int main(int argc, char** argv) try {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error);
-    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
-    return code;
+    // Help is asked for; a wrong argument is one line, as every other failure is.
+    if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) {
+      std::cerr << "picture-diff: " << error.what() << "; --help tells more\n";
+      return 2;
+    }
+    errno = 0;
+    app.exit(error);
+    writtenOut();
+    return 0;
   }
 
   std::vector<std::string> names;
@@ -88,8 +112,11 @@ int main(int argc, char** argv) try {
   std::printf("%zu pictures: %zu pixel-identical, %zu differ, %td of them in more than %g%% of their pixels%s\n", names.size(),
               names.size() - missing - differences.size(), differences.size(), beyond, within,
               missing > 0 ? (", " + std::to_string(missing) + " missing").c_str() : "");
-  if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) throw std::runtime_error("cannot write to standard output");
+  writtenOut();
   return beyond > 0 || missing > 0 ? 1 : 0;
+} catch (const LostOutput& error) {
+  std::cerr << "picture-diff: " << error.what() << '\n';
+  return 1;
 } catch (const std::exception& error) {
   std::cerr << "picture-diff: " << error.what() << '\n';
   return 2;

@@ -111,6 +111,9 @@ class Button : public Control {
   }
   /// Changes the caption's text, keeping its looks. A button without a caption gets a plain one.
   void setCaptionText(std::string_view text);
+  /// Where the caption is drawn from, in the button's own space: the caption's position is measured from the button's centre, as its
+  /// parent's lower-left corner would be. What maps a point to or from the caption, or finds what a touch meets in it, takes it so.
+  Vec2 captionOrigin() const { return size().centre(); }
 
   void onClick(std::function<void()> handler) {
     checkThread("Button::onClick");

@@ -225,11 +225,14 @@ class Node {
 
   /// From the node's own space, whose origin is its lower-left corner, to its parent's.
   Transform toParent() const;
-  /// From the node's own space to an ancestor's or, without one, to the space that holds the topmost ancestor.
+  /// From the node's own space to an ancestor's or, without one, to the space that holds the topmost ancestor. The way up goes from a
+  /// button's caption to the button, which draws it on its centre: the caption's button and what holds the button are its ancestors
+  /// here, as they are for every node within it.
   Transform toAncestor(const Node* ancestor = nullptr) const;
   /// The upright box around the node in its parent's space.
   Rect boundingBox() const { return placedByParent_ ? placedBoundingBox() : toParentAt(position_).bounds(Rect::of(size())); }
-  /// Whether a point of the scene lies on the node, and in no part of it that an ancestor clips away.
+  /// Whether a point of the scene lies on the node, where the scene draws it, and in no part of it that an ancestor clips away, the
+  /// ancestors of a node within a caption taken as `toAncestor` takes them.
   bool isHitAt(Vec2 scenePoint) const;
   /// Whether the node and all its ancestors are visible, and for a button's caption and what it holds, the button and its own.
   bool isShown() const;
@@ -382,8 +385,9 @@ class Node {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
     // A part, which has an ancestor but no parent, takes its children by the checks, and so does every node within one: the one bit
     // that this node's tests read holds the child from the short way wherever it could be a button whose caption holds this node.
-    return (bits(child.parent_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 && &child != this &&
-           !watchesChildren_ && !reachKnown_ && !isPart_;
+    // A child in a scene, which has no parent, is a scene itself, which the checks refuse.
+    return (bits(child.parent_) | bits(child.scene_) | bits(scene_) | child.children_.size() | (child.engine_ ^ engine_)) == 0 &&
+           &child != this && !watchesChildren_ && !reachKnown_ && !isPart_;
   }
   /// Takes the child over from `given`, as `addChild` says, all but telling `childAdded`. If it throws, `given` holds the child if it
   /// is still the caller's, and is null otherwise.
@@ -403,6 +407,15 @@ class Node {
   /// Whether a node of the tree, what its parts hold included, lies more than so many levels below its top, a part a level below the
   /// node that draws it. A walk without a stack, for a tree of any depth.
   static bool reachesPast(const Node& top, std::size_t levels) noexcept;
+  /// The node that this one is drawn within, on the way up to the scene: its parent or, for a button's caption, its button; null at
+  /// the top of the tree.
+  const Node* above() const { return parent_ || !isPart_ ? parent_ : &drawerOfPart(); }
+  /// The node that draws the part, which has no parent: its button.
+  const Node& drawerOfPart() const;
+  /// The part that the node holds.
+  Node& heldPart() const;
+  /// Where the node that draws the part has the origin of the part's parent space, in its own space.
+  Vec2 partOrigin() const;
   /// What the destructor does for a node with children: it takes apart what the node does and destroys them.
   void destroyChildren() noexcept;
   void destroyDeepChildren() noexcept;

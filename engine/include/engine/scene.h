@@ -73,6 +73,8 @@ class Scene final : public Node {
   void endPass() noexcept;
   /// The nodes that a touch begins on, front to back, until the next call.
   std::span<Node* const> nodesAt(Vec2 position);
+  /// Whether the node lies below the other, a node within a button's caption below the button.
+  static bool liesWithin(const Node& node, const Node& ancestor);
   /// Before a node and those under it leave the scene: those that are the touch's nodes leave the touch.
   void leaving(const Node& top) noexcept {
     if (touchHasNodes_) touchLeaving(top);

@@ -3,11 +3,16 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <ctime>
 #include <optional>
@@ -15,6 +20,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/sdl/errors.h"
 #include "platform/sdl/handles.h"
@@ -73,9 +79,11 @@ Failure sync(int descriptor) {
   return std::nullopt;
 }
 
-/// While one lives, the thread holds SIGPIPE back, so that a write to a pipe that its reader has left fails with EPIPE and ends
-/// nothing, whatever the program does with the signal, which is left as it is. The signal that such a write raises is taken off
-/// again before the thread's mask is as it was, unless one was waiting already: that one is the program's, and still waits.
+/// While one lives, the thread holds SIGPIPE back, so that a write to a pipe or a socket that its reader has left fails with EPIPE and
+/// ends nothing, whatever the program does with the signal, which is left as it is. Such a write raises the signal for the thread
+/// alone, never for the process, and a standard signal waits at most once for each: so the write's is taken off again before the
+/// thread's mask is as it was, unless one waited for the thread already, with which the write's merged. One that waits for the
+/// process, which the system tells together with the thread's, is the program's and is left waiting.
 class PipeSignalHeldBack {
  public:
   PipeSignalHeldBack() {
@@ -85,7 +93,13 @@ class PipeSignalHeldBack {
     sigset_t waiting;
     sigemptyset(&waiting);
     ::sigpending(&waiting);
-    waitedBefore_ = sigismember(&waiting, SIGPIPE) == 1;
+    if (sigismember(&waiting, SIGPIPE) != 1) return;
+    // For the thread or for the process: the thread's own, if there is one, is taken and given back as it was.
+    if (const std::optional<siginfo_t> own = takeThreadsOwn()) {
+      threadsOwnBefore_ = true;
+      siginfo_t again = *own;
+      ::syscall(SYS_rt_tgsigqueueinfo, ::getpid(), ::gettid(), SIGPIPE, &again);
+    }
   }
   PipeSignalHeldBack(const PipeSignalHeldBack&) = delete;
   PipeSignalHeldBack& operator=(const PipeSignalHeldBack&) = delete;
@@ -93,21 +107,114 @@ class PipeSignalHeldBack {
 
   /// After a write that failed with EPIPE, which raised the signal for this thread.
   void takeRaised() const {
-    if (waitedBefore_) return;
-    const timespec none{};
-    untilDone([&] { return ::sigtimedwait(&pipe_, nullptr, &none); });
+    if (!threadsOwnBefore_) takeThreadsOwn();
   }
 
  private:
+  /// Takes the SIGPIPE that waits for this thread, and none that waits for the process: what it took where it was not the mark. The
+  /// mark, sent to the thread, merges with one that waits for it already, and the system hands out the thread's own before the
+  /// process's, so that one is taken whether one waited for the thread or not.
+  std::optional<siginfo_t> takeThreadsOwn() const {
+    static const char mark = 0;
+    sigval value{};
+    value.sival_ptr = const_cast<char*>(&mark);
+    if (::pthread_sigqueue(::pthread_self(), SIGPIPE, value) != 0) return std::nullopt;
+    siginfo_t taken{};
+    const timespec none{};
+    if (untilDone([&] { return ::sigtimedwait(&pipe_, &taken, &none); }) != SIGPIPE) return std::nullopt;
+    if (taken.si_code == SI_QUEUE && taken.si_pid == ::getpid() && taken.si_value.sival_ptr == &mark) return std::nullopt;
+    return taken;
+  }
+
   sigset_t pipe_{};
   sigset_t before_{};
-  bool waitedBefore_ = false;
+  bool threadsOwnBefore_ = false;
 };
 
-/// A device or a pipe takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for a
-/// reader, and goes on waiting where a signal cuts it short; a reader that leaves before the last byte fails the write.
-void writeInPlace(const fs::path& file, std::string_view bytes) {
-  const int descriptor = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
+/// The names that the links of `file` lead to, one after another: the last is where its bytes go, which need not be there yet; none
+/// where `file` is no link. Throws as `writeWholeFile` does where the links lead round in a loop.
+std::vector<fs::path> linksOf(const fs::path& file) {
+  // As many as the system follows before it gives up.
+  constexpr int mostLinks = 40;
+  std::vector<fs::path> names;
+  for (int links = 0;; ++links) {
+    const fs::path& at = names.empty() ? file : names.back();
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) return names;
+    if (links == mostLinks) cannotWrite(file, std::generic_category().message(ELOOP));
+    const fs::path to = fs::read_symlink(at, error);
+    if (error) cannotWrite(file, error.message());
+    names.push_back(to.is_absolute() ? to : at.parent_path() / to);
+  }
+}
+
+/// The folder, as the system names it, in which the name lies, where it is one of the system's folders of what processes hold, such as
+/// /proc/P/fd and /proc/P/task/T/fd, where /dev/fd, /dev/stdout and /proc/self/fd lead: a link there leads to what the process
+/// holds, a descriptor or a mapped file, whatever name it gives.
+std::optional<fs::path> processFolderOf(const fs::path& name) {
+  std::error_code error;
+  fs::path folder = fs::canonical(name.parent_path(), error);
+  if (error || !folder.native().starts_with("/proc/")) return std::nullopt;
+  return folder;
+}
+
+/// Whether `file` or one of the names that its links lead to lies in a folder of what a process holds.
+bool throughAProcess(const fs::path& file, const std::vector<fs::path>& links) {
+  return processFolderOf(file) || std::ranges::any_of(links, [](const fs::path& name) { return processFolderOf(name).has_value(); });
+}
+
+/// The process's own descriptor that `file` or one of the names that its links lead to is, as /proc/self/fd names it; -1 where there
+/// is none. A name past one
+/// of them is what the descriptor's link gives, which names no descriptor, so the one found is the one that `file` leads to.
+int ownDescriptor(const fs::path& file, const std::vector<fs::path>& links) {
+  std::error_code error;
+  const fs::path folders[] = {fs::canonical("/proc/self/fd", error), fs::canonical("/proc/thread-self/fd", error)};
+  const auto descriptorNamed = [&](const fs::path& name) {
+    const std::optional<fs::path> folder = processFolderOf(name);
+    if (!folder || std::ranges::find(folders, *folder) == std::end(folders)) return -1;
+    const std::string number = name.filename().string();
+    int descriptor = 0;
+    return std::from_chars(number.data(), number.data() + number.size(), descriptor).ec == std::errc() ? descriptor : -1;
+  };
+  if (const int descriptor = descriptorNamed(file); descriptor >= 0) return descriptor;
+  for (const fs::path& name : links) {
+    if (const int descriptor = descriptorNamed(name); descriptor >= 0) return descriptor;
+  }
+  return -1;
+}
+
+/// A stream connection to the socket bound at that name, or -1 with errno saying why there is none.
+int connectTo(const fs::path& socketName) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (socketName.native().size() >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  socketName.native().copy(address.sun_path, sizeof address.sun_path - 1);
+  const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (descriptor < 0) return -1;
+  // A connection that a signal cut short was not made: one of this kind is not left to be made meanwhile.
+  if (untilDone([&] { return ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address); }) == 0) return descriptor;
+  const int error = errno;
+  ::close(descriptor);
+  errno = error;
+  return -1;
+}
+
+/// A descriptor that writes to what the name leads to, no regular file: opened, or where it is a socket, which no open reaches, the
+/// process's own descriptor of it taken again, or a connection to the socket bound at the name. -1 with errno where there is none.
+int openStream(const fs::path& file, const std::vector<fs::path>& links, const struct stat& target) {
+  const int opened = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
+  if (opened >= 0 || !S_ISSOCK(target.st_mode)) return opened;
+  if (const int own = ownDescriptor(file, links); own >= 0) return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+  return connectTo(file);
+}
+
+/// A device, a pipe or a socket takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for
+/// a reader, and goes on waiting where a signal cuts it short; a reader that leaves before the last byte fails the write.
+void writeInPlace(const fs::path& file, const std::vector<fs::path>& links, const struct stat& target, std::string_view bytes) {
+  const int descriptor = openStream(file, links, target);
   if (descriptor < 0) cannotWrite(file, lastError());
   Failure failure;
   {
@@ -119,22 +226,6 @@ void writeInPlace(const fs::path& file, std::string_view bytes) {
   const Failure closing = letGo(descriptor);
   if (failure) cannotWrite(file, *failure);
   if (closing) cannotWrite(file, *closing);
-}
-
-/// Where the bytes of `file` go: the name that its links lead to, one after another, which need not be there yet; `file` itself
-/// where it is no link. Throws as `writeWholeFile` does where the links lead round in a loop.
-fs::path endOfLinks(const fs::path& file) {
-  // As many as the system follows before it gives up.
-  constexpr int mostLinks = 40;
-  fs::path at = file;
-  for (int links = 0;; ++links) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
-    if (links == mostLinks) cannotWrite(file, std::generic_category().message(ELOOP));
-    const fs::path to = fs::read_symlink(at, error);
-    if (error) cannotWrite(file, error.message());
-    at = to.is_absolute() ? to : at.parent_path() / to;
-  }
 }
 
 /// The new file beside the old one, until it takes the old one's name: closed and removed where it does not.
@@ -241,16 +332,29 @@ class MemoryFile {
 
 void writeWholeFile(const fs::path& file, std::string_view bytes) {
   // Through its links, to the file that they lead to, which may not be there yet; the links stay as they are.
-  const fs::path place = endOfLinks(file);
+  const std::vector<fs::path> links = linksOf(file);
+  const fs::path& place = links.empty() ? file : links.back();
   const auto fail = [&](const std::string& cause) {
     cannotWrite(file, place == file ? cause : "it links to " + quote(place.string()) + ": " + cause);
   };
+  // What the name leads to as the system follows it, through the links to the process's descriptors too, which lead to what a
+  // descriptor holds rather than to a name.
   struct stat old {};
-  const bool exists = untilDone([&] { return ::stat(place.c_str(), &old); }) == 0;
+  const bool exists = untilDone([&] { return ::stat(file.c_str(), &old); }) == 0;
   // A file whose mode cannot be read would lose it.
   if (!exists && errno != ENOENT) fail(lastError());
-  if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) return writeInPlace(file, bytes);
+  if (exists && (old.st_mode & S_IFMT) == 0) cannotWrite(file, "it leads to no file, device, pipe or socket, which could take the bytes");
+  // A folder too, which the system refuses to open to write.
+  if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, links, old, bytes);
   const bool writtenAgain = exists && S_ISREG(old.st_mode);
+  if (writtenAgain && place != file) {
+    // A descriptor's file that was removed, or made with no name, is not the one that the name its link gives leads to. Through
+    // links of the user's own, another writer gave the file new bytes between the two looks, and it is written as the others are.
+    struct stat there {};
+    if ((untilDone([&] { return ::stat(place.c_str(), &there); }) != 0 || there.st_dev != old.st_dev || there.st_ino != old.st_ino) &&
+        throughAProcess(file, links))
+      cannotWrite(file, "it leads to a file that has no name, which cannot be written whole");
+  }
 
   const fs::path partPath = partName(place);
   // Until it has the old file's mode, the new one lets no one read it whom the old one kept out.
