@@ -69,9 +69,10 @@ functions() { nm -C --defined-only "$1" | sed -nE 's/^[0-9a-f]* [TtWwi] //p'; }
 for build in "${builds[@]}"; do
   program=$build/layout-instructions
   [[ -x $program ]] || bad "$program is not there: build it with cmake --build --preset release"
-  # The operations that it takes, as its usage lists them: a word in capitals stands for a number.
-  taken=$("$program" 2>&1 >/dev/null | sed -n 's/^usage: [^ ]* //p' | head -n 1) || true
-  [[ -n $taken ]] || { echo "$0: $program lists no operation that it takes, as its usage" >&2; exit 1; }
+  # The operations that it takes, as it lists them when it is given none, parted by "|", to the end of its first line: a word in
+  # capitals stands for a number.
+  taken=$("$program" 2>&1 >/dev/null | awk 'NR == 1 { print $NF }') || true
+  [[ -n $taken ]] || { echo "$0: $program lists no operation that it takes when it is given none" >&2; exit 1; }
   for operation in "${operations[@]}"; do
     awk -v operation="$operation" -v taken="$taken" 'BEGIN {
       count = split(taken, names, "|")

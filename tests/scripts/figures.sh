@@ -40,7 +40,7 @@ build() {
   local folder=$1
   shift
   mkdir -p "$folder/CMakeFiles/3.25.1"
-  printf '#!/usr/bin/env bash\n((%s)) || { echo "usage: layout-instructions building|list-taps-ROWS|chat-zoom|two|arrivals" >&2; exit 1; }\n' '$#' \
+  printf '#!/usr/bin/env bash\n((%s)) || { echo "layout-instructions: one operation is named; the operations are building|list-taps-ROWS|chat-zoom|two|arrivals" >&2; exit 1; }\n' '$#' \
     >"$folder/layout-instructions"
   chmod +x "$folder/layout-instructions"
   printf 'bench::counted::%s()\n' "$@" >"$folder/functions"
