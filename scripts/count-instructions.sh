@@ -5,15 +5,23 @@
 #
 #   scripts/count-instructions.sh [--jobs N] [--keep FOLDER] [--toggle NAME] [BUILD...] [-- OPERATION...]
 #
-# BUILD is a build folder that holds layout-instructions, build by default; OPERATION one that it takes, by default every one that
-# the docs give a figure of. Up to 3 runs at a time (--jobs), the builds alternated. --keep keeps callgrind's files in FOLDER, one
-# for each operation and build, named by both. --toggle counts within the functions of another name, as callgrind's
-# --toggle-collect takes it, for a build whose bench names its functions otherwise: before they were in `bench::counted`, theirs
-# was '(anonymous namespace)::counted*)'. Before counting, the names that it matches in each build are checked: each must be a
+# BUILD is a build folder that holds layout-instructions, build by default; OPERATION one that it lists as it takes it, by default
+# every one that docs/measured.md gives a figure of, as its marks of those figures name them. Each function's row is of the same
+# function in every build, and a build where it did not run shows "-" for it. The chats' operations and the zoom draw 10 frames
+# each, and the docs give one of them: their rows are of one frame, a tenth of what the 10 counted, and say so by their names, as
+# chat-zoom/10. Up to 3 runs at a time (--jobs), the builds alternated. --keep keeps callgrind's files in FOLDER, one for each
+# operation and build, named by both. --toggle counts within the functions of another name, as callgrind's --toggle-collect takes
+# it, for a build whose bench names its functions otherwise: before they were in `bench::counted`, theirs was
+# '(anonymous namespace)::counted*)'. Before counting, the names that it matches in each build are checked: each must be a
 # function itself, its name and its parameters (or the cold part that the compiler moved out of one, which runs only as it throws),
 # not a lambda or anything else of a function's own, a clone made for some of its calls or a member of a library's class template
 # such as its shared pointers, as the counting turns on wherever such a function begins and off again within another.
+#
+# Exits with 2 and one line for a bad argument, with 1 and the cause where a count cannot be made.
 set -euo pipefail
+
+usage() { sed -n '2,/^[^#]/{/^#/!d; s/^# \{0,1\}//; p}' "$0"; }
+bad() { echo "$0: $1; --help tells more" >&2; exit 2; }
 
 toggle='bench::counted::*'
 jobs=3
@@ -22,21 +30,30 @@ builds=()
 operations=()
 while (($#)); do
   case $1 in
-    --jobs) jobs=$2; shift 2 ;;
-    --keep) keep=$2; shift 2 ;;
-    --toggle) toggle=$2; shift 2 ;;
-    --) shift; operations=("$@"); break ;;
-    -*) echo "$0: unknown option $1 (see the comment at the top of this script)" >&2; exit 2 ;;
+    --help | -h) usage; exit 0 ;;
+    --jobs | --keep | --toggle)
+      (($# >= 2)) && [[ -n $2 ]] || bad "$1 needs a value"
+      case $1 in
+        --jobs) [[ $2 =~ ^[1-9][0-9]{0,3}$ ]] || bad "--jobs takes a number of runs from 1, not '$2'"; jobs=$2 ;;
+        --keep) keep=$2 ;;
+        --toggle) toggle=$2 ;;
+      esac
+      shift 2 ;;
+    --) shift; operations=("$@"); (($#)) || bad "-- is followed by no operation"; break ;;
+    -*) bad "unknown option $1" ;;
     *) builds+=("$1"); shift ;;
   esac
 done
 ((${#builds[@]})) || builds=("$(dirname "$0")/../build")
-((${#operations[@]})) || operations=(
-  building bag-frames list-frames list-taps list-taps-100000 far-list-frames-10 far-list-frames-50 far-list-frames-90
-  list-refill named-list-refill list-removal-after-a-change-100 list-removal-after-a-change-10000
-  list-removal-after-a-change-100000 unshown-arrivals shown-arrivals shared-arrivals refilled-view-frames
-  chat-redraws chat-redraws-1m chat-still-1m chat-trims-1m chat-edits-1m chat-zoom
-)
+if ((!${#operations[@]})); then
+  docs=$(dirname "$0")/../docs/measured.md
+  [[ -r $docs ]] || { echo "$0: $docs cannot be read, which names the operations counted by default" >&2; exit 1; }
+  # A figure of the docs is marked <!-- instructions OPERATION FUNCTION M --> right after it, or <!-- instructions OPERATION
+  # FUNCTION against OTHER --> (see scripts/check-figures.sh); each operation once, in the order of the docs.
+  mapfile -t operations < <(grep -oE '<!-- instructions [^>]*-->' "$docs" |
+    awk '{ print $3; if ($5 == "against") print $6 }' | awk '!seen[$0]++')
+  ((${#operations[@]})) || { echo "$0: $docs marks no figure of instructions" >&2; exit 1; }
+fi
 for tool in valgrind callgrind_annotate nm; do
   command -v "$tool" >/dev/null ||
     { echo "$0: $tool is not installed: scripts/install-packages.sh installs it with valgrind and binutils" >&2; exit 1; }
@@ -51,7 +68,22 @@ functions() { nm -C --defined-only "$1" | sed -nE 's/^[0-9a-f]* [TtWwi] //p'; }
 
 for build in "${builds[@]}"; do
   program=$build/layout-instructions
-  [[ -x $program ]] || { echo "$0: $program is not there: build it with cmake --build --preset release" >&2; exit 1; }
+  [[ -x $program ]] || bad "$program is not there: build it with cmake --build --preset release"
+  # The operations that it takes, as it lists them when it is given none, parted by "|", to the end of its first line: a word in
+  # capitals stands for a number.
+  taken=$("$program" 2>&1 >/dev/null | awk 'NR == 1 { print $NF }') || true
+  [[ -n $taken ]] || { echo "$0: $program lists no operation that it takes when it is given none" >&2; exit 1; }
+  for operation in "${operations[@]}"; do
+    awk -v operation="$operation" -v taken="$taken" 'BEGIN {
+      count = split(taken, names, "|")
+      for (name = 1; name <= count; ++name) {
+        pattern = names[name]
+        gsub(/[A-Z]+/, "[0-9]+", pattern)
+        if (operation ~ ("^" pattern "$")) exit 0
+      }
+      exit 1
+    }' || bad "$program takes no operation '$operation' (it takes $taken)"
+  done
   # A function itself is its name and then its parameters, and nothing after them but the mark of its cold part.
   wrong=$(functions "$program" | awk -v regex="$regex" '
     $0 ~ regex {
@@ -94,14 +126,15 @@ count() {
     return 1
   }
   object=$(readlink -f "$program")
+  # A function's line: its count, its share of the run (padded to its width, as "( 9.20%)", which the file's name is read past),
+  # its file and name, and its object in brackets.
   callgrind_annotate --inclusive=yes --threshold=100 "$out" |
     awk -v regex="$regex" -v object="[$object]" -v what="$program $operation" -v program="$0" '
-      # A function'"'"'s line: its count, its share, its file and name, and its object in brackets.
-      /^ *[0-9,]+ \([0-9.]+%\)  / && substr($0, length($0) - length(object) + 1) == object {
+      /^ *[0-9,]+ [^ ]/ && substr($0, length($0) - length(object) + 1) == object {
         count = $1
         gsub(/,/, "", count)
         name = $0
-        sub(/^ *[0-9,]+ \([0-9.]+%\)  [^:]*:/, "", name)
+        sub(/^ *[0-9,]+ [^:]*:/, "", name)
         name = substr(name, 1, length(name) - length(object) - 1)
         if (name !~ regex) next
         sum += count
@@ -112,7 +145,7 @@ count() {
         print name, count
       }
       END { if (!sum) { printf "%s: %s counted nothing\n", program, what > "/dev/stderr"; exit 1 } }
-    ' | sort >"$work/$index/$operation"
+    ' >"$work/$index/$operation"
   [[ -z $keep ]] || cp "$out" "$keep/$operation.$index.callgrind"
 }
 
@@ -137,13 +170,39 @@ for build in "${builds[@]:1}"; do header+=" $build against_${builds[0]}"; done
 {
   echo "$header"
   for operation in "${operations[@]}"; do
+    # The operations of 10 frames of a chat whose figure is of one.
+    frames=1
+    case $operation in chat-redraws* | chat-still-* | chat-trims-* | chat-edits-* | chat-zoom) frames=10 ;; esac
     files=()
     for index in "${!builds[@]}"; do files+=("$work/$index/$operation"); done
-    paste -d ' ' "${files[@]}" | awk -v operation="$operation" '{
-      line = operation " " $1 " " $2
-      for (field = 4; field <= NF; field += 2) line = line sprintf(" %s %.4f", $field, $field / $2)
-      print line
-    }'
+    # The rows of each function, by its name, in the order of the names.
+    awk -v operation="$operation" -v frames="$frames" -v builds="${#builds[@]}" '
+      BEGIN { for (file = 1; file < ARGC; ++file) builtBy[ARGV[file]] = file }
+      {
+        if (!(($1, 0) in count)) { names[++named] = $1; count[$1, 0] = 1 }
+        count[$1, builtBy[FILENAME]] = $2
+      }
+      END {
+        for (at = 2; at <= named; ++at)
+          for (before = at; before > 1 && names[before - 1] > names[before]; --before) {
+            kept = names[before]; names[before] = names[before - 1]; names[before - 1] = kept
+          }
+        label = frames == 1 ? operation : operation "/" frames
+        for (name = 1; name <= named; ++name) {
+          function_ = names[name]
+          line = label " " function_ " " shown(function_, 1)
+          for (build = 2; build <= builds; ++build) {
+            ratio = ((function_, 1) in count) && ((function_, build) in count) ? \
+              sprintf("%.4f", count[function_, build] / count[function_, 1]) : "-"
+            line = line " " shown(function_, build) " " ratio
+          }
+          print line
+        }
+      }
+      function shown(function_, build) {
+        if (!((function_, build) in count)) return "-"
+        return frames == 1 ? count[function_, build] : sprintf("%.1f", count[function_, build] / frames)
+      }' "${files[@]}"
   done
 } | awk '
   # In columns, as wide as their widest cell, two spaces apart.

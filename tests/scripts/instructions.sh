@@ -45,6 +45,10 @@ void operation(int times) {
 }
 }  // namespace bench::counted
 int main(int argc, char**) {
+  if (argc == 1) {
+    std::fputs("usage: layout-instructions list-removal-after-a-change-ROWS\n", stderr);
+    return 1;
+  }
   countedOperation(argc);
   bench::counted::operation(argc);
 }

@@ -5,6 +5,7 @@
 # debootstrap, chroot, mount and the viewer are stubs, and the PATH holds only them and the few tools that the scripts call, so
 # that no case needs a password, a network or a real sudo, and none can go on to build. The scripts run in a copy of their own,
 # which a case may change. A case at a terminal gets one from script(1); one without runs in a session of its own, which has none.
+# Run as root, the mounts and ids of a Debian root are tried for real as well, in a mount namespace of the test's own.
 set -euo pipefail
 # Run as root, the cases give the tree to another user, who must reach it: the folder is then made where every user may pass, as
 # the folder of temporary files given, or the tree that holds it, may be one that only root may enter.
@@ -13,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 tree=$work/tree
 mkdir "$tree"
 cp -r "$(dirname "$0")"/../../{.ci,scripts,run.sh,test.sh} "$tree/"
+# The check of the docs' figures counts in a build, which there is none of: it notes that it ran.
+printf '#!/usr/bin/env bash\necho "figures checked as $(id -u)" >>"$STUB_WORK/figures.ran"\n' >"$tree/scripts/check-figures.sh"
 
 mkdir "$work/bin"
 for tool in awk bash cat chmod cp date dirname env find grep gzip head ln mkdir mktemp mv nproc rm rmdir sed sleep sort stat tail tar touch true xargs; do
@@ -232,7 +235,7 @@ asRoot=yes
 # outLines; 'left out' in got if it cannot be run here.
 inTree() {
   local where=$1 uid=$2 sudo=$3 apt=$4 command=$5
-  rm -f "$work"/{apt-get.ran,sudo.ticket,bin/sudo,bin/npm,out,err,status,ctest.ran,root-owned}
+  rm -f "$work"/{apt-get.ran,sudo.ticket,bin/sudo,bin/npm,out,err,status,ctest.ran,root-owned,figures.ran}
   rm -rf "$tree/build-tools"
   [[ $sudo == none ]] || ln -s sudo.stub "$work/bin/sudo"
   ln -s npm.stub "$work/bin/npm"
@@ -371,7 +374,66 @@ if [[ -n $asRoot ]]; then
       sort -u)
     [[ $got == 0 && -z $notOwned ]] ||
       failed "$command (status $got, said: $gotSaid) left these to root: ${notOwned//$'\n'/ }"
+    # The Debian 12 root checks the docs' figures where it is run for its checks, not where it is only made.
+    checked=$(cat "$work/figures.ran" 2>/dev/null || true)
+    expected=
+    [[ $command != .ci/debian12 ]] || expected="figures checked as 0"
+    [[ $checked == "$expected" ]] || failed "$command checked the figures ${checked:-nowhere}, not ${expected:-nowhere}"
   done
+fi
+
+# The same for real, where the stubs cannot see the mounts and ids: the root half of .ci/debian-root.sh, run in a mount namespace
+# of this test's own, on a tree whose owner's user and group differ, with a root made beforehand of the host's bash and the few
+# tools that the command in it runs. The command sees the tree read-only and the build folder of build-debian12/ in place of the
+# tree's, writes there as root, and the owner gets all of it back; the owner's own build folders are neither shown nor written.
+tools=$(command -v unshare chroot setpriv ldd 2>/dev/null | wc -l)
+if [[ -z $asRoot ]]; then
+  :
+elif ((tools < 4)) || ! unshare --mount true 2>/dev/null; then
+  echo "unshare, chroot, setpriv or ldd is missing, or no mount namespace can be made: the Debian roots are not tried for real"
+else
+  real=$work/real
+  mkdir -p "$real"/{.ci,scripts,engine,build,build-clang}
+  cp "$(dirname "$0")/../../.ci/debian-root.sh" "$real/.ci/"
+  printf '#!/usr/bin/env bash\n' >"$real/scripts/install-packages.sh"
+  chmod +x "$real/scripts/install-packages.sh"
+  touch "$real/engine/a.cpp" "$real/build/the-owners" "$real/build-clang/the-owners"
+  ln -s engine "$real/sources"
+  # debootstrap makes the root of the host's tools.
+  mkdir "$work/real-bin"
+  {
+    printf '#!/usr/bin/env bash\nroot=${*: -2:1}\nmkdir -p "$root"/{proc,dev,etc}\n'
+    for tool in bash env touch mkdir ls; do
+      for file in $(type -P "$tool") $(ldd "$(type -P "$tool")" | grep -o '/[^ ]*'); do
+        printf 'mkdir -p "$root%s" && cp -L %s "$root%s"\n' "$(dirname "$file")" "$file" "$file"
+      done
+    done
+  } >"$work/real-bin/debootstrap"
+  chmod +x "$work/real-bin/debootstrap"
+  root=$real/build-debian12/root
+  chown -R 1000:2000 "$real"
+  chmod 755 "$work"
+  inside='touch build/made && mkdir -p build/folder/within && touch build/folder/within/made
+    ls -A /src >build/listing
+    { : >engine/written; } 2>/dev/null && touch build/wrote-the-tree
+    env >build/environment
+    [[ -L /src/sources && -e /proc/self/status && -c /dev/null && -e /dev/pts/ptmx ]] && touch build/system'
+  said=$(cd "$real" && PATH=$work/real-bin:$PATH DEBIAN_MIRROR=http://mirror.test/debian SECRET=kept CMAKE_BUILD_PARALLEL_LEVEL=3 unshare --mount --propagation private \
+    bash -euo pipefail -c '. .ci/debian-root.sh && inDebianRoot 12 bookworm build "$1"' real "$inside" 2>&1) ||
+    failed "the real Debian root failed: $said"
+  made=$real/build-debian12
+  owners=$(cd "$made" && find . -path ./root -prune -o -printf '%p %U:%G\n' | sort | tr '\n' ';')
+  expected=". 1000:2000;./build 1000:2000;./build/environment 1000:2000;./build/folder 1000:2000;./build/folder/within 1000:2000;"
+  expected+="./build/folder/within/made 1000:2000;./build/listing 1000:2000;./build/made 1000:2000;./build/system 1000:2000;./debootstrap.log 1000:2000;./root.made 1000:2000;"
+  [[ $owners == "$expected" ]] || failed "the real Debian root left $owners, not $expected"
+  [[ $(ls -A "$real/build") == the-owners && $(ls -A "$real/build-clang") == the-owners && ! -e $real/engine/written ]] ||
+    failed "the real Debian root wrote the owner's tree: build/ holds $(ls -A "$real/build"), engine/ $(ls -A "$real/engine")"
+  [[ $(tr '\n' ' ' <"$made/build/listing" 2>/dev/null) == ".ci build engine scripts sources " ]] ||
+    failed "the real Debian root showed /src as $(tr '\n' ' ' <"$made/build/listing" 2>/dev/null)"
+  grep -qx CMAKE_BUILD_PARALLEL_LEVEL=3 "$made/build/environment" && ! grep -q SECRET "$made/build/environment" ||
+    failed "the real Debian root ran in $(tr '\n' ' ' <"$made/build/environment")"
+  ! grep -qF " $root" /proc/self/mountinfo && [[ -z $(ls -A "$root/src") ]] ||
+    failed "the real Debian root left mounts, or their points: $(grep -F " $root" /proc/self/mountinfo; ls -A "$root/src")"
 fi
 
 echo "${#cases[@]} cases, what ./run.sh, .ci/debian12 and .ci/debian13 leave, and who CI tests as; $failures failed"
