@@ -75,7 +75,8 @@ std::string saidOf(const std::string& said) {
 struct Program {
   const char* name;
   const char* path;
-  /// A short run that writes to standard output.
+  /// A short run that writes to standard output. The bench's row runs for the library's own time: a shorter one is written
+  /// otherwise by each version of the library, and the others warn of the form they do not take.
   std::vector<std::string> run;
 };
 
@@ -88,7 +89,7 @@ class Programs : public ::testing::Test {
       {"layout-viewer", LAYOUT_VIEWER, {"list"}},
       {"art-packer", ART_PACKER, {"--help"}},
       {"picture-diff", PICTURE_DIFF, {a, b}},
-      {"layout-bench", LAYOUT_BENCH, {"--benchmark_filter=^OwnerSetters/2$", "--benchmark_min_time=0.001"}},
+      {"layout-bench", LAYOUT_BENCH, {"--benchmark_filter=^OwnerSetters/2$"}},
       {"layout-soak", LAYOUT_SOAK, {"20", "10", "--undrawn"}},
   };
 
