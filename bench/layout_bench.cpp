@@ -29,6 +29,7 @@
 #include "chat_history.h"
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/painter.h"
 #include "engine/scroll_view.h"
 #include "output.h"
 #include "parts.h"
@@ -249,6 +250,19 @@ void FrameOfLongList(benchmark::State& state) {
     engine.update(1.f / 60);
     benchmark::DoNotOptimize(engine.scene().paint().data());
   }
+}
+
+/// A paint of a list of so many guild rows outside the running scene, scrolled to its middle, as an owner paints a page that it has not
+/// shown: once its levels are counted, it walks the rows in view.
+void PaintOutsideTheScene(benchmark::State& state) {
+  (void)owner();
+  engine::ListView list;
+  list.setSize({856, 400});
+  for (auto row = 0; row < state.range(0); ++row) list.addChild(std::make_unique<ccs_ui::guildWin_applyItem_ExportJson>());
+  list.scrollTo(list.scrollLimit() / 2);
+  engine::Painter painter;
+  (void)painter.paint(list);
+  for (auto _ : state) benchmark::DoNotOptimize(painter.paint(list).data());
 }
 
 /// A frame of a list of so many rows scrolled to so many percent of the way down.
@@ -1065,6 +1079,7 @@ BENCHMARK(GuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(NamedGuildRowsAndFirstFrame)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TapOnLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(FrameOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(PaintOutsideTheScene)->Arg(100)->Arg(100'000);
 BENCHMARK(FrameOfAScrolledList)->ArgsProduct({{300'000}, {10, 50, 90}});
 BENCHMARK(TakeRowOutOfLongList)->Arg(100)->Arg(10'000)->Arg(100'000);
 BENCHMARK(ArrivalSharedByButtons)->Arg(10'000);
@@ -1230,6 +1245,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     }
     ratio("A frame of a list of 10,000 rows against 100", "FrameOfLongList/10000", "FrameOfLongList/100", 1, 4);
     ratio("A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, 4);
+    ratio("A paint outside the scene of a list of 100,000 rows against 100", "PaintOutsideTheScene/100000", "PaintOutsideTheScene/100", 1,
+          1.5);
     // What a frame or a tap looks at follows what is in view, wherever the list is scrolled and however long it is.
     for (const auto& [share, written] : {std::pair{"50", "50%"}, std::pair{"90", "90%"}})
       ratio(("A frame of 300,000 rows scrolled to " + std::string(written) + " against 10%").c_str(),

@@ -292,6 +292,60 @@ bool Node::reachesPast(const Node& top, std::size_t levels) noexcept {
   }
 }
 
+Node::WalkStep Node::climbFrom(const Node*& node, std::size_t& level) noexcept {
+  --level;
+  const Node* const parent = node->parent_;
+  if (!parent) {
+    node = &Reach::drawerOf(*node);
+    return WalkStep::done;
+  }
+  const std::size_t next = *parent->children_.find(*node) + 1;
+  if (next < parent->children_.size()) {
+    node = parent->children_[next].get();
+    ++level;
+    return WalkStep::come;
+  }
+  node = parent;
+  return WalkStep::childrenDone;
+}
+
+std::optional<std::size_t> Node::keptLevelsAt(const Node& node, std::size_t most, KeptLevels kept, void* context) {
+  // A node of a final class that overrides nothing scrolls nowhere, and keeps no levels.
+  return node.plainBox_ ? std::nullopt : kept(node, most, context);
+}
+
+std::size_t Node::levelsBelow(const Node& top, std::size_t most, KeptLevels kept, void* context) {
+  // As `reachesPast` walks, but for a node whose levels are kept, which is left as soon as it is come to.
+  const Node* node = &top;
+  std::size_t level = 0;
+  std::size_t deepest = 0;
+  for (WalkStep step = WalkStep::come;;) {
+    if (step == WalkStep::come) {
+      if (level > most) return level;
+      deepest = std::max(deepest, level);
+      if (const std::optional<std::size_t> held = keptLevelsAt(*node, most - level, kept, context)) {
+        if (*held > most - level) return most + 1;
+        deepest = std::max(deepest, level + *held);
+        step = WalkStep::done;
+      } else if (!node->children_.empty()) {
+        node = node->children_[0].get();
+        ++level;
+        continue;
+      } else {
+        step = WalkStep::childrenDone;
+      }
+    }
+    if (step == WalkStep::childrenDone && node->holdsPart_) {
+      node = &Reach::partOf(*node);
+      ++level;
+      step = WalkStep::come;
+      continue;
+    }
+    if (node == &top) return deepest;
+    step = climbFrom(node, level);
+  }
+}
+
 std::unique_ptr<Node> Node::removeFromParent() {
   checkThread("Node::removeFromParent");
   Node* const former = parent_;
@@ -364,6 +418,7 @@ void Node::leaveScene() noexcept {
 }
 
 void Node::leaveSceneFurther() noexcept {
+  if (watchesChildren_ && !children_.empty()) static_cast<ChildPlacer*>(this)->sceneLeft();
   if (holdsPart_) Reach::leavePart(*this);
   children_.forEach([](Node& child) { child.leaveSceneHere(); });
 }

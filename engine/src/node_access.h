@@ -32,6 +32,16 @@ class NodeAccess {
     }
   };
 
+  /// For the scroll views, which count the levels of their content for a paint outside the running scene.
+  class Levels {
+    friend class ScrollView;
+
+    /// As `Node::levelsBelow` says.
+    static std::size_t below(const Node& top, std::size_t most, Node::KeptLevels kept, void* context) {
+      return Node::levelsBelow(top, most, kept, context);
+    }
+  };
+
   /// For the painter, which has each node draw itself on the thread of the engine that the tree was made under.
   class Drawing {
     friend class Painter;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/scroll_view.h"
 #include "node_access.h"
 #include "room.h"
 #include "walk.h"
@@ -41,6 +42,7 @@ const DrawList& Painter::paint(const Node& root) {
   countsLevels_ = !root.isRunning();
   levels_ = 0;
   viewTreesCounted_ = 0;
+  childTreesCounted_ = 0;
   try {
     if (countsLevels_) {
       visit<true>(root, {});
@@ -56,6 +58,21 @@ const DrawList& Painter::paint(const Node& root) {
   fitRoom(order_, mostOrdered_, spareRoom);
   fitRoom(list_, list_.size(), spareRoom);
   return list_;
+}
+
+void Painter::checkContent(const Node& view, std::size_t most) const {
+  const auto* scroll = dynamic_cast<const ScrollView*>(&view);
+  if (!scroll) {
+    // Another node that scrolls keeps no levels, and its content joins it unheard.
+    ++viewTreesCounted_;
+    if (NodeAccess::Walk::reachesPast(view, most)) refuseDeepTree();
+    return;
+  }
+  ScrollView::LevelsCount count{countedViews_};
+  const bool within = scroll->contentWithin(most, count);
+  viewTreesCounted_ += count.wholeViews;
+  childTreesCounted_ += count.children;
+  if (!within) refuseDeepTree();
 }
 
 void Painter::refuseDeepTree() { throw std::invalid_argument("Painter::paint was given a tree more than Node::maxDepth levels deep"); }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/scene.h"
+#include "node_access.h"
 #include "reach.h"
 #include "room.h"
 
@@ -46,6 +47,7 @@ void ScrollView::setDirection(Direction direction) {
   const float scrolled = std::exchange(scrolled_, 0.f);
   forgetOrder();
   forgetMeasures();
+  contentChanging();
   try {
     directionChanged();
   } catch (...) {
@@ -164,6 +166,7 @@ void ScrollView::reachesRenumbering() noexcept {
 
 void ScrollView::childrenRemoved() noexcept {
   forgetOrder();
+  deepest_ = 0;
   Reach::forgetAll(reach_);
 }
 
@@ -186,6 +189,79 @@ void ScrollView::clearUnchecked() const {
 void ScrollView::childAdded(Node& child) {
   joinReach(child);
   orderChanged(child);
+}
+
+void ScrollView::contentChanging() noexcept {
+  // In the running scene, nothing is counted, and what the view keeps is forgotten as it leaves.
+  if (!isRunning()) Reach::forgetUp(*this);
+}
+
+template <class Visit>
+void ScrollView::forEachUnmeasured(const Visit& visit) const {
+  // While the order is known, each child that is not measured has been listed, as it joined or changed.
+  const auto unmeasured = [&visit](const Node& child) {
+    if (!Reach::isMeasured(child)) visit(child);
+  };
+  if (order_ == Order::unknown) return forEachChild(unmeasured);
+  for (const std::uint32_t sequence : unchecked_) {
+    if (const std::optional<std::size_t> place = placeOfSequence(sequence)) unmeasured(*children()[*place]);
+  }
+}
+
+std::optional<std::size_t> ScrollView::keptLevelsOf(const Node& node, std::size_t most, void* count) {
+  if (!node.scrollShift()) return std::nullopt;
+  auto& counting = *static_cast<LevelsCount*>(count);
+  if (const auto* view = dynamic_cast<const ScrollView*>(&node)) return view->levelsOfContent(most, counting);
+  // What lies within another node that scrolls is measured by no view, and so joins it unheard.
+  counting.unkept = true;
+  return std::nullopt;
+}
+
+std::size_t ScrollView::levelsOfContent(std::size_t most, LevelsCount& count) const {
+  const bool outer = std::exchange(count.unkept, false);
+  const auto levelsOf = [&](const Node& child) {
+    ++count.children;
+    return most == 0 ? 1 : 1 + NodeAccess::Levels::below(child, most - 1, &keptLevelsOf, &count);
+  };
+  std::size_t deepest = 0;
+  bool counted = false;
+  if (count.anew || !deepestKnown_) {
+    deepestKnown_ = false;
+    ++count.wholeViews;
+    forEachChild([&](const Node& child) {
+      if (deepest <= most) deepest = std::max(deepest, levelsOf(child));
+    });
+    counted = true;
+  } else {
+    deepest = deepest_;
+    if (deepest <= most) {
+      forEachUnmeasured([&](const Node& child) {
+        if (deepest <= most) deepest = std::max(deepest, levelsOf(child));
+        counted = true;
+      });
+    }
+  }
+  const bool unkept = count.unkept;
+  count.unkept = outer || unkept;
+  if (deepest > most) return deepest;
+  if (counted) {
+    deepest_ = static_cast<std::uint32_t>(deepest);
+    deepestKnown_ = !unkept;
+    count.counted.push_back(this);
+  }
+  return deepest;
+}
+
+bool ScrollView::contentWithin(std::size_t most, LevelsCount& count) const {
+  count.counted.clear();
+  if (levelsOfContent(most, count) > most) {
+    // What is kept may count rows that have left since; counted anew, to the level, the content is refused only if it is past.
+    count.anew = true;
+    count.counted.clear();
+    if (levelsOfContent(most, count) > most) return false;
+  }
+  for (const ScrollView* view : count.counted) (void)view->order();
+  return true;
 }
 
 void ScrollView::joinReach(const Node& child) { Reach::join(child, reach_); }

@@ -48,10 +48,7 @@ std::size_t Painter::levelOfParent() const {
 template <bool countsLevels, class Tree>
 void Painter::checkMeasured(Tree& view, std::size_t level) const {
   // The view measures the trees of its children, which must be within the bound as the walk is.
-  if constexpr (countsLevels) {
-    ++viewTreesCounted_;
-    if (NodeAccess::Walk::reachesPast(view, Node::maxDepth - level)) refuseDeepTree();
-  }
+  if constexpr (countsLevels) checkContent(view, Node::maxDepth - level);
 }
 
 template <bool frontToBack, class Visitor, class Tree, bool countsLevels>

@@ -2,10 +2,17 @@
 // whichever of the button's children it draws before the button itself: a tree within `Node::maxDepth` is drawn, and one a level
 // deeper refused.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/button.h"
+#include "engine/label.h"
 #include "engine/painter.h"
 #include "engine/scroll_view.h"
 #include "support/engine_test.h"
@@ -64,6 +71,251 @@ TEST(PaintDepth, OnlyATreeOutsideTheRunningSceneHasItsViewsCounted) {
   }
   (void)painter.paint(*outside);
   EXPECT_GE(painter.viewTreesCounted(), 1U);
+}
+
+/// The levels below the top at which its deepest node lies, a caption a level below its button, by a plain walk.
+std::size_t deepestLevel(const Node& top) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const Node*, std::size_t>> toVisit{{&top, 0}};
+  while (!toVisit.empty()) {
+    const auto [node, level] = toVisit.back();
+    toVisit.pop_back();
+    deepest = std::max(deepest, level);
+    for (const auto& child : node->children()) toVisit.emplace_back(child.get(), level + 1);
+    if (const auto* button = dynamic_cast<const Button*>(node); button && button->caption())
+      toVisit.emplace_back(button->caption(), level + 1);
+  }
+  return deepest;
+}
+
+/// Every node of the tree, captions and what they hold included, each with its level below the top and whether it lies within a
+/// list.
+struct Placed {
+  Node* node;
+  std::size_t level;
+  bool inList;
+};
+std::vector<Placed> nodesOf(Node& top) {
+  std::vector<Placed> nodes{{&top, 0, false}};
+  for (std::size_t at = 0; at < nodes.size(); ++at) {
+    const Placed here = nodes[at];
+    const bool inList = here.inList || dynamic_cast<ListView*>(here.node) != nullptr;
+    for (const auto& child : here.node->children()) nodes.push_back({child.get(), here.level + 1, inList});
+    if (auto* button = dynamic_cast<Button*>(here.node); button && button->caption())
+      nodes.push_back({button->caption(), here.level + 1, inList});
+  }
+  return nodes;
+}
+
+/// A node that scrolls and is no scroll view, whose content no view measures.
+struct Scroller final : Node {
+  std::optional<Vec2> scrollShift() const override { return Vec2{0, 0}; }
+};
+
+/// A list of eight rows, of which three show, outside the running scene.
+std::unique_ptr<ListView> listOfRows() {
+  auto list = std::make_unique<ListView>();
+  list->setSize({100, 30});
+  for (int row = 0; row < 8; ++row) list->addChild(std::make_unique<Panel>())->setSize({20, 10});
+  return list;
+}
+
+/// So many levels below the node, made a level at a time within the tree; the deepest is answered.
+Node* chainBelow(Node& node, std::size_t levels) {
+  Node* end = &node;
+  for (std::size_t level = 0; level < levels; ++level) end = end->addChild(std::make_unique<Panel>());
+  return end;
+}
+
+// What a view keeps of its content's levels follows every change that can make the content deeper, wherever the change lies out of
+// view: within a list in a row, after a while in the running scene, and after rows that left, as the view is moved deeper.
+TEST(PaintDepth, WhatAViewKeptOfItsLevelsFollowsTheChangesOutOfView) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  enum class Change : std::uint8_t { withinAListInARow, whileInTheScene, afterRowsLeft, withinACaption, withinAnotherScroller };
+  for (const Change change :
+       {Change::withinAListInARow, Change::whileInTheScene, Change::afterRowsLeft, Change::withinACaption, Change::withinAnotherScroller}) {
+    SCOPED_TRACE(testing::Message() << "change " << static_cast<int>(change));
+    auto top = std::make_unique<Panel>();
+    top->setSize({100, 100});
+    ListView* const list = top->addChild(listOfRows());
+    Node& row = *list->children()[5];
+    ListView* const inner = row.addChild(listOfRows());
+    auto* button = list->addChild(std::make_unique<Button>());
+    button->setSize({40, 10});
+    button->setCaptionText("b");
+    Node* const scrolled = row.addChild(std::make_unique<Scroller>())->addChild(std::make_unique<Panel>());
+    Painter painter;
+    ASSERT_NO_THROW((void)painter.paint(*top));
+    bool past = true;
+    switch (change) {
+      case Change::withinAListInARow:
+        // Top, list, row, inner list, its row: the deepest 1,001 levels below the top.
+        (void)chainBelow(*inner->children()[6], Node::maxDepth - 3);
+        break;
+      case Change::whileInTheScene: {
+        Panel* const tree = world.scene().addChild(std::move(top));
+        (void)chainBelow(row, 900);
+        (void)painter.paint(world.scene());
+        top.reset(static_cast<Panel*>(tree->removeFromParent().release()));
+        auto deeper = std::make_unique<Panel>();
+        (void)chainBelow(*deeper, 150)->addChild(std::move(top));
+        top = std::move(deeper);
+        break;
+      }
+      case Change::afterRowsLeft: {
+        Node* const half = chainBelow(row, 500);
+        (void)chainBelow(*half, 490);
+        ASSERT_NO_THROW((void)painter.paint(*top));
+        (void)half->removeFromParent();
+        auto deeper = std::make_unique<Panel>();
+        (void)chainBelow(*deeper, 100)->addChild(std::move(top));
+        top = std::move(deeper);
+        past = false;
+        break;
+      }
+      case Change::withinAnotherScroller:
+        // Top, list, row, scroller, its child: the deepest 1,001 levels below the top.
+        (void)chainBelow(*scrolled, Node::maxDepth - 3);
+        break;
+      case Change::withinACaption:
+        // Top, list, button, caption: the deepest 1,001 levels below the top.
+        (void)chainBelow(*button->caption(), Node::maxDepth - 2);
+        break;
+    }
+    if (past) {
+      EXPECT_THROW((void)painter.paint(*top), std::invalid_argument);
+    } else {
+      EXPECT_NO_THROW((void)painter.paint(*top));
+    }
+  }
+}
+
+/// A tree outside the running scene of panels, lists with rows out of view, lists within rows and buttons with captions, changed
+/// anywhere, made deep near the bound and painted between the changes: each paint refuses the tree if and only if a node of it lies
+/// past the bound, and one after it with nothing changed between counts no child's tree again.
+TEST(PaintDepth, APaintOutsideTheSceneRefusesATreeIfAndOnlyIfItIsPastTheBound) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    const auto below = [&random](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); };
+    auto top = std::make_unique<Panel>();
+    top->setSize({200, 200});
+    Painter painter;
+    const auto made = [&](std::size_t kind) -> std::unique_ptr<Node> {
+      switch (kind) {
+        case 0: {
+          auto list = std::make_unique<ListView>();
+          list->setSize({100, 30});
+          return list;
+        }
+        case 1: {
+          auto button = std::make_unique<Button>();
+          button->setSize({40, 10});
+          button->setCaptionText("b");
+          return button;
+        }
+        case 2: {
+          auto layer = std::make_unique<ColourLayer>();
+          layer->setSize({20, 10});
+          return layer;
+        }
+        default: {
+          auto panel = std::make_unique<Panel>();
+          panel->setSize({20, 10});
+          return panel;
+        }
+      }
+    };
+    // Two lists of rows, one of which holds a list.
+    for (int list = 0; list < 2; ++list) {
+      Node* const rows = top->addChild(made(0));
+      for (int row = 0; row < 8; ++row) (void)rows->addChild(made(3));
+      if (list == 1) (void)rows->children()[5]->addChild(made(0));
+    }
+    for (int step = 0; step < 300; ++step) {
+      const std::vector<Placed> nodes = nodesOf(*top);
+      // Most changes within a few levels of the top, and within lists, whose rows lie out of view but for the first few.
+      std::vector<Placed> near;
+      for (const Placed& placed : nodes)
+        if (placed.inList && placed.level <= 6) near.push_back(placed);
+      const Placed chosen = !near.empty() && below(4) != 0 ? near[below(near.size())] : nodes[below(nodes.size())];
+      Node& at = *chosen.node;
+      switch (below(10)) {
+        case 0:
+        case 1:
+        case 8:
+          (void)at.addChild(made(below(4)));
+          break;
+        case 3: {
+          // A chain that ends near the bound, made within the tree a level at a time or made whole and added.
+          const std::size_t levels = Node::maxDepth - std::min(Node::maxDepth, chosen.level);
+          const std::size_t length = levels + below(5) - std::min<std::size_t>(levels, 3);
+          if (below(2) == 0) {
+            Node* end = &at;
+            for (std::size_t level = 0; level < length; ++level) end = end->addChild(std::make_unique<Panel>());
+          } else {
+            auto chain = std::make_unique<Panel>();
+            Node* end = chain.get();
+            for (std::size_t level = 1; level < length; ++level) end = end->addChild(std::make_unique<Panel>());
+            (void)at.addChild(std::move(chain));
+          }
+          break;
+        }
+        case 4:
+          // The deep chains go as they came, whole or in part.
+          if (at.parent()) (void)at.removeFromParent();
+          break;
+        case 5:
+          // Moved, so that what a view kept is taken to another level.
+          if (at.parent()) {
+            std::unique_ptr<Node> moved = at.removeFromParent();
+            const std::vector<Placed> left = nodesOf(*top);
+            try {
+              (void)left[below(left.size())].node->addChild(std::move(moved));
+            } catch (const std::invalid_argument&) {  // NOLINT(bugprone-empty-catch): into itself, refused, and dropped
+            }
+          }
+          break;
+        case 6:
+          if (auto* list = dynamic_cast<ListView*>(&at)) list->scrollTo(static_cast<float>(below(400)));
+          break;
+        case 7: {
+          // A while in the running scene, where the views count nothing, changed and drawn there.
+          Panel* const tree = top.get();
+          try {
+            (void)world.scene().addChild(std::move(top));
+          } catch (const std::invalid_argument&) {
+            break;
+          }
+          const std::vector<Placed> running = nodesOf(*tree);
+          for (int change = 0; change < 3; ++change) {
+            try {
+              (void)running[below(running.size())].node->addChild(made(below(4)));
+            } catch (const std::invalid_argument&) {  // NOLINT(bugprone-empty-catch): past the scene's bound, refused
+            }
+          }
+          (void)painter.paint(world.scene());
+          top.reset(static_cast<Panel*>(tree->removeFromParent().release()));
+          break;
+        }
+        default: {
+          const bool past = deepestLevel(*top) > Node::maxDepth;
+          SCOPED_TRACE(testing::Message() << "step " << step << ", deepest " << deepestLevel(*top));
+          if (past) {
+            EXPECT_THROW((void)painter.paint(*top), std::invalid_argument);
+          } else {
+            ASSERT_NO_THROW((void)painter.paint(*top));
+            (void)painter.paint(*top);
+            EXPECT_EQ(painter.childTreesCounted(), 0U);
+            EXPECT_EQ(painter.viewTreesCounted(), 0U);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -407,6 +407,20 @@ class Node {
   /// Whether a node of the tree, what its parts hold included, lies more than so many levels below its top, a part a level below the
   /// node that draws it. A walk without a stack, for a tree of any depth.
   static bool reachesPast(const Node& top, std::size_t levels) noexcept;
+  /// What a count of levels takes a node to hold below it without walking it, counting no more than `most`: a number, or none where
+  /// the count walks it as any node. Asked of every node but those that `declarePlainBox`.
+  using KeptLevels = std::optional<std::size_t> (*)(const Node& node, std::size_t most, void* context);
+  /// The most levels below its top at which a node of the tree lies, a part a level below the node that draws it, or a number past
+  /// `most` as soon as one lies deeper. A node, the top too, for which `kept` answers a number holds that many below it, and is not
+  /// walked. A walk without a stack, for a tree of any depth.
+  static std::size_t levelsBelow(const Node& top, std::size_t most, KeptLevels kept, void* context);
+  /// What `kept` answers of the node, as `levelsBelow` asks it.
+  static std::optional<std::size_t> keptLevelsAt(const Node& node, std::size_t most, KeptLevels kept, void* context);
+  /// Where a walk without a stack stands at a node: come to it, its children done, or done with it, its part too.
+  enum class WalkStep : std::uint8_t { come, childrenDone, done };
+  /// From a node that is done, at that level: to its next sibling, come to, or up to its parent, whose children are then done, or
+  /// from a part to the node that draws it, done.
+  static WalkStep climbFrom(const Node*& node, std::size_t& level) noexcept;
   /// The node that this one is drawn within, on the way up to the scene: its parent or, for a button's caption, its button; null at
   /// the top of the tree.
   const Node* above() const { return parent_ || !isPart_ ? parent_ : &drawerOfPart(); }
@@ -626,6 +640,9 @@ class ChildPlacer : public Node {
   /// Before a change within a child whose content's reach a scroll view measured, or a child added within it: the measure is out of
   /// date. Told by the reach alone; it throws nothing and changes no node.
   virtual void childReachChanging(const Node& /*child*/) noexcept {}
+  /// As the node leaves the running scene, holding children: what it kept of them while it ran, as nothing outside it followed, is
+  /// out of date.
+  virtual void sceneLeft() noexcept {}
 
   /// Destroys the children that `removeAllChildren` took out, after `childrenRemoved`, as the list's `clear` does; a node may keep
   /// room of theirs for the children to come.

@@ -17,6 +17,8 @@ struct Flip {
   friend constexpr bool operator==(Flip, Flip) = default;
 };
 
+class ScrollView;
+
 /// Turns a tree of nodes into a draw list. It keeps its memory, so that painting an unchanged tree again allocates nothing.
 class Painter {
  public:
@@ -26,8 +28,13 @@ class Painter {
   /// throws `std::invalid_argument` for a deeper one, its list then empty.
   const DrawList& paint(const Node& root);
   /// How many scroll views the last `paint` walked every child's tree of to count its levels: none of the running scene, which is
-  /// held within the bound as nodes join it, and each view drawn of a tree outside it.
+  /// held within the bound as nodes join it. Of a tree outside it, a view keeps the levels that it counted while it stays out of the
+  /// scene, and counts whole only the first time, after it has been in the scene, within a node that scrolls and is no scroll view,
+  /// and where what it keeps is past the bound, as it then counts anew what it kept of rows that have left.
   std::size_t viewTreesCounted() const { return viewTreesCounted_; }
+  /// How many children of scroll views the last `paint` walked the tree of to count its levels, those of views counted whole
+  /// included: of a view that kept its levels, those that joined it or changed since, which it measures anew.
+  std::size_t childTreesCounted() const { return childTreesCounted_; }
 
   // What a node calls while it is drawn. A box begins at the node's lower-left corner.
 
@@ -74,6 +81,8 @@ class Painter {
   std::size_t levelOfParent() const;
   template <bool countsLevels, class Tree>
   void checkMeasured(Tree& view, std::size_t level) const;
+  /// Refuses the tree if a node of the content of a view that measures it lies more than `most` levels below the view.
+  void checkContent(const Node& view, std::size_t most) const;
   /// Where the walk `countsLevels`, the level of the node that it comes to next.
   template <bool countsLevels>
   void comeTo(std::size_t level) {
@@ -108,6 +117,9 @@ class Painter {
   bool countsLevels_ = false;
   std::size_t levels_ = 0;
   mutable std::size_t viewTreesCounted_ = 0;
+  mutable std::size_t childTreesCounted_ = 0;
+  /// The views that counted children in a check of levels, kept for its room.
+  mutable std::vector<const ScrollView*> countedViews_;
 };
 
 }  // namespace engine

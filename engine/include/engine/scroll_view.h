@@ -57,6 +57,9 @@ class ScrollView : public ChildPlacer {
   /// What the view keeps of the child that joins, which `childAdded` makes first: without room for it, it throws `std::bad_alloc` and
   /// changes nothing.
   void joinReach(const Node& child);
+  /// Before a change within the content outside the running scene: the view above forgets the reach of its child that holds this
+  /// one, and so counts its levels again.
+  void contentChanging() noexcept;
   void childBoxChanging(Node& child) override { orderChanged(child); }
   /// What the child's reach was counted in goes with it, and the last to go takes with it all that the view kept of its children, as
   /// when all go at once.
@@ -98,7 +101,10 @@ class ScrollView : public ChildPlacer {
 
  private:
   /// The child is measured again with the order.
-  void childReachChanging(const Node& child) noexcept override { orderChanged(child); }
+  void childReachChanging(const Node& child) noexcept override {
+    orderChanged(child);
+    contentChanging();
+  }
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
   Order order() const;
@@ -117,6 +123,33 @@ class ScrollView : public ChildPlacer {
   std::size_t firstPlace(std::size_t begin, std::size_t near, const Test& holds) const;
 
   friend class Scene;
+  /// Which asks, painting a tree outside the running scene, whether its content lies within the bound.
+  friend class Painter;
+  /// What a count of levels outside the running scene carries from one view to the views within it.
+  struct LevelsCount {
+    /// The views that have counted children that they have not measured, which measure them once the tree is found within the
+    /// bound, so that each hears of what joins those children after.
+    std::vector<const ScrollView*>& counted;
+    /// Counting every view whole, to the level, whatever they kept.
+    bool anew = false;
+    /// Set where the count met a node that scrolls and keeps no levels, within which a child may join unheard: the views around it
+    /// keep nothing of that count.
+    bool unkept = false;
+    std::size_t wholeViews = 0;
+    std::size_t children = 0;
+  };
+  /// Whether no node of the content lies more than `most` levels below the view, a part a level below the node that draws it; each
+  /// view counted measures the children that it counted as they were. Counted from what each view keeps and from the children that
+  /// it has not measured, and, where that finds the content past the bound, anew. Counting more than `most` levels nowhere.
+  bool contentWithin(std::size_t most, LevelsCount& count) const;
+  /// The most levels below the view at which a node of the content lies, as `contentWithin` counts it, or a number past `most`.
+  std::size_t levelsOfContent(std::size_t most, LevelsCount& count) const;
+  /// What `Node::levelsBelow` takes a node that places its children to hold: a scroll view's levels, counted as it keeps them.
+  static std::optional<std::size_t> keptLevelsOf(const Node& node, std::size_t most, void* count);
+  /// Calls `visit` with each child that the next walk measures, which are those that the view has not.
+  template <class Visit>
+  void forEachUnmeasured(const Visit& visit) const;
+  void sceneLeft() noexcept override { deepestKnown_ = false; }
   /// How far along the scrolling direction a point of the scene lies.
   float along(Vec2 scenePoint) const { return alongOwn(toAncestor().invert(scenePoint)); }
   /// The same of a point in the view's own space.
@@ -139,6 +172,11 @@ class ScrollView : public ChildPlacer {
   float scrolledAtDrag_ = 0;
   /// Unknown until asked for, and again after a change that it cannot follow.
   mutable Order order_ = Order::unknown;
+  /// For a paint outside the running scene: whether `deepest_` is known, and the most levels below the view at which a node of the
+  /// content lay that it has counted, which no node of the children that it measured since lies deeper than. Removals, which no view
+  /// hears of, only make it more than the content's; the children not measured yet are counted as it is asked for.
+  mutable bool deepestKnown_ = false;
+  mutable std::uint32_t deepest_ = 0;
   /// The sequence numbers of the children whose boxes changed, or that were added, since the order was last asked for, while it was
   /// known. A child that leaves stays in it, so that a removal walks none of them; a number that no child has, or that another child
   /// has taken since, is only looked at once more.
