@@ -27,7 +27,14 @@ class Printed {
     pointers_.push_back(nullptr);
     argc_ = static_cast<int>(arguments_.size());
     out_ = open_memstream(&text_, &size_);
-    bounds_.emplace(argc_, pointers_.data(), out_);
+    // Bounds that refuse their arguments are not made, and neither is this: the stream goes with them.
+    try {
+      bounds_.emplace(argc_, pointers_.data(), out_);
+    } catch (...) {
+      std::fclose(out_);
+      std::free(text_);
+      throw;
+    }
   }
   Printed(const Printed&) = delete;
   Printed& operator=(const Printed&) = delete;
