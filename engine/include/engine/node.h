@@ -513,7 +513,7 @@ class Node {
   bool hasOwnerFlag(OwnerFlag flag) const { return (ownerFlags_ & flag) != 0; }
   void setOwnerFlag(const char* call, OwnerFlag flag, bool on) {
     checkThread(call);
-    ownerFlags_ = static_cast<std::uint8_t>(on ? ownerFlags_ | flag : ownerFlags_ & ~flag);
+    ownerFlags_ = static_cast<std::uint8_t>((on ? ownerFlags_ | flag : ownerFlags_ & ~flag) & ownerFlagsMask);
   }
 
   /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
@@ -531,8 +531,13 @@ class Node {
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
-  /// The owner's flags, as `OwnerFlag` bits.
-  std::uint8_t ownerFlags_ = swallowsTouchesFlag;
+  /// The owner's flags, as `OwnerFlag` bits, in the low bits of their byte.
+  static constexpr std::uint8_t ownerFlagsMask = 7;
+  std::uint8_t ownerFlags_ : 3 = swallowsTouchesFlag;
+  /// Set on a child of a scroll view while the view counts it among those that reach everywhere across and nowhere along, and while
+  /// the view keeps its reach, which are the children whose reach the view must take out as they go: see `ChildrenReach`.
+  mutable bool reachAcross_ : 1 = false;
+  mutable bool reachKept_ : 1 = false;
   // The engine's own state, which its walks write, in a byte of its own.
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
@@ -640,6 +645,9 @@ class ChildPlacer : public Node {
   /// Before a change within a child whose content's reach a scroll view measured, or a child added within it: the measure is out of
   /// date. Told by the reach alone; it throws nothing and changes no node.
   virtual void childReachChanging(const Node& /*child*/) noexcept {}
+  /// As a child whose reach a scroll view counts leaves the node, however it leaves, while its flags still say how it is counted:
+  /// what the view keeps of it goes. Told by the reach alone; it throws nothing and changes no node.
+  virtual void childReachLeaving(const Node& /*child*/) noexcept {}
   /// As the node leaves the running scene, holding children: what it kept of them while it ran, as nothing outside it followed, is
   /// out of date.
   virtual void sceneLeft() noexcept {}
