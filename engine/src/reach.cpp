@@ -191,7 +191,7 @@ void KeptReaches::rehash(unsigned bits) {
 
 void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept) {
   KeptReaches& table = kept.kept_;
-  KeptReaches::Entry* const entry = child.reachKept_ ? table.find(child) : nullptr;
+  KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child) : nullptr;
   const bool across = acrossAlone(reach);
   const bool keeps = !across && reaches(reach);
   // The room first, so that nothing changes without it.
@@ -205,7 +205,7 @@ void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach
     }
     if (table.capacity() != capacity) kept.lookedAt_ += capacity;
   }
-  if (across != child.reachAcross_) countAcross(child, kept, across);
+  if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
   if (entry) {
     // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
     const Overhang& was = entry->reach;
@@ -215,19 +215,19 @@ void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach
       entry->reach = reach;
       return count(reach, kept);
     }
-    child.reachKept_ = false;
+    child.setReachFlag(Node::reachKeptFlag, false);
     return removeKept(*entry, kept);
   }
   if (!keeps) return;
   table.add(child, reach);
-  child.reachKept_ = true;
+  child.setReachFlag(Node::reachKeptFlag, true);
   count(reach, kept);
 }
 
 void Reach::left(const Node& child, ChildrenReach& kept) noexcept {
-  if (child.reachAcross_) countAcross(child, kept, false);
-  if (!child.reachKept_) return;
-  child.reachKept_ = false;
+  if (child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, false);
+  if (!child.hasReachFlag(Node::reachKeptFlag)) return;
+  child.setReachFlag(Node::reachKeptFlag, false);
   if (KeptReaches::Entry* const entry = kept.kept_.find(child)) {
     uncount(entry->reach, kept);
     removeKept(*entry, kept);

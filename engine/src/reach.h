@@ -175,13 +175,12 @@ class Reach {
       throw;
     }
     // Most children reach nowhere past their boxes, or everywhere across and nowhere along, of which the view keeps nothing but a
-    // count and the child's mark.
-    if (!child.reachKept_) [[likely]] {
-      const bool across = acrossAlone(reach);
-      if (across || !reaches(reach)) [[likely]] {
-        if (across != child.reachAcross_) countAcross(child, kept, across);
-        return;
-      }
+    // count and the child's mark: told by the reach's bits, two sides to a word, as no side is ever -0 or no number.
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(reach);
+    const bool across = words[0] == acrossWord && words[1] == acrossWord;
+    if (!child.hasReachFlag(Node::reachKeptFlag) && (across || (words[0] | words[1]) == 0)) [[likely]] {
+      if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
+      return;
     }
     keepMeasured(child, reach, kept);
   }
@@ -189,10 +188,10 @@ class Reach {
   /// that it leaves kept of it goes, as the child's flags tell.
   static void leave(const Node& child, Node& parent) noexcept {
     child.reachKnown_ = false;
-    if (child.reachAcross_ || child.reachKept_) {
+    if (child.hasReachFlag(Node::reachAcrossFlag) || child.hasReachFlag(Node::reachKeptFlag)) {
       static_cast<ChildPlacer&>(parent).childReachLeaving(child);
-      child.reachAcross_ = false;
-      child.reachKept_ = false;
+      child.setReachFlag(Node::reachAcrossFlag, false);
+      child.setReachFlag(Node::reachKeptFlag, false);
     }
   }
   /// The child is leaving the view, as `leave` says: its reach counts no longer.
@@ -212,8 +211,8 @@ class Reach {
   /// The child is to be measured anew, and is counted nowhere: for each child, before `forgetFarthest`.
   static void forgetCounted(const Node& child) noexcept {
     child.reachKnown_ = false;
-    child.reachAcross_ = false;
-    child.reachKept_ = false;
+    child.setReachFlag(Node::reachAcrossFlag, false);
+    child.setReachFlag(Node::reachKeptFlag, false);
   }
   /// The same, but for the room of the reaches, kept for the children to be measured anew.
   static void forgetFarthest(ChildrenReach& kept) noexcept;
@@ -242,9 +241,11 @@ class Reach {
     constexpr float everywhere = std::numeric_limits<float>::infinity();
     return reach.left == everywhere && reach.right == everywhere && reach.bottom == 0 && reach.top == 0;
   }
+  /// The bits of its left and bottom sides, and of its right and top, in a word each.
+  static constexpr std::uint64_t acrossWord = std::bit_cast<std::uint64_t>(std::array{std::numeric_limits<float>::infinity(), 0.f});
   /// The child is counted among those that reach everywhere across and nowhere along if told, and otherwise no longer.
   static void countAcross(const Node& child, ChildrenReach& kept, bool across) noexcept {
-    child.reachAcross_ = across;
+    child.setReachFlag(Node::reachAcrossFlag, across);
     kept.across_ = across ? kept.across_ + 1 : kept.across_ - 1;
   }
   /// The rest of `measureChild`: the child's reach kept, kept anew or no longer, and the child counted so; without room for it, the

@@ -510,11 +510,16 @@ class Node {
   Rect placedBoundingBox() const;
 
   enum OwnerFlag : std::uint8_t { cascadesOpacityFlag = 1, touchEnabledFlag = 2, swallowsTouchesFlag = 4 };
-  bool hasOwnerFlag(OwnerFlag flag) const { return (ownerFlags_ & flag) != 0; }
+  bool hasOwnerFlag(OwnerFlag flag) const { return (flags_ & flag) != 0; }
   void setOwnerFlag(const char* call, OwnerFlag flag, bool on) {
     checkThread(call);
-    ownerFlags_ = static_cast<std::uint8_t>((on ? ownerFlags_ | flag : ownerFlags_ & ~flag) & ownerFlagsMask);
+    flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag);
   }
+  /// Set on a child of a scroll view while the view counts it among those that reach everywhere across and nowhere along, and while
+  /// the view keeps its reach: the children whose reach the view must take out as they go, as `ChildrenReach` says.
+  enum ReachFlag : std::uint8_t { reachAcrossFlag = 8, reachKeptFlag = 16 };
+  bool hasReachFlag(ReachFlag flag) const { return (flags_ & flag) != 0; }
+  void setReachFlag(ReachFlag flag, bool on) const { flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag); }
 
   /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
   static constinit thread_local std::uint32_t engineHere_;
@@ -531,13 +536,9 @@ class Node {
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
-  /// The owner's flags, as `OwnerFlag` bits, in the low bits of their byte.
-  static constexpr std::uint8_t ownerFlagsMask = 7;
-  std::uint8_t ownerFlags_ : 3 = swallowsTouchesFlag;
-  /// Set on a child of a scroll view while the view counts it among those that reach everywhere across and nowhere along, and while
-  /// the view keeps its reach, which are the children whose reach the view must take out as they go: see `ChildrenReach`.
-  mutable bool reachAcross_ : 1 = false;
-  mutable bool reachKept_ : 1 = false;
+  /// The owner's flags, as `OwnerFlag` bits, and a scroll view's on a child of its own, as `ReachFlag` bits, which the view writes as
+  /// it measures the child.
+  mutable std::uint8_t flags_ = swallowsTouchesFlag;
   // The engine's own state, which its walks write, in a byte of its own.
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
