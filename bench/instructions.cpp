@@ -293,14 +293,19 @@ int run(int argc, char** argv) {
     engine::ListView& list = longList(host);
     bench::counted::namedRefill(list, names);
     bench::counted::firstFrame(host.engine());
-  } else if (operation == "overhanging-frames") {
-    // Rows whose content stands far above them, scrolled to the middle.
+  } else if (operation == "overhanging-frames" || operation == "overhanging-first-frame") {
+    // Rows whose content stands far above them, scrolled to the middle: the first frame, which keeps the reach of each, or so many
+    // after it.
     auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
     list.setSize({322, 400});
     for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
     list.scrollTo(list.scrollLimit() / 2);
-    host.engine().scene().paint();
-    bench::counted::frames(host.engine());
+    if (operation == "overhanging-first-frame") {
+      bench::counted::firstFrame(host.engine());
+    } else {
+      host.engine().scene().paint();
+      bench::counted::frames(host.engine());
+    }
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
     // 100,000 rows, every hundredth of which holds a button that shows the badge.
     engine::ListView& list = longList(host, 100'000);
@@ -427,7 +432,7 @@ int run(int argc, char** argv) {
     std::fprintf(
         stderr,
         "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|frame-after-a-shrink|node-removals|bag-frames|list-frames|"
-        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
+        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|unshown-arrivals|"
         "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         wrong.c_str());

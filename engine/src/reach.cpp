@@ -133,9 +133,11 @@ Overhang Reach::measure(const Node& child) {
 }
 
 Overhang Reach::upAndDown(const Node& child) {
+  // Most rows of a long list of plain rows hold nothing and draw nothing past their boxes, as `measure` would find, turned or not.
+  child.reachKnown_ = true;
+  if (child.children_.empty() && !child.drawsPastBox_) return {};
   const std::optional<Upward> map = upwardAt(child, {});
   if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
-  child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
   if (child.children_.empty() || child.scrollShift()) return {};
@@ -167,6 +169,7 @@ void KeptReaches::remove(Entry& entry) noexcept {
   --size_;
   if (size_ == 0) {
     places_.reset();
+    capacity_ = 0;
     bits_ = 0;
     return;
   }
@@ -183,10 +186,28 @@ void KeptReaches::remove(Entry& entry) noexcept {
 void KeptReaches::rehash(unsigned bits) {
   KeptReaches fitted;
   fitted.places_ = std::make_unique<Entry[]>(std::size_t{1} << bits);
+  fitted.capacity_ = std::uint32_t{1} << bits;
   fitted.bits_ = static_cast<std::uint8_t>(bits);
   for (std::size_t at = 0; at < capacity(); ++at)
     if (places_[at].child) fitted.add(*places_[at].child, places_[at].reach);
   *this = std::move(fitted);
+}
+
+inline void Reach::count(const Overhang& reach, ChildrenReach& kept) noexcept {
+  const auto side = [](float by, float& farthest, std::uint32_t& heldBy) {
+    if (by > farthest) {
+      farthest = by;
+      heldBy = 1;
+    } else {
+      heldBy += by == farthest && by > 0 ? 1 : 0;
+    }
+  };
+  Overhang& farthest = kept.farthest_;
+  std::array<std::uint32_t, 4>& heldBy = kept.farthestHeldBy_;
+  side(reach.left, farthest.left, heldBy[0]);
+  side(reach.bottom, farthest.bottom, heldBy[1]);
+  side(reach.right, farthest.right, heldBy[2]);
+  side(reach.top, farthest.top, heldBy[3]);
 }
 
 void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept) {
@@ -238,19 +259,6 @@ void Reach::removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept 
   const std::size_t capacity = kept.kept_.capacity();
   kept.kept_.remove(entry);
   if (kept.kept_.capacity() != capacity && !kept.kept_.empty()) kept.lookedAt_ += capacity;
-}
-
-void Reach::count(const Overhang& reach, ChildrenReach& kept) noexcept {
-  for (unsigned side = 0; side < sides.size(); ++side) {
-    const float by = reach.*sides[side];
-    float& farthest = kept.farthest_.*sides[side];
-    if (by > farthest) {
-      farthest = by;
-      kept.farthestHeldBy_[side] = 1;
-    } else if (by == farthest && by > 0) {
-      ++kept.farthestHeldBy_[side];
-    }
-  }
 }
 
 void Reach::uncount(const Overhang& reach, ChildrenReach& kept) noexcept {

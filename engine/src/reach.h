@@ -251,8 +251,8 @@ class Reach {
   /// The rest of `measureChild`: the child's reach kept, kept anew or no longer, and the child counted so; without room for it, the
   /// child is forgotten, `std::bad_alloc` is thrown, and nothing has changed.
   static void keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept);
-  /// A kept reach counts in the farthest, and no longer.
-  static void count(const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// A kept reach counts in the farthest, and no longer. On each side in the order of `sides`.
+  static inline void count(const Overhang& reach, ChildrenReach& kept) noexcept;
   static void uncount(const Overhang& reach, ChildrenReach& kept) noexcept;
   /// Takes the entry out of what the view keeps, and the room that it no longer needs.
   static void removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept;

@@ -43,7 +43,7 @@ class KeptReaches {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   /// How many entries the places hold, free or not.
-  std::size_t capacity() const { return places_ ? std::size_t{1} << bits_ : 0; }
+  std::size_t capacity() const { return capacity_; }
   /// The entry of the child, if there is one.
   Entry* find(const Node& child) {
     if (size_ == 0) return nullptr;
@@ -54,7 +54,7 @@ class KeptReaches {
   }
   /// Room for one more entry, so that `add` cannot fail: without it, `std::bad_alloc`, and nothing has changed.
   void reserveOne() {
-    if (4 * (size_ + std::size_t{1}) > 3 * capacity()) rehash(places_ ? bits_ + 1U : leastBits);
+    if (4 * (size_ + std::size_t{1}) > 3 * std::size_t{capacity_}) rehash(capacity_ != 0 ? bits_ + 1U : leastBits);
   }
   /// An entry for a child that has none, after `reserveOne`.
   void add(const Node& child, const Overhang& reach) noexcept {
@@ -80,17 +80,21 @@ class KeptReaches {
  private:
   /// At least so many places, 2 to the power of `leastBits`.
   static constexpr unsigned leastBits = 3;
-  /// Where an address leads: the top bits of its product with the golden ratio's share of 2^64, which spreads addresses that
-  /// differ in their low bits, or by the size of a node, over the whole table.
+  /// Where an address leads: its place among the heap's blocks of 16 bytes, with the number of times that it wraps around the table
+  /// added, so that children made one after another, as a list's rows are, lie one after another, and those whose addresses lie the
+  /// table's length apart do not all meet in one place.
   std::size_t home(const Node* child) const {
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(child) * std::uint64_t{0x9e37'79b9'7f4a'7c15}) >> (64 - bits_));
+    const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(child) >> 4;
+    return static_cast<std::size_t>(block + (block >> bits_) * std::uintptr_t{0x9e37'79b9}) & (capacity_ - 1);
   }
-  std::size_t next(std::size_t at) const { return (at + 1) & (capacity() - 1); }
+  std::size_t next(std::size_t at) const { return (at + 1) & (capacity_ - 1); }
   /// The entries in a table of 2 to the power of `bits` places; without memory for it, `std::bad_alloc`, and nothing has changed.
   void rehash(unsigned bits);
 
   std::unique_ptr<Entry[]> places_;
   std::uint32_t size_ = 0;
+  /// 2 to the power of `bits_`, or 0 without places.
+  std::uint32_t capacity_ = 0;
   std::uint8_t bits_ = 0;
 };
 
