@@ -157,7 +157,7 @@ Overhang Reach::upAndDown(const Node& child) {
 void KeptReaches::remove(Entry& entry) noexcept {
   // Each entry after the place that it leaves, up to the first free place, moves back into it if that place lies on its way from
   // where its address leads, and leaves its own place free for the next.
-  std::size_t free = static_cast<std::size_t>(&entry - places_.get());
+  auto free = static_cast<std::size_t>(&entry - places_.get());
   for (std::size_t at = next(free); places_[at].child; at = next(at)) {
     const std::size_t mask = capacity() - 1;
     if (((at - home(places_[at].child)) & mask) >= ((at - free) & mask)) {
