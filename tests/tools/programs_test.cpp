@@ -78,6 +78,8 @@ struct Program {
   /// A short run that writes to standard output. The bench's row runs for the library's own time: a shorter one is written
   /// otherwise by each version of the library, and the others warn of the form they do not take.
   std::vector<std::string> run;
+  /// Whether it is a game, which takes the path of a picture to save after the rest: one that is not there yet, for each run.
+  bool savesAPicture = false;
 };
 
 class Programs : public ::testing::Test {
@@ -91,6 +93,9 @@ class Programs : public ::testing::Test {
       {"picture-diff", PICTURE_DIFF, {a, b}},
       {"layout-bench", LAYOUT_BENCH, {"--benchmark_filter=^OwnerSetters/2$"}},
       {"layout-soak", LAYOUT_SOAK, {"20", "10", "--undrawn"}},
+      {"my-game", README_GAME, {STAND_IN_ART}, true},
+      {"guild-list-example", GUILD_LIST_EXAMPLE, {STAND_IN_ART}, true},
+      {"my-game", CONSUMER_GAME, {STAND_IN_ART}, true},
   };
 
   Programs() {
@@ -99,17 +104,33 @@ class Programs : public ::testing::Test {
   }
 };
 
-// A full device and a pipe whose reader has gone: exit 1 and the line with the cause, where the signal would end it unheard.
+// A full device and a pipe whose reader has gone: exit 1 and the line with the cause, where the signal would end it unheard. Written
+// line by line, as to a terminal, the first line fails long before the end, past the calls of the libraries that come between, and
+// the cause said is still that write's.
 TEST_F(Programs, ALostLineOfOutputIsAFailureInOneLine) {
+  int pictures = 0;
   for (const Program& program : writing) {
-    SCOPED_TRACE(program.name);
-    const std::string said = std::string(program.name) + ": cannot write to standard output: ";
-    const auto [full, line] = runTo(program.path, program.run, "/dev/full");
-    EXPECT_EQ(full, "exited with 1");
-    EXPECT_EQ(saidOf(line), said + std::strerror(ENOSPC) + "\n");
-    const auto [left, lineLeft] = support::runToAPipeLeft(program.path, program.run);
-    EXPECT_EQ(left, "exited with 1");
-    EXPECT_EQ(saidOf(lineLeft), said + std::strerror(EPIPE) + "\n");
+    for (const bool lineByLine : {false, true}) {
+      SCOPED_TRACE(std::string(program.path) + (lineByLine ? ", line by line" : ""));
+      const char* path = program.path;
+      std::vector<std::string> run = program.run;
+      if (lineByLine) {
+        path = "/usr/bin/stdbuf";
+        run.insert(run.begin(), {"-oL", program.path});
+      }
+      const auto picture = [&] {
+        std::vector<std::string> arguments = run;
+        if (program.savesAPicture) arguments.push_back(folder / (std::to_string(++pictures) + ".png"));
+        return arguments;
+      };
+      const std::string said = std::string(program.name) + ": cannot write to standard output: ";
+      const auto [full, line] = runTo(path, picture(), "/dev/full");
+      EXPECT_EQ(full, "exited with 1");
+      EXPECT_EQ(saidOf(line), said + std::strerror(ENOSPC) + "\n");
+      const auto [left, lineLeft] = support::runToAPipeLeft(path, picture());
+      EXPECT_EQ(left, "exited with 1");
+      EXPECT_EQ(saidOf(lineLeft), said + std::strerror(EPIPE) + "\n");
+    }
   }
 }
 
