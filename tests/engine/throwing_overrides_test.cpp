@@ -58,8 +58,8 @@ Widget* put(Node& parent, Rect box) {
   return node;
 }
 
-/// A view 100 high at the origin, and in it, 200 below what it shows of its content, a row of the owner's placer that holds a nested view with a
-/// leaf in it, a leaf of its own and a button with a caption whose picture is still to come: drawn once outside the running scene,
+/// A view 100 high at the origin, and in it, 200 below what it shows of its content, a row of the owner's placer that holds a nested view
+/// with a leaf in it, a leaf of its own and a button with a caption whose picture is still to come: drawn once outside the running scene,
 /// so that the view has measured the row.
 struct Tree {
   std::unique_ptr<OwnersView> view = std::make_unique<OwnersView>();
@@ -113,10 +113,20 @@ struct Change {
 
 // Each is told up the tree from where it is made: from the nested view by that view, which hears of it first.
 const Change changes[] = {
-    {"ALeafOfANestedView", [](Tree& tree, FrameCache&) { tree.nestedLeaf->setPosition({20, 5}); }},
+    {"ALeafOfANestedView",
+     [](Tree& tree, FrameCache&) {
+       tree.nestedLeaf->setPosition({20, 5});
+     }},
     // Into what the view shows.
-    {"ALeafOfTheRow", [](Tree& tree, FrameCache&) { tree.leaf->setPosition({60, 250}); }, true},
-    {"AFrameThatArrives", [](Tree&, FrameCache& frames) { frames.add("late.png", support::frameOf({30, 30})); }},
+    {"ALeafOfTheRow",
+     [](Tree& tree, FrameCache&) {
+       tree.leaf->setPosition({60, 250});
+     },
+     true},
+    {"AFrameThatArrives",
+     [](Tree&, FrameCache& frames) {
+       frames.add("late.png", support::frameOf({30, 30}));
+     }},
     {"ACaptionsText", [](Tree& tree, FrameCache&) { tree.button->setCaptionText("A longer caption"); }},
 };
 
@@ -181,28 +191,36 @@ class OwnersClip final : public ChildPlacer {
   bool scrolls_ = false;
 };
 
-// A tree outside the running scene whose views keep the levels that they counted: a row far out of view begins or ceases to scroll,
-// and then a chain grows below it to the bound or a level past it, which is refused as a plain walk finds it, whether the row
-// scrolls or not.
-TEST(ScrollingPlacers, APlacerThatBeginsOrCeasesToScrollHasItsContentCountedWhereverItGrows) {
+// A tree outside the running scene whose views keep the levels that they counted: a row far out of view, a placer that then begins
+// or ceases to scroll or a scroll view, and a chain that grows below its child to the bound or a level past it, which is refused as
+// a plain walk finds it. The list hears of it past the placer, whether it scrolls or not, and from the nested view.
+TEST(ScrollingPlacers, WhatGrowsBelowAPlacerOrANestedViewIsCountedWhetherItScrollsOrNot) {
   support::FakePorts fake;
   Engine world(fake.ports());
-  for (const bool begins : {true, false}) {
+  enum class Row : std::uint8_t { beginsToScroll, ceasesToScroll, scrollView };
+  for (const Row kind : {Row::beginsToScroll, Row::ceasesToScroll, Row::scrollView}) {
     for (const bool past : {false, true}) {
-      SCOPED_TRACE(testing::Message() << (begins ? "begins to scroll" : "ceases to scroll") << (past ? ", past the bound" : ", at it"));
+      const char* const kinds[] = {"begins to scroll", "ceases to scroll", "a scroll view"};
+      SCOPED_TRACE(testing::Message() << "the row " << kinds[static_cast<int>(kind)] << (past ? ", past the bound" : ", at it"));
       ListView list;
       list.setSize({100, 100});
       for (int row = 0; row < 50; ++row) list.addChild(std::make_unique<ColourLayer>())->setSize({100, 10});
-      auto* clip = list.addChild(std::make_unique<OwnersClip>());
-      clip->setSize({100, 10});
-      clip->setScrolls(!begins);
-      Node* deepest = clip->addChild(std::make_unique<Panel>());
+      OwnersClip* clip = nullptr;
+      Node* row = nullptr;
+      if (kind == Row::scrollView) {
+        row = list.addChild(std::make_unique<ScrollView>());
+      } else {
+        row = clip = list.addChild(std::make_unique<OwnersClip>());
+        clip->setScrolls(kind == Row::ceasesToScroll);
+      }
+      row->setSize({100, 10});
+      Node* deepest = row->addChild(std::make_unique<Panel>());
       deepest->setSize({100, 10});
       Painter painter;
       (void)painter.paint(list);
-      clip->setScrolls(begins);
+      if (clip) clip->setScrolls(kind == Row::beginsToScroll);
       (void)painter.paint(list);
-      // The list at level 0, the row at 1 and its panel at 2.
+      // The list at level 0, the row at 1 and its child at 2.
       for (std::size_t level = 3; level <= Node::maxDepth + (past ? 1 : 0); ++level) deepest = deepest->addChild(std::make_unique<Panel>());
       if (past) {
         EXPECT_THROW((void)painter.paint(list), std::invalid_argument);
