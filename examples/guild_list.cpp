@@ -20,11 +20,19 @@
 
 using namespace ccs_ui;
 
+/// Writes a line on standard output at once. A line that it did not take ends the game with the cause of that write, read right
+/// after it: later calls of the libraries leave errno set, and a stream that failed takes nothing more.
+void print(const auto&... parts) {
+  errno = 0;
+  if ((std::cout << ... << parts) << std::endl) return;
+  const int cause = errno;
+  throw std::runtime_error("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
+}
+
 int main(int argc, char** argv) try {
   // A standard output that no one reads any more fails the write that meets it, which is said, where the signal would end the game
   // unheard.
   std::signal(SIGPIPE, SIG_IGN);
-  errno = 0;
   if (argc != 3) {
     std::cerr << "usage: guild-list-example ART_FOLDER PICTURE.png\n";
     return 1;
@@ -63,7 +71,7 @@ int main(int argc, char** argv) try {
     row->ccui_rank->setText(std::to_string(++rank));
     row->ccui_guild_name->setText(guild);
     row->ccui_applyBtn->onClick([guild, button = row->ccui_applyBtn] {
-      std::cout << "applied to " << guild << '\n';
+      print("applied to ", guild);
       button->setEnabled(false);
     });
   }
@@ -77,7 +85,7 @@ int main(int argc, char** argv) try {
   bool ready = false;
   const bagWin_tip_ExportJson hint([&ready](double seconds) {
     ready = true;
-    std::cout << "the hint was ready after " << seconds << " s\n";
+    print("the hint was ready after ", seconds, " s");
   });
   platform.sheets().finish();
   if (sheetsFailed(ready)) return 1;
@@ -86,11 +94,6 @@ int main(int argc, char** argv) try {
   sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));
   canvas.draw(game.scene().paint(), {46, 48, 54});
   canvas.savePng(argv[2]);
-  // A line that standard output did not take is a failure too.
-  if (!std::cout.flush()) {
-    const int cause = errno;
-    throw std::runtime_error("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
-  }
   return 0;
 } catch (const std::exception& error) {
   // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.

@@ -66,7 +66,7 @@ bool Node::changing(const char* call, Change change, const void* value) {
   return true;
 }
 
-void Reach::forgetMeasured(Node& changed) {
+void Reach::forgetMeasured(Node& changed) noexcept {
   // A scroll view that measured how far the content that holds the node reaches hears that the measure of its child is out of date:
   // the flags are cleared from the node up to that child. Nodes that no view has measured pass at once.
   for (Node* node = &changed; node->reachKnown_; node = node->parent_) {
@@ -77,8 +77,9 @@ void Reach::forgetMeasured(Node& changed) {
       if (node->isPart_) forgetUp(hostOf(*node));
       return;
     }
-    // The view that measured it is the nearest that scrolls, as the measure goes into none.
-    if (parent->watchesChildren_ && parent->scrollShift()) {
+    // The view that measured it is the nearest scroll view, as the measure goes into none. It is known by its class, which asks
+    // nothing of an owner's class, and not by whether a placer scrolls: one between may have begun to since it was measured through.
+    if (parent->watchesChildren_ && measuresChildren(*parent)) {
       static_cast<ChildPlacer*>(parent)->childReachChanging(*node);
       return;
     }

@@ -57,7 +57,7 @@ class Reach {
   /// child of the scroll view that measured it, which the view hears. A climb that reaches the top of a part that was measured goes
   /// on from the node that draws the part, as `partChanging` does. It checks no thread: the change has been held to the scene's
   /// thread before anything is forgotten, by the node's own check, which for a part and what it holds is its host's.
-  static void forgetUp(Node& changed) {
+  static void forgetUp(Node& changed) noexcept {
     // Most nodes that change were measured by no view.
     if (changed.reachKnown_) forgetMeasured(changed);
   }
@@ -259,7 +259,9 @@ class Reach {
   static void findFarthestAnew(ChildrenReach& kept) noexcept;
 
   /// `forgetUp` for a node that a view measured.
-  static void forgetMeasured(Node& changed);
+  static void forgetMeasured(Node& changed) noexcept;
+  /// Whether the node is a scroll view, the one kind that measures its children, known by its class alone. Defined with the views.
+  static bool measuresChildren(const Node& node) noexcept;
   /// The node that draws the part, which is a caption: only a button makes a part.
   static Button& hostOf(const Node& part);
   /// The same as a node.

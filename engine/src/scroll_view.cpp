@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/scene.h"
@@ -40,6 +41,11 @@ float heldLength(double length) { return static_cast<float>(length < largest ? l
 double summed(float length) { return length > 0 ? std::min(length, largest) : 0.f; }
 
 }  // namespace
+
+bool Reach::measuresChildren(const Node& node) noexcept {
+  // A list for certain where its class is found, as most are, and any other by a cast: neither asks anything of an owner's class.
+  return &typeid(node) == &typeid(ListView) || dynamic_cast<const ScrollView*>(&node) != nullptr;
+}
 
 void ScrollView::setDirection(Direction direction) {
   checkThread("ScrollView::setDirection");

@@ -19,11 +19,19 @@
 
 using namespace ccs_ui;
 
+/// Writes a line on standard output at once. A line that it did not take ends the game with the cause of that write, read right
+/// after it: later calls of the libraries leave errno set, and a stream that failed takes nothing more.
+void print(const auto&... parts) {
+  errno = 0;
+  if ((std::cout << ... << parts) << std::endl) return;
+  const int cause = errno;
+  throw std::runtime_error("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
+}
+
 int main(int argc, char** argv) try {
   // A standard output that no one reads any more fails the write that meets it, which is said, where the signal would end the game
   // unheard.
   std::signal(SIGPIPE, SIG_IGN);
-  errno = 0;
   if (argc != 3) {
     std::cerr << "usage: my-game ART_FOLDER PICTURE.png\n";
     return 1;
@@ -41,7 +49,7 @@ int main(int argc, char** argv) try {
   bool ready = false;
   auto* window = game.scene().addChild(std::make_unique<frendaddWin_ExportJson>([&ready](double seconds) {
     ready = true;
-    std::cout << "the window was ready after " << seconds << " s\n";
+    print("the window was ready after ", seconds, " s");
   }));
   window->ccui_win2->setVisible(false);  // the search, not the player found
   platform.sheets().finish();
@@ -58,7 +66,7 @@ int main(int argc, char** argv) try {
   game.scene().touch({engine::Touch::Phase::began, onField});
   game.scene().touch({engine::Touch::Phase::ended, onField});
   if (engine::TextField* field = game.scene().focusedField()) field->type("小白龙");
-  std::cout << "searching for " << window->ccui_inputtext->text() << '\n';
+  print("searching for ", window->ccui_inputtext->text());
 
   sdl::Canvas canvas(platform, engine::Rect::of(game.screenSize()));
   canvas.draw(game.scene().paint(), {46, 48, 54});
@@ -66,10 +74,6 @@ int main(int argc, char** argv) try {
 
   const std::vector<std::string_view> missing = window->unresolvedFrames();
   for (const std::string_view frame : missing) std::cerr << "my-game: not in the art: " << frame << '\n';
-  if (!std::cout.flush()) {
-    const int cause = errno;
-    throw std::runtime_error("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
-  }
   return missing.empty() ? 0 : 1;
 } catch (const std::exception& error) {
   // What the engine and the backend throw: no Chinese font, or a picture that cannot be made or saved.

@@ -1038,20 +1038,40 @@ TEST(WholePixels, HoldsAnyPlaceWithinTheFarthestPixel) {
   for (const auto& [place, whole] : cases) EXPECT_EQ(sdl::wholePixels(place), whole) << place;
 }
 
+/// For the tests that hold the typesetter's glyphs to those of the font library itself: the library is started for each, and stopped
+/// after it whatever it found.
+class LibraryGlyphs : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(TTF_Init(), 0); }
+  void TearDown() override { TTF_Quit(); }
+
+  /// The face at that size, hinted as the typesetter hints it, and where told without kerning, as the typesetter lays a line out;
+  /// null if the library cannot open it.
+  static sdl::FontHandle openFace(const std::string& path, int size, long index = 0, bool kerns = true) {
+    sdl::FontHandle face(TTF_OpenFontIndex(path.c_str(), size, index));
+    if (!face) return face;
+    TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
+    if (!kerns) TTF_SetFontKerning(face.get(), 0);
+    return face;
+  }
+  /// The same of the face that the typesetter takes by default.
+  static sdl::FontHandle openDefaultFace(int size, bool kerns = true) {
+    const sdl::FontFile file = sdl::findFont("微软雅黑");
+    return openFace(file.path, size, file.index, kerns);
+  }
+};
+
 // The face is read from the file mapped in memory, and measures as the same face opened from the file on disk does: each advance and
 // the line height, at several sizes, of letters, ideographs, blanks and characters that the face lacks. Their glyphs are loaded by
 // the face that renders them, which measures them so.
-TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
-  const sdl::FontFile file = sdl::findFont("微软雅黑");
-  ASSERT_EQ(TTF_Init(), 0);
+TEST_F(LibraryGlyphs, MeasuresAsTheFontReadFromItsFileDoes) {
   sdl::Typesetter typesetter;
   std::u32string characters = U"ajWÅ行、\u3000\u00A0\u1780\U0001F600\U0010FFFD";
   for (char32_t character = 0x21; character < 0x7F; character += 3) characters += character;
   for (char32_t character = 0x4E00; character <= 0x9FA5; character += 97) characters += character;
   for (const int size : {7, 20, 33, 150}) {
-    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    const sdl::FontHandle font = openDefaultFace(size);
     ASSERT_TRUE(font);
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     for (const char32_t character : characters) {
       int advance = 0;
       TTF_GlyphMetrics32(font.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
@@ -1060,7 +1080,6 @@ TEST(Typesetter, MeasuresAsTheFontReadFromItsFileDoes) {
       EXPECT_EQ(measured.height, static_cast<float>(TTF_FontHeight(font.get())));
     }
   }
-  TTF_Quit();
 }
 
 /// The character's picture as the font library blends it from the same face, alone on a line in a picture as large as `painted`, with
@@ -1088,17 +1107,14 @@ sdl::Image libraryPicture(TTF_Font& font, char32_t character, const sdl::TextPic
 // Each glyph is painted as the font library blends it from the same face: every ideograph at the size of most labels, and at sizes
 // small and large a sample of them, with letters, digits, punctuation, marks, blanks and characters that the face lacks, each the
 // pixels of a picture of the character alone, to the bit.
-TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
-  const sdl::FontFile file = sdl::findFont("微软雅黑");
-  ASSERT_EQ(TTF_Init(), 0);
+TEST_F(LibraryGlyphs, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
   sdl::Typesetter typesetter;
   std::u32string others = U"，。！？、：；“”‘’（）《》【】…—～·\u3000\u00A0\u0300\u0E01\u1780\U0001F600\U0001F1E8\u200D\uFFFD\U0010FFFD";
   for (char32_t character = 0x21; character < 0x7F; ++character) others += character;
   int compared = 0;
   for (const auto& [size, step] : {std::pair{20, 1}, std::pair{9, 41}, std::pair{47, 37}}) {
-    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    const sdl::FontHandle font = openDefaultFace(size);
     ASSERT_TRUE(font);
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     std::u32string characters = others;
     for (char32_t character = 0x4E00; character <= 0x9FA5; character += step) characters += character;
     for (const char32_t character : characters) {
@@ -1115,13 +1131,12 @@ TEST(Typesetter, PaintsEachGlyphAsTheFontLibraryBlendsIt) {
     }
   }
   EXPECT_GT(compared, 21'000);
-  TTF_Quit();
 }
 
 // A character that the face lacks is drawn as the face's box for it, its glyph of index 0, as the library draws it: from the outline
 // that measuring it kept, rendered anew once the glyph cache has let its glyph go, and measured where two others took its place in
 // the table of advances, at sizes small and large.
-TEST(Typesetter, DrawsACharacterThatTheFaceLacksAsTheFacesBoxWhateverWentBefore) {
+TEST_F(LibraryGlyphs, DrawsACharacterThatTheFaceLacksAsTheFacesBoxWhateverWentBefore) {
   using Before = void (*)(sdl::Typesetter&, char32_t, const engine::TextStyle&);
   const struct {
     const char* what;
@@ -1140,12 +1155,9 @@ TEST(Typesetter, DrawsACharacterThatTheFaceLacksAsTheFacesBoxWhateverWentBefore)
          (void)typesetter.measure(utf8(std::u32string{0x6000 + place, 0x8000 + place}), style);
        }},
   };
-  const sdl::FontFile file = sdl::findFont("微软雅黑");
-  ASSERT_EQ(TTF_Init(), 0);
   for (const int size : {9, 20, 47}) {
-    const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), size, file.index));
+    const sdl::FontHandle font = openDefaultFace(size);
     ASSERT_TRUE(font);
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     const engine::TextStyle style{.size = static_cast<float>(size)};
     // A letter of a script that it lacks, an emoji and a character of private use.
     for (const char32_t lacked : {U'\u1780', U'\U0001F600', U'\uE000'}) {
@@ -1169,7 +1181,6 @@ TEST(Typesetter, DrawsACharacterThatTheFaceLacksAsTheFacesBoxWhateverWentBefore)
       }
     }
   }
-  TTF_Quit();
 }
 
 // A file is mapped as it is, or refused with one line that names it and says why.
@@ -1378,18 +1389,9 @@ std::vector<std::string> inkOf(const SDL_Surface& surface) {
 
 // A glyph can reach left of its pen, as a "j" does, or above the font's ascent, as the ring of "Ǻ" does. The library that renders
 // the glyphs places them so in a line of its own.
-TEST(Typesetter, PlacesEachGlyphByItsMetrics) {
-  const struct Library {
-    Library() { EXPECT_EQ(TTF_Init(), 0); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() { TTF_Quit(); }
-  } library;
-  const sdl::FontFile file = sdl::findFont("微软雅黑");
-  const sdl::FontHandle font(TTF_OpenFontIndex(file.path.c_str(), 20, file.index));
+TEST_F(LibraryGlyphs, PlacesEachGlyphByItsMetrics) {
+  const sdl::FontHandle font = openDefaultFace(20, false);
   ASSERT_TRUE(font);
-  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  TTF_SetFontKerning(font.get(), 0);
   sdl::Typesetter typesetter;
   for (const char* text : {"Hj", "Hĩ", "HǺ", "H_", "行Ǻjj会"}) {
     const sdl::SurfaceHandle line(TTF_RenderUTF8_Blended(font.get(), text, {255, 255, 255, 255}));
@@ -1559,13 +1561,7 @@ class FontAlone {
 };
 
 // Lines lie the height of the font apart, as the font library draws a line, whatever gap the font asks for between them.
-TEST(Typesetter, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
-  const struct Library {
-    Library() { EXPECT_EQ(TTF_Init(), 0); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() { TTF_Quit(); }
-  } library;
+TEST_F(LibraryGlyphs, LaysLinesTheHeightOfTheFontApartWhateverGapItAsks) {
   const FontAlone font("gap.ttc", defaultFontWithALineGap());
   const auto typesetter = font.typesetter();
   ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
@@ -1596,23 +1592,15 @@ std::vector<std::string> inkOf(sdl::Typesetter& typesetter, std::string_view tex
 // Glyphs that the face holds as pictures, which the font library renders, are drawn where the library places them on a line, with
 // the pixels that it gives them: reaching left of the pen and above the line, or within them, beside glyphs of outlines; and so once
 // the library has let go of the glyphs that it rendered, a text new to the glyph cache drawn as one drawn before.
-TEST(Typesetter, DrawsTheGlyphsThatTheFontLibraryRendersAsItPlacesThem) {
-  const struct Library {
-    Library() { EXPECT_EQ(TTF_Init(), 0); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() { TTF_Quit(); }
-  } library;
+TEST_F(LibraryGlyphs, DrawsTheGlyphsThatTheFontLibraryRendersAsItPlacesThem) {
   constexpr int size = 20;
   // More of the first than the library keeps the pixels of before it lets them go.
   const BitmapGlyphs runs[] = {{U'\u4E00', 800, 16, 24, -2, 21}, {U'\u4E00' + 800, 200, 12, 9, 3, 11}};
   const FontAlone font("bitmaps.ttf", defaultFontWithBitmaps(size, runs));
   const auto typesetter = font.typesetter();
   ASSERT_EQ(typesetter->picture("行", {}, {}, 1).file->path, font.path());
-  const sdl::FontHandle face(TTF_OpenFont(font.path().c_str(), size));
+  const sdl::FontHandle face = openFace(font.path(), size, 0, false);
   ASSERT_TRUE(face);
-  TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
-  TTF_SetFontKerning(face.get(), 0);
   const auto expectDrawnAsTheLibraryDraws = [&](const std::u32string& text, const std::string& when) {
     const sdl::SurfaceHandle line(TTF_RenderUTF8_Blended(face.get(), utf8(text).c_str(), {255, 255, 255, 255}));
     ASSERT_TRUE(line) << when;
@@ -1644,13 +1632,7 @@ TEST(Typesetter, DrawsTheGlyphsThatTheFontLibraryRendersAsItPlacesThem) {
 // The font library keeps few of the glyphs that it renders, however large those that the face holds as pictures: drawn one by one
 // through a glyph cache that keeps few of them, 300 glyphs of 100 by 100 pixels leave the process holding no more after them than
 // after the first 20, but for what the library may keep before it lets them go.
-TEST(Typesetter, LetsTheFontLibraryKeepFewOfTheGlyphsThatItRenders) {
-  const struct Library {
-    Library() { EXPECT_EQ(TTF_Init(), 0); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() { TTF_Quit(); }
-  } library;
+TEST_F(LibraryGlyphs, LetsTheFontLibraryKeepFewOfTheGlyphsThatItRenders) {
   constexpr int size = 100;
   const BitmapGlyphs runs[] = {{U'\u4E00', 300, size, size, 0, 90}};
   const FontAlone font("large.ttf", defaultFontWithBitmaps(size, runs));

@@ -1,5 +1,6 @@
-// Every program of the project, as a shell runs it: a line of standard output that it cannot write, to a full device or to a pipe
-// whose reader has gone, ends it with failure and one line that says why; a wrong argument is one line that names the program.
+// Every program of the project, and the example games, as a shell runs them: a line of standard output that one cannot write, to a
+// full device, a pipe whose reader has gone or a terminal that has gone, ends it with failure and one line that says why; a wrong
+// argument is one line that names the program.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <regex>
@@ -25,14 +27,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The program, its standard output the file at `output`: how it ends and what it says on its standard error. One that runs on past a
-/// minute is stopped, and said to.
-std::pair<std::string, std::string> runTo(const char* program, const std::vector<std::string>& arguments, const char* output) {
+/// The program, its standard output what `giveOutput` makes it: how it ends and what it says on its standard error. One that runs on
+/// past a minute is stopped, and said to.
+template <class GiveOutput>
+std::pair<std::string, std::string> runWith(const char* program, const std::vector<std::string>& arguments, const GiveOutput& giveOutput) {
   int said[2];
   if (::pipe2(said, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY, 0);
+  giveOutput(actions);
   posix_spawn_file_actions_adddup2(&actions, said[1], STDERR_FILENO);
   std::vector<char*> argv{const_cast<char*>(program)};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -62,6 +65,28 @@ std::pair<std::string, std::string> runTo(const char* program, const std::vector
   return {"exited with " + std::to_string(WEXITSTATUS(status)), line};
 }
 
+/// The same, its standard output the file at `output`.
+std::pair<std::string, std::string> runTo(const char* program, const std::vector<std::string>& arguments, const char* output) {
+  return runWith(program, arguments, [output](posix_spawn_file_actions_t& actions) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY, 0);
+  });
+}
+
+/// The same, its standard output a terminal that has gone, whose other end, that a terminal's window reads, is closed: each line
+/// written to it is written as it ends, and fails.
+std::pair<std::string, std::string> runToATerminalGone(const char* program, const std::vector<std::string>& arguments) {
+  const int window = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (window < 0 || ::grantpt(window) != 0 || ::unlockpt(window) != 0) throw std::runtime_error("cannot make a terminal");
+  const int terminal = ::open(::ptsname(window), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  ::close(window);
+  if (terminal < 0) throw std::runtime_error("cannot open a terminal");
+  const auto ended = runWith(program, arguments, [terminal](posix_spawn_file_actions_t& actions) {
+    posix_spawn_file_actions_adddup2(&actions, terminal, STDOUT_FILENO);
+  });
+  ::close(terminal);
+  return ended;
+}
+
 /// What a program says on its standard error, without the lines of the bench library's banner.
 std::string saidOf(const std::string& said) {
   static const std::regex banner(R"(\d{4}-\d\d-\d\dT.*|Running .*|Run on .*|CPU Caches:|  .*|Load Average: .*|\*\*\*WARNING\*\*\* .*)");
@@ -78,6 +103,8 @@ struct Program {
   /// A short run that writes to standard output. The bench's row runs for the library's own time: a shorter one is written
   /// otherwise by each version of the library, and the others warn of the form they do not take.
   std::vector<std::string> run;
+  /// Whether it is a game, which takes the path of a picture to save after the rest: one that is not there yet, for each run.
+  bool savesAPicture = false;
 };
 
 class Programs : public ::testing::Test {
@@ -91,6 +118,9 @@ class Programs : public ::testing::Test {
       {"picture-diff", PICTURE_DIFF, {a, b}},
       {"layout-bench", LAYOUT_BENCH, {"--benchmark_filter=^OwnerSetters/2$"}},
       {"layout-soak", LAYOUT_SOAK, {"20", "10", "--undrawn"}},
+      {"my-game", README_GAME, {STAND_IN_ART}, true},
+      {"guild-list-example", GUILD_LIST_EXAMPLE, {STAND_IN_ART}, true},
+      {"my-game", CONSUMER_GAME, {STAND_IN_ART}, true},
   };
 
   Programs() {
@@ -99,17 +129,28 @@ class Programs : public ::testing::Test {
   }
 };
 
-// A full device and a pipe whose reader has gone: exit 1 and the line with the cause, where the signal would end it unheard.
+// A full device, a pipe whose reader has gone and a terminal that has gone: exit 1 and the line with the cause, where the signal
+// would end it unheard. A terminal takes each line as it ends, so that the first fails long before the program does, and the calls
+// of the libraries after it leave errno as they will: the cause said is still that write's.
 TEST_F(Programs, ALostLineOfOutputIsAFailureInOneLine) {
+  int pictures = 0;
   for (const Program& program : writing) {
-    SCOPED_TRACE(program.name);
+    SCOPED_TRACE(program.path);
+    const auto run = [&] {
+      std::vector<std::string> arguments = program.run;
+      if (program.savesAPicture) arguments.push_back(folder / (std::to_string(++pictures) + ".png"));
+      return arguments;
+    };
     const std::string said = std::string(program.name) + ": cannot write to standard output: ";
-    const auto [full, line] = runTo(program.path, program.run, "/dev/full");
+    const auto [full, line] = runTo(program.path, run(), "/dev/full");
     EXPECT_EQ(full, "exited with 1");
     EXPECT_EQ(saidOf(line), said + std::strerror(ENOSPC) + "\n");
-    const auto [left, lineLeft] = support::runToAPipeLeft(program.path, program.run);
+    const auto [left, lineLeft] = support::runToAPipeLeft(program.path, run());
     EXPECT_EQ(left, "exited with 1");
     EXPECT_EQ(saidOf(lineLeft), said + std::strerror(EPIPE) + "\n");
+    const auto [gone, lineGone] = runToATerminalGone(program.path, run());
+    EXPECT_EQ(gone, "exited with 1");
+    EXPECT_EQ(saidOf(lineGone), said + std::strerror(EIO) + "\n");
   }
 }
 

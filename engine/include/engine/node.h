@@ -237,6 +237,8 @@ class Node {
   /// Whether the node and all its ancestors are visible, and for a button's caption and what it holds, the button and its own.
   bool isShown() const;
   /// A node that scrolls answers how far its children are moved. It clips them, and sees their touches even if they swallow them.
+  /// An override that ceases to answer a shift calls `drawnChanging` before it does, as what its children draw may then reach past
+  /// its box.
   virtual std::optional<Vec2> scrollShift() const { return std::nullopt; }
 
   // Behaviour
@@ -644,7 +646,8 @@ class ChildPlacer : public Node {
   friend class NodeAccess;
 
   /// Before a change within a child whose content's reach a scroll view measured, or a child added within it: the measure is out of
-  /// date. Told by the reach alone; it throws nothing and changes no node.
+  /// date. Told by the reach alone, to the scroll view that measured it, and to no other placer; it throws nothing and changes no
+  /// node.
   virtual void childReachChanging(const Node& /*child*/) noexcept {}
   /// As a child whose reach a scroll view counts leaves the node, however it leaves, while its flags still say how it is counted:
   /// what the view keeps of it goes. Told by the reach alone; it throws nothing and changes no node.

@@ -49,6 +49,7 @@ class ScrollView : public ChildPlacer {
  protected:
   bool isVertical() const { return direction_ == Direction::vertical; }
   Vec2 scrollOffset() const { return isVertical() ? Vec2{0, scrolled_} : Vec2{-scrolled_, 0}; }
+  /// An override answers a shift, always: a scroll view scrolls, and measures its children.
   std::optional<Vec2> scrollShift() const override;
   virtual void directionChanged() {}
   /// `setContentSize` for a size that is known to be finite.
