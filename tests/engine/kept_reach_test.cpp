@@ -413,22 +413,51 @@ TEST(KeptReach, GoesWithTheRowThatLeavesAndComesWithItToTheNextView) {
   }
 }
 
-// A view turned counts its rows anew, whatever it counted before, with a frame between the turns or none.
+// A view turned counts its rows anew, whatever it counted before, with a frame between the turns or none: it draws what a row holds
+// where only that shows, and once the rows that reached past their boxes have gone, it looks at as few rows as before they came.
 TEST(KeptReach, IsCountedAnewAsTheViewTurns) {
   for (const bool frameBetween : {false, true}) {
     SCOPED_TRACE(frameBetween ? "a frame between" : "no frame between");
     support::FakePorts fake;
     Engine world(fake.ports());
-    ScrollView* view = viewAt(world, 0);
+    const auto twoFrames = [&world] {
+      (void)world.scene().paint();
+      CountedRow::looks = 0;
+      (void)world.scene().paint();
+      return CountedRow::looks;
+    };
+    const auto turn = [&world, frameBetween](ScrollView& view) {
+      view.setDirection(ScrollView::Direction::horizontal);
+      if (frameBetween) (void)world.scene().paint();
+      view.setDirection(ScrollView::Direction::vertical);
+    };
     // What the row holds shows beside it, within its height.
+    ScrollView* view = viewAt(world, 0);
     Node* row = view->addChild(rowWithPart({150, 50}, {-140, 5}));
     ASSERT_EQ(seenIn(world.scene()), 1U);
-    view->setDirection(ScrollView::Direction::horizontal);
-    if (frameBetween) (void)world.scene().paint();
-    view->setDirection(ScrollView::Direction::vertical);
+    turn(*view);
     EXPECT_EQ(seenIn(world.scene()), 1U);
     (void)row->removeFromParent();
     EXPECT_EQ(seenIn(world.scene()), 0U);
+    // Rows beside the clip, at the height of the rows that show, and after them one that reaches far above and one that reaches
+    // everywhere across.
+    ScrollView* other = viewAt(world, 300);
+    for (int place = 0; place < 2'000; ++place) {
+      auto plain = std::make_unique<CountedRow>();
+      plain->setAnchor({0, 0});
+      plain->setPosition({150, 90 - 10 * static_cast<float>(place)});
+      plain->setSize({100, 10});
+      (void)other->addChild(std::move(plain));
+    }
+    const long steady = twoFrames();
+    Node* far = other->addChild(rowWithPart({150, 90 - 10 * 2'000}, {5, 5000}));
+    Node* beside = other->addChild(rowWithPart({150, 90 - 10 * 2'001}, {-140, 5}));
+    (void)world.scene().paint();
+    turn(*other);
+    (void)world.scene().paint();
+    (void)far->removeFromParent();
+    (void)beside->removeFromParent();
+    EXPECT_LE(twoFrames(), steady + 2);
   }
 }
 
