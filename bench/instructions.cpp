@@ -254,6 +254,28 @@ int run(int argc, char** argv) {
     while (list.children().size() > 10)
       (void)list.children()[std::uniform_int_distribution<std::size_t>(0, list.children().size() - 1)(random)]->removeFromParent();
     bench::counted::arrangements(list);
+  } else if (operation == "frame-after-a-shrink") {
+    // A scroll view of 300,000 plain rows in the scene, drawn, shrunk to 10 at random after the one whose content reached 5,000
+    // points above it, as the bench's `FrameAfterAShrink` has it: its first frame after.
+    auto& view = *host.engine().scene().addChild(std::make_unique<engine::ScrollView>());
+    view.setSize({870, 360});
+    for (int row = 0; row < 300'000; ++row) {
+      auto* added = view.addChild(std::make_unique<engine::ColourLayer>());
+      added->setSize({870, 66});
+      added->setAnchor({0, 0});
+      added->setPosition({0, -66 * static_cast<float>(row)});
+      if (row == 150'000) {
+        auto* part = added->addChild(std::make_unique<engine::ColourLayer>());
+        part->setSize({870, 1});
+        part->setPosition({0, 5'000});
+      }
+    }
+    host.engine().scene().paint();
+    (void)view.children()[150'000]->removeFromParent();
+    std::mt19937 random(28);
+    while (view.children().size() > 10)
+      (void)view.children()[std::uniform_int_distribution<std::size_t>(0, view.children().size() - 1)(random)]->removeFromParent();
+    bench::counted::firstFrame(host.engine());
   } else if (operation == "node-removals") {
     engine::Node& node = *host.engine().scene().addChild(std::make_unique<engine::Panel>());
     for (int row = 0; row < rows; ++row) node.addChild(std::make_unique<engine::Panel>());
@@ -271,14 +293,19 @@ int run(int argc, char** argv) {
     engine::ListView& list = longList(host);
     bench::counted::namedRefill(list, names);
     bench::counted::firstFrame(host.engine());
-  } else if (operation == "overhanging-frames") {
-    // Rows whose content stands far above them, scrolled to the middle.
+  } else if (operation == "overhanging-frames" || operation == "overhanging-first-frame") {
+    // Rows whose content stands far above them, scrolled to the middle: the first frame, which keeps the reach of each, or so many
+    // after it.
     auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
     list.setSize({322, 400});
     for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
     list.scrollTo(list.scrollLimit() / 2);
-    host.engine().scene().paint();
-    bench::counted::frames(host.engine());
+    if (operation == "overhanging-first-frame") {
+      bench::counted::firstFrame(host.engine());
+    } else {
+      host.engine().scene().paint();
+      bench::counted::frames(host.engine());
+    }
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
     // 100,000 rows, every hundredth of which holds a button that shows the badge.
     engine::ListView& list = longList(host, 100'000);
@@ -404,8 +431,8 @@ int run(int argc, char** argv) {
     const std::string wrong = argc == 2 ? std::string(argv[1]) + ": no such operation" : "one operation is named";
     std::fprintf(
         stderr,
-        "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|node-removals|bag-frames|list-frames|"
-        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|unshown-arrivals|"
+        "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|frame-after-a-shrink|node-removals|bag-frames|list-frames|"
+        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|unshown-arrivals|"
         "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         wrong.c_str());

@@ -197,8 +197,8 @@ std::unique_ptr<Node> Node::undoAddition(const Node* child) noexcept {
   back.placedByParent_ = false;
   back.parent_ = nullptr;
   if (back.isPart_) markWithinPart(back, false);
-  // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view.
-  Reach::forget(back);
+  // A hook may have drawn the scene meanwhile, and a node out of its tree is measured by no view, nor counted by one.
+  Reach::leave(back, *this);
   return children_.take(children_.size() - 1);
 }
 
@@ -362,8 +362,8 @@ std::unique_ptr<Node> Node::removeFromParent() {
   }
   parent_ = nullptr;
   if (isPart_) markWithinPart(*this, false);
-  // A node out of its tree is measured by none of its views.
-  Reach::forget(*this);
+  // A node out of its tree is measured by none of its views, nor counted by the one that it leaves.
+  Reach::leave(*this, *former);
   std::unique_ptr<Node> self = former->children_.take(*place);
   leaveTouch();
   leaveScene();

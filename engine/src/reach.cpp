@@ -134,9 +134,11 @@ Overhang Reach::measure(const Node& child) {
 }
 
 Overhang Reach::upAndDown(const Node& child) {
+  // Most rows of a long list of plain rows hold nothing and draw nothing past their boxes, as `measure` would find, turned or not.
+  child.reachKnown_ = true;
+  if (child.children_.empty() && !child.drawsPastBox_) return {};
   const std::optional<Upward> map = upwardAt(child, {});
   if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
-  child.reachKnown_ = true;
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
   if (child.children_.empty() || child.scrollShift()) return {};
@@ -153,141 +155,134 @@ Overhang Reach::upAndDown(const Node& child) {
   return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
 }
 
-void Reach::keep(Overhang& own, const Overhang& reach, ChildrenReach& kept) noexcept {
-  // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
-  const auto same = [](const Overhang& one, const Overhang& other) {
-    return one.left == other.left && one.bottom == other.bottom && one.right == other.right && one.top == other.top;
-  };
-  if (own.left >= 0 && same(own, reach)) return;
-  if (own.left >= 0) forgetKept(own, kept);
-  own = reach;
-  if (!kept.heldByKnown_) {
-    kept.farthest_ = kept.farthest_.farthest(reach);
+void KeptReaches::remove(Entry& entry) noexcept {
+  // Each entry after the place that it leaves, up to the first free place, moves back into it if that place lies on its way from
+  // where its address leads, and leaves its own place free for the next.
+  auto free = static_cast<std::size_t>(&entry - places_.get());
+  for (std::size_t at = next(free); places_[at].child; at = next(at)) {
+    const std::size_t mask = capacity() - 1;
+    if (((at - home(places_[at].child)) & mask) >= ((at - free) & mask)) {
+      places_[free] = places_[at];
+      free = at;
+    }
+  }
+  places_[free].child = nullptr;
+  --size_;
+  if (size_ == 0) {
+    places_.reset();
+    capacity_ = 0;
+    bits_ = 0;
     return;
   }
-  for (unsigned side = 0; side < sides.size(); ++side) {
-    const float by = reach.*sides[side];
-    float& farthest = kept.farthest_.*sides[side];
+  // As every buffer that follows the rows, to twice as many places as the rest take, at least.
+  unsigned bits = leastBits;
+  while ((std::size_t{1} << bits) < 2 * std::size_t{size_}) ++bits;
+  if (!isFarLarger(capacity(), std::size_t{1} << bits, 0)) return;
+  try {
+    rehash(bits);
+  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
+  }
+}
+
+void KeptReaches::rehash(unsigned bits) {
+  KeptReaches fitted;
+  fitted.places_ = std::make_unique<Entry[]>(std::size_t{1} << bits);
+  fitted.capacity_ = std::uint32_t{1} << bits;
+  fitted.bits_ = static_cast<std::uint8_t>(bits);
+  for (std::size_t at = 0; at < capacity(); ++at)
+    if (places_[at].child) fitted.add(*places_[at].child, places_[at].reach);
+  *this = std::move(fitted);
+}
+
+inline void Reach::count(const Overhang& reach, ChildrenReach& kept) noexcept {
+  const auto side = [](float by, float& farthest, std::uint32_t& heldBy) {
     if (by > farthest) {
       farthest = by;
-      kept.farthestHeldBy_[side] = 1;
-    } else if (by == farthest && by > 0) {
-      ++kept.farthestHeldBy_[side];
+      heldBy = 1;
+    } else {
+      heldBy += by == farthest && by > 0 ? 1 : 0;
     }
+  };
+  Overhang& farthest = kept.farthest_;
+  std::array<std::uint32_t, 4>& heldBy = kept.farthestHeldBy_;
+  side(reach.left, farthest.left, heldBy[0]);
+  side(reach.bottom, farthest.bottom, heldBy[1]);
+  side(reach.right, farthest.right, heldBy[2]);
+  side(reach.top, farthest.top, heldBy[3]);
+}
+
+void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept) {
+  KeptReaches& table = kept.kept_;
+  KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child) : nullptr;
+  const bool across = acrossAlone(reach);
+  const bool keeps = !across && reaches(reach);
+  // The room first, so that nothing changes without it.
+  if (keeps && !entry) {
+    const std::size_t capacity = table.capacity();
+    try {
+      table.reserveOne();
+    } catch (...) {
+      forget(child);
+      throw;
+    }
+    if (table.capacity() != capacity) kept.lookedAt_ += capacity;
+  }
+  if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
+  if (entry) {
+    // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
+    const Overhang& was = entry->reach;
+    if (keeps && was.left == reach.left && was.bottom == reach.bottom && was.right == reach.right && was.top == reach.top) return;
+    uncount(was, kept);
+    if (keeps) {
+      entry->reach = reach;
+      return count(reach, kept);
+    }
+    child.setReachFlag(Node::reachKeptFlag, false);
+    return removeKept(*entry, kept);
+  }
+  if (!keeps) return;
+  table.add(child, reach);
+  child.setReachFlag(Node::reachKeptFlag, true);
+  count(reach, kept);
+}
+
+void Reach::left(const Node& child, ChildrenReach& kept) noexcept {
+  if (child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, false);
+  if (!child.hasReachFlag(Node::reachKeptFlag)) return;
+  child.setReachFlag(Node::reachKeptFlag, false);
+  if (KeptReaches::Entry* const entry = kept.kept_.find(child)) {
+    uncount(entry->reach, kept);
+    removeKept(*entry, kept);
   }
 }
 
-void Reach::forgetKept(const Overhang& reach, ChildrenReach& kept) noexcept {
+void Reach::removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept {
+  const std::size_t capacity = kept.kept_.capacity();
+  kept.kept_.remove(entry);
+  if (kept.kept_.capacity() != capacity && !kept.kept_.empty()) kept.lookedAt_ += capacity;
+}
+
+void Reach::uncount(const Overhang& reach, ChildrenReach& kept) noexcept {
+  // A side whose count comes to 0 keeps its farthest until the next walk finds it anew, and counts what reaches as far meanwhile.
   for (unsigned side = 0; side < sides.size(); ++side) {
     const float by = reach.*sides[side];
-    if (!(by > 0 && by == kept.farthest_.*sides[side])) continue;
-    // Where it is not known which others reach as far, the farthest is found anew from them all.
-    if (!kept.heldByKnown_) {
-      kept.farthestStale_ = true;
-      return;
-    }
-    --kept.farthestHeldBy_[side];
+    if (by > 0 && by == kept.farthest_.*sides[side]) --kept.farthestHeldBy_[side];
   }
-}
-
-void Reach::joinFurther(const Node& child, ChildrenReach& kept) {
-  KeptReaches& reaches = kept.ofChildren_;
-  reaches.reserve(child.sequence_ + std::size_t{1});
-  // A child takes the number after the last child's, which one that left may have had.
-  if (child.sequence_ < reaches.size()) {
-    reaches[child.sequence_] = countedNowhere;
-    return;
-  }
-  kept.lookedAt_ += child.sequence_ + std::size_t{1} - reaches.size();
-  while (reaches.size() < child.sequence_) reaches.push_back(heldByNone);
-  reaches.push_back(countedNowhere);
-}
-
-void Reach::fitRoom(ChildrenReach& kept, std::size_t children) noexcept {
-  KeptReaches& reaches = kept.ofChildren_;
-  // As a list's lengths give back their room, so that what a view keeps follows the children that it holds: room for them all, in
-  // new pages, where it has far more. Without memory for the smaller room, the larger is kept, which does no harm.
-  if (!isFarLarger(reaches.capacity(), children, KeptReaches::pageSize / 4)) return;
-  KeptReaches fitted;
-  try {
-    fitted.reserve(children);
-  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
-    return;
-  }
-  for (std::size_t at = 0; at < reaches.size(); ++at) fitted.push_back(reaches[at]);
-  kept.lookedAt_ += reaches.size();
-  reaches = std::move(fitted);
 }
 
 void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
-  KeptReaches& reaches = kept.ofChildren_;
-  kept.lookedAt_ += reaches.size();
-  for (std::size_t at = 0; at < reaches.size(); ++at)
-    if (reaches[at].left != heldByNone.left) reaches[at] = countedNowhere;
+  kept.lookedAt_ += kept.kept_.capacity();
+  kept.kept_.clear();
   kept.farthest_ = {};
-  kept.farthestHeldBy_ = {};
-  kept.heldByKnown_ = false;
-  kept.farthestStale_ = false;
+  kept.across_ = 0;
   kept.child_ = nullptr;
 }
 
 void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
-  // Those that no child's reach counts in add nothing, as none of their sides reaches past 0, so that each pass over the reaches is
-  // the same few operations for each, page by page, each side in a register of its own.
-  const KeptReaches& reaches = kept.ofChildren_;
-  kept.lookedAt_ += 2 * reaches.size();
-  const auto forEachPage = [&reaches](const auto& visit) {
-    for (std::size_t from = 0; from < reaches.size(); from += KeptReaches::pageSize) {
-      const Overhang* const page = &reaches[from];
-      visit(page, page + std::min(reaches.size() - from, KeptReaches::pageSize));
-    }
-  };
-  Overhang farthest;
-  forEachPage([&farthest](const Overhang* at, const Overhang* end) {
-    float left = farthest.left;
-    float bottom = farthest.bottom;
-    float right = farthest.right;
-    float top = farthest.top;
-    for (; at != end; ++at) {
-      left = std::max(left, at->left);
-      bottom = std::max(bottom, at->bottom);
-      right = std::max(right, at->right);
-      top = std::max(top, at->top);
-    }
-    farthest = {left, bottom, right, top};
-  });
-  std::array<std::uint32_t, 4> heldBy{};
-  forEachPage([&farthest, &heldBy](const Overhang* at, const Overhang* end) {
-    std::uint32_t left = 0;
-    std::uint32_t bottom = 0;
-    std::uint32_t right = 0;
-    std::uint32_t top = 0;
-    for (; at != end; ++at) {
-      left += at->left == farthest.left ? 1 : 0;
-      bottom += at->bottom == farthest.bottom ? 1 : 0;
-      right += at->right == farthest.right ? 1 : 0;
-      top += at->top == farthest.top ? 1 : 0;
-    }
-    heldBy = {heldBy[0] + left, heldBy[1] + bottom, heldBy[2] + right, heldBy[3] + top};
-  });
-  settleFarthest(kept, farthest, heldBy);
-}
-
-void Reach::settleFarthest(ChildrenReach& kept, const Overhang& farthest, std::array<std::uint32_t, 4> heldBy) noexcept {
-  // A side that reaches no farther than the box is held by none.
-  for (unsigned side = 0; side < sides.size(); ++side)
-    if (!(farthest.*sides[side] > 0)) heldBy[side] = 0;
-  kept.farthest_ = farthest;
-  kept.farthestHeldBy_ = heldBy;
-  kept.heldByKnown_ = true;
-  kept.farthestStale_ = false;
-}
-
-void Reach::keepFor(std::uint32_t sequence, ChildrenReach& kept) {
-  KeptReaches& reaches = kept.ofChildren_;
-  reaches.reserve(sequence + std::size_t{1});
-  kept.lookedAt_ += sequence + std::size_t{1} - reaches.size();
-  while (reaches.size() <= sequence) reaches.push_back(heldByNone);
+  // Each side's count starts at the first reach found past the farthest, which starts at the box.
+  kept.lookedAt_ += kept.kept_.capacity();
+  kept.farthest_ = {};
+  kept.kept_.forEach([&kept](const Overhang& reach) { count(reach, kept); });
 }
 
 Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {

@@ -159,17 +159,14 @@ class Reach {
   }
   /// Measures how far a scroll view's child's content reaches, unless it is measured, into what the view keeps, for the direction
   /// that the view scrolls in: across a vertical view, it reaches everywhere. A child measured anew is no longer the one whose reach
-  /// the walks kept. If the measure throws, the child is not counted as measured, and what the view keeps is as it was.
+  /// the walks kept. If the measure throws, or there is no room to keep the reach that it found, the child is not counted as
+  /// measured, and what the view keeps is as it was.
   // Inline in the view's walk, as the two below are in the heights walk, which the first frame after a list's fill runs for every
   // row: a fill of 10,000 guild rows and its first frame took 8.48 ms with them against 8.64 without, and 102.2 against 105.7
   // million instructions, the two builds alternated in one run.
   [[gnu::always_inline]] static void measureChild(const Node& child, ChildrenReach& kept, bool vertical) {
     if (isMeasured(child)) return;
     if (kept.child_ == &child) kept.child_ = nullptr;
-    const std::uint32_t sequence = child.sequence_;
-    // The view made room for the child as it joined, unless a class derived from it left that out.
-    if (sequence >= kept.ofChildren_.size()) [[unlikely]]
-      keepFor(sequence, kept);
     Overhang reach;
     try {
       reach = vertical ? upAndDown(child) : measure(child);
@@ -177,73 +174,33 @@ class Reach {
       forget(child);
       throw;
     }
-    // Most are measured for the first time, as a view is filled and drawn, and none is counted yet.
-    Overhang& own = kept.ofChildren_[sequence];
-    if (own.left >= 0 || kept.heldByKnown_) [[unlikely]]
-      return keep(own, reach, kept);
-    own = reach;
-    kept.farthest_ = kept.farthest_.farthest(reach);
-  }
-  /// The child joins a view: its reach counts nowhere until it is measured. Without room to keep it, it throws `std::bad_alloc`, and
-  /// changes nothing.
-  static void join(const Node& child, ChildrenReach& kept) {
-    // Most join at the end, after the last child's number.
-    KeptReaches& reaches = kept.ofChildren_;
-    if (child.sequence_ == reaches.size() && reaches.size() < reaches.capacity()) [[likely]]
-      return reaches.push_back(countedNowhere);
-    joinFurther(child, kept);
-  }
-  /// The child has left the view, which holds others: its reach counts no longer.
-  static void left(const Node& child, ChildrenReach& kept) noexcept {
-    if (child.sequence_ >= kept.ofChildren_.size()) [[unlikely]]
+    // Most children reach nowhere past their boxes, or everywhere across and nowhere along, of which the view keeps nothing but a
+    // count and the child's mark: told by the reach's bits, two sides to a word, as no side is ever -0 or no number.
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(reach);
+    const bool across = words[0] == acrossWord && words[1] == acrossWord;
+    if (!child.hasReachFlag(Node::reachKeptFlag) && (across || (words[0] | words[1]) == 0)) [[likely]] {
+      if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
       return;
-    Overhang& own = kept.ofChildren_[child.sequence_];
-    if (own.left >= 0) forgetKept(own, kept);
-    own = heldByNone;
+    }
+    keepMeasured(child, reach, kept);
   }
-  /// Before the view's children are numbered anew, from 0 in their order, while each still holds its number: what is kept of each
-  /// follows it to its new number, and the room of the numbers that no child holds goes, at the cost of the children alone, whatever
-  /// the numbers of those that have left. `forEachChild` calls its argument with each child in order. A child whose number lies past
-  /// what is kept, as a class derived from the view that leaves out its `childAdded` gives, has not been measured, nor has any after
-  /// it: room is made for each as it is first measured.
-  template <class ForEachChild>
-  static void renumbering(ChildrenReach& kept, std::size_t children, const ForEachChild& forEachChild) noexcept {
-    KeptReaches& reaches = kept.ofChildren_;
-    // The numbers rise from one child to the next, from at least its place, so that each reach moves down, or stays, over one that
-    // no child still to come reads, and once one lies past what is kept, so do all after it.
-    std::size_t next = 0;
-    kept.lookedAt_ += children;
-    forEachChild([&](const Node& child) {
-      if (child.sequence_ < reaches.size()) reaches[next++] = reaches[child.sequence_];
-    });
-    reaches.truncate(next);
-    fitRoom(kept, children);
+  /// As a child leaves the node, or one added is taken out again, by whatever call: it is measured by no view, and what the scroll view
+  /// that it leaves kept of it goes, as the child's flags tell.
+  static void leave(const Node& child, Node& parent) noexcept {
+    child.reachKnown_ = false;
+    if (child.hasReachFlag(Node::reachAcrossFlag) || child.hasReachFlag(Node::reachKeptFlag)) {
+      static_cast<ChildPlacer&>(parent).childReachLeaving(child);
+      child.setReachFlag(Node::reachAcrossFlag, false);
+      child.setReachFlag(Node::reachKeptFlag, false);
+    }
   }
-  /// After the view's children are measured: on a side where none of those that are kept reaches as far as the farthest, the farthest
-  /// is found anew from all that are kept, each child's reach once, and otherwise nothing is done. Where many children have left
-  /// since the numbers were last renewed, it reads the reaches of the `children` that the view holds, which `forEachChild` calls its
-  /// argument with, and none of the numbers that none holds.
-  template <class ForEachChild>
-  static void findFarthest(ChildrenReach& kept, std::size_t children, const ForEachChild& forEachChild) noexcept {
-    bool anew = kept.farthestStale_;
-    if (!anew && !kept.heldByKnown_) return;
-    for (unsigned side = 0; side < sides.size() && !anew; ++side) anew = kept.farthest_.*sides[side] > 0 && kept.farthestHeldBy_[side] == 0;
-    if (!anew) return;
-    if (!ChildList::numbersRunOut(kept.ofChildren_.size(), children)) return findFarthestAnew(kept);
-    // As `findFarthestAnew` finds it, from the reaches of the children alone.
-    const KeptReaches& reaches = kept.ofChildren_;
-    const auto reachOf = [&reaches](const Node& child) {
-      return child.sequence_ < reaches.size() ? reaches[child.sequence_] : countedNowhere;
-    };
-    kept.lookedAt_ += 2 * children;
-    Overhang farthest;
-    forEachChild([&](const Node& child) { farthest = farthest.farthest(reachOf(child)); });
-    std::array<std::uint32_t, 4> heldBy{};
-    forEachChild([&](const Node& child) {
-      const Overhang reach = reachOf(child);
-      for (unsigned side = 0; side < sides.size(); ++side) heldBy[side] += reach.*sides[side] == farthest.*sides[side] ? 1 : 0;
-    });
-    settleFarthest(kept, farthest, heldBy);
+  /// The child is leaving the view, as `leave` says: its reach counts no longer.
+  static void left(const Node& child, ChildrenReach& kept) noexcept;
+  /// After the view's children are measured: on a side where none of the reaches kept reaches as far as the farthest, as the last
+  /// that did went or reaches less far, the farthest is found anew from those kept, each once, and otherwise nothing is done.
+  static void findFarthest(ChildrenReach& kept) noexcept {
+    for (unsigned side = 0; side < sides.size(); ++side)
+      if (kept.farthest_.*sides[side] > 0 && kept.farthestHeldBy_[side] == 0) return findFarthestAnew(kept);
   }
   /// What a view keeps of its children's reach, forgotten as all go.
   static void forgetAll(ChildrenReach& kept) noexcept {
@@ -251,7 +208,13 @@ class Reach {
     kept = {};
     kept.lookedAt_ = looked;
   }
-  /// The same, but for the room of each child's, kept as the children are, all to be measured anew.
+  /// The child is to be measured anew, and is counted nowhere: for each child, before `forgetFarthest`.
+  static void forgetCounted(const Node& child) noexcept {
+    child.reachKnown_ = false;
+    child.setReachFlag(Node::reachAcrossFlag, false);
+    child.setReachFlag(Node::reachKeptFlag, false);
+  }
+  /// The same, but for the room of the reaches, kept for the children to be measured anew.
   static void forgetFarthest(ChildrenReach& kept) noexcept;
 
   /// How far a scroll view grows the stretch of its children's space that `clip` covers along its direction, `from` to `to`, beyond the
@@ -272,22 +235,28 @@ class Reach {
 
   /// The sides of an overhang, in the order in which `ChildrenReach` counts the children that reach farthest on each.
   static constexpr std::array<float Overhang::*, 4> sides{&Overhang::left, &Overhang::bottom, &Overhang::right, &Overhang::top};
-  /// What a view keeps for a number that no child has, and for a child whose reach is counted nowhere, as no measure counts below 0.
-  static constexpr Overhang heldByNone{-1, 0, 0, 0};
-  static constexpr Overhang countedNowhere{-2, 0, 0, 0};
-  /// A child's reach measured anew, or for a view that counts those that reach farthest, kept in `own` in place of what was.
-  static void keep(Overhang& own, const Overhang& reach, ChildrenReach& kept) noexcept;
-  /// A kept reach counts in the farthest no longer.
-  static void forgetKept(const Overhang& reach, ChildrenReach& kept) noexcept;
-  /// `join` for a child that joins elsewhere than after the last number, or where there is no room.
-  static void joinFurther(const Node& child, ChildrenReach& kept);
+  /// Whether the reach is everywhere across and nowhere along, as a vertical view measures a child that holds something within its
+  /// height.
+  static bool acrossAlone(const Overhang& reach) {
+    constexpr float everywhere = std::numeric_limits<float>::infinity();
+    return reach.left == everywhere && reach.right == everywhere && reach.bottom == 0 && reach.top == 0;
+  }
+  /// The bits of its left and bottom sides, and of its right and top, in a word each.
+  static constexpr std::uint64_t acrossWord = std::bit_cast<std::uint64_t>(std::array{std::numeric_limits<float>::infinity(), 0.f});
+  /// The child is counted among those that reach everywhere across and nowhere along if told, and otherwise no longer.
+  static void countAcross(const Node& child, ChildrenReach& kept, bool across) noexcept {
+    child.setReachFlag(Node::reachAcrossFlag, across);
+    kept.across_ = across ? kept.across_ + 1 : kept.across_ - 1;
+  }
+  /// The rest of `measureChild`: the child's reach kept, kept anew or no longer, and the child counted so; without room for it, the
+  /// child is forgotten, `std::bad_alloc` is thrown, and nothing has changed.
+  static void keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept);
+  /// A kept reach counts in the farthest, and no longer. On each side in the order of `sides`.
+  static inline void count(const Overhang& reach, ChildrenReach& kept) noexcept;
+  static void uncount(const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// Takes the entry out of what the view keeps, and the room that it no longer needs.
+  static void removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept;
   static void findFarthestAnew(ChildrenReach& kept) noexcept;
-  /// Keeps the farthest found anew, held by so many on each side.
-  static void settleFarthest(ChildrenReach& kept, const Overhang& farthest, std::array<std::uint32_t, 4> heldBy) noexcept;
-  /// Gives back the room of the reaches if it is far more than so many children need.
-  static void fitRoom(ChildrenReach& kept, std::size_t children) noexcept;
-  /// Room for a child's reach that its view did not make as the child joined, marking the numbers before it as held by none.
-  static void keepFor(std::uint32_t sequence, ChildrenReach& kept);
 
   /// `forgetUp` for a node that a view measured.
   static void forgetMeasured(Node& changed) noexcept;

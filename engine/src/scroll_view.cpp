@@ -146,7 +146,7 @@ void ScrollView::orderChanged(const Node& child) noexcept {
 }
 
 void ScrollView::forgetMeasures() const noexcept {
-  forEachChild([](const Node& child) { Reach::forget(child); });
+  forEachChild([](const Node& child) { Reach::forgetCounted(child); });
   Reach::forgetFarthest(reach_);
 }
 
@@ -156,19 +156,13 @@ void ScrollView::childRemoved(const Node& child) noexcept {
   childLeft(child);
 }
 
-void ScrollView::childLeft(const Node& child) noexcept {
-  Reach::left(child, reach_);
+void ScrollView::childLeft(const Node& /*child*/) noexcept {
   if (order_ == Order::none) forgetOrder();
 }
 
-void ScrollView::childrenRenumbering() noexcept {
-  forgetOrder();
-  reachesRenumbering();
-}
+void ScrollView::childReachLeaving(const Node& child) noexcept { Reach::left(child, reach_); }
 
-void ScrollView::reachesRenumbering() noexcept {
-  Reach::renumbering(reach_, children().size(), [this](const auto& visit) { forEachChild(visit); });
-}
+void ScrollView::childrenRenumbering() noexcept { forgetOrder(); }
 
 void ScrollView::childrenRemoved() noexcept {
   forgetOrder();
@@ -192,10 +186,7 @@ void ScrollView::clearUnchecked() const {
 
 // A child is measured by the first frame that needs it, and not as it joins: an owner who fills a view more than once between frames
 // pays for the measures once.
-void ScrollView::childAdded(Node& child) {
-  joinReach(child);
-  orderChanged(child);
-}
+void ScrollView::childAdded(Node& child) { orderChanged(child); }
 
 void ScrollView::contentChanging() noexcept {
   // In the running scene, nothing is counted, and what the view keeps is forgotten as it leaves.
@@ -270,8 +261,6 @@ bool ScrollView::contentWithin(std::size_t most, LevelsCount& count) const {
   return true;
 }
 
-void ScrollView::joinReach(const Node& child) { Reach::join(child, reach_); }
-
 ScrollView::Order ScrollView::order() const {
   if (order_ == Order::unknown) {
     order_ = orderOfAll(true);
@@ -285,7 +274,7 @@ ScrollView::Order ScrollView::order() const {
     }
     if (!kept) order_ = orderOfAll(false);
   }
-  Reach::findFarthest(reach_, children().size(), [this](const auto& visit) { forEachChild(visit); });
+  Reach::findFarthest(reach_);
   clearUnchecked();
   return order_;
 }
@@ -392,7 +381,7 @@ std::size_t ScrollView::firstPlace(std::size_t begin, std::size_t near, const Te
 ChildPlacer::Showing ScrollView::childrenWithin(const Transform& content, Rect clip) const {
   // The order first, which measures the children that are not.
   const Order order = this->order();
-  const Overhang& overhang = reach_.farthest();
+  const Overhang overhang = reach_.farthest();
   const Showing all{0, children().size(), overhang, &reach_};
   // Turned, the children's upright boxes in the scene reach further than the boxes do along the direction; squashed flat, nothing
   // shows.
@@ -447,10 +436,7 @@ void ListView::arrange() {
   lengths_.reserve(count);
   for (unsigned level = 0; level < sums_.size(); ++level) sums_[level].reserve(count >> (levelShift * level));
 
-  if (renumbers) {
-    reachesRenumbering();
-    renumberChildren();
-  }
+  if (renumbers) renumberChildren();
   placedFor_ = size();
   std::vector<Node*>().swap(moved_);
   std::vector<float>().swap(measured_);
@@ -589,8 +575,6 @@ std::size_t ListView::room() const {
 }
 
 void ListView::childAdded(Node& row) {
-  // First, as it may throw.
-  joinReach(row);
   const std::uint32_t sequence = ChildList::sequenceOf(row);
   // A row takes the number after the last row's, so the lengths gain a place at most, and not if rows have left the end since. Room
   // in all first, so that they grow together or not at all, and nothing changes if they cannot.

@@ -1,11 +1,13 @@
-// What a scroll view keeps of its children's reach costs what the children that it holds now cost: a change, and the frames after
-// it, pass over what is kept of those children alone, never over the numbers of children that have left, and the view counts the
-// children that reach farthest, so that a frame finds the farthest anew only once the last of them has gone or reaches less far.
-// `ScrollView::reachesLookedAt` counts the passes, and a row's size asked for counts the walks' looks at the rows.
+// What a scroll view keeps of its children's reach costs what the children that it holds now cost, and what those that reach past
+// their boxes cost at that: a change, and the frames after it, pass over what is kept of those children alone, never over children
+// that have left or that reach nowhere, and the view counts the children that reach farthest, so that a frame finds the farthest anew
+// only once the last of them has gone or reaches less far. `ScrollView::reachesLookedAt` counts the passes, and a row's size asked
+// for counts the walks' looks at the rows.
 
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/scroll_view.h"
@@ -46,18 +48,21 @@ class Long {
     view = scene.addChild(std::move(made));
   }
 
-  /// A row at the end, with a part that reaches `far` points above its top if told.
+  /// A row at the end, with a part that reaches `far` points past it if told, as `setReach` says.
   Node* addRow(float far = 0) {
     auto row = std::make_unique<CountedRow>();
     row->setAnchor({0, 0});
     row->setPosition({0, 90 - 10 * static_cast<float>(view->children().size())});
     row->setSize({100, 10});
-    if (far > 0) {
-      auto* part = row->addChild(std::make_unique<Panel>());
-      part->setSize({1, 1});
-      part->setPosition({0, far});
-    }
+    if (far != 0) setReach(*row, far);
     return view->addChild(std::move(row));
+  }
+  /// The row's part, made if it has none, reaching about `far` points above the row's top, or below its bottom for a distance
+  /// below 0, or within the row for 0.
+  static void setReach(Node& row, float far) {
+    Node* part = row.children().empty() ? row.addChild(std::make_unique<Panel>()) : row.children()[0].get();
+    part->setSize({1, 1});
+    part->setPosition({0, far != 0 ? far : 5});
   }
   void remove(std::size_t place) { (void)view->children()[place]->removeFromParent(); }
   /// Places the rows anew, as a list does after a removal; a scroll view's stay where they are.
@@ -145,9 +150,9 @@ TEST(KeptReach, OfAShrunkViewIsLookedAtForTheRowsLeftAlone) {
   }
 }
 
-// The farthest that the rows reach is found anew from what is kept, once the last row that reached as far has gone, and only then,
-// however the rows that reach as far came and went; found, it is the rows' own, and the frames after look at as few rows as a view's
-// steady frame does.
+// The farthest that the rows reach is found anew from what is kept, once the last row that reached as far has gone or reaches less
+// far, and only then, however the rows that reach as far came, went and changed; found, it is the rows' own, and the frames after
+// look at as few rows as a view's steady frame does. Finding it reads the reaches of the rows that reach past their boxes alone.
 TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
   constexpr std::size_t count = 2'000;
   constexpr float tied = 30;
@@ -156,20 +161,32 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
     void (*change)(Long&);
     /// Whether the frames after it find the farthest anew.
     bool anew;
+    /// How many rows reach past their boxes after it.
+    std::size_t reaching;
     /// Whether a row that reaches far is held after it, whose reach the frames look at the rows for.
     bool reachesFar = false;
   } steps[] = {
-      // Filled and drawn, the view counts no row that reaches farthest until it has found the farthest anew once.
-      {"one of the four that reach farthest gone", [](Long& held) { held.remove(10); }, true},
-      {"nothing", [](Long&) {}, false},
-      {"one that reaches farther", [](Long& held) { (void)held.addRow(5000); }, false, true},
-      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true},
-      {"one more that reaches as far as the three", [](Long& held) { (void)held.addRow(tied); }, false},
-      {"one of the three gone", [](Long& held) { held.remove(10); }, false},
-      {"another of them gone", [](Long& held) { held.remove(10); }, false},
-      {"the last of them gone", [](Long& held) { held.remove(10); }, false},
-      {"the one added gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true},
-      {"nothing again", [](Long&) {}, false},
+      {"one of the four that reach farthest gone", [](Long& held) { held.remove(10); }, false, 3},
+      {"nothing", [](Long&) {}, false, 3},
+      {"one that reaches farther", [](Long& held) { (void)held.addRow(5000); }, false, 4, true},
+      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 3},
+      {"one more that reaches as far as the three", [](Long& held) { (void)held.addRow(tied); }, false, 4},
+      {"one of the four gone", [](Long& held) { held.remove(10); }, false, 3},
+      {"another of them gone", [](Long& held) { held.remove(10); }, false, 2},
+      {"the third of them gone", [](Long& held) { held.remove(10); }, false, 1},
+      {"a plain row given a part that reaches far", [](Long& held) { Long::setReach(*held.view->children()[20], 5000); }, false, 2, true},
+      {"that part brought within its row", [](Long& held) { Long::setReach(*held.view->children()[20], 0); }, true, 1},
+      {"the part of the one that reaches as far as the farthest brought within its row",
+       [](Long& held) { Long::setReach(*held.view->children().back(), 0); }, true, 0},
+      {"that part reaching as far again", [](Long& held) { Long::setReach(*held.view->children().back(), tied); }, false, 1},
+      {"a plain row given a part that reaches as far", [](Long& held) { Long::setReach(*held.view->children()[30], tied); }, false, 2},
+      {"that row gone", [](Long& held) { held.remove(30); }, false, 1},
+      {"one that reaches far below", [](Long& held) { (void)held.addRow(-5000); }, false, 2, true},
+      {"one that reaches far above", [](Long& held) { (void)held.addRow(5000); }, false, 3, true},
+      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 2, true},
+      {"the one that reaches far below gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 1},
+      {"the last that reaches past its box gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 0},
+      {"nothing again", [](Long&) {}, false, 0},
   };
   // Also after many rows have gone from the end, whose numbers no row holds.
   for (const auto& [list, gone] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 18'000}, std::pair{true, 18'000}}) {
@@ -183,9 +200,10 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
       SCOPED_TRACE(step.name);
       step.change(held);
       const Long::Looked looked = held.twoFrames();
+      // Each reach kept is read once, in a table of no more than eight places for each, and none where none is kept.
       if (step.anew) {
-        EXPECT_GE(looked.reaches, held.view->children().size());
-        EXPECT_LE(looked.reaches, 4 * held.view->children().size());
+        EXPECT_GE(looked.reaches, step.reaching);
+        EXPECT_LE(looked.reaches, 8 * step.reaching);
       } else {
         EXPECT_EQ(looked.reaches, 0U);
       }
@@ -196,28 +214,31 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
   }
 }
 
-// The room of what a view kept of the rows that left goes back as their numbers are renewed, by the list's placing or by the addition
-// that renews them: a view of 10 rows left of 50,000 holds about what one that always held 10 holds, and the first pages of a list's
-// lengths and sums, which it keeps for a rest.
+// The room of what a view kept of the rows that left goes back with them, and that of a list's lengths as their numbers are renewed,
+// by the list's placing or by the addition that renews them: a view of 10 rows left of 50,000 holds about what one that always held
+// 10 holds, and the first pages of a list's lengths and sums, which it keeps for a rest; where every row reaches past its box too.
 TEST(KeptReach, RoomGoesWithTheRowsThatLeft) {
   for (const bool list : {false, true}) {
-    SCOPED_TRACE(list ? "a list" : "a scroll view");
-    const auto heldBy = [list](std::size_t count) {
-      const std::size_t before = support::heapInUse();
-      std::size_t held = 0;
-      {
-        Long view(list);
-        for (std::size_t row = 0; row < count; ++row) (void)view.addRow();
-        std::mt19937 random(28);
-        while (view.view->children().size() > 9)
-          view.remove(std::uniform_int_distribution<std::size_t>(0, view.view->children().size() - 1)(random));
-        (void)view.addRow();
-        view.arrange();
-        held = support::heapInUse() - before;
-      }
-      return held;
-    };
-    EXPECT_LE(heldBy(50'000), heldBy(10) + 300'000);
+    for (const float far : {0.f, 50.f}) {
+      SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << "rows reaching " << far);
+      const auto heldBy = [list, far](std::size_t count) {
+        const std::size_t before = support::heapInUse();
+        std::size_t held = 0;
+        {
+          Long view(list);
+          for (std::size_t row = 0; row < count; ++row) (void)view.addRow(far);
+          (void)view.twoFrames();
+          std::mt19937 random(28);
+          while (view.view->children().size() > 9)
+            view.remove(std::uniform_int_distribution<std::size_t>(0, view.view->children().size() - 1)(random));
+          (void)view.addRow(far);
+          view.arrange();
+          held = support::heapInUse() - before;
+        }
+        return held;
+      };
+      EXPECT_LE(heldBy(50'000), heldBy(10) + 300'000);
+    }
   }
 }
 
@@ -280,6 +301,163 @@ TEST(KeptReach, IsMadeForTheChildrenOfAViewThatLeavesOutTheBasesAddition) {
     for (const auto& item : world.scene().paint())
       if (std::holds_alternative<Quad>(item)) ++quads;
     EXPECT_EQ(quads, std::min<std::size_t>(10, view->children().size()));
+  }
+}
+
+/// A scroll view whose `childAdded` draws the scene after the base's, and then throws if told, so that the row that it hands back was
+/// measured and counted.
+struct FailingView final : ScrollView {
+  void childAdded(Node& child) override {
+    ScrollView::childAdded(child);
+    (void)scene()->paint();
+    if (fails) throw std::runtime_error("refused");
+  }
+  bool fails = false;
+};
+
+/// A vertical view of 100 by 100 in the running scene at (x, 200), a `FailingView` if told.
+ScrollView* viewAt(Engine& world, float x, bool failing = false) {
+  std::unique_ptr<ScrollView> made;
+  if (failing) {
+    made = std::make_unique<FailingView>();
+  } else {
+    made = std::make_unique<ScrollView>();
+  }
+  made->setAnchor({0, 0});
+  made->setPosition({x, 200});
+  made->setSize({100, 100});
+  return world.scene().addChild(std::move(made));
+}
+
+/// A plain row of 100 by 10 at that place, with a part of 2 by 2 that draws at `part` from the row's corner.
+std::unique_ptr<Node> rowWithPart(Vec2 place, Vec2 part) {
+  auto row = std::make_unique<Panel>();
+  row->setAnchor({0, 0});
+  row->setPosition(place);
+  row->setSize({100, 10});
+  auto* layer = row->addChild(std::make_unique<ColourLayer>());
+  layer->setAnchor({0, 0});
+  layer->setPosition(part);
+  layer->setSize({2, 2});
+  return row;
+}
+
+/// How many quads and text runs of the frame show.
+std::size_t seenIn(Scene& scene) {
+  std::size_t seen = 0;
+  support::forEachSeen(scene.paint(), [&seen](const DrawList::value_type&) { ++seen; });
+  return seen;
+}
+
+// A row that a view counted, whichever way it reaches past its box, is counted no longer once it leaves, however it leaves, and is
+// counted by the view that it joins next: the view that it left looks at as few rows as before it came, and the other draws what the
+// row holds where only that shows. The rows of the first view lie beside its clip, at the height of the rows that show, so that one
+// that reached everywhere across, counted after it left, would have the view's walks look at them.
+TEST(KeptReach, GoesWithTheRowThatLeavesAndComesWithItToTheNextView) {
+  const struct {
+    const char* name;
+    /// Where the row's part lies from the row's corner, and where the row lies in the view that it joins next.
+    Vec2 part;
+    Vec2 next;
+  } reaches[] = {
+      {"beside its box, within its height", {-140, 5}, {150, 50}},
+      {"far above its box", {5, 5000}, {0, -4950}},
+  };
+  const struct {
+    const char* name;
+    std::unique_ptr<Node> (*leave)(Scene& scene, ScrollView& view, std::unique_ptr<Node> row);
+  } ways[] = {
+      {"taken out",
+       [](Scene& scene, ScrollView& view, std::unique_ptr<Node> row) {
+         Node* added = view.addChild(std::move(row));
+         (void)scene.paint();
+         return added->removeFromParent();
+       }},
+      {"handed back by an addition that failed after drawing it",
+       [](Scene& /*scene*/, ScrollView& view, std::unique_ptr<Node> row) {
+         static_cast<FailingView&>(view).fails = true;
+         EXPECT_THROW((void)view.addChild(std::move(row)), std::runtime_error);
+         static_cast<FailingView&>(view).fails = false;
+         return row;
+       }},
+  };
+  for (const auto& reach : reaches) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(testing::Message() << reach.name << ", " << way.name);
+      support::FakePorts fake;
+      Engine world(fake.ports());
+      ScrollView* left = viewAt(world, 0, true);
+      ScrollView* next = viewAt(world, 300);
+      for (int place = 0; place < 2'000; ++place) {
+        auto row = std::make_unique<CountedRow>();
+        row->setAnchor({0, 0});
+        row->setPosition({150, 90 - 10 * static_cast<float>(place)});
+        row->setSize({100, 10});
+        (void)left->addChild(std::move(row));
+      }
+      const auto twoFrames = [&world] {
+        (void)world.scene().paint();
+        CountedRow::looks = 0;
+        (void)world.scene().paint();
+        return CountedRow::looks;
+      };
+      const long steady = twoFrames();
+      // After the others, in their order.
+      std::unique_ptr<Node> row = way.leave(world.scene(), *left, rowWithPart({150, 90 - 10 * 2'000}, reach.part));
+      ASSERT_NE(row, nullptr);
+      EXPECT_LE(twoFrames(), steady + 2);
+      row->setPosition(reach.next);
+      (void)next->addChild(std::move(row));
+      EXPECT_EQ(seenIn(world.scene()), 1U);
+    }
+  }
+}
+
+// A view turned counts its rows anew, whatever it counted before, with a frame between the turns or none: it draws what a row holds
+// where only that shows, and once the rows that reached past their boxes have gone, it looks at as few rows as before they came.
+TEST(KeptReach, IsCountedAnewAsTheViewTurns) {
+  for (const bool frameBetween : {false, true}) {
+    SCOPED_TRACE(frameBetween ? "a frame between" : "no frame between");
+    support::FakePorts fake;
+    Engine world(fake.ports());
+    const auto twoFrames = [&world] {
+      (void)world.scene().paint();
+      CountedRow::looks = 0;
+      (void)world.scene().paint();
+      return CountedRow::looks;
+    };
+    const auto turn = [&world, frameBetween](ScrollView& view) {
+      view.setDirection(ScrollView::Direction::horizontal);
+      if (frameBetween) (void)world.scene().paint();
+      view.setDirection(ScrollView::Direction::vertical);
+    };
+    // What the row holds shows beside it, within its height.
+    ScrollView* view = viewAt(world, 0);
+    Node* row = view->addChild(rowWithPart({150, 50}, {-140, 5}));
+    ASSERT_EQ(seenIn(world.scene()), 1U);
+    turn(*view);
+    EXPECT_EQ(seenIn(world.scene()), 1U);
+    (void)row->removeFromParent();
+    EXPECT_EQ(seenIn(world.scene()), 0U);
+    // Rows beside the clip, at the height of the rows that show, and after them one that reaches far above and one that reaches
+    // everywhere across.
+    ScrollView* other = viewAt(world, 300);
+    for (int place = 0; place < 2'000; ++place) {
+      auto plain = std::make_unique<CountedRow>();
+      plain->setAnchor({0, 0});
+      plain->setPosition({150, 90 - 10 * static_cast<float>(place)});
+      plain->setSize({100, 10});
+      (void)other->addChild(std::move(plain));
+    }
+    const long steady = twoFrames();
+    Node* far = other->addChild(rowWithPart({150, 90 - 10 * 2'000}, {5, 5000}));
+    Node* beside = other->addChild(rowWithPart({150, 90 - 10 * 2'001}, {-140, 5}));
+    (void)world.scene().paint();
+    turn(*other);
+    (void)world.scene().paint();
+    (void)far->removeFromParent();
+    (void)beside->removeFromParent();
+    EXPECT_LE(twoFrames(), steady + 2);
   }
 }
 

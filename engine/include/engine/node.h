@@ -512,11 +512,16 @@ class Node {
   Rect placedBoundingBox() const;
 
   enum OwnerFlag : std::uint8_t { cascadesOpacityFlag = 1, touchEnabledFlag = 2, swallowsTouchesFlag = 4 };
-  bool hasOwnerFlag(OwnerFlag flag) const { return (ownerFlags_ & flag) != 0; }
+  bool hasOwnerFlag(OwnerFlag flag) const { return (flags_ & flag) != 0; }
   void setOwnerFlag(const char* call, OwnerFlag flag, bool on) {
     checkThread(call);
-    ownerFlags_ = static_cast<std::uint8_t>(on ? ownerFlags_ | flag : ownerFlags_ & ~flag);
+    flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag);
   }
+  /// Set on a child of a scroll view while the view counts it among those that reach everywhere across and nowhere along, and while
+  /// the view keeps its reach: the children whose reach the view must take out as they go, as `ChildrenReach` says.
+  enum ReachFlag : std::uint8_t { reachAcrossFlag = 8, reachKeptFlag = 16 };
+  bool hasReachFlag(ReachFlag flag) const { return (flags_ & flag) != 0; }
+  void setReachFlag(ReachFlag flag, bool on) const { flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag); }
 
   /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
   static constinit thread_local std::uint32_t engineHere_;
@@ -533,8 +538,9 @@ class Node {
   bool isWidget_ = false;
   bool hasSubChildren_ = false;
   bool visible_ = true;
-  /// The owner's flags, as `OwnerFlag` bits.
-  std::uint8_t ownerFlags_ = swallowsTouchesFlag;
+  /// The owner's flags, as `OwnerFlag` bits, and a scroll view's on a child of its own, as `ReachFlag` bits, which the view writes as
+  /// it measures the child.
+  mutable std::uint8_t flags_ = swallowsTouchesFlag;
   // The engine's own state, which its walks write, in a byte of its own.
   /// Set on a `ChildPlacer` alone.
   bool watchesChildren_ : 1 = false;
@@ -643,6 +649,9 @@ class ChildPlacer : public Node {
   /// date. Told by the reach alone, to the scroll view that measured it, and to no other placer; it throws nothing and changes no
   /// node.
   virtual void childReachChanging(const Node& /*child*/) noexcept {}
+  /// As a child whose reach a scroll view counts leaves the node, however it leaves, while its flags still say how it is counted:
+  /// what the view keeps of it goes. Told by the reach alone; it throws nothing and changes no node.
+  virtual void childReachLeaving(const Node& /*child*/) noexcept {}
   /// As the node leaves the running scene, holding children: what it kept of them while it ran, as nothing outside it followed, is
   /// out of date.
   virtual void sceneLeft() noexcept {}

@@ -55,25 +55,20 @@ class ScrollView : public ChildPlacer {
   /// `setContentSize` for a size that is known to be finite.
   void setFiniteContentSize(Size size);
   void childAdded(Node& child) override;
-  /// What the view keeps of the child that joins, which `childAdded` makes first: without room for it, it throws `std::bad_alloc` and
-  /// changes nothing.
-  void joinReach(const Node& child);
   /// Before a change within the content outside the running scene: the view above forgets the reach of its child that holds this
   /// one, and so counts its levels again.
   void contentChanging() noexcept;
   void childBoxChanging(Node& child) override { orderChanged(child); }
-  /// What the child's reach was counted in goes with it, and the last to go takes with it all that the view kept of its children, as
-  /// when all go at once.
+  /// The last child to go takes with it all that the view kept of its children, as when all go at once. What a child's reach was
+  /// counted in went with it as it left, however it left, whatever a derived view's hooks do.
   void childRemoved(const Node& child) noexcept override;
   /// For a view that holds other children after one has left: the others keep to the order that they followed, if they followed
-  /// one, and are looked at for an order anew otherwise, as the one that left may have stood out of it; the farthest that their
-  /// content reaches is theirs alone by the next walk.
+  /// one, and are looked at for an order anew otherwise, as the one that left may have stood out of it.
   void childLeft(const Node& child) noexcept;
   /// The view forgets the order and the reach of the children that it held.
   void childrenRemoved() noexcept override;
+  /// The view keeps each child's reach by the child's address, and forgets its order, which it keeps by number.
   void childrenRenumbering() noexcept override;
-  /// Before the children are numbered anew: what the view keeps of each child's reach follows the child to its new number.
-  void reachesRenumbering() noexcept;
   /// The child's box may stand differently to its neighbours' by the next time that the order is asked for.
   void orderChanged(const Node& child) noexcept;
   void forgetOrder() const {
@@ -106,6 +101,7 @@ class ScrollView : public ChildPlacer {
     orderChanged(child);
     contentChanging();
   }
+  void childReachLeaving(const Node& child) noexcept override;
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
   Order order() const;
