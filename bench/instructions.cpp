@@ -241,15 +241,10 @@ int numberOf(std::string_view operation, int most) {
 
 int run(int argc, char** argv) {
   // How the heap stands where an operation begins goes by nothing but what this thread did before it. Left to itself, the heap moves
-  // the size from which it maps a block of its own up to that of each such block that any thread lets go, to 32 MiB: with the sheets
-  // read on a thread of their own, which blocks were mapped, and the heap's room with them, went by the threads' timing. So it maps
-  // from 32 MiB on from the start. And the heap of this thread is taken from the system in one piece, at its next growth, before
-  // any other thread is started: where the system could not grow it in place (as under the instruction counter, past 8 MiB), each
-  // growth took a piece wherever the threads' own had left room, next to the last or not.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TOP_PAD, 1536 << 20);
-  void* volatile growth = std::malloc(1 << 20);
-  std::free(growth);
+  // the size from which it maps a block of its own, 128 KiB at first, up to that of each such block that any thread lets go: with the
+  // sheets read on a thread of their own, which blocks were mapped, and the heap's room with them, went by the threads' timing. So
+  // the size stays where it starts.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   const std::string_view operation = argc == 2 ? argv[1] : "";
   std::optional<viewer::Art> art;
   // The stand-in art lies beside the program. Its folder is not written into the program, where the length of its name would move
