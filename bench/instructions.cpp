@@ -3,16 +3,22 @@
 // as a function whose name it is given begins, and off as it ends; within another such function, the other way round. So nothing
 // but these functions has a name in that namespace, none of them holds a lambda or a function of its own, and none calls another:
 //
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::counted::*' build/layout-instructions OPERATION
+//   cd build && env -i valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::counted::*' ./layout-instructions OPERATION
 //
 // scripts/count-instructions.sh runs that for each operation, in one build or alternated between builds, and refuses a build where
-// the name matches a function that is not one of these itself.
+// the name matches a function that is not one of these itself. An operation counts the same in every run and build folder: what
+// could move it is kept out of the thread that runs it, as `bench::readArt` and the start of `run` say, and the script runs the
+// program from its folder in an empty environment, so that its stack lies alike.
+
+#include <malloc.h>
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -27,6 +33,7 @@
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "platform/sdl/canvas.h"
+#include "stand_in_art.h"
 #include "viewer/owner.h"
 
 namespace {
@@ -87,6 +94,11 @@ engine::Label& chatLabel(viewer::Owner& host, std::string& history, std::size_t 
 }
 
 }  // namespace
+
+/// The salt of every hash table of the font library's XML parser, which the system would draw at random: the parser lets the
+/// entries of its tables go in the order of their hashes, and that order left the heap that the operations then took from otherwise
+/// from run to run (`shown-arrivals` moved by 0.05%).
+extern "C" void arc4random_buf(void* bytes, std::size_t size) noexcept { std::memset(bytes, 0x5a, size); }
 
 namespace bench::counted {
 
@@ -228,9 +240,17 @@ int numberOf(std::string_view operation, int most) {
 }
 
 int run(int argc, char** argv) {
+  // How the heap stands where an operation begins goes by nothing but what this thread did before it. Left to itself, the heap moves
+  // the size from which it maps a block of its own, 128 KiB at first, up to that of each such block that any thread lets go: with the
+  // sheets read on a thread of their own, which blocks were mapped, and the heap's room with them, went by the threads' timing. So
+  // the size stays where it starts.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   const std::string_view operation = argc == 2 ? argv[1] : "";
-  viewer::Art art(STAND_IN_ART);
-  viewer::Owner host(art);
+  std::optional<viewer::Art> art;
+  // The stand-in art lies beside the program. Its folder is not written into the program, where the length of its name would move
+  // the texts that follow it, and with them each comparison of those that meets the end of a page in memory.
+  bench::readArt(art, bench::artBesideTheProgram);
+  viewer::Owner host(*art);
   std::vector<std::unique_ptr<engine::Node>> taken;
   taken.reserve(removalCount);
   if (operation == "building") {

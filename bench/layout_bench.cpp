@@ -35,6 +35,7 @@
 #include "parts.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/platform.h"
+#include "stand_in_art.h"
 #include "support/allocations.h"
 #include "viewer/owner.h"
 
@@ -44,29 +45,50 @@ using bench::appendUtf8;
 using bench::chatHistory;
 using bench::chatLine;
 
+/// The stand-in art, read as `bench::readArt` says, so that the heap that the layouts take is the same in every run and build folder.
+viewer::Art& standInArt() {
+  static std::optional<viewer::Art> art;
+  if (!art) bench::readArt(art, [] { return std::filesystem::path(STAND_IN_ART); });
+  return *art;
+}
+
 /// An engine with every sheet in its cache and nothing in its scene.
 viewer::Owner& owner() {
-  static viewer::Art art(STAND_IN_ART);
-  static viewer::Owner instance(art);
+  static viewer::Owner instance(standInArt());
   instance.engine().scene().removeAllChildren();
   return instance;
 }
 
+/// The widgets of all layouts, and the heap that they take, built and kept once the first building of them all has decoded the loose
+/// pictures. Measured once, before anything is timed: after as many buildings as a timing made, the blocks that the heap had free
+/// to hand out were others, some a step larger, and so the figure went by how many there had been (300.83 to 300.86 bytes).
+struct LayoutsHeap {
+  double widgets = 0;
+  double bytes = 0;
+};
+const LayoutsHeap& layoutsHeap() {
+  static const LayoutsHeap measured = [] {
+    owner();
+    for (const catalogue::Entry& entry : catalogue::all()) entry.make([](double) {});
+    std::vector<std::unique_ptr<ui::ExportJsonLayout>> kept;
+    kept.reserve(catalogue::all().size());
+    const std::size_t heapBefore = support::heapInUse();
+    for (const catalogue::Entry& entry : catalogue::all()) kept.push_back(entry.make([](double) {}));
+    LayoutsHeap heap{.bytes = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore)};
+    for (const auto& layout : kept) heap.widgets += static_cast<double>(layout->widgets().size());
+    return heap;
+  }();
+  return measured;
+}
+
 void BuildAll(benchmark::State& state) {
   owner();
+  const LayoutsHeap& heap = layoutsHeap();
   for (auto _ : state) {
     for (const catalogue::Entry& entry : catalogue::all()) benchmark::DoNotOptimize(entry.make([](double) {}));
   }
-
-  std::vector<std::unique_ptr<ui::ExportJsonLayout>> kept;
-  kept.reserve(catalogue::all().size());
-  const std::size_t heapBefore = support::heapInUse();
-  for (const catalogue::Entry& entry : catalogue::all()) kept.push_back(entry.make([](double) {}));
-  const auto heap = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore);
-  double widgets = 0;
-  for (const auto& layout : kept) widgets += static_cast<double>(layout->widgets().size());
-  state.counters["widgets"] = widgets;
-  state.counters["bytes/widget"] = heap / widgets;
+  state.counters["widgets"] = heap.widgets;
+  state.counters["bytes/widget"] = heap.bytes / heap.widgets;
 }
 
 /// The least that a tree of heap nodes can be.

@@ -20,7 +20,7 @@
 # release preset built with GCC on Debian 12, as ./test.sh builds it there, and the check refuses another build, and another
 # system unless --on-any-system, where it compares all the same. It names each figure that does not match, with its line, the
 # docs' number and the build's, and exits with 1; with --update it writes the build's numbers in their place instead. The counts
-# run in parallel, up to N at a time (--jobs, as many as there are processors by default): about 3 minutes on 4.
+# run in parallel, up to N at a time (--jobs, as many as there are processors by default): about 50 seconds on 8, 1.5 minutes on 4.
 #
 # Exits with 0 where every figure matches (or was written), 1 where one does not or cannot be measured, 2 for a bad argument.
 set -euo pipefail

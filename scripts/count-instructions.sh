@@ -58,6 +58,7 @@ for tool in valgrind callgrind_annotate nm; do
   command -v "$tool" >/dev/null ||
     { echo "$0: $tool is not installed: scripts/install-packages.sh installs it with valgrind and binutils" >&2; exit 1; }
 done
+valgrind=$(command -v valgrind)
 
 # The name as a regular expression of awk: callgrind's * and ? are its only wildcards.
 regex=$(printf '%s' "$toggle" | sed -e 's/[][\\.^$+(){}|/]/\\&/g' -e 's/\*/.*/g' -e 's/?/./g')
@@ -116,11 +117,15 @@ trap 'rm -rf "$work"' EXIT
 
 # One run: the operation's instructions by counted function, a line each, into the folder of the build's index. A function is named
 # without its namespace and parameters, and without the word that its name began with before: `counted`.
+#
+# The program runs from its own folder, named "./layout-instructions", in an empty environment: what the system puts on its stack,
+# the program's name and the environment, is then as long in every build folder and for every user, which would otherwise move the
+# stack's place against the pages of memory, and with it the instructions of each comparison and copy that meets a page's end.
 count() {
   local program=$1 operation=$2 index=$3
   local out=$work/$index/$operation.callgrind object
-  valgrind --tool=callgrind --collect-atstart=no --toggle-collect="$toggle" --callgrind-out-file="$out" \
-    "$program" "$operation" >/dev/null 2>"$work/$index/$operation.log" || {
+  (cd "$(dirname "$program")" && exec env -i "$valgrind" --tool=callgrind --collect-atstart=no --toggle-collect="$toggle" \
+    --callgrind-out-file="$out" "./$(basename "$program")" "$operation") >/dev/null 2>"$work/$index/$operation.log" || {
     echo "$0: $program $operation failed under callgrind:" >&2
     cat "$work/$index/$operation.log" >&2
     return 1

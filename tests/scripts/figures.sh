@@ -12,13 +12,16 @@ cp "$(dirname "$0")"/../../scripts/{count-instructions.sh,check-figures.sh} "$tr
 count=$tree/scripts/count-instructions.sh
 check=$tree/scripts/check-figures.sh
 
-# valgrind notes what it ran in its output file; callgrind_annotate prints, for it, the build's listing of that operation with the
-# program's own path as its object, and nm the build's functions.
+# valgrind notes what it ran in its output file, the program's path as it finds it from where it runs; callgrind_annotate prints,
+# for it, the build's listing of that operation with the program's own path as its object, and nm the build's functions. The
+# program runs in an empty environment, so valgrind notes beside itself the operations that it ran, and where, as what and with how
+# many variables of the environment (besides those that its shell sets) it ran each.
 cat >"$work/bin/valgrind" <<'STUB'
 #!/usr/bin/env bash
 for argument; do [[ $argument != --callgrind-out-file=* ]] || out=${argument#*=}; done
-echo "${*: -2}" >"$out"
-echo "${*: -1}" >>"$STUB_RAN"
+echo "$(readlink -f "${*: -2:1}") ${*: -1}" >"$out"
+echo "${*: -1}" >>"$(dirname "$0")/../ran"
+echo "$PWD ${*: -2:1} $(env | grep -cv '^\(PWD\|SHLVL\|_\)=')" >>"$(dirname "$0")/../how"
 STUB
 cat >"$work/bin/callgrind_annotate" <<'STUB'
 #!/usr/bin/env bash
@@ -97,6 +100,8 @@ runs "two builds" 0 "$(printf '%-9s  %-8s  %-*s  %-*s  %s\n' operation function 
 runs "a chat's 10 frames, and an operation of a number" 0 "operation      function  $work/one
 chat-zoom/10   gamma     36065814.1
 list-taps-100  alpha     2277364" "$count" "$work/one" -- chat-zoom list-taps-100
+[[ $(sort -u "$work/how") == "$work/one ./layout-instructions 0"$'\n'"$work/two ./layout-instructions 0" ]] ||
+  failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder in an empty environment"
 runs "nothing counted" 1 "$count: $work/one/layout-instructions building counted nothing" "$count" "$work/one" -- building
 
 # Each bad argument, in one line that names the script.
