@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -12,13 +13,19 @@
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
+#include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -1402,36 +1409,144 @@ class FigureReporter final : public benchmark::ConsoleReporter {
   std::map<std::string, Run> runs_;
 };
 
+/// What the bench takes of its own, which its help gives before the bench library's.
+constexpr const char* ownHelp =
+    "Usage: layout-bench [--bounds-scaled-by=FACTOR] [the bench library's options]\n"
+    "Times what layouts cost to build, to keep and to draw, and closes with each figure that matters beside its bound.\n"
+    "  --bounds-scaled-by=FACTOR   holds each figure to FACTOR times its bound: a number, 0 or more (0 tries that a missed bound\n"
+    "                              fails)\n"
+    "Exits with 0 where every figure held its bound; with 1 where one was missed, where an argument is wrong or where a line of\n"
+    "standard output was lost, each said in one line.\n"
+    "\n"
+    "The bench library's options:\n";
+
+/// The value of the bench library's option `name` where `argument` is it, given as the library takes it: "--name=value", or with one
+/// dash, or "--name" alone, whose value is then empty.
+std::optional<std::string_view> valueOf(std::string_view argument, std::string_view name) {
+  if (!argument.starts_with('-')) return std::nullopt;
+  argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+  if (!argument.starts_with(name)) return std::nullopt;
+  argument.remove_prefix(name.size());
+  if (argument.empty()) return argument;
+  if (!argument.starts_with('=')) return std::nullopt;
+  return argument.substr(1);
+}
+
+/// Why the bench library would refuse `argument`, or nothing. It refuses these by printing its help and ending well, or with a line
+/// that names no program, so the bench says them first, as it says its own.
+std::optional<std::string> refusalOf(std::string_view argument) {
+  const auto oneOf = [](std::string_view value, std::initializer_list<std::string_view> kinds) {
+    return std::ranges::find(kinds, value) != kinds.end();
+  };
+  for (const char* const name : {"benchmark_format", "benchmark_out_format"}) {
+    if (const auto value = valueOf(argument, name); value && !oneOf(*value, {"console", "json", "csv"}))
+      return "a format is console, json or csv";
+  }
+  if (const auto unit = valueOf(argument, "benchmark_time_unit"); unit && !oneOf(*unit, {"ns", "us", "ms", "s"}))
+    return "a unit of time is ns, us, ms or s";
+  if (const auto colour = valueOf(argument, "benchmark_color"); colour && colour->empty()) return "say auto, true or false";
+  if (const auto file = valueOf(argument, "benchmark_out"); file && !file->empty()) {
+    errno = 0;
+    // Opened to append, so that a file that holds something is left as it is until the library opens it to write.
+    std::FILE* const out = std::fopen(std::string(*file).c_str(), "a");
+    if (out == nullptr) return "cannot be written: " + std::generic_category().message(errno);
+    std::fclose(out);
+  }
+  return std::nullopt;
+}
+
+/// The bench library's standard error, but for the line with which it refuses a filter that it cannot read or that no benchmark
+/// matches, which is kept for the bench to say in its own words.
+class LibraryErrors final : public std::streambuf {
+ public:
+  const std::string& refusal() const { return refusal_; }
+
+ private:
+  int_type overflow(int_type character) override {
+    if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+    line_ += traits_type::to_char_type(character);
+    if (line_.back() == '\n') pass();
+    return character;
+  }
+  int sync() override {
+    pass();
+    return std::fflush(stderr) == 0 ? 0 : -1;
+  }
+  void pass() {
+    if (line_.starts_with("Failed to match any benchmarks") || line_.starts_with("Could not compile benchmark re: ")) {
+      refusal_ += line_;
+    } else {
+      std::fputs(line_.c_str(), stderr);
+    }
+    line_.clear();
+  }
+
+  std::string line_;
+  std::string refusal_;
+};
+
+/// The one line that says why no benchmark ran: the filter given, and what the library found wrong with it.
+std::string noBenchmark(const std::string& refusal) {
+  constexpr std::string_view unreadable = "Could not compile benchmark re: ";
+  std::string cause = "no benchmark's name matches it; --benchmark_list_tests=true names them";
+  if (refusal.starts_with(unreadable)) {
+    cause = "not a regular expression: " + refusal.substr(unreadable.size());
+    while (!cause.empty() && (cause.back() == '\n' || cause.back() == ' ')) cause.pop_back();
+  }
+  return "--benchmark_filter=" + benchmark::GetBenchmarkFilter() + ": " + cause;
+}
+
+int runBench(int argc, char** argv) {
+  const auto arguments = std::span(argv + 1, static_cast<std::size_t>(argc - 1));
+  if (std::ranges::any_of(arguments, [](std::string_view argument) { return valueOf(argument, "help").has_value(); })) {
+    std::fputs(ownHelp, stdout);
+    benchmark::PrintDefaultHelp();
+    bench::flushStandardOutput();
+    return EXIT_SUCCESS;
+  }
+  bench::Bounds bounds(argc, argv);
+  for (const std::string_view argument : std::span(argv + 1, static_cast<std::size_t>(argc - 1))) {
+    if (const auto refusal = refusalOf(argument)) throw std::invalid_argument(std::string(argument) + ": " + *refusal);
+  }
+  benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
+  // The library says on std::cerr why it did not take an option's value, and leaves the option; that is said here with it.
+  std::ostringstream notTaken;
+  std::streambuf* const errors = std::cerr.rdbuf(notTaken.rdbuf());
+  benchmark::Initialize(&argc, argv);
+  std::cerr.rdbuf(errors);
+  std::string why = notTaken.str();
+  if (argc > 1) {
+    why = why.substr(0, why.find('\n'));
+    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    throw std::invalid_argument(std::string(argv[1]) + ": " + (why.empty() ? "no such argument; --help tells which there are" : why));
+  }
+  std::cerr << why;
+  FigureReporter reporter(bounds);
+  LibraryErrors libraryErrors;
+  std::ostream libraryErrorStream(&libraryErrors);
+  reporter.SetErrorStream(&libraryErrorStream);
+  errno = 0;
+  if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) throw std::invalid_argument(noBenchmark(libraryErrors.refusal()));
+  // The figures are all that a run is for.
+  bench::flushStandardOutput();
+  return bounds.verdict("layout-bench");
+}
+
 }  // namespace
 
 // With `--bounds-scaled-by=FACTOR`, every bound is so many times what it is. Exits with 0 where every figure held its bound; with 1
-// where one was missed, where an argument is wrong or where a line of standard output was lost, each said in one line.
+// where one was missed, where an argument is wrong or where a line of standard output was lost, each said in one line; --help
+// tells the bench's options and the bench library's.
 int main(int argc, char** argv) {
-  // A standard output that no one reads any more fails the write that meets it, which is said in one line, where the signal would
-  // end the bench unheard.
+  // A standard output that no one reads any more, or a file past the size that the process may write, fails the write that meets
+  // it, which is said in one line, where the signal would end the bench unheard.
   std::signal(SIGPIPE, SIG_IGN);
-  std::optional<bench::Bounds> bounds;
-  try {
-    bounds.emplace(argc, argv);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "layout-bench: %s\n", error.what());
-    return 1;
-  }
-  benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
-  if (argc > 1) {
-    std::fprintf(stderr, "layout-bench: %s: no such argument; --help tells which there are\n", argv[1]);
-    return 1;
-  }
-  FigureReporter reporter(*bounds);
+  std::signal(SIGXFSZ, SIG_IGN);
   errno = 0;
   try {
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // The figures are all that a run is for.
-    bench::flushStandardOutput();
-  } catch (const bench::LostOutput& error) {
+    return runBench(argc, argv);
+  } catch (const std::exception& error) {
     std::fprintf(stderr, "layout-bench: %s\n", error.what());
-    return 1;
+    return EXIT_FAILURE;
   }
-  return bounds->verdict("layout-bench");
 }

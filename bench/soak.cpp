@@ -148,16 +148,33 @@ constexpr double fontsBound = double{16 << 20};
 /// name that the layouts ask for and what the scene keeps for its largest frame.
 constexpr double restBound = double{1 << 20} + 1e6;
 
-/// FRAMES or EVERY, a whole number of at least 1.
+/// The most frames that a soak takes, some days' run: more would outrun any machine that runs it.
+constexpr std::size_t mostFrames = 1'000'000'000'000;
+
+/// FRAMES or EVERY, a whole number from 1 to `mostFrames`.
 std::size_t countOf(const std::string& text) {
   std::size_t count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (error != std::errc() || end != text.data() + text.size() || count == 0)
-    throw std::invalid_argument(text + ": a count of frames is a whole number, 1 or more");
+  if (error != std::errc() || end != text.data() + text.size() || count == 0 || count > mostFrames)
+    throw std::invalid_argument(text + ": a count of frames is a whole number from 1 to " + std::to_string(mostFrames));
   return count;
 }
 
+constexpr const char* usage =
+    "Usage: layout-soak [FRAMES [EVERY]] [--undrawn] [--bounds-scaled-by=FACTOR]\n"
+    "Opens screens, fills their lists, taps, types and draws, and closes them again, in cycles, for FRAMES frames (200000 unless\n"
+    "given), and reports the heap every EVERY frames (a tenth of them unless given), each part beside its bound.\n"
+    "  --undrawn                   paints the frames into draw lists and does not draw them, several times as fast\n"
+    "  --bounds-scaled-by=FACTOR   holds each figure to FACTOR times its bound: a number, 0 or more\n"
+    "Exits with 0 where every figure held its bound; with 1 where one was missed or a line of standard output was lost; with 2\n"
+    "for a wrong argument or any other failure, said in one line.\n";
+
 int soak(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(usage, stdout);
+    bench::flushStandardOutput();
+    return 0;
+  }
   bench::Bounds bounds(argc, argv);
   std::vector<std::string> numbers;
   bool drawn = true;
@@ -217,9 +234,10 @@ int soak(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A standard output that no one reads any more fails the write that meets it, which is said in one line, where the signal would
-  // end the soak unheard.
+  // A standard output that no one reads any more, or a file past the size that the process may write, fails the write that meets
+  // it, which is said in one line, where the signal would end the soak unheard.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   errno = 0;
   try {
     return soak(argc, argv);

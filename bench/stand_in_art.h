@@ -5,8 +5,11 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
+#include "platform/sdl/errors.h"
 #include "viewer/art.h"
 
 namespace bench {
@@ -18,7 +21,9 @@ inline std::filesystem::path artBesideTheProgram() { return std::filesystem::rea
 /// hashes, compares and keeps (a sheet's frame list, a loose picture), is then as long in every build folder, where the folder's
 /// own name moved the heap per widget by 1.5% and the instructions of the operations with it.
 inline std::filesystem::path here(const std::filesystem::path& folder) {
-  std::filesystem::current_path(folder);
+  std::error_code error;
+  std::filesystem::current_path(folder, error);
+  if (error) throw std::runtime_error("no art in " + sdl::quote(folder.string()) + ": " + error.message());
   return ".";
 }
 

@@ -65,10 +65,10 @@ std::pair<std::string, std::string> runWith(const char* program, const std::vect
   return {"exited with " + std::to_string(WEXITSTATUS(status)), line};
 }
 
-/// The same, its standard output the file at `output`.
+/// The same, its standard output the file at `output`, made if need be.
 std::pair<std::string, std::string> runTo(const char* program, const std::vector<std::string>& arguments, const char* output) {
   return runWith(program, arguments, [output](posix_spawn_file_actions_t& actions) {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   });
 }
 
@@ -97,6 +97,12 @@ std::string saidOf(const std::string& said) {
   return kept;
 }
 
+/// The arguments of prlimit that run `program` with `arguments`, the files that it writes held to `bytes`.
+std::vector<std::string> withSizeLimit(std::size_t bytes, const char* program, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"--fsize=" + std::to_string(bytes), program});
+  return arguments;
+}
+
 struct Program {
   const char* name;
   const char* path;
@@ -121,11 +127,20 @@ class Programs : public ::testing::Test {
       {"my-game", README_GAME, {STAND_IN_ART}, true},
       {"guild-list-example", GUILD_LIST_EXAMPLE, {STAND_IN_ART}, true},
       {"my-game", CONSUMER_GAME, {STAND_IN_ART}, true},
+      // Help is output as any other is.
+      {"layout-viewer", LAYOUT_VIEWER, {"--help"}},
+      {"picture-diff", PICTURE_DIFF, {"--help"}},
+      {"layout-bench", LAYOUT_BENCH, {"--help"}},
+      {"layout-soak", LAYOUT_SOAK, {"--help"}},
   };
+
+  const std::string unreadable = folder / "unreadable";
 
   Programs() {
     fs::create_directories(a);
     fs::create_directories(b);
+    fs::create_directories(unreadable);
+    folder.write("unreadable/x.png", "not a picture");
   }
 };
 
@@ -151,6 +166,36 @@ TEST_F(Programs, ALostLineOfOutputIsAFailureInOneLine) {
     const auto [gone, lineGone] = runToATerminalGone(program.path, run());
     EXPECT_EQ(gone, "exited with 1");
     EXPECT_EQ(saidOf(lineGone), said + std::strerror(EIO) + "\n");
+    if (program.savesAPicture) continue;
+    const auto [limited, lineLimited] = runTo(PRLIMIT, withSizeLimit(0, program.path, run()), (folder / "limited").c_str());
+    EXPECT_EQ(limited, "exited with 1");
+    EXPECT_EQ(saidOf(lineLimited), said + std::strerror(EFBIG) + "\n");
+  }
+}
+
+// A file that reaches the size that the process may write takes what came before and fails the rest: the closing lines, each
+// figure beside its bound, are lost as any other, not left unsaid behind a run that ended well.
+TEST_F(Programs, TheClosingLinesCutShortByAFileSizeLimitAreAFailure) {
+  const struct {
+    const char* name;
+    const char* path;
+    std::vector<std::string> run;
+    /// What begins the closing lines.
+    std::string closing;
+  } cases[] = {
+      {"layout-soak", LAYOUT_SOAK, {"50", "10", "--undrawn"}, "Heap over the start"},
+      {"layout-bench", LAYOUT_BENCH, {"--benchmark_filter=^OwnerSetters/2$"}, "\nFigure"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.path);
+    ASSERT_EQ(runTo(each.path, each.run, (folder / "whole").c_str()).first, "exited with 0");
+    const std::string written = folder.read("whole");
+    const std::size_t closing = written.find(each.closing);
+    ASSERT_NE(closing, std::string::npos) << written;
+    // Past the last line before them by a little, so that a run whose lines are a little longer still writes those whole.
+    const auto [end, line] = runTo(PRLIMIT, withSizeLimit(closing + 40, each.path, each.run), (folder / "cut").c_str());
+    EXPECT_EQ(end, "exited with 1");
+    EXPECT_EQ(saidOf(line), std::string(each.name) + ": cannot write to standard output: " + std::strerror(EFBIG) + "\n");
   }
 }
 
@@ -163,17 +208,55 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
     const char* line;
   } cases[] = {
       {LAYOUT_VIEWER, {"list", "--nope"}, "exited with 1", "layout-viewer: .*--nope.*"},
-      {ART_PACKER, {"--nope"}, "exited with 1", "art-packer: .*"},
+      // An unknown option is said before an argument that is required and missing.
+      {LAYOUT_VIEWER, {"render", "--nope"}, "exited with 1", "layout-viewer: .*--nope.*"},
+      {LAYOUT_VIEWER, {"render"}, "exited with 1", "layout-viewer: render needs --out DIR; --help tells more"},
+      {ART_PACKER, {"--nope"}, "exited with 1", "art-packer: .*--nope.*; --help tells more"},
+      {ART_PACKER, {"--styles", a, "--out", b}, "exited with 1", "art-packer: tables is required; --help tells more"},
       {PICTURE_DIFF, {a, b, "--nope"}, "exited with 2", "picture-diff: .*--nope.*; --help tells more"},
+      {PICTURE_DIFF, {"--nope"}, "exited with 2", "picture-diff: .*--nope.*; --help tells more"},
       {PICTURE_DIFF, {a}, "exited with 2", "picture-diff: actual is required; --help tells more"},
-      {PICTURE_DIFF, {"--within", "101", a, b}, "exited with 2", "picture-diff: --within: .*101.*"},
+      {PICTURE_DIFF,
+       {"--within", "101", a, b},
+       "exited with 2",
+       "picture-diff: --within: 101 is not a percentage, a number from 0 to 100.*"},
+      {PICTURE_DIFF, {a, b, "--within", "x"}, "exited with 2", "picture-diff: --within: x is not a percentage, a number from 0 to 100.*"},
+      {PICTURE_DIFF, {unreadable, unreadable}, "exited with 2", "picture-diff: \".*/unreadable/x.png\": not a PNG"},
       {LAYOUT_BENCH, {"--bounds-scaled-by=0.1x"}, "exited with 1", "layout-bench: --bounds-scaled-by=0.1x: .*"},
       {LAYOUT_BENCH, {"--bounds-scaled-by=-1"}, "exited with 1", "layout-bench: --bounds-scaled-by=-1: .*"},
       {LAYOUT_BENCH, {"--benchmark_filter=^None$", "--nope"}, "exited with 1", "layout-bench: --nope: no such argument.*"},
-      {LAYOUT_SOAK, {"10", "0"}, "exited with 2", "layout-soak: 0: a count of frames is a whole number, 1 or more"},
+      // What the bench library refuses by printing its help and ending well, by a line of its own that names no program, or by
+      // running nothing.
+      {LAYOUT_BENCH,
+       {"--benchmark_filter=NoSuchBench"},
+       "exited with 1",
+       "layout-bench: --benchmark_filter=NoSuchBench: no benchmark's name matches it; --benchmark_list_tests=true names them"},
+      {LAYOUT_BENCH, {"--benchmark_filter=("}, "exited with 1", "layout-bench: --benchmark_filter=\\(: not a regular expression: .+"},
+      {LAYOUT_BENCH,
+       {"--benchmark_format=bogus"},
+       "exited with 1",
+       "layout-bench: --benchmark_format=bogus: a format is console, json or csv"},
+      {LAYOUT_BENCH, {"--benchmark_time_unit=x"}, "exited with 1", "layout-bench: --benchmark_time_unit=x: a unit of time is .*"},
+      {LAYOUT_BENCH, {"--benchmark_color="}, "exited with 1", "layout-bench: --benchmark_color=: say auto, true or false"},
+      {LAYOUT_BENCH,
+       {"--benchmark_repetitions=x"},
+       "exited with 1",
+       "layout-bench: --benchmark_repetitions=x: the value of flag --benchmark_repetitions is expected to be .*"},
+      {LAYOUT_BENCH,
+       {"--benchmark_out=" + folder / "none/x", "--benchmark_filter=^None$"},
+       "exited with 1",
+       "layout-bench: --benchmark_out=.*/none/x: cannot be written: No such file or directory"},
+      {LAYOUT_SOAK, {"10", "0"}, "exited with 2", "layout-soak: 0: a count of frames is a whole number from 1 to 1000000000000"},
       {LAYOUT_SOAK, {"0"}, "exited with 2", "layout-soak: 0: .*"},
       {LAYOUT_SOAK, {"10x"}, "exited with 2", "layout-soak: 10x: .*"},
-      {LAYOUT_SOAK, {"99999999999999999999"}, "exited with 2", "layout-soak: 99999999999999999999: .*"},
+      {LAYOUT_SOAK,
+       {"1000000000001"},
+       "exited with 2",
+       "layout-soak: 1000000000001: a count of frames is a whole number from 1 to 1000000000000"},
+      {LAYOUT_SOAK,
+       {"99999999999999999999999"},
+       "exited with 2",
+       "layout-soak: 99999999999999999999999: a count of frames is a whole number from 1 to 1000000000000"},
       {LAYOUT_SOAK, {"-5"}, "exited with 2", "layout-soak: -5: the arguments are .*"},
       {LAYOUT_SOAK, {"1", "2", "3"}, "exited with 2", "layout-soak: 3: the arguments are .*"},
       {LAYOUT_SOAK, {"10", "--bounds-scaled-by=x"}, "exited with 2", "layout-soak: --bounds-scaled-by=x: .*"},
@@ -188,6 +271,38 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
     EXPECT_EQ(end, each.exit);
     EXPECT_THAT(saidOf(line), ::testing::MatchesRegex(std::string(each.line) + "\n"));
   }
+}
+
+// Help, asked for, names the program's own options, and the bench's those of the bench library after its own.
+TEST_F(Programs, HelpNamesEachOption) {
+  const struct {
+    const char* path;
+    std::vector<std::string> options;
+  } cases[] = {
+      {LAYOUT_VIEWER, {"--art", "--late", "render"}},
+      {ART_PACKER, {"--styles", "--out", "--border"}},
+      {PICTURE_DIFF, {"--within"}},
+      {LAYOUT_BENCH, {"--bounds-scaled-by=FACTOR", "--benchmark_filter"}},
+      {LAYOUT_SOAK, {"--undrawn", "--bounds-scaled-by=FACTOR"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.path);
+    const auto [end, said] = runTo(each.path, {"--help"}, (folder / "help").c_str());
+    EXPECT_EQ(end, "exited with 0");
+    EXPECT_EQ(said, "");
+    const std::string help = folder.read("help");
+    for (const std::string& option : each.options) EXPECT_THAT(help, ::testing::HasSubstr(option));
+  }
+}
+
+// A program of the bench away from the art that the build puts beside it says where it looked, and ends.
+TEST_F(Programs, WithoutTheArtBesideItABenchProgramSaysWhere) {
+  const std::string lone = folder / "lone";
+  fs::create_directories(lone);
+  fs::copy_file(LAYOUT_INSTRUCTIONS, lone + "/layout-instructions");
+  const auto [end, line] = runTo((lone + "/layout-instructions").c_str(), {"list-taps"}, "/dev/null");
+  EXPECT_EQ(end, "exited with 1");
+  EXPECT_EQ(line, "layout-instructions: no art in \"" + lone + "/art\": No such file or directory\n");
 }
 
 }  // namespace

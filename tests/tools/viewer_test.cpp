@@ -243,7 +243,9 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "list, show, render or dump"},
       {{"paint"}, "paint"},
-      {{"render", name}, "--out is required"},
+      {{"render", name}, "render needs --out DIR"},
+      // An option that is not known is said, not the missing one behind it.
+      {{"render", name, "--bogus"}, "--bogus"},
       {{"list", "--bogus"}, "--bogus"},
       {{"dump", "--art"}, "--art"},
       {{"show", name, "--out", "elsewhere"}, "--out"},
@@ -336,7 +338,7 @@ TEST_F(CommandLine, HelpShowsWhatEachCommandTakes) {
        {"list   [FEATURE|CLASS]...", "show   [FEATURE|CLASS]...", "render [FEATURE|CLASS]... --out DIR", "dump   [FEATURE|CLASS]..."})
     EXPECT_THAT(out.str(), HasSubstr("\n  " + command + "   ")) << out.str();
   ASSERT_EQ(run({"render", "--help"}), 0);
-  EXPECT_THAT(out.str(), HasSubstr("--out DIR REQUIRED"));
+  EXPECT_THAT(out.str(), testing::ContainsRegex("--out DIR +Made if need be \\(required\\)"));
   // A command's help is its own, without the list of all commands.
   for (const std::string command : {"list", "show", "render", "dump"}) {
     ASSERT_EQ(run({command, "--help"}), 0);

@@ -9,15 +9,20 @@
 #include "art_packer/packer.h"
 
 int main(int argc, char** argv) try {
-  // Standard output that no one reads any more fails the help's write, which is said, where the signal would end the packer
-  // unheard.
+  // Standard output that no one reads any more fails the help's write, and a file past the size that the process may write fails
+  // a sheet's, which is said, where the signal would end the packer unheard.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   art::Job job;
   CLI::App app("Paints the stand-in art and packs it into sprite sheets.");
-  app.add_option("tables", job.tables, "The frame tables (.tsv)")->required()->check(CLI::ExistingFile);
-  app.add_option("--styles", job.styles, "The folder of the styles (.svg)")->required()->check(CLI::ExistingDirectory);
+  // What is required is asked for after the parse: the library checks it before it looks for arguments that it does not know, and
+  // a mistyped option would go unsaid behind "tables is required".
+  CLI::Option* const required[] = {
+      app.add_option("tables", job.tables, "The frame tables (.tsv) (required)")->check(CLI::ExistingFile),
+      app.add_option("--styles", job.styles, "The folder of the styles (.svg) (required)")->check(CLI::ExistingDirectory),
+      app.add_option("--out", job.output, "The folder to write into (required)"),
+  };
   app.add_option("--sheets", job.sheetList, "A list of sheets to write even if they hold no frame")->check(CLI::ExistingFile);
-  app.add_option("--out", job.output, "The folder to write into")->required();
   // As other packers write sheets, to try the platform on.
   app.add_option("--border", job.form.border, "Wholly transparent pixels to put around each picture of a sheet")
       ->check(CLI::Range(0, 64))
@@ -30,6 +35,9 @@ int main(int argc, char** argv) try {
   app.add_flag("--clear", job.form.clear, "Make wholly transparent pixels black")->group("Other forms");
   try {
     app.parse(argc, argv);
+    for (const CLI::Option* const option : required) {
+      if (option->count() == 0) throw CLI::RequiredError(option->get_name());
+    }
   } catch (const CLI::ParseError& error) {
     // Help is asked for; a wrong argument is one line, as every other failure is.
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {

@@ -4,8 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -57,23 +59,40 @@ void writtenOut() {
   throw LostOutput("cannot write to standard output" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
 }
 
+/// Nothing where `text` is a percentage, a number from 0 to 100; otherwise what it is not.
+std::string percentage(const std::string& text) {
+  char* end = nullptr;
+  const double value = text.empty() ? NAN : std::strtod(text.c_str(), &end);
+  if (end == text.c_str() + text.size() && value >= 0 && value <= 100) return "";
+  return text + " is not a percentage, a number from 0 to 100";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  // Standard output that no one reads any more fails its writes, which the check below says, where the signal would end the
-  // program unheard.
+  // Standard output that no one reads any more, or a file past the size that the process may write, fails its writes, which the
+  // check below says, where the signal would end the program unheard.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   errno = 0;
   std::string expectedFolder;
   std::string actualFolder;
   double within = 0;
   CLI::App app("Compares the PNG pictures of two folders, pixel by pixel, and lists those that differ, most first.");
-  app.add_option("expected", expectedFolder, "The pictures to hold the others to")->required()->check(CLI::ExistingDirectory);
-  app.add_option("actual", actualFolder, "Pictures of the same names")->required()->check(CLI::ExistingDirectory);
+  // What is required is asked for after the parse: the library checks it before it looks for arguments that it does not know, and
+  // a mistyped option would go unsaid behind "expected is required".
+  CLI::Option* const required[] = {
+      app.add_option("expected", expectedFolder, "The pictures to hold the others to (required)")->check(CLI::ExistingDirectory),
+      app.add_option("actual", actualFolder, "Pictures of the same names (required)")->check(CLI::ExistingDirectory),
+  };
   app.add_option("--within", within, "Fail only if a picture differs in more than this percentage of its pixels (default: 0)")
-      ->check(CLI::Range(0.0, 100.0));
+      ->type_name("PERCENT")
+      ->check(percentage);
   try {
     app.parse(argc, argv);
+    for (const CLI::Option* const option : required) {
+      if (option->count() == 0) throw CLI::RequiredError(option->get_name());
+    }
   } catch (const CLI::ParseError& error) {
     // Help is asked for; a wrong argument is one line, as every other failure is.
     if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) {

@@ -51,10 +51,11 @@ void declare(CLI::App& app, Options& options) {
   };
   verb("list", "Print each layout's feature and class");
   verb("show", "Open a window; keys step through the layouts")->footer(std::string(showKeys));
+  // Not marked required: the library checks that before it looks for arguments that it does not know, which a mistyped option then
+  // goes unsaid behind. `perform` asks for it.
   verb("render", "Write DIR/<Class>.png; needs no display")
-      ->add_option("--out", options.outFolder, "Made if need be")
-      ->type_name("DIR")
-      ->required();
+      ->add_option("--out", options.outFolder, "Made if need be (required)")
+      ->type_name("DIR");
   verb("dump", "Print the layouts' widgets as JSON");
   // After the commands, which would take it over as their own.
   app.footer(std::string(commands));
@@ -139,6 +140,7 @@ std::string whatFailed(const Art& art, const Failures& failures, std::string_vie
 
 void perform(const Options& options, std::ostream& out, std::ostream& err) {
   if (options.verb.empty()) throw std::runtime_error("say list, show, render or dump; --help tells more");
+  if (options.verb == "render" && options.outFolder.empty()) throw std::runtime_error("render needs --out DIR; --help tells more");
   const Selection layouts = select(options.names);
   if (options.verb == "list") {
     for (const catalogue::Entry* entry : layouts) print(out, [&] { out << entry->feature << '\t' << entry->name << '\n'; });
