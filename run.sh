@@ -2,6 +2,10 @@
 # Installs what is missing, builds into build/ and shows the layouts: ./run.sh [FEATURE|CLASS]...
 # Without a display it renders them as pictures.
 set -euo pipefail
+# An option is no layout's name, and is said before the install and the build, where the viewer would say it after them.
+for name; do
+  [[ $name != -* ]] || { echo "usage: $0 [FEATURE|CLASS]... (not '$name')" >&2; exit 2; }
+done
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh

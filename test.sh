@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds into build/ and runs the tests.
 set -euo pipefail
+# It takes none, so that one meant for another command is not taken for a run of every test.
+(($# == 0)) || { echo "usage: $0 (it takes no arguments)" >&2; exit 2; }
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh

@@ -25,7 +25,13 @@
 # Exits with 0 where every figure matches (or was written), 1 where one does not or cannot be measured, 2 for a bad argument.
 set -euo pipefail
 
-usage() { sed -n '2,/^[^#]/{/^#/!d; s/^# \{0,1\}//; p}' "$0"; }
+# The comment above, without its marks. A write of it that fails is said in one line, as sed's own words do not name this script,
+# and a reader that has gone fails the write as a full device does, where the signal would end sed unheard.
+usage() {
+  local said
+  { said=$( (trap '' PIPE && sed -n '2,/^[^#]/{/^#/!d; s/^# \{0,1\}//; p}' "$0") 2>&1 >&3); } 3>&1 ||
+    { echo "$0: cannot write to standard output: ${said##*: }" >&2; exit 1; }
+}
 bad() { echo "$0: $1; --help tells more" >&2; exit 2; }
 
 update=
@@ -53,8 +59,14 @@ shownDocs=docs/measured.md
 
 # The build that the figures are of.
 cache=$build/CMakeCache.txt
-compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER_ID "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null | head -n 1)
-type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache" 2>/dev/null)
+[[ -r $cache ]] || {
+  echo "$0: $build holds no build (no CMakeCache.txt can be read there), where the figures are of the release preset built with GCC" >&2
+  exit 1
+}
+# A build whose configuring was cut short has no compiler named: the refusal below says so.
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER_ID "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null | head -n 1 ||
+  true)
+type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache" 2>/dev/null || true)
 [[ $compiler == GNU && $type == Release ]] || {
   echo "$0: $build is ${type:-no} build of ${compiler:-no compiler}, where the figures are of the release preset built with GCC" >&2
   exit 1

@@ -15,8 +15,11 @@
 # Exits non-zero if any pair differs by more than its bound.
 set -euo pipefail
 
+(($# <= 1)) && [[ ${1-} != -* ]] || { echo "usage: $0 [BUILD]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "${1:-$here/build}")
+build=${1:-$here/build}
+[[ -r $build/CMakeCache.txt ]] || { echo "$0: $build holds no build (no CMakeCache.txt can be read there): cmake --preset release makes build/" >&2; exit 1; }
+build=$(realpath "$build")
 out="$build/art-forms"
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" > /dev/null
 

@@ -9,7 +9,10 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-[[ $# -ge 1 ]] || { echo "usage: $0 EARLIER [LATER [FIRST LAST STEPS [WORD...]]]" >&2; exit 2; }
+[[ $# -ge 1 && $1 != -* ]] || { echo "usage: $0 EARLIER [LATER [FIRST LAST STEPS [WORD...]]]" >&2; exit 2; }
+for checkout in "$1" "${2:-$here}"; do
+  [[ -r $checkout/engine/CMakeLists.txt ]] || { echo "$0: $checkout is no checkout of the project (it has no engine/CMakeLists.txt)" >&2; exit 1; }
+done
 earlier=$(realpath "$1")
 later=$(realpath "${2:-$here}")
 shift $(($# < 2 ? $# : 2))

@@ -20,7 +20,13 @@
 # Exits with 2 and one line for a bad argument, with 1 and the cause where a count cannot be made.
 set -euo pipefail
 
-usage() { sed -n '2,/^[^#]/{/^#/!d; s/^# \{0,1\}//; p}' "$0"; }
+# The comment above, without its marks. A write of it that fails is said in one line, as sed's own words do not name this script,
+# and a reader that has gone fails the write as a full device does, where the signal would end sed unheard.
+usage() {
+  local said
+  { said=$( (trap '' PIPE && sed -n '2,/^[^#]/{/^#/!d; s/^# \{0,1\}//; p}' "$0") 2>&1 >&3); } 3>&1 ||
+    { echo "$0: cannot write to standard output: ${said##*: }" >&2; exit 1; }
+}
 bad() { echo "$0: $1; --help tells more" >&2; exit 2; }
 
 toggle='bench::counted::*'

@@ -8,6 +8,7 @@
 # asks for the password, if it must, once here; it then remembers it for a while on that terminal.
 set -euo pipefail
 
+(($# == 2)) || { echo "usage: $0 CALLER WHAT" >&2; exit 2; }
 caller=$1 what=$2
 (($(id -u) != 0)) || exit 0
 user=$(id -un)

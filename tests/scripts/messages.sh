@@ -205,6 +205,19 @@ cases=(
   "any|1000|none|works|clang-format-stub other && STUB_NPM=pinned scripts/clang-format.sh test|0|$fetched"
   "any|1000|none|works|clang-format-stub other && STUB_NPM=unreachable scripts/clang-format.sh test|1|test: $formatting $npmUnreachable"
   "any|1000|nopasswd|works|rm \$STUB_WORK/bin/npm && STUB_NPM=pinned scripts/clang-format.sh test|0|Installing npm\n$fetched"
+  # An argument that a script does not take is refused before it does anything: a mistyped --check formats nothing, and the
+  # tests are not run in place of what was meant.
+  "any|1000|nopasswd|works|./test.sh everything|2|usage: ./test.sh (it takes no arguments)"
+  "any|1000|nopasswd|works|./run.sh --art x|2|usage: ./run.sh [FEATURE|CLASS]... (not '--art')"
+  "any|1000|none|works|STUB_NPM=pinned scripts/format.sh --chek|2|usage: scripts/format.sh [--check]"
+  "any|1000|none|works|scripts/tidy.sh build|2|usage: scripts/tidy.sh (it takes no arguments)"
+  "any|1000|none|works|scripts/llvm-tool.sh clang-tidy 14|2|usage: scripts/llvm-tool.sh TOOL VERSION WHY"
+  "any|1000|none|works|scripts/need-root.sh test|2|usage: scripts/need-root.sh CALLER WHAT"
+  "any|1000|none|works|scripts/update-package-lists.sh test|2|usage: scripts/update-package-lists.sh CALLER WHAT"
+  "any|1000|none|works|scripts/clang-format.sh|2|usage: scripts/clang-format.sh CALLER"
+  "any|1000|none|works|scripts/compare-art.sh --help|2|usage: scripts/compare-art.sh [BUILD]"
+  "any|1000|none|works|scripts/compare-art.sh nowhere|1|scripts/compare-art.sh: nowhere holds no build (no CMakeCache.txt can be read there): cmake --preset release makes build/"
+  "any|1000|none|works|scripts/compare-list-traces.sh nowhere|1|scripts/compare-list-traces.sh: nowhere is no checkout of the project (it has no engine/CMakeLists.txt)"
 )
 
 # The viewer knows one feature, of one layout.
@@ -283,6 +296,26 @@ for case in "${cases[@]}"; do
     failed "$(printf '%s, %s, uid %s, sudo %s, apt-get %s\n  status %s (expected %s), apt-get ran: %s (expected %s)\n  said:     %s\n  expected: %s' \
       "$command" "$where" "$uid" "$sudo" "$apt" "$got" "$status" "$ranApt" "$expectApt" "$gotSaid" "$said")"
   fi
+done
+
+# The scripts that count, run as they are from the checkout, refuse what they are given before they count anything: a folder that
+# holds no build, and help to a standard output that does not take it, a full device or a pipe whose reader has gone.
+checkout=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir "$work/no-build"
+noBuild="$work/no-build holds no build (no CMakeCache.txt can be read there), where the figures are of the release preset built with GCC"
+# A case is the command, its status and what it says, parted by @, as a command may hold a pipe.
+for case in "scripts/check-figures.sh $work/no-build@1@scripts/check-figures.sh: $noBuild" \
+  "scripts/check-figures.sh --jobs 0@2@scripts/check-figures.sh: --jobs takes a number of runs from 1, not '0'; --help tells more" \
+  "scripts/check-figures.sh --help >/dev/full@1@scripts/check-figures.sh: cannot write to standard output: No space left on device" \
+  "scripts/count-instructions.sh --help >/dev/full@1@scripts/count-instructions.sh: cannot write to standard output: No space left on device" \
+  "{ sleep 0.2 && scripts/check-figures.sh --help; } | true@1@scripts/check-figures.sh: cannot write to standard output: Broken pipe" \
+  "{ sleep 0.2 && scripts/count-instructions.sh --help; } | true@1@scripts/count-instructions.sh: cannot write to standard output: Broken pipe"; do
+  IFS='@' read -r command status said <<<"$case"
+  got=0
+  (cd "$checkout" && env -i PATH="$PATH" LC_ALL=C bash -o pipefail -c "$command" >/dev/null 2>"$work/err") || got=$?
+  gotSaid=$(<"$work/err")
+  [[ $got == "$status" && $gotSaid == "$said" ]] ||
+    failed "$(printf '%s\n  status %s (expected %s)\n  said:     %s\n  expected: %s' "$command" "$got" "$status" "$gotSaid" "$said")"
 done
 
 # ./run.sh without a display renders into build/pictures, which then holds the pictures of that run alone; a name that is no
