@@ -301,10 +301,13 @@ done
 # The scripts that count, run as they are from the checkout, refuse what they are given before they count anything: a folder that
 # holds no build, and help to a standard output that does not take it, a full device or a pipe whose reader has gone.
 checkout=$(cd "$(dirname "$0")/../.." && pwd)
-mkdir "$work/no-build"
+mkdir "$work/no-build" "$work/half-configured"
+# A build whose configuring was cut short before it found the compiler.
+echo "CMAKE_BUILD_TYPE:STRING=Release" >"$work/half-configured/CMakeCache.txt"
 noBuild="$work/no-build holds no build (no CMakeCache.txt can be read there), where the figures are of the release preset built with GCC"
 # A case is the command, its status and what it says, parted by @, as a command may hold a pipe.
 for case in "scripts/check-figures.sh $work/no-build@1@scripts/check-figures.sh: $noBuild" \
+  "scripts/check-figures.sh $work/half-configured@1@scripts/check-figures.sh: $work/half-configured is Release build of no compiler, where the figures are of the release preset built with GCC" \
   "scripts/check-figures.sh --jobs 0@2@scripts/check-figures.sh: --jobs takes a number of runs from 1, not '0'; --help tells more" \
   "scripts/check-figures.sh --help >/dev/full@1@scripts/check-figures.sh: cannot write to standard output: No space left on device" \
   "scripts/count-instructions.sh --help >/dev/full@1@scripts/count-instructions.sh: cannot write to standard output: No space left on device" \

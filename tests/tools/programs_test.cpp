@@ -271,6 +271,18 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
     EXPECT_EQ(end, each.exit);
     EXPECT_THAT(saidOf(line), ::testing::MatchesRegex(std::string(each.line) + "\n"));
   }
+  // The ends of a range are within it.
+  const std::pair<const char*, std::vector<std::string>> taken[] = {
+      {PICTURE_DIFF, {a, b, "--within", "0"}},
+      {PICTURE_DIFF, {a, b, "--within", "100"}},
+      {LAYOUT_SOAK, {"1", "1", "--undrawn"}},
+  };
+  for (const auto& [path, arguments] : taken) {
+    SCOPED_TRACE(std::string(path) + " " + arguments.back());
+    const auto [end, line] = runTo(path, arguments, "/dev/null");
+    EXPECT_EQ(end, "exited with 0");
+    EXPECT_EQ(saidOf(line), "");
+  }
 }
 
 // Help, asked for, names the program's own options, and the bench's those of the bench library after its own.
