@@ -213,6 +213,14 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
       {LAYOUT_VIEWER, {"render"}, "exited with 1", "layout-viewer: render needs --out DIR; --help tells more"},
       {ART_PACKER, {"--nope"}, "exited with 1", "art-packer: .*--nope.*; --help tells more"},
       {ART_PACKER, {"--styles", a, "--out", b}, "exited with 1", "art-packer: tables is required; --help tells more"},
+      {ART_PACKER,
+       {"--border", "x"},
+       "exited with 1",
+       "art-packer: --border: x is not a whole number of pixels from 0 to 64; --help tells more"},
+      {ART_PACKER,
+       {"--border", "65"},
+       "exited with 1",
+       "art-packer: --border: 65 is not a whole number of pixels from 0 to 64; --help tells more"},
       {PICTURE_DIFF, {a, b, "--nope"}, "exited with 2", "picture-diff: .*--nope.*; --help tells more"},
       {PICTURE_DIFF, {"--nope"}, "exited with 2", "picture-diff: .*--nope.*; --help tells more"},
       {PICTURE_DIFF, {a}, "exited with 2", "picture-diff: actual is required; --help tells more"},
@@ -276,6 +284,9 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
       {PICTURE_DIFF, {a, b, "--within", "0"}},
       {PICTURE_DIFF, {a, b, "--within", "100"}},
       {LAYOUT_SOAK, {"1", "1", "--undrawn"}},
+      // The packer checks its options before it gives its help.
+      {ART_PACKER, {"--border", "0", "--help"}},
+      {ART_PACKER, {"--border", "64", "--help"}},
   };
   for (const auto& [path, arguments] : taken) {
     SCOPED_TRACE(std::string(path) + " " + arguments.back());

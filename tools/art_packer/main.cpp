@@ -1,12 +1,29 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "art_packer/packer.h"
+
+namespace {
+
+/// The widest border that a sheet's pictures take.
+constexpr int widestBorder = 64;
+
+/// Nothing where `text` is a border's width, a whole number of pixels from 0 to `widestBorder`; otherwise what it is not.
+std::string borderWidth(const std::string& text) {
+  int width = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+  if (error == std::errc() && end == text.data() + text.size() && width >= 0 && width <= widestBorder) return "";
+  return text + " is not a whole number of pixels from 0 to " + std::to_string(widestBorder);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   // Standard output that no one reads any more fails the help's write, and a file past the size that the process may write fails
@@ -25,7 +42,8 @@ int main(int argc, char** argv) try {
   app.add_option("--sheets", job.sheetList, "A list of sheets to write even if they hold no frame")->check(CLI::ExistingFile);
   // As other packers write sheets, to try the platform on.
   app.add_option("--border", job.form.border, "Wholly transparent pixels to put around each picture of a sheet")
-      ->check(CLI::Range(0, 64))
+      ->type_name("PIXELS")
+      ->check(borderWidth)
       ->group("Other forms");
   app.add_flag("--trimmed", job.form.trimmed, "Trim each frame's transparent margin off in the frame lists")->group("Other forms");
   app.add_flag("--turned", job.form.turned, "Turn each picture of a sheet a quarter clockwise")->group("Other forms");
