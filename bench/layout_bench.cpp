@@ -1526,7 +1526,10 @@ int runBench(int argc, char** argv) {
   std::ostream libraryErrorStream(&libraryErrors);
   reporter.SetErrorStream(&libraryErrorStream);
   errno = 0;
-  if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) throw std::invalid_argument(noBenchmark(libraryErrors.refusal()));
+  const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+  // What the library left without its line's end.
+  libraryErrorStream.flush();
+  if (ran == 0) throw std::invalid_argument(noBenchmark(libraryErrors.refusal()));
   // The figures are all that a run is for.
   bench::flushStandardOutput();
   return bounds.verdict("layout-bench");
