@@ -170,7 +170,7 @@ constexpr const char* usage =
     "for a wrong argument or any other failure, said in one line.\n";
 
 int soak(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+  if (std::any_of(argv + 1, argv + argc, [](const char* argument) { return std::strcmp(argument, "--help") == 0; })) {
     std::fputs(usage, stdout);
     bench::flushStandardOutput();
     return 0;

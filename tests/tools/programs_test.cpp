@@ -287,6 +287,7 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
       // The packer checks its options before it gives its help.
       {ART_PACKER, {"--border", "0", "--help"}},
       {ART_PACKER, {"--border", "64", "--help"}},
+      {LAYOUT_SOAK, {"0", "--help"}},
   };
   for (const auto& [path, arguments] : taken) {
     SCOPED_TRACE(std::string(path) + " " + arguments.back());
