@@ -30,9 +30,10 @@ void print(const auto&... parts) {
 }
 
 int main(int argc, char** argv) try {
-  // A standard output that no one reads any more fails the write that meets it, which is said, where the signal would end the game
-  // unheard.
+  // A standard output that no one reads any more, or a file that reaches the size the game may write, fails the write that meets
+  // it, which is said, where the signal would end the game unheard.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc != 3) {
     std::cerr << "usage: guild-list-example ART_FOLDER PICTURE.png\n";
     return 1;

@@ -166,7 +166,6 @@ TEST_F(Programs, ALostLineOfOutputIsAFailureInOneLine) {
     const auto [gone, lineGone] = runToATerminalGone(program.path, run());
     EXPECT_EQ(gone, "exited with 1");
     EXPECT_EQ(saidOf(lineGone), said + std::strerror(EIO) + "\n");
-    if (program.savesAPicture) continue;
     const auto [limited, lineLimited] = runTo(PRLIMIT, withSizeLimit(0, program.path, run()), (folder / "limited").c_str());
     EXPECT_EQ(limited, "exited with 1");
     EXPECT_EQ(saidOf(lineLimited), said + std::strerror(EFBIG) + "\n");
