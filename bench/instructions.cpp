@@ -45,6 +45,7 @@ constexpr int rows = 10'000;
 constexpr int removalCount = 1'000;
 constexpr int frameCount = 100;
 constexpr int redrawCount = 10;
+constexpr int turnCount = 5;
 
 /// What building a layout is told of its progress, which the bench does not follow.
 void ignoreProgress(double) {}
@@ -147,6 +148,16 @@ namespace bench::counted {
 [[gnu::noinline]] void firstFrame(engine::Engine& engine) {
   engine.update(1.f / 60);
   (void)engine.scene().paint();
+}
+
+/// Frames of a scroll view, each after it was turned across and back, so that each measures every row anew.
+[[gnu::noinline]] void turnedFrames(engine::Engine& engine, engine::ScrollView& view) {
+  for (int frame = 0; frame < turnCount; ++frame) {
+    view.setDirection(engine::ScrollView::Direction::horizontal);
+    view.setDirection(engine::ScrollView::Direction::vertical);
+    engine.update(1.f / 60);
+    (void)engine.scene().paint();
+  }
 }
 
 /// So many frames of what the scene holds.
@@ -376,10 +387,12 @@ int numberOf(std::string_view operation, std::string_view prefix, int most) {
         while (!view.children().empty()) (void)view.children().back()->removeFromParent();
     }
     bench::counted::frames(host.engine());
-  } else if (operation == "far-row-left" || operation == "after-far-row-left" || operation == "fresh-view") {
+  } else if (operation == "far-row-left" || operation == "after-far-row-left" || operation == "fresh-view" ||
+             operation == "turned-view-frames") {
     // A scroll view of 100 by 100 that holds 100,000 rows of 10 points, one after another from its top: the first frame after the last
-    // row, whose content reached 5,000 points above it, left; 100 frames after that one; or 100 frames of a view made with the rows
-    // that stay alone.
+    // row, whose content reached 5,000 points above it, left; 100 frames after that one; 100 frames of a view made with the rows
+    // that stay alone; or 5 frames of that view, each after it was turned across and back.
+    const bool fresh = operation == "fresh-view" || operation == "turned-view-frames";
     auto& view = *host.engine().scene().addChild(std::make_unique<engine::ScrollView>());
     view.setAnchor({0, 0});
     view.setSize({100, 100});
@@ -388,7 +401,7 @@ int numberOf(std::string_view operation, std::string_view prefix, int most) {
       made->setAnchor({0, 0});
       made->setPosition({0, 90 - 10 * static_cast<float>(row)});
       made->setSize({100, 10});
-      if (row == 99'999 && operation != "fresh-view") {
+      if (row == 99'999 && !fresh) {
         auto* part = made->addChild(std::make_unique<engine::Panel>());
         part->setSize({1, 1});
         part->setPosition({0, 5'000});
@@ -396,9 +409,12 @@ int numberOf(std::string_view operation, std::string_view prefix, int most) {
       view.addChild(std::move(made));
     }
     host.engine().scene().paint();
-    if (operation != "fresh-view") (void)view.children().back()->removeFromParent();
+    if (!fresh) (void)view.children().back()->removeFromParent();
     if (operation == "far-row-left") {
       bench::counted::firstFrame(host.engine());
+    } else if (operation == "turned-view-frames") {
+      warmUp(host.engine());
+      bench::counted::turnedFrames(host.engine(), view);
     } else {
       warmUp(host.engine());
       bench::counted::frames(host.engine());
@@ -461,7 +477,7 @@ int numberOf(std::string_view operation, std::string_view prefix, int most) {
         stderr,
         "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|frame-after-a-shrink|node-removals|bag-frames|list-frames|"
         "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|unshown-arrivals|"
-        "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|turned-view-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         wrong.c_str());
     return 1;
