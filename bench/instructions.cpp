@@ -5,14 +5,17 @@
 //
 //   cd build && env -i valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::counted::*' ./layout-instructions OPERATION
 //
-// scripts/count-instructions.sh runs that for each operation, in one build or alternated between builds, and refuses a build where
-// the name matches a function that is not one of these itself. An operation counts the same in every run and build folder: what
-// could move it is kept out of the thread that runs it, as `bench::readArt` and the start of `run` say, and the script runs the
-// program from its folder in an empty environment, so that its stack lies alike.
+// scripts/count-instructions.sh runs that for each operation, with the settings of the C library that it gives, in one build or alternated
+// between builds, and refuses a build where the name matches a function that is not one of these itself. An operation counts the same in
+// every run, build folder and machine: what could move it is kept out of the thread that runs it, as `bench::readArt` and the start of
+// `run` say, each operation starts the libraries that it uses (the fonts above all) before its counted function, `run` lies at the same
+// place within a page of the stack however long the paths above it are, and the script runs the program from its folder in an empty
+// environment, with the C library's choices that follow the processor fixed and every symbol bound before `main`.
 
 #include <malloc.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +45,7 @@ constexpr int rows = 10'000;
 constexpr int removalCount = 1'000;
 constexpr int frameCount = 100;
 constexpr int redrawCount = 10;
+constexpr int turnCount = 5;
 
 /// What building a layout is told of its progress, which the bench does not follow.
 void ignoreProgress(double) {}
@@ -146,6 +150,16 @@ namespace bench::counted {
   (void)engine.scene().paint();
 }
 
+/// Frames of a scroll view, each after it was turned across and back, so that each measures every row anew.
+[[gnu::noinline]] void turnedFrames(engine::Engine& engine, engine::ScrollView& view) {
+  for (int frame = 0; frame < turnCount; ++frame) {
+    view.setDirection(engine::ScrollView::Direction::horizontal);
+    view.setDirection(engine::ScrollView::Direction::vertical);
+    engine.update(1.f / 60);
+    (void)engine.scene().paint();
+  }
+}
+
 /// So many frames of what the scene holds.
 [[gnu::noinline]] void frames(engine::Engine& engine) {
   for (int frame = 0; frame < frameCount; ++frame) {
@@ -229,9 +243,9 @@ namespace bench::counted {
 
 namespace {
 
-/// The number that ends an operation's name, after its last '-': a whole number, 1 or more, up to `most`.
-int numberOf(std::string_view operation, int most) {
-  const std::string_view digits = operation.substr(operation.rfind('-') + 1);
+/// The number that follows `prefix` in an operation's name, which is all that follows it: a whole number, 1 or more, up to `most`.
+int numberOf(std::string_view operation, std::string_view prefix, int most) {
+  const std::string_view digits = operation.substr(prefix.size());
   int number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > most)
@@ -239,7 +253,7 @@ int numberOf(std::string_view operation, int most) {
   return number;
 }
 
-int run(int argc, char** argv) {
+[[gnu::noinline]] int run(int argc, char** argv) {
   // How the heap stands where an operation begins goes by nothing but what this thread did before it. Left to itself, the heap moves
   // the size from which it maps a block of its own, 128 KiB at first, up to that of each such block that any thread lets go: with the
   // sheets read on a thread of their own, which blocks were mapped, and the heap's room with them, went by the threads' timing. So
@@ -260,7 +274,7 @@ int run(int argc, char** argv) {
     bench::counted::removals(longList(host), taken);
   } else if (operation.starts_with("list-removal-after-a-change-")) {
     // From the list of so many rows, right after a frame, not counted, in which the owner changed the second row's scale.
-    engine::ListView& list = longList(host, numberOf(operation, 1'000'000));
+    engine::ListView& list = longList(host, numberOf(operation, "list-removal-after-a-change-", 1'000'000));
     if (list.children().size() < 2) throw std::invalid_argument(std::string(operation) + ": the list has 2 rows or more");
     list.children()[1]->setScale({1.02f, 1.02f});
     warmUp(host.engine());
@@ -315,8 +329,13 @@ int run(int argc, char** argv) {
     bench::counted::firstFrame(host.engine());
   } else if (operation == "overhanging-frames" || operation == "overhanging-first-frame") {
     // Rows whose content stands far above them, scrolled to the middle: the first frame, which keeps the reach of each, or so many
-    // after it.
-    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    // after it. One such row is drawn first and taken out, not counted, as a list's rows are before its other operations: it starts
+    // the fonts and lays out the row's texts.
+    auto& scene = host.engine().scene();
+    auto* first = scene.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
+    warmUp(host.engine());
+    taken.push_back(first->removeFromParent());
+    auto& list = *scene.addChild(std::make_unique<engine::ListView>());
     list.setSize({322, 400});
     for (int row = 0; row < rows; ++row) list.addChild(std::make_unique<ccs_ui::flagWarWin_mainItem_ExportJson>());
     list.scrollTo(list.scrollLimit() / 2);
@@ -368,10 +387,12 @@ int run(int argc, char** argv) {
         while (!view.children().empty()) (void)view.children().back()->removeFromParent();
     }
     bench::counted::frames(host.engine());
-  } else if (operation == "far-row-left" || operation == "after-far-row-left" || operation == "fresh-view") {
+  } else if (operation == "far-row-left" || operation == "after-far-row-left" || operation == "fresh-view" ||
+             operation == "turned-view-frames") {
     // A scroll view of 100 by 100 that holds 100,000 rows of 10 points, one after another from its top: the first frame after the last
-    // row, whose content reached 5,000 points above it, left; 100 frames after that one; or 100 frames of a view made with the rows
-    // that stay alone.
+    // row, whose content reached 5,000 points above it, left; 100 frames after that one; 100 frames of a view made with the rows
+    // that stay alone; or 5 frames of that view, each after it was turned across and back.
+    const bool fresh = operation == "fresh-view" || operation == "turned-view-frames";
     auto& view = *host.engine().scene().addChild(std::make_unique<engine::ScrollView>());
     view.setAnchor({0, 0});
     view.setSize({100, 100});
@@ -380,7 +401,7 @@ int run(int argc, char** argv) {
       made->setAnchor({0, 0});
       made->setPosition({0, 90 - 10 * static_cast<float>(row)});
       made->setSize({100, 10});
-      if (row == 99'999 && operation != "fresh-view") {
+      if (row == 99'999 && !fresh) {
         auto* part = made->addChild(std::make_unique<engine::Panel>());
         part->setSize({1, 1});
         part->setPosition({0, 5'000});
@@ -388,9 +409,12 @@ int run(int argc, char** argv) {
       view.addChild(std::move(made));
     }
     host.engine().scene().paint();
-    if (operation != "fresh-view") (void)view.children().back()->removeFromParent();
+    if (!fresh) (void)view.children().back()->removeFromParent();
     if (operation == "far-row-left") {
       bench::counted::firstFrame(host.engine());
+    } else if (operation == "turned-view-frames") {
+      warmUp(host.engine());
+      bench::counted::turnedFrames(host.engine(), view);
     } else {
       warmUp(host.engine());
       bench::counted::frames(host.engine());
@@ -403,12 +427,12 @@ int run(int argc, char** argv) {
     bench::counted::frames(host.engine());
   } else if (operation.starts_with("far-list-frames-")) {
     // 300,000 rows, scrolled to 10, 50 or 90 percent of the way.
-    const int percent = numberOf(operation, 100);
+    const int percent = numberOf(operation, "far-list-frames-", 100);
     longList(host, 300'000, static_cast<float>(percent) / 100);
     bench::counted::frames(host.engine());
   } else if (operation.starts_with("list-taps-")) {
     // The same on the list of so many rows.
-    const engine::ListView& list = longList(host, numberOf(operation, 1'000'000));
+    const engine::ListView& list = longList(host, numberOf(operation, "list-taps-", 1'000'000));
     bench::counted::taps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
@@ -453,7 +477,7 @@ int run(int argc, char** argv) {
         stderr,
         "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|frame-after-a-shrink|node-removals|bag-frames|list-frames|"
         "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|unshown-arrivals|"
-        "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
+        "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|turned-view-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         wrong.c_str());
     return 1;
@@ -463,8 +487,24 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
+namespace {
+
+/// Runs `run` with its frame at the same place within a page of memory however long what lies above it is. The system lays out the
+/// program's path, its arguments and its environment above the first frame, and an instruction counter lays out its own there as
+/// well, the program's full path among them: each frame below moved with their lengths against the pages, and with it the
+/// instructions of each copy and comparison of what a frame holds that meets a page's end.
+[[gnu::noinline]] int runAtTheSamePlaceInAPage(int argc, char** argv) {
+  constexpr std::uintptr_t page = 4096;
+  char* const padding = static_cast<char*>(__builtin_alloca(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) % page));
+  // Kept, as the compiler would leave out what nothing uses.
+  asm volatile("" : : "r"(padding) : "memory");
+  return run(argc, argv);
+}
+
+}  // namespace
+
 // Exits with 0 once the operation is done; with 1, said in one line, for an operation that is not one of these, or any failure.
-int main(int argc, char** argv) try { return run(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try { return runAtTheSamePlaceInAPage(argc, argv); } catch (const std::exception& error) {
   std::fprintf(stderr, "layout-instructions: %s\n", error.what());
   return 1;
 }

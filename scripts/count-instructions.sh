@@ -121,26 +121,54 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [[ -z $keep ]] || mkdir -p "$keep"
 
+# What the C library chooses by the processor that it runs on, fixed for the program counted. The library picks each of its string
+# functions (copies, fills, comparisons, lengths) among variants for the processor's features, which the instruction counter reports
+# as a processor of its own that follows the machine's, and sets where a copy or fill turns to other instructions by the sizes of
+# the processor's caches: a processor without AVX2 counted `list-taps` 400 instructions more. Here every feature past the first
+# 64-bit processors' is taken away, the preferences among the variants that remain are set either way, and the cache sizes and
+# thresholds are given, so that every machine runs the same variants with the same thresholds: the first 64-bit ones. A name
+# that a version of the library does not know it passes over.
+features=(-AVX512F -AVX512VL -AVX512BW -AVX512DQ -AVX512CD -AVX2 -AVX -FMA -FMA4 -BMI1 -BMI2 -LZCNT -MOVBE -POPCNT -SSE4_1 -SSE4_2
+  -SSSE3 -ERMS -FSRM -RTM -XSAVEC -Prefer_ERMS -Prefer_FSRM -Prefer_No_VZEROUPPER -Prefer_AVX2_STRCMP -AVX_Fast_Unaligned_Load
+  -Fast_Copy_Backward Fast_Unaligned_Load Fast_Unaligned_Copy -Slow_BSF -Slow_SSE4_2 -Fast_Rep_String -Prefer_PMINUB_for_stringop
+  -Avoid_Short_Distance_REP_MOVSB -Avoid_Non_Temporal_Memset -Avoid_STOSB -Prefer_No_AVX512 -MathVec_Prefer_No_AVX512)
+tunables="glibc.cpu.hwcaps=$(IFS=,; echo "${features[*]}")"
+for size in x86_data_cache_size=32768 x86_shared_cache_size=1048576 x86_non_temporal_threshold=786432 \
+  x86_memset_non_temporal_threshold=786432 x86_rep_movsb_threshold=2048 x86_rep_stosb_threshold=2048; do
+  tunables+=":glibc.cpu.$size"
+done
+
 # One run: the operation's instructions by counted function, a line each, into the folder of the build's index. A function is named
 # without its namespace and parameters, and without the word that its name began with before: `counted`.
 #
-# The program runs from its own folder, named "./layout-instructions", in an empty environment: what the system puts on its stack,
-# the program's name and the environment, is then as long in every build folder and for every user, which would otherwise move the
-# stack's place against the pages of memory, and with it the instructions of each comparison and copy that meets a page's end.
+# The program runs from its own folder, named "./layout-instructions", in an environment that holds nothing but the C library's
+# settings above and LD_BIND_NOW: what the system puts on its stack, the program's name and the environment, is then as long in
+# every build folder and for every user. Every symbol of every library is bound as the program starts, where a function's first
+# call would otherwise look its name up among the libraries loaded, which go with the system, within the operation that made it.
 count() {
   local program=$1 operation=$2 index=$3
   local out=$work/$index/$operation.callgrind object
-  (cd "$(dirname "$program")" && exec env -i "$valgrind" --tool=callgrind --collect-atstart=no --toggle-collect="$toggle" \
-    --callgrind-out-file="$out" "./$(basename "$program")" "$operation") >/dev/null 2>"$work/$index/$operation.log" || {
+  (cd "$(dirname "$program")" && exec env -i GLIBC_TUNABLES="$tunables" LD_BIND_NOW=1 "$valgrind" --tool=callgrind \
+    --collect-atstart=no --toggle-collect="$toggle" --callgrind-out-file="$out" "./$(basename "$program")" "$operation") \
+    >/dev/null 2>"$work/$index/$operation.log" || {
     echo "$0: $program $operation failed under callgrind:" >&2
     cat "$work/$index/$operation.log" >&2
     return 1
   }
   object=$(readlink -f "$program")
   # A function's line: its count, its share of the run (padded to its width, as "( 9.20%)", which the file's name is read past),
-  # its file and name, and its object in brackets.
+  # its file and name, and its object in brackets. A variant of the C library's for a processor's features that ran refuses the
+  # count: the library knows a feature that the settings above do not take away.
   callgrind_annotate --inclusive=yes --threshold=100 "$out" |
     awk -v regex="$regex" -v object="[$object]" -v what="$program $operation" -v program="$0" '
+      /^ *[0-9,]+ [^ ]/ && / \[[^]]*\/libc\.so[^]]*\]$/ && /:[_a-z0-9]*_(avx|evex|sse4|ssse3)[_a-z0-9]* \[/ {
+        name = $0
+        sub(/ \[[^]]*\]$/, "", name)
+        sub(/.*:/, "", name)
+        printf "%s: %s ran the C library'"'"'s %s, which the processor chose\n", program, what, name > "/dev/stderr"
+        failed = 1
+        exit 1
+      }
       /^ *[0-9,]+ [^ ]/ && substr($0, length($0) - length(object) + 1) == object {
         count = $1
         gsub(/,/, "", count)
@@ -155,7 +183,7 @@ count() {
         if (sub(/^counted/, "", name)) name = tolower(substr(name, 1, 1)) substr(name, 2)
         print name, count
       }
-      END { if (!sum) { printf "%s: %s counted nothing\n", program, what > "/dev/stderr"; exit 1 } }
+      END { if (!failed && !sum) { printf "%s: %s counted nothing\n", program, what > "/dev/stderr"; exit 1 } }
     ' >"$work/$index/$operation"
   [[ -z $keep ]] || cp "$out" "$keep/$operation.$index.callgrind"
 }

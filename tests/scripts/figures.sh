@@ -14,14 +14,14 @@ check=$tree/scripts/check-figures.sh
 
 # valgrind notes what it ran in its output file, the program's path as it finds it from where it runs; callgrind_annotate prints,
 # for it, the build's listing of that operation with the program's own path as its object, and nm the build's functions. The
-# program runs in an empty environment, so valgrind notes beside itself the operations that it ran, and where, as what and with how
-# many variables of the environment (besides those that its shell sets) it ran each.
+# program runs in an environment of the C library's settings alone, so valgrind notes beside itself the operations that it ran,
+# and where, as what and with which variables of the environment (besides those that its shell sets) it ran each.
 cat >"$work/bin/valgrind" <<'STUB'
 #!/usr/bin/env bash
 for argument; do [[ $argument != --callgrind-out-file=* ]] || out=${argument#*=}; done
 echo "$(readlink -f "${*: -2:1}") ${*: -1}" >"$out"
 echo "${*: -1}" >>"$(dirname "$0")/../ran"
-echo "$PWD ${*: -2:1} $(env | grep -cv '^\(PWD\|SHLVL\|_\)=')" >>"$(dirname "$0")/../how"
+echo "$PWD ${*: -2:1} $(env | grep -v '^\(PWD\|SHLVL\|_\)=' | cut -d= -f1 | sort | tr '\n' ' ')" >>"$(dirname "$0")/../how"
 STUB
 cat >"$work/bin/callgrind_annotate" <<'STUB'
 #!/usr/bin/env bash
@@ -100,16 +100,22 @@ runs "two builds" 0 "$(printf '%-9s  %-8s  %-*s  %-*s  %s\n' operation function 
 runs "a chat's 10 frames, and an operation of a number" 0 "operation      function  $work/one
 chat-zoom/10   gamma     36065814.1
 list-taps-100  alpha     2277364" "$count" "$work/one" -- chat-zoom list-taps-100
-[[ $(sort -u "$work/how") == "$work/one ./layout-instructions 0"$'\n'"$work/two ./layout-instructions 0" ]] ||
-  failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder in an empty environment"
+[[ $(sort -u "$work/how") == "$work/one ./layout-instructions GLIBC_TUNABLES LD_BIND_NOW "$'\n'"$work/two ./layout-instructions GLIBC_TUNABLES LD_BIND_NOW " ]] ||
+  failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder with the C library's settings alone"
 runs "nothing counted" 1 "$count: $work/one/layout-instructions building counted nothing" "$count" "$work/one" -- building
+# A string function of the C library's that the processor chose refuses the count.
+build "$work/avx" alpha
+listing "$work/avx" two "6,002 91.00% bench::counted::alpha()" "50 0.80% __strlen_avx2 [/usr/lib/x86_64-linux-gnu/libc.so.6]"
+runs "a variant for the processor" 1 "$count: $work/avx/layout-instructions two ran the C library's __strlen_avx2, which the processor chose" \
+  "$count" "$work/avx" -- two
 
 # Each bad argument, in one line that names the script.
 for case in "--jobs|--jobs needs a value" "--jobs 0|--jobs takes a number of runs from 1, not '0'" \
   "--jobs x|--jobs takes a number of runs from 1, not 'x'" "--keep|--keep needs a value" "--toggle|--toggle needs a value" \
   "--bogus|unknown option --bogus" "$work/one --|-- is followed by no operation" \
   "$work/none -- two|$work/none/layout-instructions is not there: build it with cmake --build --preset release" \
-  "$work/one -- list-taps-x|$work/one/layout-instructions takes no operation 'list-taps-x' (it takes building|list-taps-ROWS|chat-zoom|two|arrivals)"; do
+  "$work/one -- list-taps-x|$work/one/layout-instructions takes no operation 'list-taps-x' (it takes building|list-taps-ROWS|chat-zoom|two|arrivals)" \
+  "$work/one -- list-taps-|$work/one/layout-instructions takes no operation 'list-taps-' (it takes building|list-taps-ROWS|chat-zoom|two|arrivals)"; do
   IFS='|' read -r arguments said <<<"$case"
   read -ra arguments <<<"$arguments"
   runs "count-instructions.sh ${arguments[*]}" 2 "$count: $said; --help tells more" "$count" "${arguments[@]}"

@@ -73,5 +73,27 @@ bench::counted::*|$work/lambda|bench::counted::operation(int)::
 bench::uncounted::*|$build|matches no function
 CASES
 
-((!failed)) && echo "The bench's work alone is counted, and names that match more are refused"
+# Every operation that the docs give a figure of is one that the program takes: the script checks each before it looks at the
+# functions, which this name matches none of.
+"$script" --toggle 'bench::uncounted::*' "$build" >/dev/null 2>"$work/said" && fail "a name that matches no function was counted"
+grep -qF 'matches no function' "$work/said" || fail "the operations of the docs were refused: $(cat "$work/said")"
+
+# A number in an operation's name that is not a whole number in its range, or a list too short for its operation, refused in one
+# line, before anything is counted.
+while IFS='|' read -r refused said; do
+  status=0
+  "$build/layout-instructions" "$refused" >/dev/null 2>"$work/said" || status=$?
+  [[ $status == 1 && $(<"$work/said") == "layout-instructions: $refused: $said" ]] ||
+    fail "$refused: exit $status, said: $(cat "$work/said")"
+done <<'CASES'
+list-taps-0|it ends in a whole number from 1 to 1000000
+list-taps-|it ends in a whole number from 1 to 1000000
+list-taps-1000001|it ends in a whole number from 1 to 1000000
+list-removal-after-a-change--5|it ends in a whole number from 1 to 1000000
+list-removal-after-a-change-5x|it ends in a whole number from 1 to 1000000
+list-removal-after-a-change-1|the list has 2 rows or more
+far-list-frames-0|it ends in a whole number from 1 to 100
+CASES
+
+((!failed)) && echo "The bench's work alone is counted, names that match more are refused, and so are numbers out of range"
 exit "$failed"
