@@ -76,6 +76,8 @@ functions() { nm -C --defined-only "$1" | sed -nE 's/^[0-9a-f]* [TtWwi] //p'; }
 for build in "${builds[@]}"; do
   program=$build/layout-instructions
   [[ -x $program ]] || bad "$program is not there: build it with cmake --build --preset release"
+  [[ -r $build/counted-fonts.conf ]] ||
+    bad "$build/counted-fonts.conf is not there, the fonts that it is counted with: build it with cmake --build --preset release"
   # The operations that it takes, as it lists them when it is given none, parted by "|", to the end of its first line: a word in
   # capitals stands for a number.
   taken=$("$program" 2>&1 >/dev/null | awk 'NR == 1 { print $NF }') || true
@@ -142,19 +144,31 @@ done
 # without its namespace and parameters, and without the word that its name began with before: `counted`.
 #
 # The program runs from its own folder, named "./layout-instructions", in an environment that holds nothing but the C library's
-# settings above and LD_BIND_NOW: what the system puts on its stack, the program's name and the environment, is then as long in
-# every build folder and for every user. Every symbol of every library is bound as the program starts, where a function's first
-# call would otherwise look its name up among the libraries loaded, which go with the system, within the operation that made it.
+# settings above, LD_BIND_NOW and the fonts' settings: what the system puts on its stack, the program's name and the environment,
+# is then as long in every build folder and for every user. Every symbol of every library is bound as the program starts, where a
+# function's first call would otherwise look its name up among the libraries loaded, which go with the system, within the
+# operation that made it. The font library reads counted-fonts.conf beside the program in place of the system's settings and the
+# user's, which finds the one face that the project installs, whatever other faces the machine has: a face of the family that
+# the layouts name, or another Chinese face that the system prefers, would lay out every text otherwise. It is named from the art
+# folder, the program's working folder once it reads the art and before it starts the fonts, by a path as long in every build
+# folder: an absolute one, kept in the font library's heap, moved the taps by 271 instructions between two folders.
 count() {
   local program=$1 operation=$2 index=$3
   local out=$work/$index/$operation.callgrind object
-  (cd "$(dirname "$program")" && exec env -i GLIBC_TUNABLES="$tunables" LD_BIND_NOW=1 "$valgrind" --tool=callgrind \
-    --collect-atstart=no --toggle-collect="$toggle" --callgrind-out-file="$out" "./$(basename "$program")" "$operation") \
+  (cd "$(dirname "$program")" && exec env -i GLIBC_TUNABLES="$tunables" LD_BIND_NOW=1 FONTCONFIG_PATH=.. \
+    FONTCONFIG_FILE=counted-fonts.conf "$valgrind" --tool=callgrind --collect-atstart=no --toggle-collect="$toggle" \
+    --callgrind-out-file="$out" "./$(basename "$program")" "$operation") \
     >/dev/null 2>"$work/$index/$operation.log" || {
     echo "$0: $program $operation failed under callgrind:" >&2
     cat "$work/$index/$operation.log" >&2
     return 1
   }
+  # Where it did not find them, the font library took the system's settings and said so.
+  if grep -q '^Fontconfig error' "$work/$index/$operation.log"; then
+    echo "$0: $program $operation started the fonts without counted-fonts.conf, and so with this machine's:" >&2
+    grep '^Fontconfig error' "$work/$index/$operation.log" | head -n 3 >&2
+    return 1
+  fi
   object=$(readlink -f "$program")
   # A function's line: its count, its share of the run (padded to its width, as "( 9.20%)", which the file's name is read past),
   # its file and name, and its object in brackets. A variant of the C library's for a processor's features that ran refuses the

@@ -18,12 +18,27 @@ trap 'rm -rf "$work"' EXIT
 # The program and its art, where every path is longer.
 far=$work/a-build-folder-whose-name-is-far-longer-than-any-other-so-that-each-path-of-the-art-and-the-stack-would-move
 mkdir "$far"
-cp "$build/layout-instructions" "$far/"
+cp "$build/layout-instructions" "$build/counted-fonts.conf" "$far/"
 ln -s "$build/art" "$far/art"
 
 # Another processor, as the C library sees it: valgrind, found first, runs the program with features of the processor taken away
-# and others preferred, before whatever the script sets, and with the heap mapping blocks of its own from another size.
-mkdir "$work/other"
+# and others preferred, before whatever the script sets, and with the heap mapping blocks of its own from another size. And other
+# fonts, as a user may have: a face of the family that the layouts name, which the font library would take for every text.
+mkdir -p "$work/other/home/.config/fontconfig" "$work/other/faces"
+face=$(find /usr/share/fonts -name '*.ttf' ! -path '*/wqy/*' -print -quit)
+[[ -n $face ]] || { echo "FAILED: no face but the Chinese one in /usr/share/fonts, to give another machine's fonts" >&2; exit 1; }
+ln -s "$face" "$work/other/faces/other.ttf"
+cat >"$work/other/home/.config/fontconfig/fonts.conf" <<FONTS
+<?xml version="1.0"?>
+<fontconfig>
+  <dir>$work/other/faces</dir>
+  <cachedir>$work/other/cache</cachedir>
+  <match target="scan">
+    <test name="file"><string>$work/other/faces/other.ttf</string></test>
+    <edit name="family" mode="prepend"><string>微软雅黑</string></edit>
+  </match>
+</fontconfig>
+FONTS
 cat >"$work/other/valgrind" <<STUB
 #!/usr/bin/env bash
 other=-AVX2,-AVX,-ERMS,-BMI2,-SSE4_2,-SSSE3,-Fast_Unaligned_Load,-Fast_Unaligned_Copy,Slow_BSF,Prefer_ERMS
@@ -33,7 +48,7 @@ if [[ \$tunables == *glibc.cpu.hwcaps=* ]]; then
 else
   tunables=glibc.cpu.hwcaps=\$other\${tunables:+:\$tunables}
 fi
-GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4194304:\$tunables exec $(command -v valgrind) "\$@"
+HOME=$work/other/home GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4194304:\$tunables exec $(command -v valgrind) "\$@"
 STUB
 chmod +x "$work/other/valgrind"
 
