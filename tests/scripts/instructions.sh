@@ -54,6 +54,7 @@ int main(int argc, char**) {
 }
 SOURCE
 "$compiler" -std=c++20 -O0 -o "$work/lambda/layout-instructions" "$work/lambda.cpp"
+cp "$build/counted-fonts.conf" "$work/lambda/"
 "$script" --toggle '(anonymous namespace)::counted*' "$work/lambda" -- "$operation" >"$work/printed" ||
   fail "the count of a function of an unnamed namespace"
 grep -qE '^list-removal-after-a-change-100 +operation +[0-9]+$' "$work/printed" ||
