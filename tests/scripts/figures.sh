@@ -46,6 +46,7 @@ build() {
   printf '#!/usr/bin/env bash\n((%s)) || { echo "layout-instructions: one operation is named; the operations are building|list-taps-ROWS|chat-zoom|two|arrivals" >&2; exit 1; }\n' '$#' \
     >"$folder/layout-instructions"
   chmod +x "$folder/layout-instructions"
+  touch "$folder/counted-fonts.conf"
   printf 'bench::counted::%s()\n' "$@" >"$folder/functions"
   echo 'CMAKE_BUILD_TYPE:STRING=Release' >"$folder/CMakeCache.txt"
   echo 'set(CMAKE_CXX_COMPILER_ID "GNU")' >"$folder/CMakeFiles/3.25.1/CMakeCXXCompiler.cmake"
@@ -88,6 +89,8 @@ runs() {
 # alone; an operation of 10 frames, shown for one; and one in which nothing counted ran.
 build "$work/one" alpha beta gamma
 build "$work/two" alpha beta gamma
+build "$work/nofonts" alpha
+rm "$work/nofonts/counted-fonts.conf"
 for folder in one two; do listing "$work/$folder" building "1,000 100.0% main" "12,345 1.00% bench::counted::ghost() [/lib/libother.so]" \
   "77 0.01% engine::Node::paint()"; done
 listing "$work/one" two "6,002 91.00% bench::counted::alpha()" "607 9.20% bench::counted::beta()" "5 0.08% bench::counted::gamma()"
@@ -100,8 +103,9 @@ runs "two builds" 0 "$(printf '%-9s  %-8s  %-*s  %-*s  %s\n' operation function 
 runs "a chat's 10 frames, and an operation of a number" 0 "operation      function  $work/one
 chat-zoom/10   gamma     36065814.1
 list-taps-100  alpha     2277364" "$count" "$work/one" -- chat-zoom list-taps-100
-[[ $(sort -u "$work/how") == "$work/one ./layout-instructions GLIBC_TUNABLES LD_BIND_NOW "$'\n'"$work/two ./layout-instructions GLIBC_TUNABLES LD_BIND_NOW " ]] ||
-  failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder with the C library's settings alone"
+settings="FONTCONFIG_FILE FONTCONFIG_PATH GLIBC_TUNABLES LD_BIND_NOW "
+[[ $(sort -u "$work/how") == "$work/one ./layout-instructions $settings"$'\n'"$work/two ./layout-instructions $settings" ]] ||
+  failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder with the C library's and the fonts' settings alone"
 runs "nothing counted" 1 "$count: $work/one/layout-instructions building counted nothing" "$count" "$work/one" -- building
 # A string function of the C library's that the processor chose refuses the count.
 build "$work/avx" alpha
@@ -114,6 +118,7 @@ for case in "--jobs|--jobs needs a value" "--jobs 0|--jobs takes a number of run
   "--jobs x|--jobs takes a number of runs from 1, not 'x'" "--keep|--keep needs a value" "--toggle|--toggle needs a value" \
   "--bogus|unknown option --bogus" "$work/one --|-- is followed by no operation" \
   "$work/none -- two|$work/none/layout-instructions is not there: build it with cmake --build --preset release" \
+  "$work/nofonts -- two|$work/nofonts/counted-fonts.conf is not there, the fonts that it is counted with: build it with cmake --build --preset release" \
   "$work/one -- list-taps-x|$work/one/layout-instructions takes no operation 'list-taps-x' (it takes building|list-taps-ROWS|chat-zoom|two|arrivals)" \
   "$work/one -- list-taps-|$work/one/layout-instructions takes no operation 'list-taps-' (it takes building|list-taps-ROWS|chat-zoom|two|arrivals)"; do
   IFS='|' read -r arguments said <<<"$case"
