@@ -73,13 +73,13 @@ std::string messageOf(const std::function<void()>& write) {
 }
 
 /// What `run` returns, run in a process of its own that this one waits for: "" where it returns nothing; how the process ended where
-/// it did not return, as one that waits for a minute is ended.
+/// it did not return, as one that waits for half a minute is ended.
 std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
   int said[2];
   if (::pipe2(said, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
   const pid_t child = ::fork();
   if (child == 0) {
-    ::alarm(60);
+    ::alarm(30);
     ::close(said[0]);
     std::string line;
     try {
@@ -366,6 +366,29 @@ TEST(WholeFile, ALinkThatLeadsNowhereIsRefusedAndKept) {
     EXPECT_EQ(namesIn(folder.path()), names);
     for (const auto& [from, to] : each.links) EXPECT_EQ(fs::read_symlink(folder.path() / from), to);
     EXPECT_EQ(folder.read("plain"), "plain");
+  }
+}
+
+// A name in a folder of the process's descriptors that names none that is open, as the system writes their numbers, leads nowhere
+// and is refused with the system's words, whatever descriptor a number read otherwise would be.
+TEST(WholeFile, ANameOfNoOpenDescriptorIsRefused) {
+  const int closed = ::fcntl(0, F_DUPFD_CLOEXEC, 900);
+  ASSERT_GE(closed, 0);
+  ::close(closed);
+  const std::string none = std::strerror(ENOENT);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/fd/" + std::to_string(closed), none},
+      {"/proc/self/fd/" + std::to_string(closed), none},
+      {"/dev/fd/01", none},
+      {"/dev/fd/1x", none},
+      {"/dev/fd/+1", none},
+      {"/dev/fd/-0", none},
+      // Past the file that standard output holds, as no folder.
+      {"/dev/fd/1/", std::strerror(ENOTDIR)},
+  };
+  for (const auto& [name, cause] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(name, "new"); }), "cannot write " + sdl::quote(name) + ": " + cause);
   }
 }
 
@@ -850,9 +873,11 @@ TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
 /// What a name leads to, as a process that writes it holds it: a descriptor of its own, or a name in the folder.
 enum class Target {
   pipe,
+  pipeLeft,
   pipesReader,
   namedPipe,
   socket,
+  socketLeft,
   boundSocket,
   terminal,
   null,
@@ -864,9 +889,9 @@ enum class Target {
   anonymous
 };
 
-/// How the descriptor given a file or a terminal is open: to write from its start, to append, to read and write from its end, or to
-/// read alone.
-enum class Opened { written, appended, atItsEnd, readOnly };
+/// How the descriptor given a file or a terminal is open: to write from its start, to append, to read and write from its end, to
+/// read alone, or as a place alone, to be neither read nor written.
+enum class Opened { written, appended, atItsEnd, readOnly, placeOnly };
 
 /// What a file given as a descriptor holds before.
 const std::string heldBefore = "old content\n";
@@ -886,12 +911,25 @@ struct MadeTarget {
     const int flags = opened == Opened::written    ? O_WRONLY
                       : opened == Opened::appended ? O_WRONLY | O_APPEND
                       : opened == Opened::atItsEnd ? O_RDWR
-                                                   : O_RDONLY;
+                      : opened == Opened::readOnly ? O_RDONLY
+                                                   : O_PATH;
     switch (target) {
+      case Target::pipeLeft:
+      case Target::socketLeft:
+        if (target == Target::pipeLeft) {
+          ::pipe2(two, O_CLOEXEC);
+        } else {
+          ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, two);
+        }
+        // The reader has gone before the write.
+        ::close(two[0]);
+        given = two[1];
+        return;
       case Target::pipe:
       case Target::pipesReader:
         ::pipe2(two, O_CLOEXEC);
-        read = target == Target::pipe ? two[0] : -1;
+        // Where the reading end is given, it is read here too, so that nothing waits for a reader.
+        read = target == Target::pipe ? two[0] : ::fcntl(two[0], F_DUPFD_CLOEXEC, 0);
         given = target == Target::pipe ? two[1] : two[0];
         other = target == Target::pipe ? -1 : two[1];
         return;
@@ -1044,12 +1082,15 @@ TEST(WholeFile, ANameOfTheProcesssOwnDescriptorIsWrittenThroughItWhereItStands) 
       {Target::file, Opened::appended, "a file open to append", ""},
       {Target::file, Opened::atItsEnd, "a file open to read and write, at its end", ""},
       {Target::file, Opened::readOnly, "a file open to read", notForWriting},
+      {Target::file, Opened::placeOnly, "a file open as a place alone", notForWriting},
       {Target::removedFile, Opened::appended, "a removed file open to append", ""},
       {Target::namelessFile, Opened::atItsEnd, "a file made with no name, at its end", ""},
       {Target::pipe, Opened::written, "a pipe", ""},
       {Target::pipesReader, Opened::readOnly, "the reading end of a pipe", notForWriting},
+      {Target::pipeLeft, Opened::written, "a pipe whose reader has left", std::strerror(EPIPE)},
       {Target::namedPipe, Opened::written, "a named pipe", ""},
       {Target::socket, Opened::written, "a socket", ""},
+      {Target::socketLeft, Opened::written, "a socket whose reader has left", std::strerror(EPIPE)},
       {Target::terminal, Opened::written, "a terminal", ""},
       {Target::terminal, Opened::readOnly, "a terminal open to read", notForWriting},
       {Target::null, Opened::written, "/dev/null", ""},
@@ -1101,12 +1142,19 @@ TEST(WholeFile, ANameOfTheProcesssOwnDescriptorIsWrittenThroughItWhereItStands) 
           });
           path.replace(at, 3, std::to_string(started.get_future().get()));
         }
-        (void)!::write(name.descriptor, first.data(), first.size());
+        // Where the reader has left, SIGPIPE as by default ends the process at any write but the one tried.
+        const bool readerLeft = target.target == Target::pipeLeft || target.target == Target::socketLeft;
+        std::signal(SIGPIPE, SIG_DFL);
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+        if (!readerLeft) (void)!::write(name.descriptor, first.data(), first.size());
         std::string line = messageOf([&] { sdl::writeWholeFile(path, bytes); });
         // Named as the case names it.
         if (const auto at = line.find(path); at != line.npos) line.replace(at, path.size(), file.string());
         line += '|' + std::to_string(::lseek(name.descriptor, 0, SEEK_CUR));
-        (void)!::write(name.descriptor, last.data(), last.size());
+        if (!readerLeft) (void)!::write(name.descriptor, last.data(), last.size());
         if (other.joinable()) {
           written.set_value();
           other.join();

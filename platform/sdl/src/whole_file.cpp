@@ -200,7 +200,7 @@ bool listsOwnDescriptors(const fs::path& folder) {
   const auto ofThisProcess = [](const std::string& name) {
     const int task = numberNamed(name);
     std::error_code error;
-    return task == ::getpid() || (task > 0 && fs::exists("/proc/self/task/" + name, error));
+    return task > 0 && fs::exists("/proc/self/task/" + name, error);
   };
   if (!ofThisProcess(parts[1]) || (ofAThread && !ofThisProcess(parts[3]))) return false;
   // A thread may have let go of the table that it shared; where the system does not compare them, every thread shares it.
