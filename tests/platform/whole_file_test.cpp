@@ -383,6 +383,8 @@ TEST(WholeFile, ANameOfNoOpenDescriptorIsRefused) {
       {"/dev/fd/1x", none},
       {"/dev/fd/+1", none},
       {"/dev/fd/-0", none},
+      // What the system says of a descriptor, in a folder of the process's own beside its descriptors.
+      {"/proc/self/fdinfo/1", none},
       // Past the file that standard output holds, as no folder.
       {"/dev/fd/1/", std::strerror(ENOTDIR)},
   };

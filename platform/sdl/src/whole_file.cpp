@@ -231,8 +231,8 @@ void writeThrough(const fs::path& file, int own, std::string_view bytes) {
   if ((target.st_mode & S_IFMT) == 0) cannotWrite(file, holdsNoFile);
   const int flags = ::fcntl(own, F_GETFL);
   if (flags < 0) cannotWrite(file, lastError());
-  if ((flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY)
-    cannotWrite(file, "it leads to a descriptor of the process's own that is not open for writing");
+  // A descriptor open as a place alone is open to read, as the system says of it.
+  if ((flags & O_ACCMODE) == O_RDONLY) cannotWrite(file, "it leads to a descriptor of the process's own that is not open for writing");
   // Taken again, so that the process's own is left open as it was.
   const int descriptor = ::fcntl(own, F_DUPFD_CLOEXEC, 0);
   if (descriptor < 0) cannotWrite(file, lastError());
