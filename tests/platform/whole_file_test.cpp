@@ -388,9 +388,9 @@ TEST(WholeFile, ANameOfNoOpenDescriptorIsRefused) {
       // Past the file that standard output holds, as no folder.
       {"/dev/fd/1/", std::strerror(ENOTDIR)},
   };
-  for (const auto& [name, cause] : cases) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(name, "new"); }), "cannot write " + sdl::quote(name) + ": " + cause);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.first);
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(each.first, "new"); }), "cannot write " + sdl::quote(each.first) + ": " + each.second);
   }
 }
 
