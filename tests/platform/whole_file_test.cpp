@@ -1031,6 +1031,18 @@ std::string readUntilGone(int descriptor, const std::atomic<bool>& gone) {
   return read;
 }
 
+/// A thread that reads what arrives at the descriptor into `read` until the writer has gone, once it has begun: a process made from
+/// this one while a thread begins may inherit what the thread's start holds, and wait for it ever after.
+std::thread readingUntilGone(int descriptor, std::string& read, const std::atomic<bool>& gone) {
+  std::atomic<bool> begun = false;
+  std::thread reader([&read, &gone, &begun, descriptor] {
+    begun = true;
+    read = readUntilGone(descriptor, gone);
+  });
+  while (!begun) std::this_thread::yield();
+  return reader;
+}
+
 /// What the file that the descriptor holds holds, whatever its offset.
 std::string heldBy(int descriptor) {
   std::string held;
@@ -1128,7 +1140,7 @@ TEST(WholeFile, ANameOfTheProcesssOwnDescriptorIsWrittenThroughItWhereItStands) 
       std::atomic<bool> gone = false;
       std::string read;
       std::thread reader;
-      if (made.read >= 0 && !made.listens) reader = std::thread([&] { read = readUntilGone(made.read, gone); });
+      if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
       // The write's line, then where the descriptor stands after it.
       const std::string said = inAProcessOfItsOwn([&] {
         if (::dup2(made.given, name.descriptor) < 0) return std::string("no descriptor: ") + std::strerror(errno);
@@ -1246,7 +1258,7 @@ TEST(WholeFile, AnyOtherNameIsWrittenAsWhatItLeadsTo) {
       std::atomic<bool> gone = false;
       std::string read;
       std::thread reader;
-      if (made.read >= 0 && !made.listens) reader = std::thread([&] { read = readUntilGone(made.read, gone); });
+      if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
       const std::string message = inAProcessOfItsOwn([&] {
         // So that the one named is none of its own.
         ::close(made.given);
