@@ -73,8 +73,9 @@ std::string messageOf(const std::function<void()>& write) {
 }
 
 /// What `run` returns, run in a process of its own that this one waits for: "" where it returns nothing; how the process ended where
-/// it did not return, as one that waits for half a minute is ended.
-std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
+/// it did not return, as one that waits for half a minute is ended. `meanwhile` runs in this process once the other is made, so that
+/// a thread that it starts is none of those that the other is made with, whose start it could inherit half done.
+std::string inAProcessOfItsOwn(const std::function<std::string()>& run, const std::function<void()>& meanwhile = {}) {
   int said[2];
   if (::pipe2(said, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
   const pid_t child = ::fork();
@@ -95,6 +96,7 @@ std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
     ::_exit(0);
   }
   ::close(said[1]);
+  if (meanwhile) meanwhile();
   std::string line;
   char block[256];
   for (ssize_t taken; (taken = ::read(said[0], block, sizeof block)) > 0;) line.append(block, static_cast<std::size_t>(taken));
@@ -1031,8 +1033,7 @@ std::string readUntilGone(int descriptor, const std::atomic<bool>& gone) {
   return read;
 }
 
-/// A thread that reads what arrives at the descriptor into `read` until the writer has gone, once it has begun: a process made from
-/// this one while a thread begins may inherit what the thread's start holds, and wait for it ever after.
+/// A thread that reads what arrives at the descriptor into `read` until the writer has gone, returned once it has begun.
 std::thread readingUntilGone(int descriptor, std::string& read, const std::atomic<bool>& gone) {
   std::atomic<bool> begun = false;
   std::thread reader([&read, &gone, &begun, descriptor] {
@@ -1140,41 +1141,45 @@ TEST(WholeFile, ANameOfTheProcesssOwnDescriptorIsWrittenThroughItWhereItStands) 
       std::atomic<bool> gone = false;
       std::string read;
       std::thread reader;
-      if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
+      const auto reading = [&] {
+        if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
+      };
       // The write's line, then where the descriptor stands after it.
-      const std::string said = inAProcessOfItsOwn([&] {
-        if (::dup2(made.given, name.descriptor) < 0) return std::string("no descriptor: ") + std::strerror(errno);
-        std::string path = file.string();
-        if (const auto at = path.find("PID"); at != path.npos) path.replace(at, 3, std::to_string(::getpid()));
-        std::promise<void> written;
-        std::thread other;
-        if (const auto at = path.find("TID"); at != path.npos) {
-          std::promise<pid_t> started;
-          other = std::thread([&] {
-            started.set_value(::gettid());
-            written.get_future().wait();
-          });
-          path.replace(at, 3, std::to_string(started.get_future().get()));
-        }
-        // Where the reader has left, SIGPIPE as by default ends the process at any write but the one tried.
-        const bool readerLeft = target.target == Target::pipeLeft || target.target == Target::socketLeft;
-        std::signal(SIGPIPE, SIG_DFL);
-        sigset_t pipeSignal;
-        sigemptyset(&pipeSignal);
-        sigaddset(&pipeSignal, SIGPIPE);
-        ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
-        if (!readerLeft) (void)!::write(name.descriptor, first.data(), first.size());
-        std::string line = messageOf([&] { sdl::writeWholeFile(path, bytes); });
-        // Named as the case names it.
-        if (const auto at = line.find(path); at != line.npos) line.replace(at, path.size(), file.string());
-        line += '|' + std::to_string(::lseek(name.descriptor, 0, SEEK_CUR));
-        if (!readerLeft) (void)!::write(name.descriptor, last.data(), last.size());
-        if (other.joinable()) {
-          written.set_value();
-          other.join();
-        }
-        return line;
-      });
+      const std::string said = inAProcessOfItsOwn(
+          [&] {
+            if (::dup2(made.given, name.descriptor) < 0) return std::string("no descriptor: ") + std::strerror(errno);
+            std::string path = file.string();
+            if (const auto at = path.find("PID"); at != path.npos) path.replace(at, 3, std::to_string(::getpid()));
+            std::promise<void> written;
+            std::thread other;
+            if (const auto at = path.find("TID"); at != path.npos) {
+              std::promise<pid_t> started;
+              other = std::thread([&] {
+                started.set_value(::gettid());
+                written.get_future().wait();
+              });
+              path.replace(at, 3, std::to_string(started.get_future().get()));
+            }
+            // Where the reader has left, SIGPIPE as by default ends the process at any write but the one tried.
+            const bool readerLeft = target.target == Target::pipeLeft || target.target == Target::socketLeft;
+            std::signal(SIGPIPE, SIG_DFL);
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+            if (!readerLeft) (void)!::write(name.descriptor, first.data(), first.size());
+            std::string line = messageOf([&] { sdl::writeWholeFile(path, bytes); });
+            // Named as the case names it.
+            if (const auto at = line.find(path); at != line.npos) line.replace(at, path.size(), file.string());
+            line += '|' + std::to_string(::lseek(name.descriptor, 0, SEEK_CUR));
+            if (!readerLeft) (void)!::write(name.descriptor, last.data(), last.size());
+            if (other.joinable()) {
+              written.set_value();
+              other.join();
+            }
+            return line;
+          },
+          reading);
       gone = true;
       if (reader.joinable()) reader.join();
       const std::string message = said.substr(0, said.rfind('|'));
@@ -1258,12 +1263,16 @@ TEST(WholeFile, AnyOtherNameIsWrittenAsWhatItLeadsTo) {
       std::atomic<bool> gone = false;
       std::string read;
       std::thread reader;
-      if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
-      const std::string message = inAProcessOfItsOwn([&] {
-        // So that the one named is none of its own.
-        ::close(made.given);
-        return messageOf([&] { sdl::writeWholeFile(file, bytes); });
-      });
+      const auto reading = [&] {
+        if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
+      };
+      const std::string message = inAProcessOfItsOwn(
+          [&] {
+            // So that the one named is none of its own.
+            ::close(made.given);
+            return messageOf([&] { sdl::writeWholeFile(file, bytes); });
+          },
+          reading);
       gone = true;
       if (reader.joinable()) reader.join();
       EXPECT_EQ(message, target.cause.empty() ? "" : "cannot write " + sdl::quote(file.string()) + ": " + target.cause);
