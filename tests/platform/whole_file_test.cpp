@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -25,6 +27,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -70,12 +73,14 @@ std::string messageOf(const std::function<void()>& write) {
 }
 
 /// What `run` returns, run in a process of its own that this one waits for: "" where it returns nothing; how the process ended where
-/// it did not return.
-std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
+/// it did not return, as one that waits for half a minute is ended. `meanwhile` runs in this process once the other is made, so that
+/// a thread that it starts is none of those that the other is made with, whose start it could inherit half done.
+std::string inAProcessOfItsOwn(const std::function<std::string()>& run, const std::function<void()>& meanwhile = {}) {
   int said[2];
   if (::pipe2(said, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
   const pid_t child = ::fork();
   if (child == 0) {
+    ::alarm(30);
     ::close(said[0]);
     std::string line;
     try {
@@ -91,6 +96,7 @@ std::string inAProcessOfItsOwn(const std::function<std::string()>& run) {
     ::_exit(0);
   }
   ::close(said[1]);
+  if (meanwhile) meanwhile();
   std::string line;
   char block[256];
   for (ssize_t taken; (taken = ::read(said[0], block, sizeof block)) > 0;) line.append(block, static_cast<std::size_t>(taken));
@@ -362,6 +368,31 @@ TEST(WholeFile, ALinkThatLeadsNowhereIsRefusedAndKept) {
     EXPECT_EQ(namesIn(folder.path()), names);
     for (const auto& [from, to] : each.links) EXPECT_EQ(fs::read_symlink(folder.path() / from), to);
     EXPECT_EQ(folder.read("plain"), "plain");
+  }
+}
+
+// A name in a folder of the process's descriptors that names none that is open, as the system writes their numbers, leads nowhere
+// and is refused with the system's words, whatever descriptor a number read otherwise would be.
+TEST(WholeFile, ANameOfNoOpenDescriptorIsRefused) {
+  const int closed = ::fcntl(0, F_DUPFD_CLOEXEC, 900);
+  ASSERT_GE(closed, 0);
+  ::close(closed);
+  const std::string none = std::strerror(ENOENT);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/fd/" + std::to_string(closed), none},
+      {"/proc/self/fd/" + std::to_string(closed), none},
+      {"/dev/fd/01", none},
+      {"/dev/fd/1x", none},
+      {"/dev/fd/+1", none},
+      {"/dev/fd/-0", none},
+      // What the system says of a descriptor, in a folder of the process's own beside its descriptors.
+      {"/proc/self/fdinfo/1", none},
+      // Past the file that standard output holds, as no folder.
+      {"/dev/fd/1/", std::strerror(ENOTDIR)},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.first);
+    EXPECT_EQ(messageOf([&] { sdl::writeWholeFile(each.first, "new"); }), "cannot write " + sdl::quote(each.first) + ": " + each.second);
   }
 }
 
@@ -668,33 +699,75 @@ struct SignalState {
 };
 
 enum class PipeSignal { byDefault, ignored, handled };
-enum class Waiting { none, forTheThread, forTheProcess, forBoth };
+/// The SIGPIPEs that wait before the write: queued for the thread with a value, sent to the thread alone as pthread_kill sends it,
+/// and sent to the process, by kill or queued with a value.
+enum class Waiting { none, queuedForTheThread, sentToTheThread, forTheProcess, queuedForTheProcess, forBoth };
+
+/// What a SIGPIPE handler heard, in order: each signal's si_code and value.
+struct Heard {
+  static constexpr int most = 8;
+  std::atomic<int> count = 0;
+  std::array<std::pair<int, int>, most> signals{};
+
+  static Heard& now() {
+    static Heard heard;
+    return heard;
+  }
+  static void handler(int, siginfo_t* info, void*) {
+    Heard& heard = now();
+    const int at = heard.count.fetch_add(1);
+    if (at < most) heard.signals[static_cast<std::size_t>(at)] = {info->si_code, info->si_code == SI_QUEUE ? info->si_value.sival_int : 0};
+  }
+  std::string text() const {
+    std::string said = std::to_string(count) + " heard:";
+    for (int at = 0; at < std::min<int>(count, most); ++at)
+      said += " (code " + std::to_string(signals[static_cast<std::size_t>(at)].first) + ", value " +
+              std::to_string(signals[static_cast<std::size_t>(at)].second) + ")";
+    return said;
+  }
+};
+
+/// The SIGPIPEs that `waiting` says, sent to this thread and to the process as this process sends them.
+void sendWaiting(Waiting waiting) {
+  // What the SIGPIPEs queued carry, as only this process sends them.
+  constexpr int toTheThread = 1234;
+  constexpr int toTheProcess = 5678;
+  if (waiting == Waiting::queuedForTheThread) ::pthread_sigqueue(::pthread_self(), SIGPIPE, {toTheThread});
+  if (waiting == Waiting::sentToTheThread || waiting == Waiting::forBoth) ::pthread_kill(::pthread_self(), SIGPIPE);
+  if (waiting == Waiting::forTheProcess || waiting == Waiting::forBoth) ::kill(::getpid(), SIGPIPE);
+  if (waiting == Waiting::queuedForTheProcess) ::sigqueue(::getpid(), SIGPIPE, {toTheProcess});
+}
 
 /// What is wrong, in this process, with a write of 4 MB to the pipe whose reader leaves after `leavesAfter` bytes, or reads them all,
 /// as the program does with SIGPIPE what `disposition` says, the thread holds it back or not, and the SIGPIPEs that `waiting` says
-/// wait before, sent to the thread and to the process: "" where nothing is. The program holds SIGUSR1 back too, one waiting, which
-/// must wait still.
+/// wait before: "" where nothing is. The program holds SIGUSR1 back too, one waiting, which must wait still. Where a handler hears
+/// SIGPIPE and the thread holds it back, what the handler hears once it is let go is what it hears of the same signals, sent as
+/// they were and let go with no write between: each as often, with its code and value, whatever the limit of waiting signals.
 std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, PipeSignal disposition, bool heldBack, Waiting waiting) {
   constexpr std::size_t written = 4 << 20;
-  // What the SIGPIPE sent to the thread carries, as only this process sends it.
-  static constexpr int sentToTheThread = 1234;
-  static std::atomic<int> heard;
-  // Of those, the ones sent to the thread alone, as this process sends them.
-  static std::atomic<int> heardSentToTheThread;
-  heard = 0;
-  heardSentToTheThread = 0;
+  Heard& heard = Heard::now();
   struct sigaction action {};
   if (disposition == PipeSignal::handled) {
-    action.sa_sigaction = [](int, siginfo_t* info, void*) {
-      heard.fetch_add(1);
-      if (info->si_code == SI_QUEUE && info->si_value.sival_int == sentToTheThread) heardSentToTheThread.fetch_add(1);
-    };
+    action.sa_sigaction = Heard::handler;
     action.sa_flags = SA_RESTART | SA_SIGINFO;
   } else {
     action.sa_handler = disposition == PipeSignal::byDefault ? SIG_DFL : SIG_IGN;
   }
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGPIPE, &action, nullptr);
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  // The same signals let go with no write between, as the model.
+  std::vector<std::pair<int, int>> unwritten;
+  if (disposition == PipeSignal::handled && heldBack) {
+    ::pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    heard.count = 0;
+    sendWaiting(waiting);
+    ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+    unwritten.assign(heard.signals.begin(), heard.signals.begin() + std::min<int>(heard.count, Heard::most));
+  }
+  heard.count = 0;
   sigset_t other;
   sigemptyset(&other);
   sigaddset(&other, SIGUSR1);
@@ -702,12 +775,8 @@ std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, Pi
   ::pthread_kill(::pthread_self(), SIGUSR1);
   // Whatever the process that this one was made from held back. The reader's thread, made after, holds back what this one does,
   // so that a signal sent to the process waits.
-  sigset_t pipeSignal;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
   ::pthread_sigmask(heldBack ? SIG_BLOCK : SIG_UNBLOCK, &pipeSignal, nullptr);
-  if (waiting == Waiting::forTheThread || waiting == Waiting::forBoth) ::pthread_sigqueue(::pthread_self(), SIGPIPE, {sentToTheThread});
-  if (waiting == Waiting::forTheProcess || waiting == Waiting::forBoth) ::kill(::getpid(), SIGPIPE);
+  sendWaiting(waiting);
   const SignalState before = SignalState::now();
   std::thread reader([&] {
     const int descriptor = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
@@ -726,21 +795,22 @@ std::string wrongWithAPipeLeft(const fs::path& pipe, std::size_t leavesAfter, Pi
   const std::string expected = leavesAfter < written ? "cannot write " + sdl::quote(pipe.string()) + ": " + std::strerror(EPIPE) : "";
   if (message != expected) wrong += "the write said \"" + message + "\"; ";
   if (after != before) wrong += "the signals were " + before.text() + ", are " + after.text() + "; ";
-  if (heard != 0) wrong += "the handler heard the write; ";
+  if (heard.count != 0) wrong += "the handler heard the write; ";
   if (disposition == PipeSignal::handled && heldBack) {
-    // Let go, each that waited is heard once, and no other.
     ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
-    const int waited = (before.waitingForTheThread ? 1 : 0) + (before.waitingForTheProcess ? 1 : 0);
-    if (heard != waited) wrong += "the handler heard " + std::to_string(heard) + " once let go, not " + std::to_string(waited) + "; ";
-    if (heardSentToTheThread != (before.waitingForTheThread ? 1 : 0)) wrong += "the one sent to the thread was not heard as it was sent; ";
+    const std::vector<std::pair<int, int>> letGo(heard.signals.begin(), heard.signals.begin() + std::min<int>(heard.count, Heard::most));
+    if (letGo != unwritten)
+      wrong += "once let go, the handler heard " + heard.text() + ", and " + std::to_string(unwritten.size()) + " with no write; ";
+    if (unwritten.empty() != (waiting == Waiting::none)) wrong += "the signals sent were not heard with no write; ";
   }
   return wrong;
 }
 
 // A pipe whose reader leaves before the last byte fails the write with the system's words, and ends nothing, whatever the program
 // does with SIGPIPE, and one whose reader reads every byte takes them: what it does, the thread's mask, and the signals waiting for the
-// thread and for the process are as they were, a SIGPIPE that waited before waits still, for whom it waited, and a handler never hears the
-// write's. Each case in a process of its own, which the signal would end.
+// thread and for the process are as they were, a SIGPIPE that waited before waits still, for whom it waited and with what it carries,
+// and a handler never hears the write's. So on the process's first thread or another, and where no signal may wait with what it
+// carries (a limit of 0), as the system then keeps only that one waits. Each case in a process of its own, which the signal would end.
 TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
   if (!waitingFor(SIGPIPE)) GTEST_SKIP() << "The system does not say which signals wait for a thread (/proc cannot be read)";
   const std::pair<PipeSignal, const char*> dispositions[] = {
@@ -752,45 +822,120 @@ TEST(WholeFile, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
   } masks[] = {
       {false, Waiting::none, "not held back"},
       {true, Waiting::none, "held back"},
-      {true, Waiting::forTheThread, "held back, one waiting for the thread"},
+      {true, Waiting::queuedForTheThread, "held back, one queued for the thread"},
+      {true, Waiting::sentToTheThread, "held back, one sent to the thread alone"},
       {true, Waiting::forTheProcess, "held back, one waiting for the process"},
+      {true, Waiting::queuedForTheProcess, "held back, one queued for the process"},
       {true, Waiting::forBoth, "held back, one waiting for the thread and one for the process"},
+  };
+  const struct {
+    bool onAnotherThread;
+    bool noneMayWait;
+    const char* what;
+  } writers[] = {
+      {false, false, "on the first thread"},
+      {true, false, "on another thread"},
+      {false, true, "on the first thread, no signal allowed to wait"},
+      {true, true, "on another thread, no signal allowed to wait"},
   };
   for (const auto& [signalDisposition, doing] : dispositions) {
     for (const auto& mask : masks) {
       for (const std::size_t leavesAfter : {std::size_t{0}, std::size_t{64} << 10, std::size_t{4} << 20}) {
-        SCOPED_TRACE(std::string(doing) + ", " + mask.what + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes");
-        // Named again, as a lambda takes no structured binding in every compiler.
-        const PipeSignal disposition = signalDisposition;
-        const ArtFolder folder;
-        const fs::path pipe = folder.path() / "pipe";
-        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-        const std::string wrong =
-            inAProcessOfItsOwn([&] { return wrongWithAPipeLeft(pipe, leavesAfter, disposition, mask.heldBack, mask.waiting); });
-        EXPECT_EQ(wrong, "");
+        for (const auto& writer : writers) {
+          // The writer's thread and the limit matter where a handler hears what waited.
+          if (&writer != writers && !(signalDisposition == PipeSignal::handled && mask.heldBack)) continue;
+          SCOPED_TRACE(std::string(doing) + ", " + mask.what + ", the reader leaving after " + std::to_string(leavesAfter) + " bytes, " +
+                       writer.what);
+          // Named again, as a lambda takes no structured binding in every compiler.
+          const PipeSignal disposition = signalDisposition;
+          const ArtFolder folder;
+          const fs::path pipe = folder.path() / "pipe";
+          ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+          const std::string wrong = inAProcessOfItsOwn([&] {
+            if (writer.noneMayWait) {
+              const rlimit none{0, 0};
+              if (::setrlimit(RLIMIT_SIGPENDING, &none) != 0) return std::string("no limit: ") + std::strerror(errno);
+            }
+            const auto write = [&] { return wrongWithAPipeLeft(pipe, leavesAfter, disposition, mask.heldBack, mask.waiting); };
+            if (!writer.onAnotherThread) return write();
+            // So that no signal sent to the process is taken by the first thread.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            ::pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            std::string said;
+            std::thread([&] { said = write(); }).join();
+            return said;
+          });
+          EXPECT_EQ(wrong, "");
+        }
       }
     }
   }
 }
 
 /// What a name leads to, as a process that writes it holds it: a descriptor of its own, or a name in the folder.
-enum class Target { pipe, namedPipe, socket, boundSocket, terminal, null, full, file, removedFile, namelessFile, anonymous };
+enum class Target {
+  pipe,
+  pipeLeft,
+  pipesReader,
+  namedPipe,
+  socket,
+  socketLeft,
+  boundSocket,
+  terminal,
+  null,
+  full,
+  file,
+  removedFile,
+  namelessFile,
+  folder,
+  anonymous
+};
+
+/// How the descriptor given a file or a terminal is open: to write from its start, to append, to read and write from its end, to
+/// read alone, or as a place alone, to be neither read nor written.
+enum class Opened { written, appended, atItsEnd, readOnly, placeOnly };
+
+/// What a file given as a descriptor holds before.
+const std::string heldBefore = "old content\n";
 
 /// The target made, in this process: the descriptor that the writing process is given, the one that this one reads, or for a socket
 /// bound at a name the one that listens there, and the target's own name where it has one.
 struct MadeTarget {
   int given = -1;
   int read = -1;
+  /// The other end of a pipe whose reading end is given, or for a file, a descriptor that reads it.
+  int other = -1;
   bool listens = false;
   fs::path name;
 
-  MadeTarget(Target target, const ArtFolder& folder) {
+  MadeTarget(Target target, const ArtFolder& folder, Opened opened = Opened::written) {
     int two[2] = {-1, -1};
+    const int flags = opened == Opened::written    ? O_WRONLY
+                      : opened == Opened::appended ? O_WRONLY | O_APPEND
+                      : opened == Opened::atItsEnd ? O_RDWR
+                      : opened == Opened::readOnly ? O_RDONLY
+                                                   : O_PATH;
     switch (target) {
-      case Target::pipe:
-        ::pipe2(two, O_CLOEXEC);
-        read = two[0];
+      case Target::pipeLeft:
+      case Target::socketLeft:
+        if (target == Target::pipeLeft) {
+          ::pipe2(two, O_CLOEXEC);
+        } else {
+          ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, two);
+        }
+        // The reader has gone before the write.
+        ::close(two[0]);
         given = two[1];
+        return;
+      case Target::pipe:
+      case Target::pipesReader:
+        ::pipe2(two, O_CLOEXEC);
+        // Where the reading end is given, it is read here too, so that nothing waits for a reader.
+        read = target == Target::pipe ? two[0] : ::fcntl(two[0], F_DUPFD_CLOEXEC, 0);
+        given = target == Target::pipe ? two[1] : two[0];
+        other = target == Target::pipe ? -1 : two[1];
         return;
       case Target::namedPipe:
         name = folder.path() / "fifo";
@@ -821,7 +966,7 @@ struct MadeTarget {
         ::grantpt(read);
         ::unlockpt(read);
         name = ::ptsname(read);
-        given = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        given = ::open(name.c_str(), flags | O_NOCTTY | O_CLOEXEC);
         // As the bytes are, no line ending made two.
         termios raw{};
         ::tcgetattr(given, &raw);
@@ -836,9 +981,11 @@ struct MadeTarget {
         return;
       case Target::file:
       case Target::removedFile:
-        folder.write("file", "old");
+        folder.write("file", heldBefore);
         ::chmod((folder / "file").c_str(), 0640);
-        given = ::open((folder / "file").c_str(), O_WRONLY | O_CLOEXEC);
+        given = ::open((folder / "file").c_str(), flags | O_CLOEXEC);
+        other = ::open((folder / "file").c_str(), O_RDONLY | O_CLOEXEC);
+        if (opened == Opened::atItsEnd) ::lseek(given, 0, SEEK_END);
         if (target == Target::file) {
           name = folder / "file";
         } else {
@@ -849,6 +996,11 @@ struct MadeTarget {
         return;
       case Target::namelessFile:
         given = ::memfd_create("nameless", MFD_CLOEXEC);
+        if (::write(given, heldBefore.data(), heldBefore.size()) < 0) given = -1;
+        other = ::fcntl(given, F_DUPFD_CLOEXEC, 0);
+        return;
+      case Target::folder:
+        given = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         return;
       case Target::anonymous:
         given = ::eventfd(0, EFD_CLOEXEC);
@@ -858,8 +1010,9 @@ struct MadeTarget {
   MadeTarget(const MadeTarget&) = delete;
   MadeTarget& operator=(const MadeTarget&) = delete;
   ~MadeTarget() {
-    if (given >= 0) ::close(given);
-    if (read >= 0) ::close(read);
+    for (const int each : {given, read, other}) {
+      if (each >= 0) ::close(each);
+    }
   }
 };
 
@@ -880,27 +1033,201 @@ std::string readUntilGone(int descriptor, const std::atomic<bool>& gone) {
   return read;
 }
 
-// Every name that leads to a pipe, a socket, a terminal or a device writes to it as a stream, however it leads there: the names of
-// the process's own descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N), links to them, and the target's own name and links to it.
-// One that leads to a file through them writes the file whole, as its own name does; one that leads to a file that has no name, to
-// no file at all, or to a socket bound at a name, which no name opens, is refused in one line. Each in a process of its own, its
-// descriptor given the target.
-TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
-  /// The name, and the descriptor that it names, -1 for the target's own name.
+/// A thread that reads what arrives at the descriptor into `read` until the writer has gone, returned once it has begun.
+std::thread readingUntilGone(int descriptor, std::string& read, const std::atomic<bool>& gone) {
+  std::atomic<bool> begun = false;
+  std::thread reader([&read, &gone, &begun, descriptor] {
+    begun = true;
+    read = readUntilGone(descriptor, gone);
+  });
+  while (!begun) std::this_thread::yield();
+  return reader;
+}
+
+/// What the file that the descriptor holds holds, whatever its offset.
+std::string heldBy(int descriptor) {
+  std::string held;
+  char block[4096];
+  for (ssize_t taken; (taken = ::pread(descriptor, block, sizeof block, static_cast<off_t>(held.size()))) > 0;)
+    held.append(block, static_cast<std::size_t>(taken));
+  return held;
+}
+
+/// Bytes that show where each lands.
+std::string written() {
+  std::string bytes(100000, 0);
+  for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>('a' + at * 7 % 26);
+  return bytes;
+}
+
+// A name of one of the process's own descriptors is written through that descriptor where it stands, whatever it holds, however the
+// name leads there: a file at its offset, or at its end where it is open to append, keeping what it held before and its name, and a
+// pipe, a socket or a terminal as a stream. The descriptor stays open, past the bytes, so that what the process writes through it
+// later lands after them. One not open for writing, or that holds no file, is refused in one line. Each in a process of its own,
+// which writes a line through the descriptor before the write and one after.
+TEST(WholeFile, ANameOfTheProcesssOwnDescriptorIsWrittenThroughItWhereItStands) {
+  /// The name, and the descriptor that it names.
   const struct {
     const char* name;
     int descriptor;
   } names[] = {
       {"/dev/stdout", 1},
       {"/dev/stderr", 2},
+      {"/dev/stdin", 0},
+      {"/dev/fd/0", 0},
       {"/dev/fd/63", 63},
+      {"/dev//fd/./63", 63},
       {"/proc/self/fd/63", 63},
       {"/proc/thread-self/fd/63", 63},
+      {"/proc/PID/fd/63", 63},
+      {"/proc/self/task/TID/fd/63, of another thread", 63},
       {"FOLDER/out, a link to /dev/stdout", 1},
       {"FOLDER/out, a link to a link to /proc/self/fd/63", 63},
-      {"its own name", -1},
-      {"FOLDER/out, a link to its own name", -1},
+      {"FOLDER/fds/63, a link to /proc/self/fd", 63},
   };
+  const std::string notForWriting = "it leads to a descriptor of the process's own that is not open for writing";
+  const struct {
+    Target target;
+    Opened opened;
+    const char* what;
+    /// Empty where the write succeeds.
+    std::string cause;
+  } targets[] = {
+      {Target::file, Opened::written, "a file open to write", ""},
+      {Target::file, Opened::appended, "a file open to append", ""},
+      {Target::file, Opened::atItsEnd, "a file open to read and write, at its end", ""},
+      {Target::file, Opened::readOnly, "a file open to read", notForWriting},
+      {Target::file, Opened::placeOnly, "a file open as a place alone", notForWriting},
+      {Target::removedFile, Opened::appended, "a removed file open to append", ""},
+      {Target::namelessFile, Opened::atItsEnd, "a file made with no name, at its end", ""},
+      {Target::pipe, Opened::written, "a pipe", ""},
+      {Target::pipesReader, Opened::readOnly, "the reading end of a pipe", notForWriting},
+      {Target::pipeLeft, Opened::written, "a pipe whose reader has left", std::strerror(EPIPE)},
+      {Target::namedPipe, Opened::written, "a named pipe", ""},
+      {Target::socket, Opened::written, "a socket", ""},
+      {Target::socketLeft, Opened::written, "a socket whose reader has left", std::strerror(EPIPE)},
+      {Target::terminal, Opened::written, "a terminal", ""},
+      {Target::terminal, Opened::readOnly, "a terminal open to read", notForWriting},
+      {Target::null, Opened::written, "/dev/null", ""},
+      {Target::full, Opened::written, "/dev/full", std::strerror(ENOSPC)},
+      {Target::folder, Opened::readOnly, "a folder", notForWriting},
+      {Target::anonymous, Opened::written, "no file", "it leads to no file, device, pipe or socket, which could take the bytes"},
+  };
+  const std::string bytes = written();
+  const std::string first = "before\n";
+  const std::string last = "after\n";
+  for (const auto& target : targets) {
+    for (const auto& name : names) {
+      SCOPED_TRACE(std::string(name.name) + " leading to " + target.what);
+      const ArtFolder folder;
+      const MadeTarget made(target.target, folder, target.opened);
+      ASSERT_GE(made.given, 0);
+      const std::string_view named = name.name;
+      fs::path file(named.substr(0, named.find(',')));
+      if (named.starts_with("FOLDER/")) {
+        file = folder.path() / file.lexically_relative("FOLDER");
+        if (named.ends_with("to /dev/stdout")) fs::create_symlink("/dev/stdout", file);
+        if (named.ends_with("to /proc/self/fd/63")) {
+          fs::create_symlink("/proc/self/fd/63", folder / "next");
+          fs::create_symlink("next", file);
+        }
+        if (named.ends_with("to /proc/self/fd")) fs::create_symlink("/proc/self/fd", folder / "fds");
+      }
+      struct stat status {};
+      const bool ofAName = target.target == Target::file;
+      if (ofAName) {
+        ASSERT_EQ(::stat(made.name.c_str(), &status), 0);
+      }
+      std::atomic<bool> gone = false;
+      std::string read;
+      std::thread reader;
+      const auto reading = [&] {
+        if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
+      };
+      // The write's line, then where the descriptor stands after it.
+      const std::string said = inAProcessOfItsOwn(
+          [&] {
+            if (::dup2(made.given, name.descriptor) < 0) return std::string("no descriptor: ") + std::strerror(errno);
+            std::string path = file.string();
+            if (const auto at = path.find("PID"); at != path.npos) path.replace(at, 3, std::to_string(::getpid()));
+            std::promise<void> written;
+            std::thread other;
+            if (const auto at = path.find("TID"); at != path.npos) {
+              std::promise<pid_t> started;
+              other = std::thread([&] {
+                started.set_value(::gettid());
+                written.get_future().wait();
+              });
+              path.replace(at, 3, std::to_string(started.get_future().get()));
+            }
+            // Where the reader has left, SIGPIPE as by default ends the process at any write but the one tried.
+            const bool readerLeft = target.target == Target::pipeLeft || target.target == Target::socketLeft;
+            std::signal(SIGPIPE, SIG_DFL);
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            ::pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+            if (!readerLeft) (void)!::write(name.descriptor, first.data(), first.size());
+            std::string line = messageOf([&] { sdl::writeWholeFile(path, bytes); });
+            // Named as the case names it.
+            if (const auto at = line.find(path); at != line.npos) line.replace(at, path.size(), file.string());
+            line += '|' + std::to_string(::lseek(name.descriptor, 0, SEEK_CUR));
+            if (!readerLeft) (void)!::write(name.descriptor, last.data(), last.size());
+            if (other.joinable()) {
+              written.set_value();
+              other.join();
+            }
+            return line;
+          },
+          reading);
+      gone = true;
+      if (reader.joinable()) reader.join();
+      const std::string message = said.substr(0, said.rfind('|'));
+      EXPECT_EQ(message, target.cause.empty() ? "" : "cannot write " + sdl::quote(file.string()) + ": " + target.cause);
+      const bool succeeds = target.cause.empty();
+      const bool ofAFile = target.target == Target::file || target.target == Target::removedFile || target.target == Target::namelessFile;
+      if (ofAFile) {
+        // Where the first line went: from the start of what the file held, or after it.
+        const std::size_t start = target.opened == Opened::written ? 0 : heldBefore.size();
+        const std::string held = heldBy(made.other);
+        const std::string expected = succeeds ? heldBefore.substr(0, start) + first + bytes + last : heldBefore;
+        EXPECT_EQ(held.size(), expected.size());
+        EXPECT_TRUE(held == expected) << "it holds \"" << held.substr(0, 20) << "...\"";
+        if (succeeds) {
+          EXPECT_EQ(said.substr(said.rfind('|') + 1), std::to_string(start + first.size() + bytes.size()));
+        }
+      } else if (made.read >= 0 && !made.listens) {
+        EXPECT_EQ(read.size(), succeeds ? first.size() + bytes.size() + last.size() : 0);
+        EXPECT_TRUE(!succeeds || read == first + bytes + last);
+      }
+      if (ofAName) {
+        // The same file, under its name, not one made beside it.
+        struct stat after {};
+        ASSERT_EQ(::stat(made.name.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, status.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, 0640);
+      }
+      if (target.target == Target::removedFile) {
+        EXPECT_EQ(folder.read("file (deleted)"), "another");
+      }
+      for (const std::string& each : namesIn(folder.path())) EXPECT_FALSE(each.ends_with(".part")) << each;
+    }
+  }
+}
+
+// Any other name that leads to a pipe, a socket, a terminal or a device writes to it as a stream, as the target's own name, a link
+// to it, or another process's descriptor leads there; one that leads to a file writes the file whole, by the name that the file
+// has. One that leads to a file that has no name, to no file at all, or to a socket, which no name opens, is refused in one line and
+// leaves it as it was. Each in a process of its own.
+TEST(WholeFile, AnyOtherNameIsWrittenAsWhatItLeadsTo) {
+  enum class Name { own, linkToOwn, anotherProcesss };
+  const std::pair<Name, const char*> names[] = {
+      {Name::own, "its own name"},
+      {Name::linkToOwn, "a link to its own name"},
+      {Name::anotherProcesss, "another process's descriptor"},
+  };
+  const std::string noName = "it leads to a file that has no name, which cannot be written whole";
+  const std::string noSocket = "it leads to a socket that is none of the process's own descriptors, which no name opens";
   const struct {
     Target target;
     const char* what;
@@ -909,45 +1236,43 @@ TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
   } targets[] = {
       {Target::pipe, "a pipe", ""},
       {Target::namedPipe, "a named pipe", ""},
-      {Target::socket, "a socket", ""},
-      {Target::boundSocket, "a socket bound at a name",
-       "it leads to a socket that is none of the process's own descriptors, which no name opens"},
+      {Target::socket, "a socket", noSocket},
+      {Target::boundSocket, "a socket bound at a name", noSocket},
       {Target::terminal, "a terminal", ""},
       {Target::null, "/dev/null", ""},
       {Target::full, "/dev/full", std::strerror(ENOSPC)},
       {Target::file, "a file", ""},
-      {Target::removedFile, "a removed file", "it leads to a file that has no name, which cannot be written whole"},
-      {Target::namelessFile, "a file made with no name", "it leads to a file that has no name, which cannot be written whole"},
+      {Target::removedFile, "a removed file", noName},
+      {Target::namelessFile, "a file made with no name", noName},
       {Target::anonymous, "no file", "it leads to no file, device, pipe or socket, which could take the bytes"},
   };
-  std::string bytes(100000, 0);
-  for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>('a' + at * 7 % 26);
+  const std::string bytes = written();
   for (const auto& target : targets) {
-    for (const auto& name : names) {
-      SCOPED_TRACE(std::string(name.name) + " leading to " + target.what);
+    for (const auto& [name, how] : names) {
+      SCOPED_TRACE(std::string(how) + " leading to " + target.what);
       const ArtFolder folder;
       const MadeTarget made(target.target, folder);
-      // A bound socket is given to no process as a descriptor of its own.
-      if ((name.descriptor < 0 && made.name.empty()) || (name.descriptor >= 0 && made.given < 0)) continue;
-      const std::string_view named = name.name;
-      fs::path file = name.descriptor < 0 ? made.name : fs::path(named.substr(0, named.find(',')));
-      if (named.starts_with("FOLDER/")) {
+      if (name == Name::anotherProcesss ? made.given < 0 : made.name.empty()) continue;
+      fs::path file = made.name;
+      if (name == Name::linkToOwn) {
         file = folder / "out";
-        if (named.ends_with("to /dev/stdout")) fs::create_symlink("/dev/stdout", file);
-        if (named.ends_with("to /proc/self/fd/63")) {
-          fs::create_symlink("/proc/self/fd/63", folder / "next");
-          fs::create_symlink("next", file);
-        }
-        if (named.ends_with("its own name")) fs::create_symlink(made.name, file);
+        fs::create_symlink(made.name, file);
       }
+      // This process's, which the writing process was made from.
+      if (name == Name::anotherProcesss) file = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(made.given);
       std::atomic<bool> gone = false;
       std::string read;
       std::thread reader;
-      if (made.read >= 0 && !made.listens) reader = std::thread([&] { read = readUntilGone(made.read, gone); });
-      const std::string message = inAProcessOfItsOwn([&] {
-        if (name.descriptor >= 0 && ::dup2(made.given, name.descriptor) < 0) return std::string("no descriptor: ") + std::strerror(errno);
-        return messageOf([&] { sdl::writeWholeFile(file, bytes); });
-      });
+      const auto reading = [&] {
+        if (made.read >= 0 && !made.listens) reader = readingUntilGone(made.read, read, gone);
+      };
+      const std::string message = inAProcessOfItsOwn(
+          [&] {
+            // So that the one named is none of its own.
+            ::close(made.given);
+            return messageOf([&] { sdl::writeWholeFile(file, bytes); });
+          },
+          reading);
       gone = true;
       if (reader.joinable()) reader.join();
       EXPECT_EQ(message, target.cause.empty() ? "" : "cannot write " + sdl::quote(file.string()) + ": " + target.cause);
@@ -959,13 +1284,13 @@ TEST(WholeFile, ANameIsWrittenAsWhatItLeadsTo) {
         EXPECT_EQ(::poll(&waiting, 1, 0), 0) << "no connection was made to it";
       }
       if (target.target == Target::file) {
-        EXPECT_EQ(folder.read("file"), bytes);
+        EXPECT_TRUE(folder.read("file") == bytes);
         struct stat status {};
         ASSERT_EQ(::stat((folder / "file").c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0640);
       }
       if (target.target == Target::removedFile || target.target == Target::namelessFile) {
-        EXPECT_EQ(::lseek(made.given, 0, SEEK_END), target.target == Target::removedFile ? 3 : 0) << "what it held is kept";
+        EXPECT_EQ(heldBy(made.other), heldBefore) << "what it held is kept";
         if (target.target == Target::removedFile) {
           EXPECT_EQ(folder.read("file (deleted)"), "another");
         }

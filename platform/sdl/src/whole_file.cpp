@@ -2,17 +2,20 @@
 
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <linux/kcmp.h>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <ctime>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -55,16 +58,11 @@ Failure letGo(int descriptor) {
   return std::nullopt;
 }
 
-/// Every byte to the descriptor. A write that a signal cut short goes on, and one that takes no byte without saying why fails;
-/// `cause` is then the system's number for the failure, 0 where it gave none.
-Failure writeAll(int descriptor, std::string_view bytes, int& cause) {
-  cause = 0;
+/// Every byte to the descriptor. A write that a signal cut short goes on, and one that takes no byte without saying why fails.
+Failure writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = untilDone([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
-    if (written < 0) {
-      cause = errno;
-      return lastError();
-    }
+    if (written < 0) return lastError();
     if (written == 0) return "the system took none of the bytes left to write";
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -77,57 +75,77 @@ Failure sync(int descriptor) {
   return std::nullopt;
 }
 
-/// While one lives, the thread holds SIGPIPE back, so that a write to a pipe or a socket that its reader has left fails with EPIPE and
-/// ends nothing, whatever the program does with the signal, which is left as it is. Such a write raises the signal for the thread
-/// alone, never for the process, and a standard signal waits at most once for each: so the write's is taken off again before the
-/// thread's mask is as it was, unless one waited for the thread already, with which the write's merged. One that waits for the
-/// process, which the system tells together with the thread's, is the program's and is left waiting.
-class PipeSignalHeldBack {
- public:
-  PipeSignalHeldBack() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    ::pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
-    sigset_t waiting;
-    sigemptyset(&waiting);
-    ::sigpending(&waiting);
-    if (sigismember(&waiting, SIGPIPE) != 1) return;
-    // For the thread or for the process: the thread's own, if there is one, is taken and given back as it was.
-    if (const std::optional<siginfo_t> own = takeThreadsOwn()) {
-      threadsOwnBefore_ = true;
-      siginfo_t again = *own;
-      ::syscall(SYS_rt_tgsigqueueinfo, ::getpid(), ::gettid(), SIGPIPE, &again);
-    }
+/// Every byte to the socket, sent so that a reader that has left raises no SIGPIPE: the send fails with EPIPE alone.
+Failure sendAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = untilDone([&] { return ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
+    if (sent < 0) return lastError();
+    if (sent == 0) return "the system took none of the bytes left to write";
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
   }
-  PipeSignalHeldBack(const PipeSignalHeldBack&) = delete;
-  PipeSignalHeldBack& operator=(const PipeSignalHeldBack&) = delete;
-  ~PipeSignalHeldBack() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  return std::nullopt;
+}
 
-  /// After a write that failed with EPIPE, which raised the signal for this thread.
-  void takeRaised() const {
-    if (!threadsOwnBefore_) takeThreadsOwn();
+/// Every byte to the pipe, written by a thread made for it that holds every signal back. A pipe whose reader has left raises SIGPIPE
+/// for the thread that writes, and for it alone; the signal waits for that thread, merged with none of anyone else's, and goes with
+/// it as it ends. So what the program does with SIGPIPE, the calling thread's mask and every signal that waits, for a thread or for
+/// the process, with what it carries, are as they were, under any limit of the signals that may wait.
+Failure writeAllToAPipe(int descriptor, std::string_view bytes) {
+  struct Work {
+    int descriptor;
+    std::string_view bytes;
+    Failure failure;
+    std::exception_ptr thrown;
+  } work{descriptor, bytes, std::nullopt, nullptr};
+  pthread_attr_t attributes;
+  if (const int error = ::pthread_attr_init(&attributes); error != 0) return std::generic_category().message(error);
+  sigset_t all;
+  sigfillset(&all);
+  int error = ::pthread_attr_setsigmask_np(&attributes, &all);
+  pthread_t writer{};
+  if (error == 0) {
+    error = ::pthread_create(
+        &writer, &attributes,
+        [](void* given) -> void* {
+          Work& each = *static_cast<Work*>(given);
+          try {
+            each.failure = writeAll(each.descriptor, each.bytes);
+          } catch (...) {
+            each.thrown = std::current_exception();
+          }
+          return nullptr;
+        },
+        &work);
   }
+  ::pthread_attr_destroy(&attributes);
+  if (error != 0) return std::generic_category().message(error);
+  ::pthread_join(writer, nullptr);
+  if (work.thrown) std::rethrow_exception(work.thrown);
+  return work.failure;
+}
 
- private:
-  /// Takes the SIGPIPE that waits for this thread, and none that waits for the process: what it took where it was not the mark. The
-  /// mark, sent to the thread, merges with one that waits for it already, and the system hands out the thread's own before the
-  /// process's, so that one is taken whether one waited for the thread or not.
-  std::optional<siginfo_t> takeThreadsOwn() const {
-    static const char mark = 0;
-    sigval value{};
-    value.sival_ptr = const_cast<char*>(&mark);
-    if (::pthread_sigqueue(::pthread_self(), SIGPIPE, value) != 0) return std::nullopt;
-    siginfo_t taken{};
-    const timespec none{};
-    if (untilDone([&] { return ::sigtimedwait(&pipe_, &taken, &none); }) != SIGPIPE) return std::nullopt;
-    if (taken.si_code == SI_QUEUE && taken.si_pid == ::getpid() && taken.si_value.sival_ptr == &mark) return std::nullopt;
-    return taken;
+/// Every byte to what the descriptor holds, no regular file of a name's, as a stream: where it stands, taking the bytes as they come.
+Failure streamAll(int descriptor, mode_t kind, std::string_view bytes) {
+  if (S_ISSOCK(kind)) return sendAll(descriptor, bytes);
+  if (S_ISFIFO(kind)) return writeAllToAPipe(descriptor, bytes);
+  return writeAll(descriptor, bytes);
+}
+
+/// The bytes through the descriptor, which this lets go.
+void stream(const fs::path& file, int descriptor, mode_t kind, std::string_view bytes) {
+  Failure failure;
+  try {
+    failure = streamAll(descriptor, kind, bytes);
+  } catch (...) {
+    letGo(descriptor);
+    throw;
   }
+  const Failure closing = letGo(descriptor);
+  if (failure) cannotWrite(file, *failure);
+  if (closing) cannotWrite(file, *closing);
+}
 
-  sigset_t pipe_{};
-  sigset_t before_{};
-  bool threadsOwnBefore_ = false;
-};
+constexpr const char* holdsNoFile = "it leads to no file, device, pipe or socket, which could take the bytes";
 
 /// The names that the links of `file` lead to, one after another: the last is where its bytes go, which need not be there yet; none
 /// where `file` is no link. Throws as `writeWholeFile` does where the links lead round in a loop.
@@ -161,52 +179,75 @@ bool throughAProcess(const fs::path& file, const std::vector<fs::path>& links) {
   return processFolderOf(file) || std::ranges::any_of(links, [](const fs::path& name) { return processFolderOf(name).has_value(); });
 }
 
-/// The process's own descriptor that `file` or one of the names that its links lead to is, as /proc/self/fd names it; -1 where there
-/// is none. A name past one
-/// of them is what the descriptor's link gives, which names no descriptor, so the one found is the one that `file` leads to.
+/// The number that the name is, written as the system writes a process's or a descriptor's (no sign, no leading 0); -1 where it is
+/// none.
+int numberNamed(const std::string& name) {
+  int number = -1;
+  const char* const end = name.data() + name.size();
+  if (name.empty() || (name.size() > 1 && name[0] == '0') || !std::isdigit(static_cast<unsigned char>(name[0]))) return -1;
+  const auto [past, error] = std::from_chars(name.data(), end, number);
+  return error == std::errc() && past == end ? number : -1;
+}
+
+/// Whether the folder, as the system names it, lists this process's own descriptors: /proc/P/fd or /proc/P/task/T/fd of one of the
+/// process's threads that shares its descriptors, as every thread that pthread_create makes does. /dev/fd, /dev/stdout,
+/// /proc/self/fd and /proc/thread-self/fd lead to the calling thread's.
+bool listsOwnDescriptors(const fs::path& folder) {
+  std::vector<std::string> parts;
+  for (const fs::path& part : folder.relative_path()) parts.push_back(part.string());
+  const bool ofAThread = parts.size() == 5 && parts[2] == "task";
+  if (parts.empty() || parts[0] != "proc" || parts.back() != "fd" || (parts.size() != 3 && !ofAThread)) return false;
+  const auto ofThisProcess = [](const std::string& name) {
+    const int task = numberNamed(name);
+    std::error_code error;
+    return task > 0 && fs::exists("/proc/self/task/" + name, error);
+  };
+  if (!ofThisProcess(parts[1]) || (ofAThread && !ofThisProcess(parts[3]))) return false;
+  // A thread may have let go of the table that it shared; where the system does not compare them, every thread shares it.
+  const long task = numberNamed(ofAThread ? parts[3] : parts[1]);
+  return ::syscall(SYS_kcmp, static_cast<long>(::getpid()), task, KCMP_FILES, 0L, 0L) <= 0;
+}
+
+/// The process's own descriptor that `file` or one of the names that its links lead to is, and that is open; -1 where there is none.
+/// A name past one of them is what the descriptor's link gives, which names no descriptor, so the one found first is the one that
+/// `file` leads to.
 int ownDescriptor(const fs::path& file, const std::vector<fs::path>& links) {
-  std::error_code error;
-  const fs::path folders[] = {fs::canonical("/proc/self/fd", error), fs::canonical("/proc/thread-self/fd", error)};
   const auto descriptorNamed = [&](const fs::path& name) {
     const std::optional<fs::path> folder = processFolderOf(name);
-    if (!folder || std::ranges::find(folders, *folder) == std::end(folders)) return -1;
-    const std::string number = name.filename().string();
-    int descriptor = 0;
-    return std::from_chars(number.data(), number.data() + number.size(), descriptor).ec == std::errc() ? descriptor : -1;
+    if (!folder || !listsOwnDescriptors(*folder)) return -1;
+    return numberNamed(name.filename().string());
   };
-  if (const int descriptor = descriptorNamed(file); descriptor >= 0) return descriptor;
-  for (const fs::path& name : links) {
-    if (const int descriptor = descriptorNamed(name); descriptor >= 0) return descriptor;
-  }
+  int descriptor = descriptorNamed(file);
+  for (auto link = links.begin(); descriptor < 0 && link != links.end(); ++link) descriptor = descriptorNamed(*link);
+  if (descriptor >= 0 && ::fcntl(descriptor, F_GETFD) >= 0) return descriptor;
   return -1;
 }
 
-/// A descriptor that writes to what the name leads to, no regular file: opened, or where it is a socket, which no open reaches, the
-/// process's own descriptor of it taken again. -1 with errno where the open or the taking fails; a socket that is none of the
-/// process's descriptors, as one bound at the name, is refused.
-int openStream(const fs::path& file, const std::vector<fs::path>& links, const struct stat& target) {
-  const int opened = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
-  if (opened >= 0 || !S_ISSOCK(target.st_mode)) return opened;
-  const int own = ownDescriptor(file, links);
-  if (own < 0) cannotWrite(file, "it leads to a socket that is none of the process's own descriptors, which no name opens");
-  return ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+/// The bytes through the process's own descriptor, as a stream, where it stands: a file at its offset, or at its end where it is
+/// open to append, which moves on past them, as every later write through the descriptor lands after them.
+void writeThrough(const fs::path& file, int own, std::string_view bytes) {
+  struct stat target {};
+  if (untilDone([&] { return ::fstat(own, &target); }) != 0) cannotWrite(file, lastError());
+  if ((target.st_mode & S_IFMT) == 0) cannotWrite(file, holdsNoFile);
+  const int flags = ::fcntl(own, F_GETFL);
+  if (flags < 0) cannotWrite(file, lastError());
+  // A descriptor open as a place alone is open to read, as the system says of it.
+  if ((flags & O_ACCMODE) == O_RDONLY) cannotWrite(file, "it leads to a descriptor of the process's own that is not open for writing");
+  // Taken again, so that the process's own is left open as it was.
+  const int descriptor = ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+  if (descriptor < 0) cannotWrite(file, lastError());
+  stream(file, descriptor, target.st_mode, bytes);
 }
 
-/// A device, a pipe or a socket takes the bytes as they come; there is no file beside it to write first. The open of a pipe waits for
-/// a reader, and goes on waiting where a signal cuts it short; a reader that leaves before the last byte fails the write.
-void writeInPlace(const fs::path& file, const std::vector<fs::path>& links, const struct stat& target, std::string_view bytes) {
-  const int descriptor = openStream(file, links, target);
+/// A device, a pipe or a socket that a name leads to, as none of the process's own descriptors does, takes the bytes as they come;
+/// there is no file beside it to write first. The open of a pipe waits for a reader, and goes on waiting where a signal cuts it
+/// short; a reader that leaves before the last byte fails the write. A socket, which no open reaches, is refused.
+void writeInPlace(const fs::path& file, const struct stat& target, std::string_view bytes) {
+  const int descriptor = untilDone([&] { return ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); });
+  if (descriptor < 0 && S_ISSOCK(target.st_mode))
+    cannotWrite(file, "it leads to a socket that is none of the process's own descriptors, which no name opens");
   if (descriptor < 0) cannotWrite(file, lastError());
-  Failure failure;
-  {
-    const PipeSignalHeldBack held;
-    int cause = 0;
-    failure = writeAll(descriptor, bytes, cause);
-    if (cause == EPIPE) held.takeRaised();
-  }
-  const Failure closing = letGo(descriptor);
-  if (failure) cannotWrite(file, *failure);
-  if (closing) cannotWrite(file, *closing);
+  stream(file, descriptor, target.st_mode, bytes);
 }
 
 /// The new file beside the old one, until it takes the old one's name: closed and removed where it does not.
@@ -314,22 +355,25 @@ class MemoryFile {
 void writeWholeFile(const fs::path& file, std::string_view bytes) {
   // Through its links, to the file that they lead to, which may not be there yet; the links stay as they are.
   const std::vector<fs::path> links = linksOf(file);
+  // A name of one of the process's own descriptors is written through it, whatever it holds.
+  if (const int own = ownDescriptor(file, links); own >= 0) return writeThrough(file, own, bytes);
   const fs::path& place = links.empty() ? file : links.back();
   const auto fail = [&](const std::string& cause) {
     cannotWrite(file, place == file ? cause : "it links to " + quote(place.string()) + ": " + cause);
   };
-  // What the name leads to as the system follows it, through the links to the process's descriptors too, which lead to what a
-  // descriptor holds rather than to a name.
+  // What the name leads to as the system follows it, through the links to other processes' descriptors too, which lead to what
+  // a descriptor holds rather than to a name.
   struct stat old {};
   const bool exists = untilDone([&] { return ::stat(file.c_str(), &old); }) == 0;
   // A file whose mode cannot be read would lose it.
   if (!exists && errno != ENOENT) fail(lastError());
-  if (exists && (old.st_mode & S_IFMT) == 0) cannotWrite(file, "it leads to no file, device, pipe or socket, which could take the bytes");
+  if (exists && (old.st_mode & S_IFMT) == 0) cannotWrite(file, holdsNoFile);
   // A folder too, which the system refuses to open to write.
-  if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, links, old, bytes);
+  if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, old, bytes);
   const bool writtenAgain = exists && S_ISREG(old.st_mode);
   if (writtenAgain && place != file) {
-    // A descriptor's file that was removed, or made with no name, is not the one that the name its link gives leads to. Through
+    // Another process's descriptor's file that was removed, or made with no name, is not the one that the name its link gives
+    // leads to. Through
     // links of the user's own, another writer gave the file new bytes between the two looks, and it is written as the others are.
     struct stat there {};
     if ((untilDone([&] { return ::stat(place.c_str(), &there); }) != 0 || there.st_dev != old.st_dev || there.st_ino != old.st_ino) &&
@@ -343,8 +387,7 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   const int descriptor = untilDone([&] { return ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions); });
   if (descriptor < 0) fail(lastError());
   PartFile part(partPath, descriptor);
-  int cause = 0;
-  Failure failure = writeAll(descriptor, bytes, cause);
+  Failure failure = writeAll(descriptor, bytes);
   if (!failure && writtenAgain) failure = keepOwnerAndMode(descriptor, old);
   if (!failure) failure = sync(descriptor);
   if (const Failure closing = part.close(); !failure) failure = closing;
