@@ -147,6 +147,16 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   child->parent_ = this;
 }
 
+void Node::setPlacerSize(Size size) {
+  const Size former = std::exchange(size_, size);
+  try {
+    static_cast<ChildPlacer*>(this)->resized();
+  } catch (...) {
+    size_ = former;
+    throw;
+  }
+}
+
 void Node::adoptFurther(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   (void)children_.push_back(given);

@@ -265,6 +265,8 @@ class Node {
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
     if (!mayChange("Node::setSize", Change::size, &size)) return;
+    if (watchesChildren_) [[unlikely]]
+      return setPlacerSize(size);
     size_ = size;
   }
 
@@ -505,6 +507,8 @@ class Node {
   /// its thread and hears of it as of a change of its own. Only a label is ever made a part, as a button's caption, and it alone
   /// overrides this, so that for a node of any other final class the call and the test before it go.
   virtual void partChanging(const char* /*call*/) {}
+  /// Sets the size of a `ChildPlacer`, which then hears of it, and sets it back if that throws.
+  void setPlacerSize(Size size);
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
   Vec2 placedPosition(const Footprint& footprint) const;
@@ -589,6 +593,8 @@ class ChildPlacer : public Node {
   /// Before a child's own box changes: its size, anchor, scale, rotation or position. It may throw, and the change is then not made,
   /// but it must not take the child out or destroy it, for the setter goes on with it.
   virtual void childBoxChanging(Node& /*child*/) {}
+  /// After `setSize` has given the node another size. It may throw, and the node then has the size that it had.
+  virtual void resized() {}
   /// How far the boxes within a child reach past the child's own, as `Showing` says it.
   using Overhang = engine::Overhang;
   using ChildrenReach = engine::ChildrenReach;
