@@ -43,6 +43,7 @@ const DrawList& Painter::paint(const Node& root) {
   levels_ = 0;
   viewTreesCounted_ = 0;
   childTreesCounted_ = 0;
+  clipShapesMade_ = 0;
   try {
     if (countsLevels_) {
       visit<true>(root, {});
@@ -52,11 +53,15 @@ const DrawList& Painter::paint(const Node& root) {
   } catch (...) {
     list_.clear();
     order_.clear();
+    clipShapesMade_ = 0;
+    clipShapes_.clear();
     throw;
   }
   // The room of the nodes and layers that have gone, as the tree has become smaller.
   fitRoom(order_, mostOrdered_, spareRoom);
   fitRoom(list_, list_.size(), spareRoom);
+  if (!clipShapes_.empty()) [[unlikely]]
+    clipShapes_.resize((clipShapesMade_ + clipShapesABlock - 1) / clipShapesABlock);
   return list_;
 }
 
@@ -85,17 +90,19 @@ void Painter::visit(const Node& node, const State& outer) {
       painter.state_ = state;
       if (state.opacity > 0) NodeAccess::Drawing::draw(drawn, painter);
     }
-    void enter(const Node& /*view*/, const State& /*drawn*/, const std::optional<Rect>& clip) const {
-      painter.list_.emplace_back(Clip{clip});
+    void enter(const Node& view, const State& drawn, State& inner) const {
+      if (!keepsAxes(drawn.transform)) [[unlikely]]
+        inner.clipShape = painter.turnedClip(drawn, view.size());
+      painter.list_.emplace_back(Clip{inner.clip, inner.clipShape});
     }
-    void leave(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
+    void leave(const Node& /*view*/, const State& drawn) const { painter.list_.emplace_back(Clip{drawn.clip, drawn.clipShape}); }
   } drawing{*this};
   walk<false, Drawing, const Node, countsLevels>(node, outer, drawing);
 }
 
 void Painter::embed(const Node& part, Vec2 offset) {
   const State host = state_;
-  const State within{host.transform * Transform::translation(offset), host.opacity, host.clip};
+  const State within{host.transform * Transform::translation(offset), host.opacity, host.clip, host.clipShape};
   if (countsLevels_) {
     // The part lies a level below the node that draws it.
     const std::size_t level = levels_;
@@ -172,13 +179,23 @@ void Painter::patch(const SpriteFrame& frame, Span across, Span down, Rect area,
       .opacity = state_.opacity});
 }
 
-void Painter::beginClip(Size box) { list_.emplace_back(Clip{clipTo(state_, box)}); }
+void Painter::beginClip(Size box) {
+  list_.emplace_back(Clip{clipTo(state_, box), keepsAxes(state_.transform) ? state_.clipShape : turnedClip(state_, box)});
+}
 
-void Painter::endClip() { list_.emplace_back(Clip{state_.clip}); }
+void Painter::endClip() { list_.emplace_back(Clip{state_.clip, state_.clipShape}); }
 
 Rect Painter::clipTo(const State& state, Size box) {
   const Rect area = state.transform.bounds(Rect::of(box));
   return state.clip ? area.intersection(*state.clip) : area;
+}
+
+const ClipShape* Painter::turnedClip(const State& state, Size box) {
+  const std::size_t block = clipShapesMade_ / clipShapesABlock;
+  if (block == clipShapes_.size()) clipShapes_.push_back(std::make_unique<std::array<ClipShape, clipShapesABlock>>());
+  ClipShape& shape = (*clipShapes_[block])[clipShapesMade_++ % clipShapesABlock];
+  shape = {state.transform, box, state.clipShape};
+  return &shape;
 }
 
 void Painter::text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -58,20 +60,22 @@ class Painter {
  private:
   friend class Scene;
 
-  /// The map from a node's own space to the scene, the opacity, and the clip, in which a node is drawn.
+  /// The map from a node's own space to the scene, the opacity, and the clip, in which a node is drawn: the upright area of the clip
+  /// and, where it is turned, the shape that confines it within that area, which only a drawing walk makes.
   struct State {
     Transform transform;
     Opacity opacity = opaque;
     std::optional<Rect> clip;
+    const ClipShape* clipShape = nullptr;
   };
 
   /// Visits the nodes that can show under `node`, which is drawn in `outer`: back to front, in the order in which they are drawn, or
   /// front to back, in the order in which they take touches. Drawing and touching both walk this way, so that what takes a touch is
-  /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.enter(view, state, clip)` as the clip of a
-  /// scroll view begins, with the view's own state and the clip inside it, and `visitor.leave(view, clip)` with the clip outside it
-  /// as it ends. The tree must not change meanwhile. Defined in the engine's sources, which alone walk.
-  /// Where it `countsLevels`, it keeps the level below the root in `levels_` and throws as `paint` says past `Node::maxDepth`: a tree
-  /// of the running scene is no deeper than that, and is walked without counting.
+  /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.enter(view, state, inner)` as the clip of a
+  /// scroll view begins, with the view's own state and the state inside it, whose clip's shape the visitor may set, and
+  /// `visitor.leave(view, state)` with the view's own state, whose clip lies outside it, as it ends. The tree must not change meanwhile.
+  /// Defined in the engine's sources, which alone walk. Where it `countsLevels`, it keeps the level below the root in `levels_` and throws
+  /// as `paint` says past `Node::maxDepth`: a tree of the running scene is no deeper than that, and is walked without counting.
   template <bool frontToBack, class Visitor, class Tree, bool countsLevels = false>
   void walk(Tree& node, const State& outer, Visitor& visitor);
   [[noreturn]] static void refuseDeepTree();
@@ -99,6 +103,11 @@ class Painter {
 
   static Opacity combined(Opacity a, Opacity b) { return static_cast<Opacity>((a * b + 127) / 255); }
   static Rect clipTo(const State& state, Size box);
+  /// Whether the map keeps the axes, or swaps them, so that it takes a box to the upright area around it, which alone then clips.
+  static bool keepsAxes(const Transform& map) { return (map.b == 0 && map.c == 0) || (map.a == 0 && map.d == 0); }
+  /// The shape of the clip to a box drawn in a state whose map does not keep the axes, within the state's own shape. Valid until the
+  /// next painting.
+  const ClipShape* turnedClip(const State& state, Size box);
   template <bool countsLevels>
   void visit(const Node& node, const State& outer);
   void patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip);
@@ -120,6 +129,11 @@ class Painter {
   mutable std::size_t childTreesCounted_ = 0;
   /// The views that counted children in a check of levels, kept for its room.
   mutable std::vector<const ScrollView*> countedViews_;
+  /// The shapes of the last painting's turned clips, which its list points to, in blocks that stay where they are as more are made,
+  /// and how many it made. The blocks that it needed stay for the next.
+  static constexpr std::size_t clipShapesABlock = 16;
+  std::vector<std::unique_ptr<std::array<ClipShape, clipShapesABlock>>> clipShapes_;
+  std::size_t clipShapesMade_ = 0;
 };
 
 }  // namespace engine

@@ -174,6 +174,19 @@ void Painter::paint(const engine::Clip& clip) {
   const Rect area = view_.area.intersection(clip.area.value_or(view_.area));
   const Transform toPixels = view_.toPixels();
   clip_ = area.size().isEmpty() ? SDL_Rect{} : between(toPixels({area.x, area.y}), toPixels({area.maxX(), area.maxY()}));
+  clipBoxes_.clear();
+  for (const engine::ClipShape* shape = clip.shape; shape; shape = shape->outer) {
+    const Transform toBox = toPixels * shape->map;
+    const float determinant = toBox.a * toBox.d - toBox.b * toBox.c;
+    // A box squashed flat shows nothing, as it holds no point.
+    if (determinant == 0 || !std::isfinite(determinant)) {
+      clip_ = {};
+      break;
+    }
+    const Transform inverse{toBox.d / determinant, -toBox.b / determinant, -toBox.c / determinant, toBox.a / determinant, 0, 0};
+    const Vec2 origin = inverse({toBox.tx, toBox.ty});
+    clipBoxes_.push_back({{inverse.a, inverse.b, inverse.c, inverse.d, -origin.x, -origin.y}, shape->box});
+  }
   SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
@@ -188,6 +201,8 @@ void Painter::fill(const Quad& quad, std::optional<std::span<const SDL_Rect>> in
   const SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                      static_cast<int>(std::ceil(right) - std::floor(left)) + 3, static_cast<int>(std::ceil(bottom) - std::floor(top)) + 3};
   if (SDL_Rect changed; SDL_IntersectRect(&box, &clip_, &changed)) SDL_UnionRect(&drawnOn_, &changed, &drawnOn_);
+  if (!clipBoxes_.empty()) [[unlikely]]
+    return fillWithinShapes(drawn);
   const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
   const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
   if (level || onItsSide)
@@ -274,6 +289,55 @@ void Painter::fillSlanted(const Quad& quad) {
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   constexpr std::array triangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(&renderer_, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
+}
+
+void Painter::fillWithinShapes(const Quad& quad) {
+  const Cutout* cutout = quad.frame ? cutouts_.find(*quad.frame, {}) : nullptr;
+  if (quad.frame && !cutout) return;
+
+  corners_.resize(quad.corners.size());
+  for (std::size_t i = 0; i < corners_.size(); ++i) {
+    corners_[i] = {{quad.corners[i].x, quad.corners[i].y}, {quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity}, {}};
+    if (!cutout) continue;
+    const Vec2 texel = cutout->fromSheet(quad.texels[i]);
+    corners_[i].tex_coord = {std::clamp(texel.x / cutout->width, 0.f, 1.f), std::clamp(texel.y / cutout->height, 0.f, 1.f)};
+  }
+  // The quad is cut by each side of each box in turn, keeping what lies on the box's side of it: the box's own coordinates are
+  // affine in the pixels', so that a point where a side crosses an edge lies as far along the edge as the coordinate says, and so
+  // does the texel that it shows.
+  const auto cutBy = [this](const auto& within) {
+    cut_.clear();
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+      const SDL_Vertex& from = corners_[i];
+      const SDL_Vertex& to = corners_[(i + 1) % corners_.size()];
+      const float fromWithin = within(from.position);
+      const float toWithin = within(to.position);
+      if (fromWithin >= 0) cut_.push_back(from);
+      if ((fromWithin >= 0) == (toWithin >= 0)) continue;
+      const float share = fromWithin / (fromWithin - toWithin);
+      const auto along = [share](SDL_FPoint a, SDL_FPoint b) { return SDL_FPoint{a.x + (b.x - a.x) * share, a.y + (b.y - a.y) * share}; };
+      cut_.push_back({along(from.position, to.position), from.color, along(from.tex_coord, to.tex_coord)});
+    }
+    corners_.swap(cut_);
+  };
+  for (const ClipBox& clip : clipBoxes_) {
+    const Transform& toBox = clip.fromPixels;
+    const auto x = [&toBox](SDL_FPoint pixel) { return toBox.a * pixel.x + toBox.c * pixel.y + toBox.tx; };
+    const auto y = [&toBox](SDL_FPoint pixel) { return toBox.b * pixel.x + toBox.d * pixel.y + toBox.ty; };
+    cutBy(x);
+    cutBy([&](SDL_FPoint pixel) { return clip.box.width - x(pixel); });
+    cutBy(y);
+    cutBy([&](SDL_FPoint pixel) { return clip.box.height - y(pixel); });
+    if (corners_.size() < 3) return;
+  }
+
+  triangles_.clear();
+  for (int corner = 2; corner < static_cast<int>(corners_.size()); ++corner) triangles_.insert(triangles_.end(), {0, corner - 1, corner});
+  SDL_Texture* texture = cutout ? cutout->texture.get() : nullptr;
+  if (texture) tint(texture, {}, engine::opaque);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(&renderer_, texture, corners_.data(), static_cast<int>(corners_.size()), triangles_.data(),
+                     static_cast<int>(triangles_.size()));
 }
 
 }  // namespace sdl
