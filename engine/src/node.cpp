@@ -147,7 +147,12 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   child->parent_ = this;
 }
 
-void Node::setPlacerSize(Size size) {
+void Node::setSizeTold(Size size) {
+  if (!mayChange("Node::setSize", Change::size, &size)) return;
+  if (!watchesChildren_) {
+    size_ = size;
+    return;
+  }
   const Size former = std::exchange(size_, size);
   try {
     static_cast<ChildPlacer*>(this)->resized();

@@ -44,6 +44,7 @@ const DrawList& Painter::paint(const Node& root) {
   viewTreesCounted_ = 0;
   childTreesCounted_ = 0;
   clipShapesMade_ = 0;
+  clipShape_ = nullptr;
   try {
     if (countsLevels_) {
       visit<true>(root, {});
@@ -54,6 +55,7 @@ const DrawList& Painter::paint(const Node& root) {
     list_.clear();
     order_.clear();
     clipShapesMade_ = 0;
+    clipShape_ = nullptr;
     clipShapes_.clear();
     throw;
   }
@@ -90,19 +92,24 @@ void Painter::visit(const Node& node, const State& outer) {
       painter.state_ = state;
       if (state.opacity > 0) NodeAccess::Drawing::draw(drawn, painter);
     }
-    void enter(const Node& view, const State& drawn, State& inner) const {
+    // Inline in the walk, where a view's clip costs two tests of its map more than it did before clips were turned.
+    void enter(const Node& view, const State& drawn, const std::optional<Rect>& clip) const {
       if (!keepsAxes(drawn.transform)) [[unlikely]]
-        inner.clipShape = painter.turnedClip(drawn, view.size());
-      painter.list_.emplace_back(Clip{inner.clip, inner.clipShape});
+        painter.beginTurnedClip(drawn.transform, view.size());
+      painter.list_.emplace_back(Clip{clip, painter.clipShape_});
     }
-    void leave(const Node& /*view*/, const State& drawn) const { painter.list_.emplace_back(Clip{drawn.clip, drawn.clipShape}); }
+    void leave(const Node& /*view*/, const State& drawn) const {
+      if (painter.clipShape_ && !keepsAxes(drawn.transform)) [[unlikely]]
+        painter.endTurnedClip();
+      painter.list_.emplace_back(Clip{drawn.clip, painter.clipShape_});
+    }
   } drawing{*this};
   walk<false, Drawing, const Node, countsLevels>(node, outer, drawing);
 }
 
 void Painter::embed(const Node& part, Vec2 offset) {
   const State host = state_;
-  const State within{host.transform * Transform::translation(offset), host.opacity, host.clip, host.clipShape};
+  const State within{host.transform * Transform::translation(offset), host.opacity, host.clip};
   if (countsLevels_) {
     // The part lies a level below the node that draws it.
     const std::size_t level = levels_;
@@ -180,22 +187,26 @@ void Painter::patch(const SpriteFrame& frame, Span across, Span down, Rect area,
 }
 
 void Painter::beginClip(Size box) {
-  list_.emplace_back(Clip{clipTo(state_, box), keepsAxes(state_.transform) ? state_.clipShape : turnedClip(state_, box)});
+  if (!keepsAxes(state_.transform)) beginTurnedClip(state_.transform, box);
+  list_.emplace_back(Clip{clipTo(state_, box), clipShape_});
 }
 
-void Painter::endClip() { list_.emplace_back(Clip{state_.clip, state_.clipShape}); }
+void Painter::endClip() {
+  if (!keepsAxes(state_.transform)) endTurnedClip();
+  list_.emplace_back(Clip{state_.clip, clipShape_});
+}
 
 Rect Painter::clipTo(const State& state, Size box) {
   const Rect area = state.transform.bounds(Rect::of(box));
   return state.clip ? area.intersection(*state.clip) : area;
 }
 
-const ClipShape* Painter::turnedClip(const State& state, Size box) {
+void Painter::beginTurnedClip(const Transform& map, Size box) {
   const std::size_t block = clipShapesMade_ / clipShapesABlock;
   if (block == clipShapes_.size()) clipShapes_.push_back(std::make_unique<std::array<ClipShape, clipShapesABlock>>());
   ClipShape& shape = (*clipShapes_[block])[clipShapesMade_++ % clipShapesABlock];
-  shape = {state.transform, box, state.clipShape};
-  return &shape;
+  shape = {map, box, clipShape_};
+  clipShape_ = &shape;
 }
 
 void Painter::text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour,

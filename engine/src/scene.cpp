@@ -145,7 +145,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
       Node& part = NodeAccess::Touching::partOf(holder);
       if (part.children().empty() && !NodeAccess::Touching::takesTouches(part)) return;
       const Painter::State within{drawn.transform * Transform::translation(NodeAccess::Touching::partOrigin(part)), drawn.opacity,
-                                  drawn.clip, drawn.clipShape};
+                                  drawn.clip};
       painter.walk<true>(part, within, *this);
     }
     void take(Node& node, const Painter::State& drawn) {
@@ -154,7 +154,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
       frontToBack.push_back(&node);
       if (auto* const view = dynamic_cast<ScrollView*>(&node)) view->touchBeginsAt(drawn.transform.invert(position));
     }
-    void enter(const Node& view, const Painter::State& drawn, Painter::State& /*inner*/) {
+    void enter(const Node& view, const Painter::State& drawn, const std::optional<Rect>& /*clip*/) {
       views.emplace_back(&view, onViews() && holds(view, drawn));
     }
     void leave(const Node& /*view*/, const Painter::State& /*drawn*/) { views.pop_back(); }

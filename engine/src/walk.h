@@ -54,7 +54,7 @@ void Painter::checkMeasured(Tree& view, std::size_t level) const {
 template <bool frontToBack, class Visitor, class Tree, bool countsLevels>
 void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   if (!node.isVisible()) return;
-  const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip, outer.clipShape};
+  const State own{outer.transform * node.toParent(), combined(outer.opacity, node.opacity()), outer.clip};
   const ChildView children = node.children();
   if (children.empty()) return visitor.self(node, own);
   // A leaf lies at the level that its parent has set, which it has found within the bound.
@@ -68,7 +68,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   if (shift) {
     inner.clip = clipTo(own, node.size());
     inner.transform = own.transform * Transform::translation(*shift);
-    visitor.enter(node, own, inner);
+    visitor.enter(node, own, inner.clip);
     if (measures) {
       checkMeasured<countsLevels>(node, level);
       showing = NodeAccess::Walk::childrenWithin(node, inner.transform, *inner.clip);
