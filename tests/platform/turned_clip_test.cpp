@@ -34,8 +34,12 @@ bool near(Colour a, Colour b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g)
 
 struct TurnedClip : testing::Test {
   TurnedClip() {
-    art.writePng("sheet.png", {"ggg", "ggg", "ggg"});
-    art.write("sheet.plist", frameList(plistDict("green", plistEntry("frame", "{{0,0},{3,3}}"))));
+    art.writePng("sheet.png", {"gggrgby",  //
+                               "gggbymr",  //
+                               "gggwrbg",  //
+                               "...ymgr"});
+    art.write("sheet.plist", frameList(plistDict("green", plistEntry("frame", "{{0,0},{3,3}}")) +
+                                       plistDict("pattern", plistEntry("frame", "{{3,0},{4,4}}"))));
     game.loadSheet("sheet");
     platform.sheets().finish();
   }
@@ -145,6 +149,34 @@ TEST_F(TurnedClip, EachPixelShowsWhatTheListPutsThere) {
       scene.removeAllChildren();
     }
   }
+}
+
+// Within a turned clip, a picture shows the texels that it shows without the clip, each where it lies.
+TEST_F(TurnedClip, APictureShowsWithinTheClipWhatItShowsWithout) {
+  auto* image = view(scene, {150, 60}, 35, {1.2f, 0.8f})->addChild(std::make_unique<engine::ImageView>());
+  image->setFrame("pattern");
+  image->setScale({60, 60});
+  image->setRotation(-20);
+  image->setPosition({50, 40});
+  const engine::DrawList& list = scene.paint();
+  engine::DrawList unclipped;
+  for (const auto& item : list) unclipped.push_back(std::holds_alternative<engine::Clip>(item) ? engine::Clip{} : item);
+  sdl::Canvas clippedCanvas(platform, {0, 0, 400, 300});
+  sdl::Canvas wholeCanvas(platform, {0, 0, 400, 300});
+  clippedCanvas.draw(list, backdrop);
+  wholeCanvas.draw(unclipped, backdrop);
+  int compared = 0;
+  int differing = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const support::Shown shown = support::shownAt(list, {static_cast<float>(x) + 0.5f, 299.5f - static_cast<float>(y)}, 1.5f, true);
+      if (shown.unsure || shown.colours.empty()) continue;
+      ++compared;
+      if (clippedCanvas.pixel(x, y) != wholeCanvas.pixel(x, y)) ++differing;
+    }
+  }
+  EXPECT_GT(compared, 5'000);
+  EXPECT_EQ(differing, 0);
 }
 
 // The corner of the upright area around a view turned 30 degrees, 4 points within it, lies outside the view: it shows what lies

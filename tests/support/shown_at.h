@@ -58,8 +58,13 @@ inline Shown shownAt(const engine::DrawList& list, engine::Vec2 point, float mar
     if (!quad || (quad->frame && !framed) || quad->opacity == 0) continue;
     int side = shown::side(shown::mapOf(*quad), {1, 1}, point, margin);
     if (side > 0 && clip.area) side = std::min(side, shown::side(*clip.area, point, margin));
-    for (const engine::ClipShape* shape = clip.shape; side > 0 && shape; shape = shape->outer)
-      side = std::min(side, shown::side(shape->map, shape->box, point, margin));
+    if (side > 0 && clip.shape) {
+      // The shapes decide as they say they do, where the point lies clear of all their edges.
+      for (const engine::ClipShape* shape = clip.shape; side != 0 && shape; shape = shape->outer) {
+        if (shown::side(shape->map, shape->box, point, margin) == 0) side = 0;
+      }
+      if (side != 0) side = clip.shape->holds(point) ? 1 : -1;
+    }
     if (side == 0) shown.unsure = true;
     if (side > 0) shown.colours.push_back(quad->colour);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -12,6 +13,7 @@ namespace {
 
 using engine::Quad;
 using engine::Rect;
+using engine::Size;
 using engine::Transform;
 using engine::Vec2;
 
@@ -174,20 +176,51 @@ void Painter::paint(const engine::Clip& clip) {
   const Rect area = view_.area.intersection(clip.area.value_or(view_.area));
   const Transform toPixels = view_.toPixels();
   clip_ = area.size().isEmpty() ? SDL_Rect{} : between(toPixels({area.x, area.y}), toPixels({area.maxX(), area.maxY()}));
-  clipBoxes_.clear();
-  for (const engine::ClipShape* shape = clip.shape; shape; shape = shape->outer) {
+  shown_.clear();
+  if (clip.shape && !SDL_RectEmpty(&clip_)) showWithinShapes(*clip.shape);
+  SDL_RenderSetClipRect(&renderer_, &clip_);
+}
+
+void Painter::showWithinShapes(const engine::ClipShape& innermost) {
+  // The clip's rectangle, cut by each side of each box in turn, keeping what lies on the box's side of it: a convex polygon.
+  const auto left = static_cast<float>(clip_.x);
+  const auto top = static_cast<float>(clip_.y);
+  const auto right = static_cast<float>(clip_.x + clip_.w);
+  const auto bottom = static_cast<float>(clip_.y + clip_.h);
+  shown_ = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  const auto cutBy = [this](const auto& within) {
+    cut_.clear();
+    for (std::size_t corner = 0; corner < shown_.size(); ++corner) {
+      const SDL_FPoint from = shown_[corner];
+      const SDL_FPoint to = shown_[(corner + 1) % shown_.size()];
+      const float fromWithin = within(from);
+      const float toWithin = within(to);
+      if (fromWithin >= 0) cut_.push_back(from);
+      if ((fromWithin >= 0) == (toWithin >= 0)) continue;
+      const float share = fromWithin / (fromWithin - toWithin);
+      cut_.push_back({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+    }
+    shown_.swap(cut_);
+  };
+  const Transform toPixels = view_.toPixels();
+  for (const engine::ClipShape* shape = &innermost; shape && !shown_.empty(); shape = shape->outer) {
+    // The box's own coordinates, which are affine in the pixels'; a box squashed flat holds nothing.
     const Transform toBox = toPixels * shape->map;
     const float determinant = toBox.a * toBox.d - toBox.b * toBox.c;
-    // A box squashed flat shows nothing, as it holds no point.
-    if (determinant == 0 || !std::isfinite(determinant)) {
-      clip_ = {};
-      break;
-    }
-    const Transform inverse{toBox.d / determinant, -toBox.b / determinant, -toBox.c / determinant, toBox.a / determinant, 0, 0};
-    const Vec2 origin = inverse({toBox.tx, toBox.ty});
-    clipBoxes_.push_back({{inverse.a, inverse.b, inverse.c, inverse.d, -origin.x, -origin.y}, shape->box});
+    if (determinant == 0 || !std::isfinite(determinant)) shown_.clear();
+    const auto x = [&](SDL_FPoint pixel) { return (toBox.d * (pixel.x - toBox.tx) - toBox.c * (pixel.y - toBox.ty)) / determinant; };
+    const auto y = [&](SDL_FPoint pixel) { return (toBox.a * (pixel.y - toBox.ty) - toBox.b * (pixel.x - toBox.tx)) / determinant; };
+    const Size box = shape->box;
+    cutBy(x);
+    cutBy([&](SDL_FPoint pixel) { return box.width - x(pixel); });
+    cutBy(y);
+    cutBy([&](SDL_FPoint pixel) { return box.height - y(pixel); });
   }
-  SDL_RenderSetClipRect(&renderer_, &clip_);
+  // What the shapes leave of the clip is drawn nowhere.
+  if (shown_.size() < 3) {
+    shown_.clear();
+    clip_ = {};
+  }
 }
 
 void Painter::fill(const Quad& quad, std::optional<std::span<const SDL_Rect>> ink) {
@@ -201,8 +234,13 @@ void Painter::fill(const Quad& quad, std::optional<std::span<const SDL_Rect>> in
   const SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                      static_cast<int>(std::ceil(right) - std::floor(left)) + 3, static_cast<int>(std::ceil(bottom) - std::floor(top)) + 3};
   if (SDL_Rect changed; SDL_IntersectRect(&box, &clip_, &changed)) SDL_UnionRect(&drawnOn_, &changed, &drawnOn_);
-  if (!clipBoxes_.empty()) [[unlikely]]
-    return fillWithinShapes(drawn);
+  if (!shown_.empty()) [[unlikely]]
+    return fillWithinShapes(drawn, ink);
+  fillWithinClip(drawn, ink);
+}
+
+void Painter::fillWithinClip(const Quad& drawn, std::optional<std::span<const SDL_Rect>> ink) {
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = drawn.corners;
   const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
   const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
   if (level || onItsSide)
@@ -291,53 +329,35 @@ void Painter::fillSlanted(const Quad& quad) {
   SDL_RenderGeometry(&renderer_, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
 }
 
-void Painter::fillWithinShapes(const Quad& quad) {
-  const Cutout* cutout = quad.frame ? cutouts_.find(*quad.frame, {}) : nullptr;
-  if (quad.frame && !cutout) return;
-
-  corners_.resize(quad.corners.size());
-  for (std::size_t i = 0; i < corners_.size(); ++i) {
-    corners_[i] = {{quad.corners[i].x, quad.corners[i].y}, {quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity}, {}};
-    if (!cutout) continue;
-    const Vec2 texel = cutout->fromSheet(quad.texels[i]);
-    corners_[i].tex_coord = {std::clamp(texel.x / cutout->width, 0.f, 1.f), std::clamp(texel.y / cutout->height, 0.f, 1.f)};
-  }
-  // The quad is cut by each side of each box in turn, keeping what lies on the box's side of it: the box's own coordinates are
-  // affine in the pixels', so that a point where a side crosses an edge lies as far along the edge as the coordinate says, and so
-  // does the texel that it shows.
-  const auto cutBy = [this](const auto& within) {
-    cut_.clear();
-    for (std::size_t i = 0; i < corners_.size(); ++i) {
-      const SDL_Vertex& from = corners_[i];
-      const SDL_Vertex& to = corners_[(i + 1) % corners_.size()];
-      const float fromWithin = within(from.position);
-      const float toWithin = within(to.position);
-      if (fromWithin >= 0) cut_.push_back(from);
-      if ((fromWithin >= 0) == (toWithin >= 0)) continue;
-      const float share = fromWithin / (fromWithin - toWithin);
-      const auto along = [share](SDL_FPoint a, SDL_FPoint b) { return SDL_FPoint{a.x + (b.x - a.x) * share, a.y + (b.y - a.y) * share}; };
-      cut_.push_back({along(from.position, to.position), from.color, along(from.tex_coord, to.tex_coord)});
+void Painter::fillWithinShapes(const Quad& quad, std::optional<std::span<const SDL_Rect>> ink) {
+  // Row by row, each row's clip the pixels whose centres lie within the shapes: the quad is drawn as it is drawn without them, and
+  // shows only there. Rows that the quad cannot reach are passed over.
+  const SDL_Rect whole = clip_;
+  const auto [top, bottom] = std::minmax({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
+  const int first = std::max(static_cast<int>(std::floor(top)) - 1, whole.y);
+  const int last = std::min(static_cast<int>(std::ceil(bottom)) + 1, whole.y + whole.h);
+  for (int row = first; row < last; ++row) {
+    const float y = static_cast<float>(row) + 0.5f;
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    for (std::size_t corner = 0; corner < shown_.size(); ++corner) {
+      const SDL_FPoint from = shown_[corner];
+      const SDL_FPoint to = shown_[(corner + 1) % shown_.size()];
+      if ((from.y <= y) == (to.y <= y)) continue;
+      const float x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
     }
-    corners_.swap(cut_);
-  };
-  for (const ClipBox& clip : clipBoxes_) {
-    const Transform& toBox = clip.fromPixels;
-    const auto x = [&toBox](SDL_FPoint pixel) { return toBox.a * pixel.x + toBox.c * pixel.y + toBox.tx; };
-    const auto y = [&toBox](SDL_FPoint pixel) { return toBox.b * pixel.x + toBox.d * pixel.y + toBox.ty; };
-    cutBy(x);
-    cutBy([&](SDL_FPoint pixel) { return clip.box.width - x(pixel); });
-    cutBy(y);
-    cutBy([&](SDL_FPoint pixel) { return clip.box.height - y(pixel); });
-    if (corners_.size() < 3) return;
+    if (!(left < right)) continue;
+    const int from = std::max(static_cast<int>(std::ceil(left - 0.5f)), whole.x);
+    const int to = std::min(static_cast<int>(std::ceil(right - 0.5f)), whole.x + whole.w);
+    if (from >= to) continue;
+    clip_ = {from, row, to - from, 1};
+    SDL_RenderSetClipRect(&renderer_, &clip_);
+    fillWithinClip(quad, ink);
   }
-
-  triangles_.clear();
-  for (int corner = 2; corner < static_cast<int>(corners_.size()); ++corner) triangles_.insert(triangles_.end(), {0, corner - 1, corner});
-  SDL_Texture* texture = cutout ? cutout->texture.get() : nullptr;
-  if (texture) tint(texture, {}, engine::opaque);
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(&renderer_, texture, corners_.data(), static_cast<int>(corners_.size()), triangles_.data(),
-                     static_cast<int>(triangles_.size()));
+  clip_ = whole;
+  SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
 }  // namespace sdl

@@ -52,8 +52,11 @@ class Painter {
   void fill(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink = std::nullopt);
   void fillUpright(const engine::Quad& quad, bool onItsSide, std::optional<std::span<const SDL_Rect>> ink);
   void fillSlanted(const engine::Quad& quad);
-  /// Draws the part of a quad that lies within each of the clip's shapes, as triangles.
-  void fillWithinShapes(const engine::Quad& quad);
+  /// Draws the quad within the clip's rectangle alone, and within the clip's shapes as well.
+  void fillWithinClip(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink);
+  void fillWithinShapes(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink);
+  /// Finds what the shapes of a clip leave of its rectangle, in `shown_`; where they leave nothing, the clip is empty.
+  void showWithinShapes(const engine::ClipShape& innermost);
   /// Whether it blended the piece of text last found, whose top-left pixel lies at `corner`, into the surface itself.
   bool blendInk(const engine::Quad& quad, SDL_Point corner);
 
@@ -62,16 +65,10 @@ class Painter {
   Cutouts cutouts_;
   View view_;
   SDL_Rect clip_{};
-  /// A box that the clip is turned or slanted with, within `clip_`: the map from the target's pixels to the box, and its size.
-  struct ClipBox {
-    engine::Transform fromPixels;
-    engine::Size box;
-  };
-  /// Those of the clip, none where it is upright; and the corners of a quad as they are cut by them, kept for their room.
-  std::vector<ClipBox> clipBoxes_;
-  std::vector<SDL_Vertex> corners_;
-  std::vector<SDL_Vertex> cut_;
-  std::vector<int> triangles_;
+  /// Where the clip is turned or slanted, the corners of what its shapes leave of `clip_`, in pixels, and none where it is upright;
+  /// and those corners as a cut makes them, kept for its room.
+  std::vector<SDL_FPoint> shown_;
+  std::vector<SDL_FPoint> cut_;
   SDL_Rect drawnOn_{};
   SDL_Surface* surface_;
   /// Whether this draw may blend into the surface.
