@@ -73,6 +73,26 @@ TEST(PaintDepth, OnlyATreeOutsideTheRunningSceneHasItsViewsCounted) {
   EXPECT_GE(painter.viewTreesCounted(), 1U);
 }
 
+/// A placer of the owner's that scrolls, and is no scroll view: it keeps no levels of what it holds.
+class OwnersScroller final : public ChildPlacer {
+ public:
+  std::optional<Vec2> scrollShift() const override { return Vec2{}; }
+};
+
+// Such a node's content is counted whole each time that a tree outside the scene that holds it is painted, and the painter says so.
+TEST(PaintDepth, AnOwnersNodeThatScrollsIsCountedWholeEachTime) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  auto top = std::make_unique<OwnersScroller>();
+  top->setSize({100, 100});
+  top->addChild(std::make_unique<Panel>())->addChild(std::make_unique<Panel>());
+  Painter painter;
+  for (int paint = 0; paint < 2; ++paint) {
+    (void)painter.paint(*top);
+    EXPECT_EQ(painter.viewTreesCounted(), 1U);
+  }
+}
+
 /// The levels below the top at which its deepest node lies, a caption a level below its button, by a plain walk.
 std::size_t deepestLevel(const Node& top) {
   std::size_t deepest = 0;
