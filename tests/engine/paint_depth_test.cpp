@@ -211,6 +211,55 @@ TEST(PaintDepth, WhatAViewKeptOfItsLevelsFollowsTheChangesOutOfView) {
   }
 }
 
+// A row 990 levels deep that leaves a list unheard leaves what the list kept of its levels past the bound once the list is moved 100
+// levels deeper: counted anew, what the list holds now is within it, and a row that is past it still is refused.
+TEST(PaintDepth, AListCountsAnewWhatItKeptOfARowThatLeft) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  auto top = std::make_unique<Panel>();
+  ListView* const list = top->addChild(listOfRows());
+  Node& deepRow = *list->children()[6];
+  (void)chainBelow(deepRow, 990);
+  Painter painter;
+  ASSERT_NO_THROW((void)painter.paint(*top));
+  (void)deepRow.removeFromParent();
+  auto deeper = std::make_unique<Panel>();
+  (void)chainBelow(*deeper, 100)->addChild(std::move(top));
+  EXPECT_NO_THROW((void)painter.paint(*deeper));
+  (void)chainBelow(*list->children()[0], 900);
+  EXPECT_THROW((void)painter.paint(*deeper), std::invalid_argument);
+}
+
+// A view turned to the other direction outside the running scene forgets what it measured of its children, and the views around it
+// and it hear of the content as they did before: a child made deeper within it after, or added to it, is refused past the bound.
+TEST(PaintDepth, ATurnedViewsContentIsCountedAsItGrows) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  for (const bool added : {false, true}) {
+    SCOPED_TRACE(added ? "a deep child added" : "a child made deep");
+    auto top = std::make_unique<ScrollView>();
+    top->setSize({100, 100});
+    ListView* const list = top->addChild(listOfRows());
+    Node& row = *list->children()[1];
+    auto* view = row.addChild(std::make_unique<ScrollView>());
+    view->setSize({20, 10});
+    Node* const child = view->addChild(std::make_unique<Panel>());
+    Painter painter;
+    ASSERT_NO_THROW((void)painter.paint(*top));
+    view->setDirection(ScrollView::Direction::horizontal);
+    top->setDirection(ScrollView::Direction::horizontal);
+    // Top, list, row, view, its child: the deepest 1,001 levels below the top.
+    if (added) {
+      auto chain = std::make_unique<Panel>();
+      (void)chainBelow(*chain, Node::maxDepth - 3);
+      view->addChild(std::move(chain));
+    } else {
+      (void)chainBelow(*child, Node::maxDepth - 3);
+    }
+    EXPECT_THROW((void)painter.paint(*top), std::invalid_argument);
+  }
+}
+
 /// A tree outside the running scene of panels, lists with rows out of view, lists within rows and buttons with captions, changed
 /// anywhere, made deep near the bound and painted between the changes: each paint refuses the tree if and only if a node of it lies
 /// past the bound, and one after it with nothing changed between counts no child's tree again.
