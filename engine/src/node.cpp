@@ -147,6 +147,21 @@ void Node::adopt(std::unique_ptr<Node>& given) {
   child->parent_ = this;
 }
 
+void Node::setSizeTold(Size size) {
+  if (!mayChange("Node::setSize", Change::size, &size)) return;
+  if (!watchesChildren_) {
+    size_ = size;
+    return;
+  }
+  const Size former = std::exchange(size_, size);
+  try {
+    static_cast<ChildPlacer*>(this)->resized();
+  } catch (...) {
+    size_ = former;
+    throw;
+  }
+}
+
 void Node::adoptFurther(std::unique_ptr<Node>& given) {
   Node* const child = given.get();
   (void)children_.push_back(given);

@@ -43,6 +43,8 @@ const DrawList& Painter::paint(const Node& root) {
   levels_ = 0;
   viewTreesCounted_ = 0;
   childTreesCounted_ = 0;
+  clipShapesMade_ = 0;
+  clipShape_ = nullptr;
   try {
     if (countsLevels_) {
       visit<true>(root, {});
@@ -52,11 +54,16 @@ const DrawList& Painter::paint(const Node& root) {
   } catch (...) {
     list_.clear();
     order_.clear();
+    clipShapesMade_ = 0;
+    clipShape_ = nullptr;
+    clipShapes_.clear();
     throw;
   }
   // The room of the nodes and layers that have gone, as the tree has become smaller.
   fitRoom(order_, mostOrdered_, spareRoom);
   fitRoom(list_, list_.size(), spareRoom);
+  if (!clipShapes_.empty()) [[unlikely]]
+    clipShapes_.resize((clipShapesMade_ + clipShapesABlock - 1) / clipShapesABlock);
   return list_;
 }
 
@@ -85,10 +92,17 @@ void Painter::visit(const Node& node, const State& outer) {
       painter.state_ = state;
       if (state.opacity > 0) NodeAccess::Drawing::draw(drawn, painter);
     }
-    void enter(const Node& /*view*/, const State& /*drawn*/, const std::optional<Rect>& clip) const {
-      painter.list_.emplace_back(Clip{clip});
+    // Inline in the walk, where a view's clip costs two tests of its map more than it did before clips were turned.
+    void enter(const Node& view, const State& drawn, const std::optional<Rect>& clip) const {
+      if (!keepsAxes(drawn.transform)) [[unlikely]]
+        painter.beginTurnedClip(drawn.transform, view.size());
+      painter.list_.emplace_back(Clip{clip, painter.clipShape_});
     }
-    void leave(const Node& /*view*/, const std::optional<Rect>& clip) const { painter.list_.emplace_back(Clip{clip}); }
+    void leave(const Node& /*view*/, const State& drawn) const {
+      if (painter.clipShape_ && !keepsAxes(drawn.transform)) [[unlikely]]
+        painter.endTurnedClip();
+      painter.list_.emplace_back(Clip{drawn.clip, painter.clipShape_});
+    }
   } drawing{*this};
   walk<false, Drawing, const Node, countsLevels>(node, outer, drawing);
 }
@@ -172,13 +186,27 @@ void Painter::patch(const SpriteFrame& frame, Span across, Span down, Rect area,
       .opacity = state_.opacity});
 }
 
-void Painter::beginClip(Size box) { list_.emplace_back(Clip{clipTo(state_, box)}); }
+void Painter::beginClip(Size box) {
+  if (!keepsAxes(state_.transform)) beginTurnedClip(state_.transform, box);
+  list_.emplace_back(Clip{clipTo(state_, box), clipShape_});
+}
 
-void Painter::endClip() { list_.emplace_back(Clip{state_.clip}); }
+void Painter::endClip() {
+  if (!keepsAxes(state_.transform)) endTurnedClip();
+  list_.emplace_back(Clip{state_.clip, clipShape_});
+}
 
 Rect Painter::clipTo(const State& state, Size box) {
   const Rect area = state.transform.bounds(Rect::of(box));
   return state.clip ? area.intersection(*state.clip) : area;
+}
+
+void Painter::beginTurnedClip(const Transform& map, Size box) {
+  const std::size_t block = clipShapesMade_ / clipShapesABlock;
+  if (block == clipShapes_.size()) clipShapes_.push_back(std::make_unique<std::array<ClipShape, clipShapesABlock>>());
+  ClipShape& shape = (*clipShapes_[block])[clipShapesMade_++ % clipShapesABlock];
+  shape = {map, box, clipShape_};
+  clipShape_ = &shape;
 }
 
 void Painter::text(std::string_view text, const TextStyle& style, Size box, HAlign hAlign, VAlign vAlign, Colour colour,

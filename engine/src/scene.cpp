@@ -157,7 +157,7 @@ std::span<Node* const> Scene::nodesAt(Vec2 position) {
     void enter(const Node& view, const Painter::State& drawn, const std::optional<Rect>& /*clip*/) {
       views.emplace_back(&view, onViews() && holds(view, drawn));
     }
-    void leave(const Node& /*view*/, const std::optional<Rect>& /*clip*/) { views.pop_back(); }
+    void leave(const Node& /*view*/, const Painter::State& /*drawn*/) { views.pop_back(); }
   } touched{painter_, position, hits_, views_};
   hits_.clear();
   views_.clear();

@@ -67,7 +67,7 @@ void ScrollView::setDirection(Direction direction) {
 
 void ScrollView::setFiniteContentSize(Size size) {
   contentSize_ = size;
-  if (!dragging_) scrolled_ = withinEnds(scrolled_);
+  holdWithinEnds();
 }
 
 float ScrollView::scrollLimit() const {

@@ -104,7 +104,7 @@ void Painter::walk(Tree& node, const State& outer, Visitor& visitor) {
   }
   // Shrinking only, which needs none of the growing that `resize` would bring into the walk.
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.end());
-  if (shift) visitor.leave(node, own.clip);
+  if (shift) visitor.leave(node, own);
 }
 
 }  // namespace engine

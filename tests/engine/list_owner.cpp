@@ -311,6 +311,8 @@ std::string ListOwner::changeList(List& list) {
       if (!options_.resizesLists) return "left list " + number + " as it is";
       list.size = {length(60, 300), length(60, 400)};
       list.view->setSize(list.size);
+      // The list stays within its ends for its new size, its rows where they were placed.
+      scrollTo(list, list.scrolled);
       if (!options_.arrangesResizedLists) return "resized list " + number + " to " + decimal(list.size);
       list.view->arrange();
       arrange(list);

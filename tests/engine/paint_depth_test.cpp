@@ -73,6 +73,26 @@ TEST(PaintDepth, OnlyATreeOutsideTheRunningSceneHasItsViewsCounted) {
   EXPECT_GE(painter.viewTreesCounted(), 1U);
 }
 
+/// A placer of the owner's that scrolls, and is no scroll view: it keeps no levels of what it holds.
+class OwnersScroller final : public ChildPlacer {
+ public:
+  std::optional<Vec2> scrollShift() const override { return Vec2{}; }
+};
+
+// Such a node's content is counted whole each time that a tree outside the scene that holds it is painted, and the painter says so.
+TEST(PaintDepth, AnOwnersNodeThatScrollsIsCountedWholeEachTime) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  auto top = std::make_unique<OwnersScroller>();
+  top->setSize({100, 100});
+  top->addChild(std::make_unique<Panel>())->addChild(std::make_unique<Panel>());
+  Painter painter;
+  for (int paint = 0; paint < 2; ++paint) {
+    (void)painter.paint(*top);
+    EXPECT_EQ(painter.viewTreesCounted(), 1U);
+  }
+}
+
 /// The levels below the top at which its deepest node lies, a caption a level below its button, by a plain walk.
 std::size_t deepestLevel(const Node& top) {
   std::size_t deepest = 0;
@@ -188,6 +208,55 @@ TEST(PaintDepth, WhatAViewKeptOfItsLevelsFollowsTheChangesOutOfView) {
     } else {
       EXPECT_NO_THROW((void)painter.paint(*top));
     }
+  }
+}
+
+// A row 990 levels deep that leaves a list unheard leaves what the list kept of its levels past the bound once the list is moved 100
+// levels deeper: counted anew, what the list holds now is within it, and a row that is past it still is refused.
+TEST(PaintDepth, AListCountsAnewWhatItKeptOfARowThatLeft) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  auto top = std::make_unique<Panel>();
+  ListView* const list = top->addChild(listOfRows());
+  Node& deepRow = *list->children()[6];
+  (void)chainBelow(deepRow, 990);
+  Painter painter;
+  ASSERT_NO_THROW((void)painter.paint(*top));
+  (void)deepRow.removeFromParent();
+  auto deeper = std::make_unique<Panel>();
+  (void)chainBelow(*deeper, 100)->addChild(std::move(top));
+  EXPECT_NO_THROW((void)painter.paint(*deeper));
+  (void)chainBelow(*list->children()[0], 900);
+  EXPECT_THROW((void)painter.paint(*deeper), std::invalid_argument);
+}
+
+// A view turned to the other direction outside the running scene forgets what it measured of its children, and the views around it
+// and it hear of the content as they did before: a child made deeper within it after, or added to it, is refused past the bound.
+TEST(PaintDepth, ATurnedViewsContentIsCountedAsItGrows) {
+  support::FakePorts fake;
+  Engine world(fake.ports());
+  for (const bool added : {false, true}) {
+    SCOPED_TRACE(added ? "a deep child added" : "a child made deep");
+    auto top = std::make_unique<ScrollView>();
+    top->setSize({100, 100});
+    ListView* const list = top->addChild(listOfRows());
+    Node& row = *list->children()[1];
+    auto* view = row.addChild(std::make_unique<ScrollView>());
+    view->setSize({20, 10});
+    Node* const child = view->addChild(std::make_unique<Panel>());
+    Painter painter;
+    ASSERT_NO_THROW((void)painter.paint(*top));
+    view->setDirection(ScrollView::Direction::horizontal);
+    top->setDirection(ScrollView::Direction::horizontal);
+    // Top, list, row, view, its child: the deepest 1,001 levels below the top.
+    if (added) {
+      auto chain = std::make_unique<Panel>();
+      (void)chainBelow(*chain, Node::maxDepth - 3);
+      view->addChild(std::move(chain));
+    } else {
+      (void)chainBelow(*child, Node::maxDepth - 3);
+    }
+    EXPECT_THROW((void)painter.paint(*top), std::invalid_argument);
   }
 }
 

@@ -47,12 +47,32 @@ struct TextRun {
   const TextCopy* copy = nullptr;
 };
 
-/// Confines what follows to an area of the scene, in place of any earlier clip; no area lifts the clip.
-struct Clip {
-  std::optional<Rect> area;
+/// A box that a clip is turned, slanted or flipped with: what `map` takes from within a box of size `box`, from its lower-left
+/// corner, to the scene. Where a turned clip lies within another, each holds the next one out, and a point shows only where all do.
+struct ClipShape {
+  Transform map;
+  Size box;
+  const ClipShape* outer = nullptr;
+
+  /// Whether this box and each one out hold the point, decided as a touch decides whether a point lies on a node, to the bit.
+  bool holds(Vec2 scenePoint) const {
+    for (const ClipShape* shape = this; shape; shape = shape->outer) {
+      if (!Rect::of(shape->box).contains(shape->map.invert(scenePoint))) return false;
+    }
+    return true;
+  }
 };
 
-/// One picture of the scene, back to front. It points into the nodes and the frame cache: draw it before either changes.
+/// Confines what follows to an area of the scene, in place of any earlier clip; no area lifts the clip. Where the node that clips is
+/// turned, or lies within one that is and clips, `shape` confines it further, within the upright area around it, and is null
+/// otherwise.
+struct Clip {
+  std::optional<Rect> area;
+  const ClipShape* shape = nullptr;
+};
+
+/// One picture of the scene, back to front. It points into the nodes, the frame cache and the painter that made it: draw it before
+/// any of them changes.
 using DrawList = std::vector<std::variant<Quad, TextRun, Clip>>;
 
 }  // namespace engine

@@ -264,7 +264,10 @@ class Node {
   Engine& ownEngine(const char* call = "Node::ownEngine") const;
   /// `setSize` for a size that is known to be finite, such as a frame's.
   void setFiniteSize(Size size) {
-    if (!mayChange("Node::setSize", Change::size, &size)) return;
+    // A node that has no parent, is no part and places no children, as a layout's widget is as it is made, is set at the cost of the
+    // tests that `mayChange` makes of it.
+    if (parent_ || isPart_ || watchesChildren_) [[unlikely]]
+      return setSizeTold(size);
     size_ = size;
   }
 
@@ -505,6 +508,9 @@ class Node {
   /// its thread and hears of it as of a change of its own. Only a label is ever made a part, as a button's caption, and it alone
   /// overrides this, so that for a node of any other final class the call and the test before it go.
   virtual void partChanging(const char* /*call*/) {}
+  /// `setFiniteSize` for a node that others hear of; a `ChildPlacer` hears of its own size after it is set, and has it set back if it
+  /// throws.
+  void setSizeTold(Size size);
   /// Where the parent places the node, which it finds from the node's box at the position (0, 0).
   Vec2 placedPosition() const;
   Vec2 placedPosition(const Footprint& footprint) const;
@@ -589,6 +595,8 @@ class ChildPlacer : public Node {
   /// Before a child's own box changes: its size, anchor, scale, rotation or position. It may throw, and the change is then not made,
   /// but it must not take the child out or destroy it, for the setter goes on with it.
   virtual void childBoxChanging(Node& /*child*/) {}
+  /// After `setSize` has given the node another size. It may throw, and the node then has the size that it had.
+  virtual void resized() {}
   /// How far the boxes within a child reach past the child's own, as `Showing` says it.
   using Overhang = engine::Overhang;
   using ChildrenReach = engine::ChildrenReach;

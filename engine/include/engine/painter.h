@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -58,7 +60,7 @@ class Painter {
  private:
   friend class Scene;
 
-  /// The map from a node's own space to the scene, the opacity, and the clip, in which a node is drawn.
+  /// The map from a node's own space to the scene, the opacity, and the upright area of the clip, in which a node is drawn.
   struct State {
     Transform transform;
     Opacity opacity = opaque;
@@ -68,10 +70,10 @@ class Painter {
   /// Visits the nodes that can show under `node`, which is drawn in `outer`: back to front, in the order in which they are drawn, or
   /// front to back, in the order in which they take touches. Drawing and touching both walk this way, so that what takes a touch is
   /// what is drawn. At each node's turn `visitor.self(node, state)` is called; `visitor.enter(view, state, clip)` as the clip of a
-  /// scroll view begins, with the view's own state and the clip inside it, and `visitor.leave(view, clip)` with the clip outside it
-  /// as it ends. The tree must not change meanwhile. Defined in the engine's sources, which alone walk.
-  /// Where it `countsLevels`, it keeps the level below the root in `levels_` and throws as `paint` says past `Node::maxDepth`: a tree
-  /// of the running scene is no deeper than that, and is walked without counting.
+  /// scroll view begins, with the view's own state and the clip inside it, and `visitor.leave(view, state)` with the view's own
+  /// state, whose clip lies outside it, as it ends. The tree must not change meanwhile.
+  /// Defined in the engine's sources, which alone walk. Where it `countsLevels`, it keeps the level below the root in `levels_` and throws
+  /// as `paint` says past `Node::maxDepth`: a tree of the running scene is no deeper than that, and is walked without counting.
   template <bool frontToBack, class Visitor, class Tree, bool countsLevels = false>
   void walk(Tree& node, const State& outer, Visitor& visitor);
   [[noreturn]] static void refuseDeepTree();
@@ -99,13 +101,20 @@ class Painter {
 
   static Opacity combined(Opacity a, Opacity b) { return static_cast<Opacity>((a * b + 127) / 255); }
   static Rect clipTo(const State& state, Size box);
+  /// Whether the map keeps the axes, or swaps them, so that it takes a box to the upright area around it, which alone then clips.
+  static bool keepsAxes(const Transform& map) { return (map.b == 0 && map.c == 0) || (map.a == 0 && map.d == 0); }
+  /// Where a node whose map does not keep the axes begins to clip to its box: the clip's shape becomes the box, within the shape
+  /// that it had, until `endTurnedClip` as the node's clip ends. What it makes is valid until the next painting.
+  [[gnu::noinline]] void beginTurnedClip(const Transform& map, Size box);
+  void endTurnedClip() { clipShape_ = clipShape_->outer; }
   template <bool countsLevels>
   void visit(const Node& node, const State& outer);
   void patch(const SpriteFrame& frame, Span across, Span down, Rect area, Flip flip);
 
   DrawList list_;
-  /// Those of the node being drawn.
+  /// Those of the node being drawn, and the shape of the clip where it is turned, which only drawing follows.
   State state_;
+  const ClipShape* clipShape_ = nullptr;
   /// The elements over twice what the last painting needed that `order_` and `list_` keep, so that the room of small trees stays.
   static constexpr std::size_t spareRoom = 1024;
 
@@ -120,6 +129,11 @@ class Painter {
   mutable std::size_t childTreesCounted_ = 0;
   /// The views that counted children in a check of levels, kept for its room.
   mutable std::vector<const ScrollView*> countedViews_;
+  /// The shapes of the last painting's turned clips, which its list points to, in blocks that stay where they are as more are made,
+  /// and how many it made. The blocks that it needed stay for the next.
+  static constexpr std::size_t clipShapesABlock = 16;
+  std::vector<std::unique_ptr<std::array<ClipShape, clipShapesABlock>>> clipShapes_;
+  std::size_t clipShapesMade_ = 0;
 };
 
 }  // namespace engine

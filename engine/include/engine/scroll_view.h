@@ -35,7 +35,10 @@ class ScrollView : public ChildPlacer {
     setFiniteContentSize(checkedFinite(size, "a scroll view's content size"));
   }
 
-  /// How far the content has been scrolled from its top or left end. Always a finite number.
+  /// How far the content has been scrolled from its top or left end. Always a finite number, and within the ends, from 0 to
+  /// `scrollLimit()`, whatever changes the view's size or its content's, but while a drag of a view that bounces pulls the content
+  /// past an end, or it springs back from there. A derived view whose `size` answers otherwise than `setSize` set it holds it there
+  /// with `scrollTo(scrolled())` once that answer has changed.
   float scrolled() const { return scrolled_; }
   /// How many times the view has looked at what it keeps of one child's reach in a pass over those of many, all together since it
   /// was made: beside the children that its walks look at, what a frame, a fill or a removal costs it, which grows with the children
@@ -54,6 +57,7 @@ class ScrollView : public ChildPlacer {
   virtual void directionChanged() {}
   /// `setContentSize` for a size that is known to be finite.
   void setFiniteContentSize(Size size);
+  void resized() override { holdWithinEnds(); }
   void childAdded(Node& child) override;
   /// Before a change within the content outside the running scene: the view above forgets the reach of its child that holds this
   /// one, and so counts its levels again.
@@ -155,6 +159,11 @@ class ScrollView : public ChildPlacer {
   /// it has the map from the view to the scene at hand.
   void touchBeginsAt(Vec2 point) { touchStart_ = alongOwn(point); }
   float withinEnds(float distance) const;
+  /// Brings the position back within the ends after a change to the view's size or its content's, unless a drag may pull it past
+  /// them.
+  void holdWithinEnds() {
+    if (!(dragging_ && bounces_)) scrolled_ = withinEnds(scrolled_);
+  }
   void touched(const Touch& touch) override;
   void drag(const Touch& touch);
   void springBack();

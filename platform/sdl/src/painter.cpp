@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -12,6 +13,7 @@ namespace {
 
 using engine::Quad;
 using engine::Rect;
+using engine::Size;
 using engine::Transform;
 using engine::Vec2;
 
@@ -174,7 +176,51 @@ void Painter::paint(const engine::Clip& clip) {
   const Rect area = view_.area.intersection(clip.area.value_or(view_.area));
   const Transform toPixels = view_.toPixels();
   clip_ = area.size().isEmpty() ? SDL_Rect{} : between(toPixels({area.x, area.y}), toPixels({area.maxX(), area.maxY()}));
+  shown_.clear();
+  if (clip.shape && !SDL_RectEmpty(&clip_)) showWithinShapes(*clip.shape);
   SDL_RenderSetClipRect(&renderer_, &clip_);
+}
+
+void Painter::showWithinShapes(const engine::ClipShape& innermost) {
+  // The clip's rectangle, cut by each side of each box in turn, keeping what lies on the box's side of it: a convex polygon.
+  const auto left = static_cast<float>(clip_.x);
+  const auto top = static_cast<float>(clip_.y);
+  const auto right = static_cast<float>(clip_.x + clip_.w);
+  const auto bottom = static_cast<float>(clip_.y + clip_.h);
+  shown_ = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  const auto cutBy = [this](const auto& within) {
+    cut_.clear();
+    for (std::size_t corner = 0; corner < shown_.size(); ++corner) {
+      const SDL_FPoint from = shown_[corner];
+      const SDL_FPoint to = shown_[(corner + 1) % shown_.size()];
+      const float fromWithin = within(from);
+      const float toWithin = within(to);
+      if (fromWithin >= 0) cut_.push_back(from);
+      if ((fromWithin >= 0) == (toWithin >= 0)) continue;
+      const float share = fromWithin / (fromWithin - toWithin);
+      cut_.push_back({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+    }
+    shown_.swap(cut_);
+  };
+  const Transform toPixels = view_.toPixels();
+  for (const engine::ClipShape* shape = &innermost; shape && !shown_.empty(); shape = shape->outer) {
+    // The box's own coordinates, which are affine in the pixels'; a box squashed flat holds nothing.
+    const Transform toBox = toPixels * shape->map;
+    const float determinant = toBox.a * toBox.d - toBox.b * toBox.c;
+    if (determinant == 0 || !std::isfinite(determinant)) shown_.clear();
+    const auto x = [&](SDL_FPoint pixel) { return (toBox.d * (pixel.x - toBox.tx) - toBox.c * (pixel.y - toBox.ty)) / determinant; };
+    const auto y = [&](SDL_FPoint pixel) { return (toBox.a * (pixel.y - toBox.ty) - toBox.b * (pixel.x - toBox.tx)) / determinant; };
+    const Size box = shape->box;
+    cutBy(x);
+    cutBy([&](SDL_FPoint pixel) { return box.width - x(pixel); });
+    cutBy(y);
+    cutBy([&](SDL_FPoint pixel) { return box.height - y(pixel); });
+  }
+  // What the shapes leave of the clip is drawn nowhere.
+  if (shown_.size() < 3) {
+    shown_.clear();
+    clip_ = {};
+  }
 }
 
 void Painter::fill(const Quad& quad, std::optional<std::span<const SDL_Rect>> ink) {
@@ -188,6 +234,13 @@ void Painter::fill(const Quad& quad, std::optional<std::span<const SDL_Rect>> in
   const SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                      static_cast<int>(std::ceil(right) - std::floor(left)) + 3, static_cast<int>(std::ceil(bottom) - std::floor(top)) + 3};
   if (SDL_Rect changed; SDL_IntersectRect(&box, &clip_, &changed)) SDL_UnionRect(&drawnOn_, &changed, &drawnOn_);
+  if (!shown_.empty()) [[unlikely]]
+    return fillWithinShapes(drawn, ink);
+  fillWithinClip(drawn, ink);
+}
+
+void Painter::fillWithinClip(const Quad& drawn, std::optional<std::span<const SDL_Rect>> ink) {
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = drawn.corners;
   const bool level = almostEqual(topLeft.y, topRight.y) && almostEqual(topLeft.x, bottomLeft.x);
   const bool onItsSide = almostEqual(topLeft.x, topRight.x) && almostEqual(topLeft.y, bottomLeft.y);
   if (level || onItsSide)
@@ -274,6 +327,37 @@ void Painter::fillSlanted(const Quad& quad) {
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   constexpr std::array triangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(&renderer_, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
+}
+
+void Painter::fillWithinShapes(const Quad& quad, std::optional<std::span<const SDL_Rect>> ink) {
+  // Row by row, each row's clip the pixels whose centres lie within the shapes: the quad is drawn as it is drawn without them, and
+  // shows only there. Rows that the quad cannot reach are passed over.
+  const SDL_Rect whole = clip_;
+  const auto [top, bottom] = std::minmax({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
+  const int first = std::max(static_cast<int>(std::floor(top)) - 1, whole.y);
+  const int last = std::min(static_cast<int>(std::ceil(bottom)) + 1, whole.y + whole.h);
+  for (int row = first; row < last; ++row) {
+    const float y = static_cast<float>(row) + 0.5f;
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    for (std::size_t corner = 0; corner < shown_.size(); ++corner) {
+      const SDL_FPoint from = shown_[corner];
+      const SDL_FPoint to = shown_[(corner + 1) % shown_.size()];
+      if ((from.y <= y) == (to.y <= y)) continue;
+      const float x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!(left < right)) continue;
+    const int from = std::max(static_cast<int>(std::ceil(left - 0.5f)), whole.x);
+    const int to = std::min(static_cast<int>(std::ceil(right - 0.5f)), whole.x + whole.w);
+    if (from >= to) continue;
+    clip_ = {from, row, to - from, 1};
+    SDL_RenderSetClipRect(&renderer_, &clip_);
+    fillWithinClip(quad, ink);
+  }
+  clip_ = whole;
+  SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
 }  // namespace sdl

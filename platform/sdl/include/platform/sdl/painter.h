@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/cutouts.h"
@@ -51,6 +52,11 @@ class Painter {
   void fill(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink = std::nullopt);
   void fillUpright(const engine::Quad& quad, bool onItsSide, std::optional<std::span<const SDL_Rect>> ink);
   void fillSlanted(const engine::Quad& quad);
+  /// Draws the quad within the clip's rectangle alone, and within the clip's shapes as well.
+  void fillWithinClip(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink);
+  void fillWithinShapes(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink);
+  /// Finds what the shapes of a clip leave of its rectangle, in `shown_`; where they leave nothing, the clip is empty.
+  void showWithinShapes(const engine::ClipShape& innermost);
   /// Whether it blended the piece of text last found, whose top-left pixel lies at `corner`, into the surface itself.
   bool blendInk(const engine::Quad& quad, SDL_Point corner);
 
@@ -59,6 +65,10 @@ class Painter {
   Cutouts cutouts_;
   View view_;
   SDL_Rect clip_{};
+  /// Where the clip is turned or slanted, the corners of what its shapes leave of `clip_`, in pixels, and none where it is upright;
+  /// and those corners as a cut makes them, kept for its room.
+  std::vector<SDL_FPoint> shown_;
+  std::vector<SDL_FPoint> cut_;
   SDL_Rect drawnOn_{};
   SDL_Surface* surface_;
   /// Whether this draw may blend into the surface.
