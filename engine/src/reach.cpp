@@ -175,11 +175,12 @@ void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
 
 void Reach::takeMeasured(const Node& child, ChildrenReach& kept) { take(child, measure(child), kept); }
 
-void KeptReaches::remove(Entry& entry) noexcept {
+void KeptReaches::remove(Entry& entry, std::uint64_t& looked) noexcept {
   // Each entry after the place that it leaves, up to the first free place, moves back into it if that place lies on its way from
   // where its address leads, and leaves its own place free for the next.
   auto free = static_cast<std::size_t>(&entry - places_.get());
   for (std::size_t at = next(free); places_[at].child; at = next(at)) {
+    ++looked;
     const std::size_t mask = capacity() - 1;
     if (((at - home(places_[at].child)) & mask) >= ((at - free) & mask)) {
       places_[free] = places_[at];
@@ -198,18 +199,19 @@ void KeptReaches::remove(Entry& entry) noexcept {
   while ((std::size_t{1} << bits) < 2 * std::size_t{size_}) ++bits;
   if (!isFarLarger(capacity(), std::size_t{1} << bits, 0)) return;
   try {
-    rehash(bits);
+    rehash(bits, looked);
   } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
   }
 }
 
-void KeptReaches::rehash(unsigned bits) {
+void KeptReaches::rehash(unsigned bits, std::uint64_t& looked) {
   auto fitted = std::make_unique<Entry[]>(std::size_t{1} << bits);
   std::swap(places_, fitted);
   const std::size_t was = std::exchange(capacity_, std::uint32_t{1} << bits);
   size_ = 0;
+  looked += was;
   for (std::size_t at = 0; at < was; ++at)
-    if (fitted[at].child) add(*fitted[at].child, fitted[at].reach);
+    if (fitted[at].child) add(*fitted[at].child, fitted[at].reach, looked);
 }
 
 inline void Reach::count(const Overhang& reach, ChildrenReach& kept) noexcept {
@@ -243,7 +245,7 @@ void Reach::countShared(const Overhang& reach, ChildrenReach& kept) noexcept {
 void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept) {
   KeptReaches& table = kept.kept_;
   const unsigned shared = child.reachShared();
-  KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child) : nullptr;
+  KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child, kept.lookedAt_) : nullptr;
   const Overhang* const was = shared != 0 ? &table.shared(shared - 1).reach : entry ? &entry->reach : nullptr;
   const bool across = acrossAlone(reach);
   const bool keeps = !across && reaches(reach);
@@ -254,11 +256,7 @@ void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach
   if (keeps) {
     try {
       sharing = table.shareable(reach);
-      if (sharing == 0 && !entry) {
-        const std::size_t capacity = table.capacity();
-        table.reserveOne();
-        if (table.capacity() != capacity) kept.lookedAt_ += capacity;
-      }
+      if (sharing == 0 && !entry) table.reserveOne(kept.lookedAt_);
     } catch (...) {
       forget(child);
       throw;
@@ -285,7 +283,7 @@ void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach
   if (entry) {
     entry->reach = reach;
   } else {
-    table.add(child, reach);
+    table.add(child, reach, kept.lookedAt_);
     child.setReachFlag(Node::reachKeptFlag, true);
   }
   count(reach, kept);
@@ -303,17 +301,13 @@ void Reach::left(const Node& child, ChildrenReach& kept) noexcept {
   }
   if (!child.hasReachFlag(Node::reachKeptFlag)) return;
   child.setReachFlag(Node::reachKeptFlag, false);
-  if (KeptReaches::Entry* const entry = kept.kept_.find(child)) {
+  if (KeptReaches::Entry* const entry = kept.kept_.find(child, kept.lookedAt_)) {
     uncount(entry->reach, kept);
     removeKept(*entry, kept);
   }
 }
 
-void Reach::removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept {
-  const std::size_t capacity = kept.kept_.capacity();
-  kept.kept_.remove(entry);
-  if (kept.kept_.capacity() != capacity && !kept.kept_.empty()) kept.lookedAt_ += capacity;
-}
+void Reach::removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept { kept.kept_.remove(entry, kept.lookedAt_); }
 
 void Reach::uncount(const Overhang& reach, ChildrenReach& kept) noexcept {
   // A side whose count comes to 0 keeps its farthest until the next walk finds it anew, and counts what reaches as far meanwhile.

@@ -55,27 +55,30 @@ class KeptReaches {
   bool empty() const { return size_ == 0; }
   /// How many entries the places hold, free or not.
   std::size_t capacity() const { return capacity_; }
+  // Each call that looks at places adds to `looked` how many it looked at, all of them where it moves the entries to new room.
+
   /// The entry of the child, if there is one.
-  Entry* find(const Node& child) {
+  Entry* find(const Node& child, std::uint64_t& looked) {
     if (size_ == 0) return nullptr;
     for (std::size_t at = home(&child);; at = next(at)) {
+      ++looked;
       if (places_[at].child == &child) return &places_[at];
       if (!places_[at].child) return nullptr;
     }
   }
   /// Room for one more entry, so that `add` cannot fail: without it, `std::bad_alloc`, and nothing has changed.
-  void reserveOne() {
-    if (4 * (size_ + std::size_t{1}) > 3 * std::size_t{capacity_}) rehash(capacity_ != 0 ? bits() + 1U : leastBits);
+  void reserveOne(std::uint64_t& looked) {
+    if (4 * (size_ + std::size_t{1}) > 3 * std::size_t{capacity_}) rehash(capacity_ != 0 ? bits() + 1U : leastBits, looked);
   }
   /// An entry for a child that has none, after `reserveOne`.
-  void add(const Node& child, const Overhang& reach) noexcept {
+  void add(const Node& child, const Overhang& reach, std::uint64_t& looked) noexcept {
     std::size_t at = home(&child);
-    while (places_[at].child) at = next(at);
+    for (++looked; places_[at].child; ++looked) at = next(at);
     places_[at] = {&child, reach};
     ++size_;
   }
   /// Takes the entry out, and gives back the room once it is far larger than the rest need, unless there is no memory for less.
-  void remove(Entry& entry) noexcept;
+  void remove(Entry& entry, std::uint64_t& looked) noexcept;
   /// Takes every entry and every shared reach out, keeping the room of the entries.
   void clear() noexcept {
     for (std::size_t at = 0; at < capacity(); ++at) places_[at].child = nullptr;
@@ -144,7 +147,7 @@ class KeptReaches {
   }
   std::size_t next(std::size_t at) const { return (at + 1) & (capacity_ - 1); }
   /// The entries in a table of 2 to the power of `bits` places; without memory for it, `std::bad_alloc`, and nothing has changed.
-  void rehash(unsigned bits);
+  void rehash(unsigned bits, std::uint64_t& looked);
 
   std::unique_ptr<Entry[]> places_;
   /// `mostShared` of them while one is shared, and otherwise none.
@@ -168,8 +171,8 @@ class ChildrenReach {
     if (across_ == 0) return farthest_;
     return {everywhere, farthest_.bottom, everywhere, farthest_.top};
   }
-  /// How many times the view has read or written what it keeps of one child's reach in a pass over those of many, all together since
-  /// it was made.
+  /// How many times the view has read or written what it keeps of one child's reach, all together since it was made: in a pass over
+  /// those of many, and at each place that it looked at for one.
   std::uint64_t lookedAt() const { return lookedAt_; }
 
  private:
