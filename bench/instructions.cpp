@@ -128,6 +128,18 @@ namespace bench::counted {
   list.arrange();
 }
 
+/// Fills the list with so many rows of 100 by 10, each of which holds a point 40 above its top.
+[[gnu::noinline]] void reachingFill(engine::ListView& list, int count) {
+  for (int made = 0; made < count; ++made) {
+    auto row = std::make_unique<engine::Node>();
+    row->setSize({100, 10});
+    auto* part = row->addChild(std::make_unique<engine::Panel>());
+    part->setSize({1, 1});
+    part->setPosition({0, 50});
+    list.addChild(std::move(row));
+  }
+}
+
 /// Empties the list and fills it again with as many guild rows, scrolled to its middle.
 [[gnu::noinline]] void refill(engine::ListView& list) {
   list.removeAllChildren();
@@ -345,6 +357,14 @@ int numberOf(std::string_view operation, std::string_view prefix, int most) {
       host.engine().scene().paint();
       bench::counted::frames(host.engine());
     }
+  } else if (operation.starts_with("reaching-list-")) {
+    // A list of 100 by 100 filled with so many rows whose content reaches past their boxes, its first frame, and 5 removals from its
+    // middle after it.
+    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    list.setSize({100, 100});
+    bench::counted::reachingFill(list, numberOf(operation, "reaching-list-", 1'000'000));
+    bench::counted::firstFrame(host.engine());
+    for (int removal = 0; removal < 5; ++removal) bench::counted::removal(list, taken);
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
     // 100,000 rows, every hundredth of which holds a button that shows the badge.
     engine::ListView& list = longList(host, 100'000);
@@ -476,7 +496,7 @@ int numberOf(std::string_view operation, std::string_view prefix, int most) {
     std::fprintf(
         stderr,
         "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|frame-after-a-shrink|node-removals|bag-frames|list-frames|"
-        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|unshown-arrivals|"
+        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|reaching-list-ROWS|unshown-arrivals|"
         "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|turned-view-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
         wrong.c_str());

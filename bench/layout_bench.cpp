@@ -652,6 +652,46 @@ void FrameAfterAShrink(benchmark::State& state) {
   state.counters["again"] = again;
 }
 
+/// A list of 100 by 100 in the scene filled with so many rows of 100 by 10, each of which holds a point 40 above its top: the fill,
+/// the first frame, which measures every row, what the heap holds more after it, and 5 removals from the middle after it.
+void ListOfReachingRows(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  viewer::Owner& host = owner();
+  double fill = 0;
+  double first = 0;
+  double heap = 0;
+  double removals = 0;
+  for (auto _ : state) {
+    auto* list = host.engine().scene().addChild(parentForRows<engine::ListView>());
+    list->setSize({100, 100});
+    fill = microseconds([&] {
+      for (std::size_t made = 0; made < count; ++made) {
+        auto row = std::make_unique<engine::Node>();
+        row->setSize({100, 10});
+        auto* part = row->addChild(std::make_unique<engine::Panel>());
+        part->setSize({1, 1});
+        part->setPosition({0, 50});
+        list->addChild(std::move(row));
+      }
+    });
+    const std::size_t heapBefore = support::heapInUse();
+    first = microseconds([&] { (void)host.engine().scene().paint(); });
+    heap = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore);
+    std::vector<std::unique_ptr<engine::Node>> taken;
+    taken.reserve(5);
+    removals = microseconds([&] {
+      for (int removal = 0; removal < 5; ++removal) taken.push_back(list->children()[list->children().size() / 2]->removeFromParent());
+    });
+    state.PauseTiming();
+    (void)list->removeFromParent();
+    state.ResumeTiming();
+  }
+  state.counters["fill"] = fill;
+  state.counters["first"] = first;
+  state.counters["heap"] = heap;
+  state.counters["removals"] = removals;
+}
+
 /// Measures and wraps a label of a chat history 400 points wide, as a list does that asks for its height.
 void MeasureWrappedLabel(benchmark::State& state) {
   owner();
@@ -1127,6 +1167,7 @@ BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longest
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(FrameAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK(ListOfReachingRows)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
@@ -1299,6 +1340,11 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // What a view kept of the reach of the children that it held goes with the last of them.
     ratio("A frame of a scroll view emptied one row at a time and filled again, against one filled once", "FrameOfARefilledView/1",
           "FrameOfARefilledView/0", 1, 1.25);
+    // Each row of the list reaches past its box and is measured in the first frame, which costs what it costs per row, however long:
+    // the rows of 300,000 lie in no cache, and on a busy machine the ratio stood at 37 to 52, and at 60 to 63 where a view kept a
+    // reach for each row.
+    counterRatio("First frame of 300,000 rows that reach past their boxes against 10,000", "ListOfReachingRows", "300000", "10000", "first",
+                 90);
     // What a view keeps of how far its rows reach is found anew from the rows that stay, once, when the one that reached farthest
     // leaves, and is left as it is when another leaves.
     timedRatio("Steady frame after the far row of 100,000 left, against fresh", "FrameAfterAFarRowLeft/1", "FrameAfterAFarRowLeft/0", 1.25);
@@ -1350,6 +1396,9 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       counterRatio("First frame of 10 rows left" + view + " against a view of 10", "FrameAfterAShrink", rows, "10", "first",
                    std::string_view(rows) == "300000" ? 8 : 4);
       counterRatio("Next frame of 10 rows left" + view + " against a view of 10", "FrameAfterAShrink", rows, "10", "again", 4);
+      // A list whose every row reaches past its box as the others do keeps that reach once, and a count of the rows.
+      counter(("Heap that the first frame of a list" + list + " that all reach past their boxes holds (MB)").c_str(),
+              "ListOfReachingRows/" + std::string(rows) + "/iterations:1", "heap", 0.01e6, 1e-6);
       const Run* const shrunk = find("ArrangeAfterAShrink/" + std::string(rows) + "/iterations:1");
       const Run* const always = find("ArrangeAfterAShrink/10/iterations:1");
       if (shrunk && always)

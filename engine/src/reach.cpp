@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/button.h"
 #include "room.h"
@@ -133,33 +134,53 @@ Overhang Reach::measure(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
-Overhang Reach::upAndDown(const Node& child) {
+void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
   // Most rows of a long list of plain rows hold nothing and draw nothing past their boxes, as `measure` would find, turned or not.
   child.reachKnown_ = true;
-  if (child.children_.empty() && !child.drawsPastBox_) return {};
+  if (child.children_.empty() && !child.drawsPastBox_) return takeNone(child, kept);
   const std::optional<Upward> map = upwardAt(child, {});
-  if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
+  if (!map || (child.drawsPastBox_ && child.drawnArea())) return takeMeasured(child, kept);
   // Heights alone, found to the bit as the whole map finds them.
   const Extent box = map->box();
-  if (child.children_.empty() || child.scrollShift()) return {};
-  const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
+  if (child.children_.empty() || child.scrollShift()) return takeNone(child, kept);
+  // The walk of the row's nodes inline, as it is within itself, for the figure of a list's first frame.
+  const HeightsTaken taken = takeHeightsInRun<inlinedLevels>(child, map->scale, map->offset, box.from, box.length);
   switch (taken.heights) {
     case Heights::none:
-      return {};
+      return takeNone(child, kept);
     case Heights::turned:
-      return measure(child);
+      return takeMeasured(child, kept);
     case Heights::found:
       break;
   }
-  constexpr float everywhere = std::numeric_limits<float>::infinity();
-  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
+  const float below = std::max(0.f, box.from - taken.reach.from);
+  const float above = std::max(0.f, taken.reach.to() - box.to());
+  // Most such rows reach nowhere along, or as far as the last that came to share a reach, each side told by its bits.
+  const unsigned counted = child.reachCounted();
+  if (std::bit_cast<std::uint32_t>(below) == 0 && std::bit_cast<std::uint32_t>(above) == 0) {
+    if (counted == Node::reachAcrossFlag) return;
+    if (counted == 0) return countAcross(child, kept, true);
+  } else if (counted == 0 && kept.lastShared_ != 0) {
+    // Two sides to a word, as `take` reads them.
+    KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(last.reach);
+    const auto across = [](float along) {
+      return std::bit_cast<std::uint64_t>(std::array{everywhere, 0.f}) | std::uint64_t{std::bit_cast<std::uint32_t>(along)} << 32;
+    };
+    if (words[0] == across(below) && words[1] == across(above)) return shareLast(child, last, kept);
+  }
+  keepMeasured(child, {everywhere, below, everywhere, above}, kept);
 }
 
-void KeptReaches::remove(Entry& entry) noexcept {
+void Reach::takeMeasured(const Node& child, ChildrenReach& kept) { take(child, measure(child), kept); }
+
+void KeptReaches::remove(Entry& entry, std::uint64_t& looked) noexcept {
   // Each entry after the place that it leaves, up to the first free place, moves back into it if that place lies on its way from
   // where its address leads, and leaves its own place free for the next.
   auto free = static_cast<std::size_t>(&entry - places_.get());
   for (std::size_t at = next(free); places_[at].child; at = next(at)) {
+    ++looked;
     const std::size_t mask = capacity() - 1;
     if (((at - home(places_[at].child)) & mask) >= ((at - free) & mask)) {
       places_[free] = places_[at];
@@ -171,7 +192,6 @@ void KeptReaches::remove(Entry& entry) noexcept {
   if (size_ == 0) {
     places_.reset();
     capacity_ = 0;
-    bits_ = 0;
     return;
   }
   // As every buffer that follows the rows, to twice as many places as the rest take, at least.
@@ -179,19 +199,19 @@ void KeptReaches::remove(Entry& entry) noexcept {
   while ((std::size_t{1} << bits) < 2 * std::size_t{size_}) ++bits;
   if (!isFarLarger(capacity(), std::size_t{1} << bits, 0)) return;
   try {
-    rehash(bits);
+    rehash(bits, looked);
   } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
   }
 }
 
-void KeptReaches::rehash(unsigned bits) {
-  KeptReaches fitted;
-  fitted.places_ = std::make_unique<Entry[]>(std::size_t{1} << bits);
-  fitted.capacity_ = std::uint32_t{1} << bits;
-  fitted.bits_ = static_cast<std::uint8_t>(bits);
-  for (std::size_t at = 0; at < capacity(); ++at)
-    if (places_[at].child) fitted.add(*places_[at].child, places_[at].reach);
-  *this = std::move(fitted);
+void KeptReaches::rehash(unsigned bits, std::uint64_t& looked) {
+  auto fitted = std::make_unique<Entry[]>(std::size_t{1} << bits);
+  std::swap(places_, fitted);
+  const std::size_t was = std::exchange(capacity_, std::uint32_t{1} << bits);
+  size_ = 0;
+  looked += was;
+  for (std::size_t at = 0; at < was; ++at)
+    if (fitted[at].child) add(*fitted[at].child, fitted[at].reach, looked);
 }
 
 inline void Reach::count(const Overhang& reach, ChildrenReach& kept) noexcept {
@@ -211,56 +231,83 @@ inline void Reach::count(const Overhang& reach, ChildrenReach& kept) noexcept {
   side(reach.top, farthest.top, heldBy[3]);
 }
 
+void Reach::countShared(const Overhang& reach, ChildrenReach& kept) noexcept {
+  // A shared reach holds each side that it reaches as far as, as long as one child shares it; the entries hold a side no longer
+  // where it reaches farther.
+  for (unsigned side = 0; side < sides.size(); ++side) {
+    if (reach.*sides[side] > kept.farthest_.*sides[side]) {
+      kept.farthest_.*sides[side] = reach.*sides[side];
+      kept.farthestHeldBy_[side] = 0;
+    }
+  }
+}
+
 void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept) {
   KeptReaches& table = kept.kept_;
-  KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child) : nullptr;
+  const unsigned shared = child.reachShared();
+  KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child, kept.lookedAt_) : nullptr;
+  const Overhang* const was = shared != 0 ? &table.shared(shared - 1).reach : entry ? &entry->reach : nullptr;
   const bool across = acrossAlone(reach);
   const bool keeps = !across && reaches(reach);
-  // The room first, so that nothing changes without it.
-  if (keeps && !entry) {
-    const std::size_t capacity = table.capacity();
+  // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
+  if (keeps && was && was->left == reach.left && was->bottom == reach.bottom && was->right == reach.right && was->top == reach.top) return;
+  // Where the reach goes, a shared one or an entry of its own, and the room for it first, so that nothing changes without it.
+  unsigned sharing = 0;
+  if (keeps) {
     try {
-      table.reserveOne();
+      sharing = table.shareable(reach);
+      if (sharing == 0 && !entry) table.reserveOne(kept.lookedAt_);
     } catch (...) {
       forget(child);
       throw;
     }
-    if (table.capacity() != capacity) kept.lookedAt_ += capacity;
   }
   if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
-  if (entry) {
-    // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
-    const Overhang& was = entry->reach;
-    if (keeps && was.left == reach.left && was.bottom == reach.bottom && was.right == reach.right && was.top == reach.top) return;
-    uncount(was, kept);
-    if (keeps) {
-      entry->reach = reach;
-      return count(reach, kept);
+  if (entry) uncount(*was, kept);
+  // The reach that the child shares now before the one that it shared, which is another, whose room may go with it.
+  if (sharing != 0) {
+    KeptReaches::Shared& joined = table.shared(sharing - 1);
+    if (joined.children++ == 0) {
+      joined.reach = reach;
+      countShared(reach, kept);
     }
-    child.setReachFlag(Node::reachKeptFlag, false);
-    return removeKept(*entry, kept);
+    kept.lastShared_ = sharing;
   }
-  if (!keeps) return;
-  table.add(child, reach);
-  child.setReachFlag(Node::reachKeptFlag, true);
+  child.setReachShared(sharing);
+  if (shared != 0) unshare(shared, kept);
+  if (entry && (sharing != 0 || !keeps)) {
+    child.setReachFlag(Node::reachKeptFlag, false);
+    removeKept(*entry, kept);
+  }
+  if (!keeps || sharing != 0) return;
+  if (entry) {
+    entry->reach = reach;
+  } else {
+    table.add(child, reach, kept.lookedAt_);
+    child.setReachFlag(Node::reachKeptFlag, true);
+  }
   count(reach, kept);
+}
+
+void Reach::unshare(unsigned number, ChildrenReach& kept) noexcept {
+  if (kept.kept_.unshare(number - 1) && kept.lastShared_ == number) kept.lastShared_ = 0;
 }
 
 void Reach::left(const Node& child, ChildrenReach& kept) noexcept {
   if (child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, false);
+  if (const unsigned shared = child.reachShared(); shared != 0) {
+    child.setReachShared(0);
+    return unshare(shared, kept);
+  }
   if (!child.hasReachFlag(Node::reachKeptFlag)) return;
   child.setReachFlag(Node::reachKeptFlag, false);
-  if (KeptReaches::Entry* const entry = kept.kept_.find(child)) {
+  if (KeptReaches::Entry* const entry = kept.kept_.find(child, kept.lookedAt_)) {
     uncount(entry->reach, kept);
     removeKept(*entry, kept);
   }
 }
 
-void Reach::removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept {
-  const std::size_t capacity = kept.kept_.capacity();
-  kept.kept_.remove(entry);
-  if (kept.kept_.capacity() != capacity && !kept.kept_.empty()) kept.lookedAt_ += capacity;
-}
+void Reach::removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept { kept.kept_.remove(entry, kept.lookedAt_); }
 
 void Reach::uncount(const Overhang& reach, ChildrenReach& kept) noexcept {
   // A side whose count comes to 0 keeps its farthest until the next walk finds it anew, and counts what reaches as far meanwhile.
@@ -271,18 +318,23 @@ void Reach::uncount(const Overhang& reach, ChildrenReach& kept) noexcept {
 }
 
 void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
-  kept.lookedAt_ += kept.kept_.capacity();
+  kept.lookedAt_ += kept.kept_.capacity() + kept.kept_.sharedPlaces();
   kept.kept_.clear();
   kept.farthest_ = {};
   kept.across_ = 0;
+  kept.lastShared_ = 0;
   kept.child_ = nullptr;
 }
 
 void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
   // Each side's count starts at the first reach found past the farthest, which starts at the box.
-  kept.lookedAt_ += kept.kept_.capacity();
+  kept.lookedAt_ += kept.kept_.capacity() + kept.kept_.sharedPlaces();
   kept.farthest_ = {};
-  kept.kept_.forEach([&kept](const Overhang& reach) { count(reach, kept); });
+  kept.farthestHeldBy_ = {};
+  kept.kept_.forEach([&kept](const Overhang& reach, bool shared) {
+    if (shared) return countShared(reach, kept);
+    count(reach, kept);
+  });
 }
 
 Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {

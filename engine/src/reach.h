@@ -51,7 +51,6 @@ class Reach {
   /// The child's overhang as `measure` finds it below and above the child's box, without the widths of what it holds where none of it
   /// is turned: across, it then reaches everywhere, and the walks measure across only the children that the heights may bring into
   /// view.
-  static Overhang upAndDown(const Node& child);
   static bool isMeasured(const Node& child) { return child.reachKnown_; }
   /// Before a change to the node, or to what it draws past its box: the measures that count it are forgotten, from the node up to the
   /// child of the scroll view that measured it, which the view hears. A climb that reaches the top of a part that was measured goes
@@ -167,31 +166,24 @@ class Reach {
   [[gnu::always_inline]] static void measureChild(const Node& child, ChildrenReach& kept, bool vertical) {
     if (isMeasured(child)) return;
     if (kept.child_ == &child) kept.child_ = nullptr;
-    Overhang reach;
     try {
-      reach = vertical ? upAndDown(child) : measure(child);
+      if (vertical) {
+        takeUpAndDown(child, kept);
+      } else {
+        takeMeasured(child, kept);
+      }
     } catch (...) {
       forget(child);
       throw;
     }
-    // Most children reach nowhere past their boxes, or everywhere across and nowhere along, of which the view keeps nothing but a
-    // count and the child's mark: told by the reach's bits, two sides to a word, as no side is ever -0 or no number.
-    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(reach);
-    const bool across = words[0] == acrossWord && words[1] == acrossWord;
-    if (!child.hasReachFlag(Node::reachKeptFlag) && (across || (words[0] | words[1]) == 0)) [[likely]] {
-      if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
-      return;
-    }
-    keepMeasured(child, reach, kept);
   }
   /// As a child leaves the node, or one added is taken out again, by whatever call: it is measured by no view, and what the scroll view
   /// that it leaves kept of it goes, as the child's flags tell.
   static void leave(const Node& child, Node& parent) noexcept {
     child.reachKnown_ = false;
-    if (child.hasReachFlag(Node::reachAcrossFlag) || child.hasReachFlag(Node::reachKeptFlag)) {
+    if (child.isReachCounted()) {
       static_cast<ChildPlacer&>(parent).childReachLeaving(child);
-      child.setReachFlag(Node::reachAcrossFlag, false);
-      child.setReachFlag(Node::reachKeptFlag, false);
+      child.forgetReachCounted();
     }
   }
   /// The child is leaving the view, as `leave` says: its reach counts no longer.
@@ -199,8 +191,11 @@ class Reach {
   /// After the view's children are measured: on a side where none of the reaches kept reaches as far as the farthest, as the last
   /// that did went or reaches less far, the farthest is found anew from those kept, each once, and otherwise nothing is done.
   static void findFarthest(ChildrenReach& kept) noexcept {
-    for (unsigned side = 0; side < sides.size(); ++side)
-      if (kept.farthest_.*sides[side] > 0 && kept.farthestHeldBy_[side] == 0) return findFarthestAnew(kept);
+    for (unsigned side = 0; side < sides.size(); ++side) {
+      const float farthest = kept.farthest_.*sides[side];
+      if (farthest > 0 && kept.farthestHeldBy_[side] == 0 && !kept.kept_.sharedReaches(sides[side], farthest))
+        return findFarthestAnew(kept);
+    }
   }
   /// What a view keeps of its children's reach, forgotten as all go.
   static void forgetAll(ChildrenReach& kept) noexcept {
@@ -211,8 +206,7 @@ class Reach {
   /// The child is to be measured anew, and is counted nowhere: for each child, before `forgetFarthest`.
   static void forgetCounted(const Node& child) noexcept {
     child.reachKnown_ = false;
-    child.setReachFlag(Node::reachAcrossFlag, false);
-    child.setReachFlag(Node::reachKeptFlag, false);
+    child.forgetReachCounted();
   }
   /// The same, but for the room of the reaches, kept for the children to be measured anew.
   static void forgetFarthest(ChildrenReach& kept) noexcept;
@@ -248,11 +242,50 @@ class Reach {
     child.setReachFlag(Node::reachAcrossFlag, across);
     kept.across_ = across ? kept.across_ + 1 : kept.across_ - 1;
   }
-  /// The rest of `measureChild`: the child's reach kept, kept anew or no longer, and the child counted so; without room for it, the
-  /// child is forgotten, `std::bad_alloc` is thrown, and nothing has changed.
+  /// The child's reach below and above its box, as `measure` finds it, without the widths of what it holds where none of it is turned:
+  /// across, it then reaches everywhere, and the walks measure across only the children that the heights may bring into view. Taken
+  /// into what the view keeps as it is found, for each row of a vertical list that its first frame measures.
+  static void takeUpAndDown(const Node& child, ChildrenReach& kept);
+  /// The same as `measure` finds it.
+  static void takeMeasured(const Node& child, ChildrenReach& kept);
+  /// The child's reach, as measured, taken into what the view keeps: the child counted or kept so, and no longer as it was.
+  [[gnu::always_inline]] static void take(const Node& child, const Overhang& reach, ChildrenReach& kept) {
+    // Most children reach nowhere past their boxes, or everywhere across and nowhere along, of which the view keeps nothing but a
+    // count and the child's mark: told by the reach's bits, two sides to a word, as no side is ever -0 or no number.
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(reach);
+    const bool across = words[0] == acrossWord && words[1] == acrossWord;
+    if (!child.isReachKept() && (across || (words[0] | words[1]) == 0)) [[likely]] {
+      if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
+      return;
+    }
+    // Most of the rest reach as far as the last child that came to share a reach, as the rows of a list of one kind do.
+    if (!child.isReachKept() && kept.lastShared_ != 0) {
+      KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
+      if (std::bit_cast<std::array<std::uint64_t, 2>>(last.reach) == words) {
+        if (child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, false);
+        return shareLast(child, last, kept);
+      }
+    }
+    keepMeasured(child, reach, kept);
+  }
+  /// A child that the view counts nowhere reaches as far as the last shared reach, `last`, and shares it.
+  [[gnu::always_inline]] static void shareLast(const Node& child, KeptReaches::Shared& last, const ChildrenReach& kept) {
+    ++last.children;
+    child.setReachShared(kept.lastShared_);
+  }
+  /// A child measured to reach nowhere past its box, of which the view keeps nothing but what it kept before.
+  [[gnu::always_inline]] static void takeNone(const Node& child, ChildrenReach& kept) {
+    if (child.isReachCounted()) keepMeasured(child, {}, kept);
+  }
+  /// The rest of `take`: the child's reach kept, kept anew or no longer, and the child counted so; without room for it, the child is
+  /// forgotten, `std::bad_alloc` is thrown, and nothing has changed.
   static void keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept);
-  /// A kept reach counts in the farthest, and no longer. On each side in the order of `sides`.
+  /// A kept reach counts in the farthest, as the reach of so many children, and no longer. On each side in the order of `sides`.
   static inline void count(const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// A reach that a child is the first to share counts in the farthest.
+  static void countShared(const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// One child fewer shares the reach of the number, from 1.
+  static void unshare(unsigned number, ChildrenReach& kept) noexcept;
   static void uncount(const Overhang& reach, ChildrenReach& kept) noexcept;
   /// Takes the entry out of what the view keeps, and the room that it no longer needs.
   static void removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept;

@@ -4,6 +4,8 @@
 // only once the last of them has gone or reaches less far. `ScrollView::reachesLookedAt` counts the passes, and a row's size asked
 // for counts the walks' looks at the rows.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -48,11 +50,11 @@ class Long {
     view = scene.addChild(std::move(made));
   }
 
-  /// A row at the end, with a part that reaches `far` points past it if told, as `setReach` says.
+  /// A row at the end, below the last, with a part that reaches `far` points past it if told, as `setReach` says.
   Node* addRow(float far = 0) {
     auto row = std::make_unique<CountedRow>();
     row->setAnchor({0, 0});
-    row->setPosition({0, 90 - 10 * static_cast<float>(view->children().size())});
+    row->setPosition({0, view->children().empty() ? 90 : view->children().back()->position().y - 10});
     row->setSize({100, 10});
     if (far != 0) setReach(*row, far);
     return view->addChild(std::move(row));
@@ -187,12 +189,25 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
       {"the one that reaches far below gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 1},
       {"the last that reaches past its box gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 0},
       {"nothing again", [](Long&) {}, false, 0},
+      {"one that reaches as far as the three did", [](Long& held) { (void)held.addRow(tied); }, false, 1},
+      {"one of the first rows gone", [](Long& held) { held.remove(0); }, false, 1},
+      {"one that reaches farther, which may share a reach now", [](Long& held) { (void)held.addRow(5000); }, false, 2, true},
+      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 1},
   };
-  // Also after many rows have gone from the end, whose numbers no row holds.
-  for (const auto& [list, gone] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 18'000}, std::pair{true, 18'000}}) {
-    SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << gone << " gone");
+  // Also after many rows have gone from the end, whose numbers no row holds; and with each reach that rows may share taken by the first
+  // rows, each reaching a little below its box, so that the rows that the steps change keep reaches of their own.
+  const struct {
+    bool list;
+    int gone;
+    bool shared;
+  } views[] = {{false, 0, false}, {true, 0, false}, {false, 18'000, false}, {true, 18'000, false}, {false, 0, true}, {true, 0, true}};
+  for (const auto& [list, gone, shared] : views) {
+    SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << gone << " gone" << (shared ? ", shared taken" : ""));
     Long held(list);
-    for (std::size_t row = 0; row < count + gone; ++row) (void)held.addRow(row >= 10 && row < 14 ? tied : 0);
+    for (std::size_t row = 0; row < count + gone; ++row) {
+      const float sharedBelow = -1 - static_cast<float>(row);
+      (void)held.addRow(shared && row < KeptReaches::mostShared ? sharedBelow : row >= 10 && row < 14 ? tied : 0);
+    }
     (void)held.twoFrames();
     for (int row = 0; row < gone; ++row) held.remove(held.view->children().size() - 1);
     const long steady = held.twoFrames().rows;
@@ -200,12 +215,14 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
       SCOPED_TRACE(step.name);
       step.change(held);
       const Long::Looked looked = held.twoFrames();
-      // Each reach kept is read once, in a table of no more than eight places for each, and none where none is kept.
+      // Each reach kept is read once, in a table of no more than eight places for each and the places of the shared reaches, and none
+      // where none is kept, but for the places where a row measured anew keeps its own.
+      const std::size_t sharedPlaces = shared ? KeptReaches::mostShared : 0;
       if (step.anew) {
-        EXPECT_GE(looked.reaches, step.reaching);
-        EXPECT_LE(looked.reaches, 8 * step.reaching);
+        EXPECT_GE(looked.reaches, step.reaching + sharedPlaces);
+        EXPECT_LE(looked.reaches, 8 * step.reaching + KeptReaches::mostShared + sharedPlaces);
       } else {
-        EXPECT_EQ(looked.reaches, 0U);
+        EXPECT_LE(looked.reaches, shared ? 8U : 0U);
       }
       if (!step.reachesFar) {
         EXPECT_LE(looked.rows, steady + 2);
@@ -240,6 +257,86 @@ TEST(KeptReach, RoomGoesWithTheRowsThatLeft) {
       EXPECT_LE(heldBy(50'000), heldBy(10) + 300'000);
     }
   }
+}
+
+// A list whose rows reach past their boxes as the others do keeps that reach once, and the first frame, which measures every row, takes
+// next to nothing from the heap for it, however many rows there are; rows that reach in a few ways are kept as those few.
+TEST(KeptReach, RowsThatReachAlikeAreKeptOnce) {
+  for (const int kinds : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << kinds << " kinds of rows");
+    Long held(true);
+    for (int row = 0; row < 10'000; ++row) (void)held.addRow(static_cast<float>(50 + 10 * (row % kinds)));
+    const std::size_t before = support::heapInUse();
+    held.scene.paint();
+    EXPECT_LE(support::heapInUse() - before, 1'000U);
+  }
+}
+
+/// Where the table finds the children of so many, each so many bytes after the last in memory, and the places it looked at to add,
+/// find and take out their reaches. No child is read, but for its address.
+struct TableLooks {
+  std::uint64_t adding = 0;
+  std::uint64_t finding = 0;
+  std::uint64_t removing = 0;
+};
+TableLooks looksOfTable(std::size_t count, std::uintptr_t apart) {
+  KeptReaches table;
+  const auto child = [apart](std::size_t number) {
+    return reinterpret_cast<const Node*>(std::uintptr_t{1} << 40 | number * apart);  // NOLINT(performance-no-int-to-ptr)
+  };
+  const auto reachOf = [](std::size_t number) { return Overhang{0, 0, 0, static_cast<float>(number + 1)}; };
+  TableLooks looks;
+  for (std::size_t number = 0; number < count; ++number) {
+    table.reserveOne(looks.adding);
+    table.add(*child(number), reachOf(number), looks.adding);
+  }
+  EXPECT_EQ(table.size(), count);
+  EXPECT_LE(4 * table.size(), 3 * table.capacity());
+  EXPECT_GE(4 * table.size(), table.capacity());
+  for (std::size_t number = 0; number < count; ++number) {
+    KeptReaches::Entry* const entry = table.find(*child(number), looks.finding);
+    EXPECT_TRUE(entry && entry->child == child(number) && entry->reach.top == reachOf(number).top) << number;
+  }
+  // Taken out in a random order, each found where it stood after those that left.
+  std::vector<std::size_t> order(count);
+  for (std::size_t number = 0; number < count; ++number) order[number] = number;
+  std::shuffle(order.begin(), order.end(), std::mt19937(28));
+  for (std::size_t gone = 0; gone < count; ++gone) {
+    KeptReaches::Entry* const entry = table.find(*child(order[gone]), looks.removing);
+    if (!entry || entry->reach.top != reachOf(order[gone]).top) {
+      ADD_FAILURE() << "not found after " << gone << " left";
+      break;
+    }
+    table.remove(*entry, looks.removing);
+    EXPECT_LE(table.capacity(), std::max<std::size_t>(8, 8 * table.size()));
+  }
+  EXPECT_EQ(table.find(*child(order[0]), looks.removing), nullptr);
+  EXPECT_EQ(table.capacity(), 0U);
+  return looks;
+}
+
+// The reaches kept by the children's addresses are found at a few places each, wherever the heap puts the children: one after another
+// as a list's rows are made, or a power of 2 apart, as each is among blocks of their own. Growing the room moves every entry and
+// looks at every place that it had.
+TEST(KeptReach, OwnReachesAreFoundAtAFewPlacesEach) {
+  for (const std::uintptr_t apart : {std::uintptr_t{144}, std::uintptr_t{16}, std::uintptr_t{16} << 10, std::uintptr_t{64} << 10}) {
+    SCOPED_TRACE(testing::Message() << "children " << apart << " bytes apart");
+    constexpr std::size_t count = 5'000;
+    const TableLooks looks = looksOfTable(count, apart);
+    EXPECT_LE(looks.adding, 12 * count);
+    EXPECT_LE(looks.finding, 4 * count);
+    EXPECT_LE(looks.removing, 12 * count);
+  }
+  // Seven children one after another: six added at a place each, moved to a table of 16 places as the seventh comes, after a look
+  // at each of the 8 places.
+  KeptReaches table;
+  std::uint64_t looked = 0;
+  for (std::uintptr_t number = 0; number < 7; ++number) {
+    table.reserveOne(looked);
+    table.add(*reinterpret_cast<const Node*>(std::uintptr_t{1} << 40 | number * 16), {0, 0, 0, 1}, looked);  // NOLINT
+  }
+  EXPECT_EQ(table.capacity(), 16U);
+  EXPECT_EQ(looked, 7U + 6U + 8U);
 }
 
 /// A view whose `childAdded` leaves out the base's, which the view allows: it makes room for what it keeps of such a child as the
@@ -408,6 +505,64 @@ TEST(KeptReach, GoesWithTheRowThatLeavesAndComesWithItToTheNextView) {
       EXPECT_LE(twoFrames(), steady + 2);
       row->setPosition(reach.next);
       (void)next->addChild(std::move(row));
+      EXPECT_EQ(seenIn(world.scene()), 1U);
+    }
+  }
+}
+
+// A row whose reach the view kept, shared with others or its own, that comes to reach everywhere across and nowhere along is counted
+// so: what it holds beside the row, within the view, is drawn.
+TEST(KeptReach, ARowKeptThatComesToReachOnlyAcrossIsCountedSo) {
+  for (const bool own : {false, true}) {
+    SCOPED_TRACE(own ? "its own" : "shared");
+    support::FakePorts fake;
+    Engine world(fake.ports());
+    ScrollView* view = viewAt(world, 0);
+    // Far below the view, each reaching into none of it otherwise, so that no reach is left to share.
+    for (int other = 0; own && other < 7; ++other)
+      (void)view->addChild(rowWithPart({0, -1000 - 10 * static_cast<float>(other)}, {5, 5000 + 100 * static_cast<float>(other)}));
+    Node* row = view->addChild(rowWithPart({150, 50}, {5, 5000}));
+    EXPECT_EQ(seenIn(world.scene()), 0U);
+    row->children()[0]->setPosition({-140, 5});
+    EXPECT_EQ(seenIn(world.scene()), 1U);
+  }
+}
+
+// Rows that share a reach take it with them as they go, each counted once, however each came to share it: the frames after the last
+// has gone look at as few rows as before they came.
+TEST(KeptReach, RowsThatSharedAReachTakeItWithThem) {
+  for (const bool list : {false, true}) {
+    SCOPED_TRACE(list ? "a list" : "a scroll view");
+    Long held(list);
+    for (int row = 0; row < 2'000; ++row) (void)held.addRow();
+    const long steady = held.twoFrames().rows;
+    for (int row = 0; row < 3; ++row) (void)held.addRow(5000);
+    (void)held.twoFrames();
+    for (int row = 0; row < 3; ++row) held.remove(held.view->children().size() - 1);
+    EXPECT_LE(held.twoFrames().rows, steady + 2);
+  }
+}
+
+// A reach that rows shared, or one of a row's own, that the last row that reached so took with it, is kept anew for the next row that
+// comes to reach so, with what it holds drawn where only that shows, after a frame between or none.
+TEST(KeptReach, AReachThatWentIsKeptAnewForTheNextRowThatReachesSo) {
+  for (const bool own : {false, true}) {
+    for (const bool frameBetween : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (own ? "its own" : "shared") << (frameBetween ? ", a frame between" : ""));
+      support::FakePorts fake;
+      Engine world(fake.ports());
+      ScrollView* view = viewAt(world, 0);
+      // A plain row far below, so that the view is walked while the others have gone.
+      (void)view->addChild(rowWithPart({0, -900}, {0, 0}));
+      for (int other = 0; own && other < 7; ++other)
+        (void)view->addChild(rowWithPart({0, -1000 - 10 * static_cast<float>(other)}, {5, 5000 + 100 * static_cast<float>(other)}));
+      Node* row = view->addChild(rowWithPart({0, -20'000}, {5, 8000}));
+      EXPECT_EQ(seenIn(world.scene()), 0U);
+      (void)row->removeFromParent();
+      if (frameBetween) {
+        EXPECT_EQ(seenIn(world.scene()), 0U);
+      }
+      (void)view->addChild(rowWithPart({0, -7950}, {5, 8000}));
       EXPECT_EQ(seenIn(world.scene()), 1U);
     }
   }

@@ -20,6 +20,15 @@
 namespace engine {
 namespace {
 
+/// A node that scrolls and is no scroll view, whose content no view measures.
+struct Scroller final : Node {
+  std::optional<Vec2> scrollShift() const override { return Vec2{0, 0}; }
+};
+/// The same, placing its children, which keeps no levels of them as a scroll view does.
+struct ScrollingPlacer final : ChildPlacer {
+  std::optional<Vec2> scrollShift() const override { return Vec2{0, 0}; }
+};
+
 // A button at the foot of a chain, holding a child drawn before it, with it or after it, and a caption: the caption lies at the bound
 // or a level past it.
 TEST(PaintDepth, ACaptionLiesALevelBelowItsButtonWhateverTheButtonDrewBefore) {
@@ -71,6 +80,13 @@ TEST(PaintDepth, OnlyATreeOutsideTheRunningSceneHasItsViewsCounted) {
   }
   (void)painter.paint(*outside);
   EXPECT_GE(painter.viewTreesCounted(), 1U);
+  // A placer that scrolls and is no scroll view is walked whole for its levels at each paint.
+  auto placer = std::make_unique<ScrollingPlacer>();
+  (void)placer->addChild(std::make_unique<Panel>());
+  for (int paint = 0; paint < 2; ++paint) {
+    (void)painter.paint(*placer);
+    EXPECT_EQ(painter.viewTreesCounted(), 1U);
+  }
 }
 
 /// A placer of the owner's that scrolls, and is no scroll view: it keeps no levels of what it holds.
@@ -127,11 +143,6 @@ std::vector<Placed> nodesOf(Node& top) {
   return nodes;
 }
 
-/// A node that scrolls and is no scroll view, whose content no view measures.
-struct Scroller final : Node {
-  std::optional<Vec2> scrollShift() const override { return Vec2{0, 0}; }
-};
-
 /// A list of eight rows, of which three show, outside the running scene.
 std::unique_ptr<ListView> listOfRows() {
   auto list = std::make_unique<ListView>();
@@ -152,9 +163,21 @@ Node* chainBelow(Node& node, std::size_t levels) {
 TEST(PaintDepth, WhatAViewKeptOfItsLevelsFollowsTheChangesOutOfView) {
   support::FakePorts fake;
   Engine world(fake.ports());
-  enum class Change : std::uint8_t { withinAListInARow, whileInTheScene, afterRowsLeft, withinACaption, withinAnotherScroller };
-  for (const Change change :
-       {Change::withinAListInARow, Change::whileInTheScene, Change::afterRowsLeft, Change::withinACaption, Change::withinAnotherScroller}) {
+  enum class Change : std::uint8_t {
+    withinAListInARow,
+    whileInTheScene,
+    rowAddedWhileInTheScene,
+    afterRowsLeft,
+    afterADeepRowLeft,
+    withinACaption,
+    withinAnotherScroller,
+    withinACaptionInAnotherScroller,
+    afterAnInnerViewTurned,
+    afterTheListTurned,
+  };
+  for (const Change change : {Change::withinAListInARow, Change::whileInTheScene, Change::rowAddedWhileInTheScene, Change::afterRowsLeft,
+                              Change::afterADeepRowLeft, Change::withinACaption, Change::withinAnotherScroller,
+                              Change::withinACaptionInAnotherScroller, Change::afterAnInnerViewTurned, Change::afterTheListTurned}) {
     SCOPED_TRACE(testing::Message() << "change " << static_cast<int>(change));
     auto top = std::make_unique<Panel>();
     top->setSize({100, 100});
@@ -164,7 +187,19 @@ TEST(PaintDepth, WhatAViewKeptOfItsLevelsFollowsTheChangesOutOfView) {
     auto* button = list->addChild(std::make_unique<Button>());
     button->setSize({40, 10});
     button->setCaptionText("b");
-    Node* const scrolled = row.addChild(std::make_unique<Scroller>())->addChild(std::make_unique<Panel>());
+    ScrollView* const innerView = row.addChild(std::make_unique<ScrollView>());
+    (void)innerView->addChild(std::make_unique<Panel>());
+    // Content that no view measures keeps the list from keeping its levels: only where the change lies within it.
+    Node* const scrolled =
+        change == Change::withinAnotherScroller ? row.addChild(std::make_unique<Scroller>())->addChild(std::make_unique<Panel>()) : nullptr;
+    // A button that holds a child, whose caption its children are walked before, in a placer that the painter draws.
+    Button* scrolledButton = nullptr;
+    if (change == Change::withinACaptionInAnotherScroller) {
+      scrolledButton = top->addChild(std::make_unique<ScrollingPlacer>())->addChild(std::make_unique<Button>());
+      scrolledButton->setSize({40, 10});
+      (void)scrolledButton->addChild(std::make_unique<Panel>());
+      scrolledButton->setCaptionText("b");
+    }
     Painter painter;
     ASSERT_NO_THROW((void)painter.paint(*top));
     bool past = true;
@@ -183,6 +218,33 @@ TEST(PaintDepth, WhatAViewKeptOfItsLevelsFollowsTheChangesOutOfView) {
         top = std::move(deeper);
         break;
       }
+      case Change::rowAddedWhileInTheScene: {
+        // A row that the scene's frame measures, and counts no level of.
+        Panel* const tree = world.scene().addChild(std::move(top));
+        auto deep = std::make_unique<Panel>();
+        deep->setSize({20, 10});
+        (void)chainBelow(*deep, 900);
+        (void)list->addChild(std::move(deep));
+        (void)painter.paint(world.scene());
+        top.reset(static_cast<Panel*>(tree->removeFromParent().release()));
+        auto deeper = std::make_unique<Panel>();
+        (void)chainBelow(*deeper, 150)->addChild(std::move(top));
+        top = std::move(deeper);
+        break;
+      }
+      case Change::afterADeepRowLeft: {
+        auto deep = std::make_unique<Panel>();
+        deep->setSize({20, 10});
+        (void)chainBelow(*deep, 990);
+        Node* const added = list->addChild(std::move(deep));
+        ASSERT_NO_THROW((void)painter.paint(*top));
+        (void)added->removeFromParent();
+        auto deeper = std::make_unique<Panel>();
+        (void)chainBelow(*deeper, 100)->addChild(std::move(top));
+        top = std::move(deeper);
+        past = false;
+        break;
+      }
       case Change::afterRowsLeft: {
         Node* const half = chainBelow(row, 500);
         (void)chainBelow(*half, 490);
@@ -197,6 +259,21 @@ TEST(PaintDepth, WhatAViewKeptOfItsLevelsFollowsTheChangesOutOfView) {
       case Change::withinAnotherScroller:
         // Top, list, row, scroller, its child: the deepest 1,001 levels below the top.
         (void)chainBelow(*scrolled, Node::maxDepth - 3);
+        break;
+      case Change::withinACaptionInAnotherScroller:
+        // Top, placer, button, caption: the deepest 1,001 levels below the top.
+        (void)chainBelow(*scrolledButton->caption(), Node::maxDepth - 2);
+        break;
+      case Change::afterAnInnerViewTurned:
+        // The inner view's children are measured anew, and a change within one is heard by no view until then. Top, list, row,
+        // inner view, its child: the deepest 1,001 levels below the top.
+        innerView->setDirection(ScrollView::Direction::horizontal);
+        (void)chainBelow(*innerView->children()[0], Node::maxDepth - 3);
+        break;
+      case Change::afterTheListTurned:
+        // Top, list, row: the deepest 1,001 levels below the top.
+        list->setDirection(ScrollView::Direction::horizontal);
+        (void)chainBelow(*list->children()[6], Node::maxDepth - 1);
         break;
       case Change::withinACaption:
         // Top, list, button, caption: the deepest 1,001 levels below the top.

@@ -524,10 +524,26 @@ class Node {
     flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag);
   }
   /// Set on a child of a scroll view while the view counts it among those that reach everywhere across and nowhere along, and while
-  /// the view keeps its reach: the children whose reach the view must take out as they go, as `ChildrenReach` says.
+  /// the view keeps its reach as the child's own: with the number of the reach that it shares, the children whose reach the view
+  /// must take out as they go, as `ChildrenReach` says.
   enum ReachFlag : std::uint8_t { reachAcrossFlag = 8, reachKeptFlag = 16 };
   bool hasReachFlag(ReachFlag flag) const { return (flags_ & flag) != 0; }
   void setReachFlag(ReachFlag flag, bool on) const { flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag); }
+  /// The bits of the flag byte above the reach's flags: the number, from 1, of the reach that the child shares with others of the
+  /// view (`KeptReaches::shared`), or 0.
+  static constexpr unsigned reachSharedShift = 5;
+  /// The reach's flags and number, all of which are clear on a child that the view counts nowhere.
+  static constexpr std::uint8_t reachBits = 0xf8;
+  unsigned reachShared() const { return flags_ >> reachSharedShift; }
+  void setReachShared(unsigned number) const {
+    flags_ = static_cast<std::uint8_t>((flags_ & ~(0xffU << reachSharedShift)) | number << reachSharedShift);
+  }
+  bool isReachCounted() const { return (flags_ & reachBits) != 0; }
+  /// The reach's flags and number as they lie in the byte.
+  unsigned reachCounted() const { return flags_ & reachBits; }
+  /// Whether the view keeps the child's reach, its own or shared.
+  bool isReachKept() const { return (flags_ & (reachBits & ~reachAcrossFlag)) != 0; }
+  void forgetReachCounted() const { flags_ = static_cast<std::uint8_t>(flags_ & ~reachBits); }
 
   /// The number of the calling thread's current engine, 0 while it has none. Kept by the engines; every node is made with it.
   static constinit thread_local std::uint32_t engineHere_;
