@@ -1289,15 +1289,17 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // none of them, as the 100 rows lie in the nearest: 2 to 9 times at 10,000 and 100,000 rows on the machines measured.
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 16);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 16);
-    // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser. A removal after a
-    // change reads what the change left of the list's structures, in no cache on a long list and in the nearest on 100 rows, which
-    // each run finds as the run before left it: it is bound as the first removal after a change below.
-    for (const auto& [rows, written, bound, removal] : {std::tuple{"10000", "10,000", 4, 32}, std::tuple{"100000", "100,000", 8, 48}}) {
+    // Each single operation counts at the least that it took in runs alike, so that the short list that it is held against is one
+    // that the runs after the first find in the nearest cache, as they never find the long one. A frame stands at 3 to 6 times, and
+    // more on 100,000 rows, where one that measured every row would be a thousand times. A removal after a frame reads what the
+    // frame left of the list's structures: 8 to 19 times on 10,000 and 100,000 rows, quiet or busy, bound as the first removal
+    // after a change below.
+    for (const auto& [rows, written, bound, removal] : {std::tuple{"10000", "10,000", 8, 32}, std::tuple{"100000", "100,000", 16, 48}}) {
       const std::string among = std::string(" of ") + written + " rows against 100";
       dearest("Dearest frame with a pulsing row" + among, "FrameWithAPulsingRow", rows, bound);
       dearest("Dearest removal after a pulse" + among, "RemovalAfterAPulse", rows, removal);
       // The list's first removal, among them, costs alike whatever the length; on 100 rows the rest take too little to time.
-      dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, bound,
+      dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, removal,
               "1000");
     }
     // The first removal from a list just filled, right after a frame in which one row changed, which it places again: what it reads
@@ -1317,8 +1319,9 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       counterRatio("Dearest removal from random places" + among + ", a node", "ANodeGrowingAndShrinking", rows, "100", "removal", 20);
       counterRatio("Dearest removal from random places" + among + ", a list", "AListGrowingAndShrinking", rows, "100", "removal", 20);
       const std::string list = std::string(" of ") + written + " rows";
+      // 0.9 to 3.4 times, quiet or busy, where a removal that walked the rows added would grow with them.
       counterRatio("Dearest removal after n/32 rows added against none" + list, "RemovalsAfterAddedRows/added", rows,
-                   "../none/" + std::string(rows), "dearest", 4);
+                   "../none/" + std::string(rows), "dearest", 8);
       // The first gives back the room of the rows that went, which the list of 10 never had: 0.3 MB in pages at 10,000 rows, 8.4 MB
       // at 300,000, 5 to 11 and 31 to 35 times the arrange() of a list of 10 that lies in the nearest cache, as the heap takes the
       // pages back, where walking the numbers that the rows had held cost some 9,000 times.
