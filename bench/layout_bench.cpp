@@ -1292,7 +1292,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // Each single operation counts at the least that it took in runs alike, so that the short list that it is held against is one
     // that the runs after the first find in the nearest cache, as they never find the long one. A frame stands at 3 to 6 times, and
     // more on 100,000 rows, where one that measured every row would be a thousand times. A removal after a frame reads what the
-    // frame left of the list's structures: 8 to 19 times on 10,000 and 100,000 rows, quiet or busy, bound as the first removal
+    // frame left of the list's structures: 1 to 19 times on 10,000 and 100,000 rows, quiet or busy, bound as the first removal
     // after a change below.
     for (const auto& [rows, written, bound, removal] : {std::tuple{"10000", "10,000", 8, 32}, std::tuple{"100000", "100,000", 16, 48}}) {
       const std::string among = std::string(" of ") + written + " rows against 100";
@@ -1323,7 +1323,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       counterRatio("Dearest removal after n/32 rows added against none" + list, "RemovalsAfterAddedRows/added", rows,
                    "../none/" + std::string(rows), "dearest", 8);
       // The first gives back the room of the rows that went, which the list of 10 never had: 0.3 MB in pages at 10,000 rows, 8.4 MB
-      // at 300,000, 5 to 11 and 31 to 35 times the arrange() of a list of 10 that lies in the nearest cache, as the heap takes the
+      // at 300,000, 4 to 11 and 26 to 35 times the arrange() of a list of 10 that lies in the nearest cache, as the heap takes the
       // pages back, where walking the numbers that the rows had held cost some 9,000 times.
       counterRatio("First arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "arrange",
                    std::string_view(rows) == "300000" ? 96 : 32);
