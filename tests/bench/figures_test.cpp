@@ -14,9 +14,12 @@
 
 namespace {
 
-/// What a run of the bench printed: the processor time of each benchmark, in seconds, and each figure with its bound.
+/// What a run of the bench printed: each benchmark's processor time and the time that it gave, in seconds, and its counters, by
+/// name; and each figure with its bound.
 struct Printed {
   std::map<std::string, double> seconds;
+  std::map<std::string, double> timed;
+  std::map<std::string, std::map<std::string, double>> counters;
   struct Figure {
     double measured;
     double bound;
@@ -33,7 +36,9 @@ Printed runBench(const std::string& filter) {
   char buffer[4096];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
   pclose(pipe);
-  static const std::regex timed(R"(^(\S+?)(/iterations:\d+)?(/manual_time)? +[0-9.]+ (ns|us|ms|s) +([0-9.]+) (ns|us|ms|s) +\d+)");
+  static const std::regex timed(R"(^(\S+?)(/iterations:\d+)?(/manual_time)? +([0-9.]+) (ns|us|ms|s) +([0-9.]+) (ns|us|ms|s) +\d+)");
+  static const std::regex counter(R"( (\w+)=([0-9.]+)([kMGnum]?))");
+  const std::map<std::string, double> prefix{{"", 1}, {"k", 1e3}, {"M", 1e6}, {"G", 1e9}, {"m", 1e-3}, {"u", 1e-6}, {"n", 1e-9}};
   static const std::regex figure(R"(^(.*\S) +(-?[0-9.]+|-?nan|-?inf) +([0-9.e+-]+)(  missed)?$)");
   const std::map<std::string, double> perSecond{{"ns", 1e9}, {"us", 1e6}, {"ms", 1e3}, {"s", 1}};
   Printed printed;
@@ -47,7 +52,11 @@ Printed runBench(const std::string& filter) {
     } else if (figures && std::regex_match(line, match, figure)) {
       printed.figures[match[1]] = {std::stod(match[2]), std::stod(match[3])};
     } else if (!figures && std::regex_search(line, match, timed)) {
-      printed.seconds[match[1]] = std::stod(match[5]) / perSecond.at(match[6]);
+      const std::string name = match[1];
+      printed.timed[name] = std::stod(match[4]) / perSecond.at(match[5]);
+      printed.seconds[name] = std::stod(match[6]) / perSecond.at(match[7]);
+      for (auto found = std::sregex_iterator(line.begin(), line.end(), counter); found != std::sregex_iterator(); ++found)
+        printed.counters[name][(*found)[1]] = std::stod((*found)[2]) * prefix.at((*found)[3]);
     }
   }
   return printed;
@@ -56,8 +65,9 @@ Printed runBench(const std::string& filter) {
 /// The one run that the tests read, of benchmarks that take little time.
 const Printed& printed() {
   static const Printed run = runBench(
-      "^(BuildAll|BareNodes|DrawBagInSoftware|OwnerSetters/[02]|GuildRows/.*|TapOnLongList/.*|PaintOutsideTheScene/.*|"
-      "MeasureWrappedLabel/.*|ArrivalSharedByButtons/.*|ArrangeAfterAShrink/.*|FrameAfterAShrink/.*)$");
+      "^(BuildAll|BareNodes|DrawBagInSoftware|OwnerSetters/.*|GuildRows/.*|TapOnLongList/.*|FrameOfLongList/.*|PaintOutsideTheScene/.*|"
+      "TakeRowOutOfLongList/.*|FrameOfARefilledView/.*|FrameAfterAFarRowLeft/.*|MeasureWrappedLabel/.*|ArrivalSharedByButtons/.*|"
+      "ArrangeAfterAShrink/.*|FrameAfterAShrink/.*)$");
   return run;
 }
 
@@ -70,13 +80,17 @@ double figureOf(const std::string& what) {
   }
   return found->second.measured;
 }
-double secondsOf(const std::string& benchmark) {
-  const auto found = printed().seconds.find(benchmark);
-  if (found == printed().seconds.end()) {
-    ADD_FAILURE() << "no time of " << benchmark;
-    return NAN;
+/// The processor time of a benchmark, "cpu"; the time that it gave, "timed"; or one of its counters.
+double measureOf(const std::string& benchmark, const std::string& measure = "cpu") {
+  const auto& times = measure == "timed" ? printed().timed : printed().seconds;
+  if (measure == "cpu" || measure == "timed") {
+    const auto found = times.find(benchmark);
+    if (found != times.end()) return found->second;
+  } else if (printed().counters.contains(benchmark) && printed().counters.at(benchmark).contains(measure)) {
+    return printed().counters.at(benchmark).at(measure);
   }
-  return found->second;
+  ADD_FAILURE() << "no " << measure << " of " << benchmark;
+  return NAN;
 }
 
 /// Within the digits that the figures and the times are printed with.
@@ -95,29 +109,43 @@ TEST(BenchFigures, GiveATimeInTheUnitOfItsName) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.figure);
-    EXPECT_THAT(figureOf(each.figure), near(secondsOf(each.benchmark) * each.units));
+    EXPECT_THAT(figureOf(each.figure), near(measureOf(each.benchmark) * each.units));
   }
 }
 
-// The benchmark that a ratio's name gives before "against" is the one measured: a slowdown of it raises the figure.
+// The benchmark that a ratio's name gives before "against" is the one measured: a slowdown of it raises the figure. Of processor
+// times, of the times that benchmarks gave, and of counters.
 TEST(BenchFigures, GiveARatioOfTheBenchmarkNamedFirstAgainstTheOther) {
   const struct {
     const char* figure;
     const char* measured;
     const char* baseline;
     double timesTheWork;
+    const char* measure;
   } cases[] = {
-      {"A widget against a bare node", "BuildAll", "BareNodes", 1},
-      {"Setters of nodes in no scene against plain stores", "OwnerSetters/0", "OwnerSetters/2", 1},
-      {"A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100},
-      {"A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1},
-      {"A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1},
-      {"A tap on a list of 100,000 rows against 10,000", "TapOnLongList/100000", "TapOnLongList/10000", 1},
-      {"A paint outside the scene of a list of 100,000 rows against 100", "PaintOutsideTheScene/100000", "PaintOutsideTheScene/100", 1},
+      {"A widget against a bare node", "BuildAll", "BareNodes", 1, "cpu"},
+      {"Setters of nodes in no scene against plain stores", "OwnerSetters/0", "OwnerSetters/2", 1, "cpu"},
+      {"Setters of a running scene's nodes against plain stores", "OwnerSetters/1", "OwnerSetters/2", 1, "cpu"},
+      {"A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, "cpu"},
+      {"A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, "cpu"},
+      {"A tap on a list of 100,000 rows against 10,000", "TapOnLongList/100000", "TapOnLongList/10000", 1, "cpu"},
+      {"A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, "cpu"},
+      {"A paint outside the scene of a list of 100,000 rows against 100", "PaintOutsideTheScene/100000", "PaintOutsideTheScene/100", 1,
+       "cpu"},
+      {"Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, "cpu"},
+      {"A frame of a scroll view emptied one row at a time and filled again, against one filled once", "FrameOfARefilledView/1",
+       "FrameOfARefilledView/0", 1, "cpu"},
+      {"Steady frame after the far row of 100,000 left, against fresh", "FrameAfterAFarRowLeft/1", "FrameAfterAFarRowLeft/0", 1, "timed"},
+      {"First frame after it left, against one that measures all rows", "FrameAfterAFarRowLeft/2", "FrameAfterAFarRowLeft/5", 1, "timed"},
+      {"Next arrange() of 10 rows left of 10,000 rows against a list of 10", "ArrangeAfterAShrink/10000", "ArrangeAfterAShrink/10", 1,
+       "again"},
+      {"First frame of 10 rows left of a scroll view of 300,000 rows against a view of 10", "FrameAfterAShrink/300000",
+       "FrameAfterAShrink/10", 1, "first"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.figure);
-    EXPECT_THAT(figureOf(each.figure), near(secondsOf(each.measured) / secondsOf(each.baseline) / each.timesTheWork));
+    EXPECT_THAT(figureOf(each.figure),
+                near(measureOf(each.measured, each.measure) / measureOf(each.baseline, each.measure) / each.timesTheWork));
   }
 }
 
