@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <stdexcept>
 #include <vector>
 
 namespace bench {
@@ -18,12 +19,16 @@ class DearestCall {
   using Clock = std::chrono::steady_clock;
 
   /// Starts a run of the sequence: the calls timed after it are its first, its second, and so on.
-  void startRun() { next_ = 0; }
-  /// Starts another sequence, whose calls are not those of the sequence before.
+  void startRun() {
+    next_ = 0;
+    running_ = true;
+  }
+  /// Starts another sequence, whose calls are not those of the sequence before, and whose first run is started next.
   void startSequence() {
     dearest_ = std::max(dearest_, dearestOfThis());
     least_.clear();
     next_ = 0;
+    running_ = false;
   }
 
   /// Times one call of the run.
@@ -33,8 +38,10 @@ class DearestCall {
     call();
     add(std::chrono::duration<double>(Clock::now() - start).count());
   }
-  /// The next call of the run took so many seconds.
+  /// The next call of the run took so many seconds. Throws std::logic_error where no run was started, as the calls of every run
+  /// would then be taken for further calls of one.
   void add(double seconds) {
+    if (!running_) throw std::logic_error("a call was timed before its run was started");
     if (next_ < least_.size()) {
       least_[next_] = std::min(least_[next_], seconds);
     } else {
@@ -51,6 +58,7 @@ class DearestCall {
 
   std::vector<double> least_;
   std::size_t next_ = 0;
+  bool running_ = false;
   double dearest_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -41,6 +42,13 @@ TEST(DearestCall, TakesEachCallAtTheLeastOfItsRunsAndTheDearestOfThose) {
     }
     EXPECT_EQ(calls.dearest(), each.dearest);
   }
+  // A call timed outside a run would be taken for one more call of the run before.
+  DearestCall calls;
+  EXPECT_THROW(calls.add(1), std::logic_error);
+  calls.startRun();
+  calls.add(1);
+  calls.startSequence();
+  EXPECT_THROW(calls.add(1), std::logic_error);
 }
 
 // Timed as the bench times its calls: in each of 5 runs one call waits 30 ms at a place of its own, as one that the system
