@@ -13,6 +13,20 @@
 
 namespace bench {
 
+/// How many of the unit that a figure's name ends with make one of what it is measured in: "(ms)" and "(us)" of a time measured in
+/// seconds, "(MB)" of memory measured in bytes. A figure whose name ends with no unit, or with "(bytes)", is given as measured: a
+/// ratio, a count, or bytes. Throws std::invalid_argument for a unit that it does not know, which would give a figure in another.
+inline double unitsOf(std::string_view what) {
+  if (!what.ends_with(")")) return 1;
+  const std::size_t open = what.rfind('(');
+  const std::string_view unit = open == std::string_view::npos ? what : what.substr(open);
+  if (unit == "(ms)") return 1e3;
+  if (unit == "(us)") return 1e6;
+  if (unit == "(MB)") return 1e-6;
+  if (unit == "(bytes)") return 1;
+  throw std::invalid_argument(std::string(what) + ": no unit that a figure is given in");
+}
+
 class Bounds {
  public:
   static constexpr std::string_view scaleOption = "--bounds-scaled-by=";

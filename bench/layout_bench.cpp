@@ -34,6 +34,7 @@
 #include "ccs_ui/guild/guildWin_applyItem_ExportJson.h"
 #include "ccs_ui/guild_wars/gvgList_ExportJson.h"
 #include "chat_history.h"
+#include "dearest.h"
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/painter.h"
@@ -305,8 +306,16 @@ void FrameOfAScrolledList(benchmark::State& state) {
   }
 }
 
+/// The processor time that the thread has taken, which a page fault that it takes counts in, and waiting for the processor does not.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// A frame of a list of so many guild rows, scrolled to its middle, after `state.range(1)`, a `bench::Arrival`, came to the cache, which
-/// is not timed; every hundredth row also holds a button that shows the badge. The mean of the frames alone.
+/// is not timed; every hundredth row also holds a button that shows the badge. The mean of the frames alone, in the
+/// thread's processor time.
 void FrameAfterArrival(benchmark::State& state) {
   viewer::Owner& host = owner();
   engine::ListView& list = longList(host, state);
@@ -315,13 +324,12 @@ void FrameAfterArrival(benchmark::State& state) {
   engine.update(1.f / 60);
   (void)engine.scene().paint();
   const auto arrival = static_cast<bench::Arrival>(state.range(1));
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     arrivals.bring(arrival);
-    const Clock::time_point start = Clock::now();
+    const double start = threadSeconds();
     engine.update(1.f / 60);
     benchmark::DoNotOptimize(engine.scene().paint().data());
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(threadSeconds() - start);
   }
 }
 
@@ -379,7 +387,7 @@ void FrameOfARefilledView(benchmark::State& state) {
 /// held content that reached 5,000 points above it and left: made afresh with the rows that stay (0); steady, some frames after (1);
 /// the first frame after it left (2). And, for a change that what the view keeps is not found from, with the far row the 500th, the
 /// first after a last row left (3), and a steady frame of that view (4): there each row holds a part of its own size, so that each
-/// reaches as far across as the far row does. Each frame is timed on its own; a row that leaves has
+/// reaches as far across as the far row does. Each frame is timed on its own, in the thread's processor time; a row that leaves has
 /// been drawn after it came again, so that each first frame is one after the same change. Beside them, the first frame after the
 /// view was turned and turned back, which measures every row anew (5).
 void FrameAfterAFarRowLeft(benchmark::State& state) {
@@ -407,7 +415,6 @@ void FrameAfterAFarRowLeft(benchmark::State& state) {
   (void)scene.paint();
   if (kind == 1) (void)view.children().back()->removeFromParent();
   (void)scene.paint();
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     if (kind == 2 || kind == 3) {
       add(kind == 2 ? 5'000 : 0);
@@ -417,9 +424,9 @@ void FrameAfterAFarRowLeft(benchmark::State& state) {
       view.setDirection(engine::ScrollView::Direction::horizontal);
       view.setDirection(engine::ScrollView::Direction::vertical);
     }
-    const Clock::time_point start = Clock::now();
+    const double start = threadSeconds();
     benchmark::DoNotOptimize(scene.paint().data());
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(threadSeconds() - start);
   }
   scene.removeAllChildren();
 }
@@ -431,84 +438,77 @@ void TakeRowOutOfLongList(benchmark::State& state) {
   for (auto _ : state) list.addChild(list.children()[middle]->removeFromParent());
 }
 
-/// The dearest of single operations on a long list, each timed on its own: an average spreads a cost that comes once over all the
-/// others. Each iteration prepares untimed, then times what `operation` does.
+/// How many times a sequence is run alike for the dearest of its calls: a call counts at what it cost in the run where it cost least.
+constexpr int runsAlike = 5;
+
+/// A run of operations on a long list: the engine that draws it, the rows taken out of it, and the number of the operation.
+struct ListRun {
+  engine::Engine& engine;
+  engine::ListView& list;
+  std::vector<std::unique_ptr<engine::Node>> taken;
+  int call = 0;
+};
+
+/// The dearest of 20 single operations on a long list, each timed on its own, as `bench::DearestCall` takes it: an average spreads a
+/// cost that comes once over all the others. Each run has a list of its own, filled as `longList` fills it; each operation prepares
+/// untimed, then times what `operation` does.
 template <class Prepare, class Operation>
 void timeEachOnce(benchmark::State& state, const Prepare& prepare, const Operation& operation) {
-  using Clock = std::chrono::steady_clock;
-  double dearest = 0;
+  viewer::Owner& host = owner();
+  bench::DearestCall calls;
   for (auto _ : state) {
-    prepare();
-    const Clock::time_point start = Clock::now();
-    operation();
-    dearest = std::max(dearest, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    for (int each = 0; each < runsAlike; ++each) {
+      ListRun run{host.engine(), longList(host, state), {}, 0};
+      run.taken.reserve(20);
+      calls.startRun();
+      for (; run.call < 20; ++run.call) {
+        prepare(run);
+        calls.time([&] { operation(run); });
+      }
+    }
   }
-  state.counters["dearest"] = dearest;
+  state.counters["dearest"] = calls.dearest();
 }
+
+/// The update pass and the draw list of a frame.
+void drawFrame(const ListRun& run) {
+  run.engine.update(1.f / 60);
+  benchmark::DoNotOptimize(run.engine.scene().paint().data());
+}
+
+/// The owner's change of the scale of the list's second row, between 1.02 and 1 by turns, and a frame.
+void pulseAndDraw(const ListRun& run) {
+  run.list.children()[1]->setScale(run.call % 2 == 0 ? engine::Vec2{1.02f, 1.02f} : engine::Vec2{1, 1});
+  drawFrame(run);
+}
+
+/// Takes out the row in the middle of the list.
+void takeTheMiddleRow(ListRun& run) { run.taken.push_back(run.list.children()[run.list.children().size() / 2]->removeFromParent()); }
+
+void nothing(const ListRun&) {}
 
 /// A frame while the owner pulses the scale of the list's second row between 1 and 1.02.
-void FrameWithAPulsingRow(benchmark::State& state) {
-  viewer::Owner& host = owner();
-  engine::ListView& list = longList(host, state);
-  engine::Engine& engine = host.engine();
-  engine::Node& row = *list.children()[1];
-  bool grown = false;
-  timeEachOnce(
-      state, [] {},
-      [&] {
-        grown = !grown;
-        row.setScale(grown ? engine::Vec2{1.02f, 1.02f} : engine::Vec2{1, 1});
-        engine.update(1.f / 60);
-        benchmark::DoNotOptimize(engine.scene().paint().data());
-      });
-}
+void FrameWithAPulsingRow(benchmark::State& state) { timeEachOnce(state, nothing, pulseAndDraw); }
 
 /// Taking out the row in the middle, after a frame in which the second row's scale changed.
-void RemovalAfterAPulse(benchmark::State& state) {
-  viewer::Owner& host = owner();
-  engine::ListView& list = longList(host, state);
-  engine::Engine& engine = host.engine();
-  engine::Node& row = *list.children()[1];
-  bool grown = false;
-  std::vector<std::unique_ptr<engine::Node>> taken;
-  timeEachOnce(
-      state,
-      [&] {
-        grown = !grown;
-        row.setScale(grown ? engine::Vec2{1.02f, 1.02f} : engine::Vec2{1, 1});
-        engine.update(1.f / 60);
-        benchmark::DoNotOptimize(engine.scene().paint().data());
-      },
-      [&] { taken.push_back(list.children()[list.children().size() / 2]->removeFromParent()); });
-}
+void RemovalAfterAPulse(benchmark::State& state) { timeEachOnce(state, pulseAndDraw, takeTheMiddleRow); }
 
 /// Taking out the row in the middle, a frame between each: the first removal from the list is among them.
-void RemovalsFromTheMiddle(benchmark::State& state) {
-  viewer::Owner& host = owner();
-  engine::ListView& list = longList(host, state);
-  engine::Engine& engine = host.engine();
-  std::vector<std::unique_ptr<engine::Node>> taken;
-  timeEachOnce(
-      state,
-      [&] {
-        engine.update(1.f / 60);
-        benchmark::DoNotOptimize(engine.scene().paint().data());
-      },
-      [&] { taken.push_back(list.children()[list.children().size() / 2]->removeFromParent()); });
-}
+void RemovalsFromTheMiddle(benchmark::State& state) { timeEachOnce(state, drawFrame, takeTheMiddleRow); }
 
 /// The dearest single operations on a long run of children of a plain node or a list: additions as it grows from n to 2n + 64
-/// children, then removals from random places down to 0.9 n. Each size times as many operations as the largest, over as many runs
-/// as that takes, so that the dearest of each is drawn from as many.
+/// children, then removals from random places down to 0.9 n, each sequence run alike. Each size times as many operations as the
+/// largest, over as many sequences as that takes, each of a seed of its own, so that the dearest of each is drawn from as many.
 constexpr std::size_t longestRun = 300'000;
 
 using Clock = std::chrono::steady_clock;
 
+/// The seconds that an operation took.
 template <class Operation>
-double microseconds(const Operation& operation) {
+double secondsOf(const Operation& operation) {
   const Clock::time_point start = Clock::now();
   operation();
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 /// The median of removals of the row in the middle of a list just filled and drawn, each right after a frame in which the owner
@@ -526,7 +526,7 @@ void RemovalAfterAChange(benchmark::State& state) {
     engine.update(1.f / 60);
     benchmark::DoNotOptimize(engine.scene().paint().data());
     engine::Node& middle = *list.children()[list.children().size() / 2];
-    times.push_back(microseconds([&] { taken = middle.removeFromParent(); }));
+    times.push_back(secondsOf([&] { taken = middle.removeFromParent(); }));
   }
   const auto half = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
   std::nth_element(times.begin(), half, times.end());
@@ -549,27 +549,34 @@ std::unique_ptr<engine::Node> rowOf(float height) {
 template <class Parent>
 void GrowingAndShrinking(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  std::mt19937 random(28);
-  double addition = 0;
-  double removal = 0;
+  bench::DearestCall addition;
+  bench::DearestCall removal;
   for (auto _ : state) {
-    for (std::size_t timed = 0; timed < 2 * longestRun;) {
-      const auto parent = parentForRows<Parent>();
-      for (std::size_t row = 0; row < count; ++row) parent->addChild(rowOf(66));
-      std::vector<std::unique_ptr<engine::Node>> rows(count + 64);
-      for (auto& row : rows) row = rowOf(66);
-      // Room for the rows taken out, so that the removals time none of it.
-      rows.reserve(rows.size() + 2 * count + 64);
-      for (auto& row : rows) addition = std::max(addition, microseconds([&] { parent->addChild(std::move(row)); }));
-      while (parent->children().size() > count - count / 10) {
-        engine::Node& row = *parent->children()[std::uniform_int_distribution<std::size_t>(0, parent->children().size() - 1)(random)];
-        removal = std::max(removal, microseconds([&] { rows.push_back(row.removeFromParent()); }));
+    std::size_t timed = 0;
+    for (std::uint32_t seed = 28; timed < 2 * longestRun; ++seed) {
+      addition.startSequence();
+      removal.startSequence();
+      for (int run = 0; run < runsAlike; ++run) {
+        std::mt19937 random(seed);
+        addition.startRun();
+        removal.startRun();
+        const auto parent = parentForRows<Parent>();
+        for (std::size_t row = 0; row < count; ++row) parent->addChild(rowOf(66));
+        std::vector<std::unique_ptr<engine::Node>> rows(count + 64);
+        for (auto& row : rows) row = rowOf(66);
+        // Room for the rows taken out, so that the removals time none of it.
+        rows.reserve(rows.size() + 2 * count + 64);
+        for (auto& row : rows) addition.time([&] { parent->addChild(std::move(row)); });
+        while (parent->children().size() > count - count / 10) {
+          engine::Node& row = *parent->children()[std::uniform_int_distribution<std::size_t>(0, parent->children().size() - 1)(random)];
+          removal.time([&] { rows.push_back(row.removeFromParent()); });
+        }
+        if (run == 0) timed += rows.size();
       }
-      timed += rows.size();
     }
   }
-  state.counters["addition"] = addition;
-  state.counters["removal"] = removal;
+  state.counters["addition"] = addition.dearest();
+  state.counters["removal"] = removal.dearest();
 }
 
 /// The dearest of 20 removals from the middle of a drawn list, after its owner added n/32 rows, or none, without a frame between: the
@@ -577,8 +584,9 @@ void GrowingAndShrinking(benchmark::State& state) {
 void RemovalsAfterAddedRows(benchmark::State& state, bool added) {
   const auto count = static_cast<std::size_t>(state.range(0));
   viewer::Owner& host = owner();
-  double dearest = 0;
+  bench::DearestCall calls;
   for (auto _ : state) {
+    calls.startRun();
     auto* list = host.engine().scene().addChild(parentForRows<engine::ListView>());
     for (std::size_t row = 0; row < count; ++row) list->addChild(rowOf(66));
     list->scrollTo(list->scrollLimit() / 2);
@@ -590,32 +598,32 @@ void RemovalsAfterAddedRows(benchmark::State& state, bool added) {
     taken.reserve(20);
     for (int removal = 0; removal < 20; ++removal) {
       engine::Node& row = *list->children()[list->children().size() / 2];
-      dearest = std::max(dearest, microseconds([&] { taken.push_back(row.removeFromParent()); }));
+      calls.time([&] { taken.push_back(row.removeFromParent()); });
     }
     state.PauseTiming();
     list->removeFromParent();
     state.ResumeTiming();
   }
-  state.counters["dearest"] = dearest;
+  state.counters["dearest"] = calls.dearest();
 }
 
 /// `arrange()` of the 10 rows left of a list of so many, taken out at random, and the heap that the list then holds: the first, which
-/// gives back the room of the longer list, and the next.
+/// gives back the room of the longer list, and the next. Each iteration runs alike, and each call counts at the least that it took.
 void ArrangeAfterAShrink(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  std::mt19937 random(28);
-  double arranging = 0;
-  double again = 0;
+  double arranging = INFINITY;
+  double again = INFINITY;
   double heap = 0;
   for (auto _ : state) {
+    std::mt19937 random(28);
     const std::size_t heapBefore = support::heapInUse();
     auto list = parentForRows<engine::ListView>();
     for (std::size_t row = 0; row < count; ++row) list->addChild(rowOf(66));
     while (list->children().size() > 10)
       list->children()[std::uniform_int_distribution<std::size_t>(0, list->children().size() - 1)(random)]->removeFromParent();
-    arranging = microseconds([&] { list->arrange(); });
+    arranging = std::min(arranging, secondsOf([&] { list->arrange(); }));
     heap = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore);
-    again = microseconds([&] { list->arrange(); });
+    again = std::min(again, secondsOf([&] { list->arrange(); }));
   }
   state.counters["arrange"] = arranging;
   state.counters["again"] = again;
@@ -623,14 +631,15 @@ void ArrangeAfterAShrink(benchmark::State& state) {
 }
 
 /// The first frame of the 10 rows left of a scroll view of so many in the scene, taken out at random after the one whose content
-/// reached 5,000 points above it, which the frame finds the farthest reach anew for, and the next.
+/// reached 5,000 points above it, which the frame finds the farthest reach anew for, and the next. Each iteration runs alike, and
+/// each frame counts at the least that it took.
 void FrameAfterAShrink(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   viewer::Owner& host = owner();
-  std::mt19937 random(28);
-  double first = 0;
-  double again = 0;
+  double first = INFINITY;
+  double again = INFINITY;
   for (auto _ : state) {
+    std::mt19937 random(28);
     auto* view = host.engine().scene().addChild(parentForRows<engine::ScrollView>());
     for (std::size_t row = 0; row < count; ++row) {
       auto* added = view->addChild(rowOf(66));
@@ -642,8 +651,8 @@ void FrameAfterAShrink(benchmark::State& state) {
     if (count > 10) (void)view->children()[count / 2]->removeFromParent();
     while (view->children().size() > 10)
       (void)view->children()[std::uniform_int_distribution<std::size_t>(0, view->children().size() - 1)(random)]->removeFromParent();
-    first = microseconds([&] { (void)host.engine().scene().paint(); });
-    again = microseconds([&] { (void)host.engine().scene().paint(); });
+    first = std::min(first, secondsOf([&] { (void)host.engine().scene().paint(); }));
+    again = std::min(again, secondsOf([&] { (void)host.engine().scene().paint(); }));
     state.PauseTiming();
     (void)view->removeFromParent();
     state.ResumeTiming();
@@ -653,35 +662,37 @@ void FrameAfterAShrink(benchmark::State& state) {
 }
 
 /// A list of 100 by 100 in the scene filled with so many rows of 100 by 10, each of which holds a point 40 above its top: the fill,
-/// the first frame, which measures every row, what the heap holds more after it, and 5 removals from the middle after it.
+/// the first frame, which measures every row, what the heap holds more after it, and 5 removals from the middle after it. Each
+/// iteration runs alike, and each figure is the least that it took.
 void ListOfReachingRows(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   viewer::Owner& host = owner();
-  double fill = 0;
-  double first = 0;
-  double heap = 0;
-  double removals = 0;
+  double fill = INFINITY;
+  double first = INFINITY;
+  double heap = INFINITY;
+  double removals = INFINITY;
   for (auto _ : state) {
     auto* list = host.engine().scene().addChild(parentForRows<engine::ListView>());
     list->setSize({100, 100});
-    fill = microseconds([&] {
-      for (std::size_t made = 0; made < count; ++made) {
-        auto row = std::make_unique<engine::Node>();
-        row->setSize({100, 10});
-        auto* part = row->addChild(std::make_unique<engine::Panel>());
-        part->setSize({1, 1});
-        part->setPosition({0, 50});
-        list->addChild(std::move(row));
-      }
-    });
+    fill = std::min(fill, secondsOf([&] {
+                      for (std::size_t made = 0; made < count; ++made) {
+                        auto row = std::make_unique<engine::Node>();
+                        row->setSize({100, 10});
+                        auto* part = row->addChild(std::make_unique<engine::Panel>());
+                        part->setSize({1, 1});
+                        part->setPosition({0, 50});
+                        list->addChild(std::move(row));
+                      }
+                    }));
     const std::size_t heapBefore = support::heapInUse();
-    first = microseconds([&] { (void)host.engine().scene().paint(); });
-    heap = static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore);
+    first = std::min(first, secondsOf([&] { (void)host.engine().scene().paint(); }));
+    heap = std::min(heap, static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore));
     std::vector<std::unique_ptr<engine::Node>> taken;
     taken.reserve(5);
-    removals = microseconds([&] {
-      for (int removal = 0; removal < 5; ++removal) taken.push_back(list->children()[list->children().size() / 2]->removeFromParent());
-    });
+    removals = std::min(removals, secondsOf([&] {
+                          for (int removal = 0; removal < 5; ++removal)
+                            taken.push_back(list->children()[list->children().size() / 2]->removeFromParent());
+                        }));
     state.PauseTiming();
     (void)list->removeFromParent();
     state.ResumeTiming();
@@ -781,13 +792,6 @@ void ChangeChat(benchmark::State& state) {
   host.engine().scene().removeAllChildren();
 }
 
-/// The processor time that the thread has taken, which a page fault that it takes counts in, and waiting for the processor does not.
-double threadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// The median of a few figures.
 double medianOf(std::vector<double> figures) {
   std::ranges::sort(figures);
@@ -798,7 +802,7 @@ double medianOf(std::vector<double> figures) {
 /// Draws, in software, a chat of a history of so many bytes 400 points wide whose newest lines are at the bottom of the screen, after
 /// each of the first four lines added since it was first drawn, the whole history given to the label each time, as an owner gives it.
 /// Each chat is a text of its own on a platform of its own, which has rendered only the glyphs of the first frame, as in a process
-/// that has just shown the chat. Its time is the median of the four; `later` is that of the 8th to the 37th lines, in ms.
+/// that has just shown the chat. Its time is the median of the four; `later` is that of the 8th to the 37th lines.
 void FirstLinesAddedToAChat(benchmark::State& state) {
   owner();
   std::size_t number = 0;
@@ -827,7 +831,7 @@ void FirstLinesAddedToAChat(benchmark::State& state) {
     }
     state.SetIterationTime(medianOf(first));
   }
-  state.counters["later"] = medianOf(later) * 1e3;
+  state.counters["later"] = medianOf(later);
 }
 
 /// What a megabyte of text that players may write is made of.
@@ -1157,17 +1161,17 @@ BENCHMARK(FrameAfterAFarRowLeft)->DenseRange(0, 5)->UseManualTime();
 // The rows, and what came before the frame, as `Arrival` numbers it. The new sheets grow the cache, so their frames are fewer.
 BENCHMARK(FrameAfterArrival)->ArgsProduct({{100'000}, {0, 1, 3, 4, 5, 6}})->UseManualTime();
 BENCHMARK(FrameAfterArrival)->Args({100'000, 2})->UseManualTime()->Iterations(2'000);
-BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
-BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(20);
-BENCHMARK(RemovalsFromTheMiddle)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(20);
+BENCHMARK(FrameWithAPulsingRow)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(1);
+BENCHMARK(RemovalAfterAPulse)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(1);
+BENCHMARK(RemovalsFromTheMiddle)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Iterations(1);
 BENCHMARK(RemovalAfterAChange)->Arg(100)->Arg(10'000)->Arg(100'000)->Iterations(21);
 BENCHMARK(GrowingAndShrinking<engine::Panel>)->Name("ANodeGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
 BENCHMARK(GrowingAndShrinking<engine::ListView>)->Name("AListGrowingAndShrinking")->Arg(100)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(3);
-BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(3);
-BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK(FrameAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(1);
-BENCHMARK(ListOfReachingRows)->Arg(10'000)->Arg(longestRun)->Iterations(1);
+BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
+BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
+BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
+BENCHMARK(FrameAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
+BENCHMARK(ListOfReachingRows)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
 BENCHMARK(MeasureWrappedLabel)->Arg(100'000);
 BENCHMARK(DrawLongLabel)->ArgsProduct({{100'000, 1'000'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawChat)->ArgsProduct({{100'000}, {1, 2}})->Unit(benchmark::kMillisecond);
@@ -1202,7 +1206,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     bench::flushStandardOutput();
     // With repetitions, the median comes last of those kept.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") runs_.insert_or_assign(run.run_name.str(), run);
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") runs_.insert_or_assign(nameOf(run), run);
     }
   }
 
@@ -1212,46 +1216,38 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     counter("Heap per widget (bytes)", "BuildAll", "bytes/widget", 600);
     counter("Allocations in all frames of the bag window", "Frame/bag", "allocations", 0);
     counter("Allocations in all frames of the dreamland window", "Frame/dreamland", "allocations", 0);
-    if (const Run* run = find("DrawBagInSoftware")) print("Drawing the bag window in software (ms)", 1e3 * seconds(*run), 16);
+    time("Drawing the bag window in software (ms)", "DrawBagInSoftware", 16);
     // Each setter makes the one check of its thread, which a node in no scene passes at the cost of one test of one field, and one of
     // the running scene at the cost of a call.
     ratio("Setters of nodes in no scene against plain stores", "OwnerSetters/0", "OwnerSetters/2", 1, 2.5);
     ratio("Setters of a running scene's nodes against plain stores", "OwnerSetters/1", "OwnerSetters/2", 1, 10);
     ratio("A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, 1.5);
     // Within one frame at 60 frames a second, and with the first frame, which measures every row, within two.
-    if (const Run* run = find("GuildRows/10000")) print("Filling a list with 10,000 guild rows again (ms)", 1e3 * seconds(*run), 16);
-    if (const Run* run = find("GuildRowsAndFirstFrame/10000")) print("The same and its first frame (ms)", 1e3 * seconds(*run), 32);
-    if (const Run* run = find("NamedGuildRowsAndFirstFrame/10000"))
-      print("The same, each row given a name once in the list (ms)", 1e3 * seconds(*run), 32);
+    time("Filling a list with 10,000 guild rows again (ms)", "GuildRows/10000", 16);
+    time("The same and its first frame (ms)", "GuildRowsAndFirstFrame/10000", 32);
+    time("The same, each row given a name once in the list (ms)", "NamedGuildRowsAndFirstFrame/10000", 32);
     ratio("A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, 4);
     ratio("A tap on a list of 100,000 rows against 100", "TapOnLongList/100000", "TapOnLongList/100", 1, 4);
-    if (const Run* run = find("MeasureWrappedLabel/100000"))
-      print("Measuring and wrapping a label of a 100 kB chat history (us)", 1e6 * seconds(*run), 16'000);
+    time("Measuring and wrapping a label of a 100 kB chat history (us)", "MeasureWrappedLabel/100000", 16'000);
     ratio("Drawing a label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/0", "DrawLongLabel/100000/0", 10, 1.5);
     ratio("Drawing a wrapped label of 1 MB against one of 100 kB, per byte", "DrawLongLabel/1000000/1", "DrawLongLabel/100000/1", 10, 1.5);
     for (const auto& [scale, name] : {std::pair{"1", "RedrawChat/100000/1"}, std::pair{"2", "RedrawChat/100000/2"}})
-      if (const Run* run = find(name))
-        print(("Redrawing a 100 kB chat after a line is added, at scale " + std::string(scale) + " (ms)").c_str(), 1e3 * seconds(*run), 16);
+      time(("Redrawing a 100 kB chat after a line is added, at scale " + std::string(scale) + " (ms)").c_str(), name, 16);
     for (const auto& [size, name] : {std::pair{"10 kB", "RedrawChat/10000/1"}, std::pair{"1 MB", "RedrawChat/1000000/1"}})
-      if (const Run* run = find(name))
-        print(("Redrawing a " + std::string(size) + " chat after a line is added (ms)").c_str(), 1e3 * seconds(*run), 16);
-    if (const Run* run = find("ZoomChat/first/1000000"))
-      print("Redrawing a 1 MB chat at a new scale, zoomed first (ms)", 1e3 * seconds(*run), 16);
-    if (const Run* run = find("ZoomChat/again/1000000"))
-      print("Redrawing a 1 MB chat at a new scale, zoomed again (ms)", 1e3 * seconds(*run), 16);
+      time(("Redrawing a " + std::string(size) + " chat after a line is added (ms)").c_str(), name, 16);
+    time("Redrawing a 1 MB chat at a new scale, zoomed first (ms)", "ZoomChat/first/1000000", 16);
+    time("Redrawing a 1 MB chat at a new scale, zoomed again (ms)", "ZoomChat/again/1000000", 16);
     // A change costs what it changed: a line rewritten costs no more than twice a line added, at any length, and a line dropped as
     // one is added, whose pieces move with their lines, little more than the line added.
     for (const auto& [size, bytes] : {std::pair{"100 kB", "100000"}, std::pair{"1 MB", "1000000"}}) {
       const std::string name = std::string("ChangeChat/") + bytes;
       // Drawn again unchanged, a chat costs what the text in view costs to draw, whatever its length.
       const double unchanged = std::string_view(bytes) == "100000" ? 0.358 : 0.378;
-      if (const Run* run = find(name + "/1"))
-        print(("Redrawing a " + std::string(size) + " chat unchanged (ms)").c_str(), 1e3 * seconds(*run), unchanged);
+      time(("Redrawing a " + std::string(size) + " chat unchanged (ms)").c_str(), name + "/1", unchanged);
       // A line added and drawn, bound as the unchanged frame is by the best of the text engines that a game could use instead,
       // which keep a layout for each paragraph, measured on the same core.
       const double added = std::string_view(bytes) == "100000" ? 0.52 : 0.47;
-      if (const Run* run = find(name + "/0"))
-        print(("A line added to a " + std::string(size) + " chat and drawn (ms)").c_str(), 1e3 * seconds(*run), added);
+      time(("A line added to a " + std::string(size) + " chat and drawn (ms)").c_str(), name + "/0", added);
       ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 1.5);
       ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
     }
@@ -1259,18 +1255,14 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // could use instead, in the first lines added after those first draw it and in the later ones, measured on the same core.
     for (const auto& [size, bytes, first, later] :
          {std::tuple{"100 kB", "100000", 0.61, 0.52}, std::tuple{"1 MB", "1000000", 0.64, 0.47}}) {
-      const std::string name = "FirstLinesAddedToAChat/" + std::string(bytes) + "/iterations:7/manual_time";
-      if (const Run* run = find(name)) {
-        print(("A line added to a " + std::string(size) + " chat just drawn, the first 4 (ms)").c_str(),
-              1e3 * run->GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run->time_unit), first);
-      }
+      const std::string name = "FirstLinesAddedToAChat/" + std::string(bytes);
+      timed(("A line added to a " + std::string(size) + " chat just drawn, the first 4 (ms)").c_str(), name, first);
       counter(("A line added to a " + std::string(size) + " chat just drawn, the 8th to 37th (ms)").c_str(), name, "later", later);
     }
     ratio("Redrawing a 1 MB chat unchanged against 100 kB", "ChangeChat/1000000/1", "ChangeChat/100000/1", 1, 1.25);
     // A line added costs what the line does, whatever the length of the text before it.
     ratio("A line added to a 1 MB chat against one of 100 kB", "ChangeChat/1000000/0", "ChangeChat/100000/0", 1, 1.1);
-    if (const Run* run = find("LayOutMegabyte/0/400"))
-      print("Laying out 1 MiB of common ideographs, wrapped (ms)", 1e3 * seconds(*run), 100);
+    time("Laying out 1 MiB of common ideographs, wrapped (ms)", "LayOutMegabyte/0/400", 100);
     for (const auto& [kind, number] :
          {std::pair{"colliding code points", "1"}, std::pair{"the whole ideograph block", "2"}, std::pair{"a run of flags", "3"},
           std::pair{"a run of joiners", "4"}, std::pair{"runs of marks", "5"}}) {
@@ -1287,22 +1279,20 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       }
     }
     // Within two frames at 60 a second.
-    if (const Run* run = find("FirstLayout/10000"))
-      print("The first layout of a 10 kB chat, the font opened anew (ms)", 1e3 * seconds(*run), 32);
+    time("The first layout of a 10 kB chat, the font opened anew (ms)", "FirstLayout/10000", 32);
     // The budgets of the text and glyph caches, 40 MB, and room for the fonts that the process opens.
-    counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000/iterations:1", "heap",
-            48e6, 1e-6);
-    counter("Of it, what the caches do not count, from its lowest (MB)", "ArbitraryCodePoints/100000/iterations:1", "uncounted", 8e6, 1e-6);
+    counter("Heap over its start after 100,000 frames of arbitrary code points (MB)", "ArbitraryCodePoints/100000", "heap", 48);
+    counter("Of it, what the caches do not count, from its lowest (MB)", "ArbitraryCodePoints/100000", "uncounted", 8);
     counter("Pieces painted in a later frame of a text filling 2048 x 2732 pixels at scale 2", "FullScreenText", "painted", 0);
     for (const auto& [what, args] :
          {std::pair{"300 ideographs at 64 sizes from 100", "100/64/300"}, std::pair{"64 ideographs at 16 sizes from 449", "449/16/64"}})
-      counter(("Heap that text holds after " + std::string(what) + " points (MB)").c_str(),
-              "ManySizesAndCharacters/" + std::string(args) + "/iterations:1", "heap", textMemory, 1e-6);
+      counter(("Heap that text holds after " + std::string(what) + " points (MB)").c_str(), "ManySizesAndCharacters/" + std::string(args),
+              "heap", textMemory / 1e6);
     ratio("A tap over nested scroll views against panels, as deep as can be", "TapOverNestedNodes/views/999/0/0",
           "TapOverNestedNodes/panels/1000/0/0", 1, 10);
     for (const auto& [kind, name] : {std::pair{"drawn layers", "layers"}, std::pair{"list rows removed one at a time", "listRows"}})
-      counter(("Heap kept after 300,000 " + std::string(kind) + " have gone (MB)").c_str(),
-              "HeapAfterRowsHaveGone/" + std::string(name) + "/iterations:1", "heap", 1e6, 1e-6);
+      counter(("Heap kept after 300,000 " + std::string(kind) + " have gone (MB)").c_str(), "HeapAfterRowsHaveGone/" + std::string(name),
+              "heap", 1);
     for (const auto& [kind, deepest] : {std::pair{"panels", "1000"}, std::pair{"scroll views", "999"}}) {
       const std::string name = std::string("TapOverNestedNodes/") + (deepest == std::string("1000") ? "panels/" : "views/");
       for (const auto& [where, edge] : {std::pair{"inside", "0"}, std::pair{"on the edge", "1"}}) {
@@ -1335,8 +1325,7 @@ class FigureReporter final : public benchmark::ConsoleReporter {
                  "FrameAfterArrival/100000/6", 2);
     // A picture that many controls share is told to each once, through the link of the first picture of its look: an arrival walks as
     // many links as there are controls of the looks that show it, however often their ties have met it.
-    if (const Run* run = find("ArrivalSharedByButtons/10000"))
-      print("The arrival of a pressed picture that 10,000 buttons of two looks share (ms)", 1e3 * seconds(*run), 1);
+    time("The arrival of a pressed picture that 10,000 buttons of two looks share (ms)", "ArrivalSharedByButtons/10000", 1);
     // What a view kept of the reach of the children that it held goes with the last of them.
     ratio("A frame of a scroll view emptied one row at a time and filled again, against one filled once", "FrameOfARefilledView/1",
           "FrameOfARefilledView/0", 1, 1.25);
@@ -1355,13 +1344,17 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // none of them, as the 100 rows lie in the nearest: 2 to 9 times at 10,000 and 100,000 rows on the machines measured.
     ratio("Taking a row out of 10,000 rows against 100", "TakeRowOutOfLongList/10000", "TakeRowOutOfLongList/100", 1, 16);
     ratio("Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, 16);
-    // On 100,000 rows a single operation costs about five times what it does on 100, and its bound is looser.
-    for (const auto& [rows, written, bound] : {std::tuple{"10000", "10,000", 4}, std::tuple{"100000", "100,000", 8}}) {
+    // Each single operation counts at the least that it took in runs alike, so that the short list that it is held against is one
+    // that the runs after the first find in the nearest cache, as they never find the long one. A frame stands at 3 to 6 times, and
+    // more on 100,000 rows, where one that measured every row would be a thousand times. A removal after a frame reads what the
+    // frame left of the list's structures: 1 to 19 times on 10,000 and 100,000 rows, quiet or busy, bound as the first removal
+    // after a change below.
+    for (const auto& [rows, written, bound, removal] : {std::tuple{"10000", "10,000", 8, 32}, std::tuple{"100000", "100,000", 16, 48}}) {
       const std::string among = std::string(" of ") + written + " rows against 100";
       dearest("Dearest frame with a pulsing row" + among, "FrameWithAPulsingRow", rows, bound);
-      dearest("Dearest removal after a pulse" + among, "RemovalAfterAPulse", rows, bound);
+      dearest("Dearest removal after a pulse" + among, "RemovalAfterAPulse", rows, removal);
       // The list's first removal, among them, costs alike whatever the length; on 100 rows the rest take too little to time.
-      dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, bound,
+      dearest("Dearest of 20 removals" + std::string(" of ") + written + " rows against 1,000", "RemovalsFromTheMiddle", rows, removal,
               "1000");
     }
     // The first removal from a list just filled, right after a frame in which one row changed, which it places again: what it reads
@@ -1369,26 +1362,26 @@ class FigureReporter final : public benchmark::ConsoleReporter {
     // quiet or busy, as the caches of each make it, where a walk of the rows would be a thousand times.
     for (const auto& [rows, written, bound] : {std::tuple{"10000", "10,000", 32}, std::tuple{"100000", "100,000", 48}})
       counterRatio("Median first removal after a change" + std::string(" of ") + written + " rows against 100", "RemovalAfterAChange", rows,
-                   "100", "median", bound, "/iterations:21");
+                   "100", "median", bound);
     // A run of children: each dearest single addition under a 16th of a frame, each dearest single removal against that at 100.
     for (const auto& [rows, written] : {std::pair{"100", "100"}, std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
       const std::string from = std::string(" from ") + written + " children (ms)";
       for (const auto& [kind, name] : {std::pair{"node", "ANodeGrowingAndShrinking/"}, std::pair{"list", "AListGrowingAndShrinking/"}})
-        counter(("Dearest addition to a " + std::string(kind) + " growing" + from).c_str(), name + std::string(rows) + "/iterations:1",
-                "addition", 1000, 1e-3);
+        counter(("Dearest addition to a " + std::string(kind) + " growing" + from).c_str(), name + std::string(rows), "addition", 1);
     }
     for (const auto& [rows, written] : {std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
       const std::string among = std::string(" of ") + written + " children against 100";
       counterRatio("Dearest removal from random places" + among + ", a node", "ANodeGrowingAndShrinking", rows, "100", "removal", 20);
       counterRatio("Dearest removal from random places" + among + ", a list", "AListGrowingAndShrinking", rows, "100", "removal", 20);
       const std::string list = std::string(" of ") + written + " rows";
+      // 0.9 to 3.4 times, quiet or busy, where a removal that walked the rows added would grow with them.
       counterRatio("Dearest removal after n/32 rows added against none" + list, "RemovalsAfterAddedRows/added", rows,
-                   "../none/" + std::string(rows), "dearest", 4, "/iterations:3");
+                   "../none/" + std::string(rows), "dearest", 8);
       // The first gives back the room of the rows that went, which the list of 10 never had: 0.3 MB in pages at 10,000 rows, 8.4 MB
-      // at 300,000, 2 to 6 and 5 to 16 times it as the heap takes the pages back, where walking the numbers that the rows had held
-      // cost 1,200 times.
+      // at 300,000, 4 to 11 and 26 to 35 times the arrange() of a list of 10 that lies in the nearest cache, as the heap takes the
+      // pages back, where walking the numbers that the rows had held cost some 9,000 times.
       counterRatio("First arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "arrange",
-                   std::string_view(rows) == "300000" ? 32 : 8);
+                   std::string_view(rows) == "300000" ? 96 : 32);
       counterRatio("Next arrange() of 10 rows left" + list + " against a list of 10", "ArrangeAfterAShrink", rows, "10", "again", 4);
       // What a view keeps of the rows that left costs its frames nothing: the first finds the farthest reach anew from the 10 rows.
       // Those of 300,000 lie apart among the room of the rows that went, each cold, as they did before a view kept a row's reach.
@@ -1397,23 +1390,44 @@ class FigureReporter final : public benchmark::ConsoleReporter {
                    std::string_view(rows) == "300000" ? 8 : 4);
       counterRatio("Next frame of 10 rows left" + view + " against a view of 10", "FrameAfterAShrink", rows, "10", "again", 4);
       // A list whose every row reaches past its box as the others do keeps that reach once, and a count of the rows.
-      counter(("Heap that the first frame of a list" + list + " that all reach past their boxes holds (MB)").c_str(),
-              "ListOfReachingRows/" + std::string(rows) + "/iterations:1", "heap", 0.01e6, 1e-6);
-      const Run* const shrunk = find("ArrangeAfterAShrink/" + std::string(rows) + "/iterations:1");
-      const Run* const always = find("ArrangeAfterAShrink/10/iterations:1");
+      counter("Heap that the first frame of a list" + list + " that all reach past their boxes holds (MB)",
+              "ListOfReachingRows/" + std::string(rows), "heap", 0.01);
+      const Run* const shrunk = find("ArrangeAfterAShrink/" + std::string(rows));
+      const Run* const always = find("ArrangeAfterAShrink/10");
+      const std::string heap = "Heap of 10 rows left" + list + " over a list of 10 (MB)";
       if (shrunk && always)
-        print(("Heap of 10 rows left" + list + " over a list of 10 (MB)").c_str(),
-              (shrunk->counters.at("heap").value - always->counters.at("heap").value) / 1e6, 1);
+        print(heap.c_str(), (shrunk->counters.at("heap").value - always->counters.at("heap").value) * bench::unitsOf(heap), 1);
     }
   }
 
  private:
+  /// A run's name without the iterations that it was told to run or the clock that it was timed by, which the figures do not
+  /// depend on.
+  static std::string nameOf(const Run& run) {
+    std::string name = run.run_name.str();
+    for (const std::string_view part : {"/manual_time", "/iterations:"}) {
+      const std::size_t at = name.find(part);
+      if (at != std::string::npos) name.erase(at, name.find('/', at + 1) - at);
+    }
+    return name;
+  }
   const Run* find(const std::string& name) const {
     const auto found = runs_.find(name);
     return found == runs_.end() ? nullptr : &found->second;
   }
+  /// The processor time of an iteration, in seconds.
   static double seconds(const Run& run) { return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit); }
+  /// The time of an iteration that the benchmark timed itself, in seconds.
+  static double timedSeconds(const Run& run) { return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit); }
 
+  /// The time of an iteration of a benchmark, in the unit that `what` ends with, against a bound in that unit.
+  void time(const std::string& what, const std::string& name, double bound) const {
+    if (const Run* run = find(name)) print(what.c_str(), seconds(*run) * bench::unitsOf(what), bound);
+  }
+  /// The same of a benchmark that times its operations itself.
+  void timed(const std::string& what, const std::string& name, double bound) const {
+    if (const Run* run = find(name)) print(what.c_str(), timedSeconds(*run) * bench::unitsOf(what), bound);
+  }
   /// The time per iteration of one benchmark against that of another that does `timesTheWork` times less.
   void ratio(const char* what, const std::string& measured, const std::string& baseline, double timesTheWork, double bound) const {
     const Run* const run = find(measured);
@@ -1422,32 +1436,26 @@ class FigureReporter final : public benchmark::ConsoleReporter {
   }
   /// The same for benchmarks that time their operations themselves, and leave out what they do between them.
   void timedRatio(const std::string& what, const std::string& measured, const std::string& baseline, double bound) const {
-    const auto timed = [this](const std::string& name) {
-      const Run* const counted = find(name + "/iterations:2000/manual_time");
-      return counted ? counted : find(name + "/manual_time");
-    };
-    const Run* const run = timed(measured);
-    const Run* const base = timed(baseline);
-    if (run && base) print(what.c_str(), run->GetAdjustedRealTime() / base->GetAdjustedRealTime(), bound);
+    const Run* const run = find(measured);
+    const Run* const base = find(baseline);
+    if (run && base) print(what.c_str(), timedSeconds(*run) / timedSeconds(*base), bound);
   }
   /// The dearest single operation on a list of so many rows against that on a list of 100.
   void dearest(const std::string& what, const std::string& name, const std::string& rows, double bound,
                const std::string& baseRows = "100") const {
-    const Run* const run = find(name + "/" + rows + "/iterations:20");
-    const Run* const base = find(name + "/" + baseRows + "/iterations:20");
-    if (run && base && run->counters.contains("dearest") && base->counters.contains("dearest"))
-      print(what.c_str(), run->counters.at("dearest").value / base->counters.at("dearest").value, bound);
+    counterRatio(what, name, rows, baseRows, "dearest", bound);
   }
-  void counter(const char* what, const std::string& name, const std::string& counter, double bound, double unit = 1) const {
+  /// A counter, of seconds, bytes or a count, in the unit that `what` ends with, against a bound in that unit.
+  void counter(const std::string& what, const std::string& name, const std::string& counter, double bound) const {
     const Run* const run = find(name);
-    if (run && run->counters.contains(counter)) print(what, run->counters.at(counter).value * unit, bound * unit);
+    if (run && run->counters.contains(counter)) print(what.c_str(), run->counters.at(counter).value * bench::unitsOf(what), bound);
   }
   /// A counter of a benchmark at one argument against the same at another; `base` is found from `name/rows`.
   void counterRatio(const std::string& what, const std::string& name, const std::string& rows, const std::string& base,
-                    const std::string& counter, double bound, const std::string& iterations = "/iterations:1") const {
-    const Run* const run = find(name + "/" + rows + iterations);
-    std::string baseName = name + "/" + base + iterations;
-    if (base.starts_with("../")) baseName = name.substr(0, name.rfind('/')) + "/" + base.substr(3) + iterations;
+                    const std::string& counter, double bound) const {
+    const Run* const run = find(name + "/" + rows);
+    std::string baseName = name + "/" + base;
+    if (base.starts_with("../")) baseName = name.substr(0, name.rfind('/')) + "/" + base.substr(3);
     const Run* const other = find(baseName);
     if (run && other && run->counters.contains(counter) && other->counters.contains(counter))
       print(what.c_str(), run->counters.at(counter).value / other->counters.at(counter).value, bound);

@@ -11,6 +11,12 @@
 # A mark that ends with "within P%" is of a count that moves between runs, or between builds alike, by up to P% of it, as the
 # docs say: it matches wherever a count within P% of the one counted rounds to the number given.
 #
+# A ratio of two times that the bench prints is marked as its other figures are, with the spread that it was measured to move by,
+# quiet and loaded: `<!-- bench FILTER FIGURE within P% -->`, or, for a ratio of a short time to a long one that moves by multiples
+# of itself, `within F times`, which matches wherever the ratio lies within F times the number given either way. Its filter runs in
+# a process of its own, as the bench does alone, while the counts run beside it; it goes stale where the ratio leaves that spread,
+# as the code that it times costs more or less on one side, and the docs then give the figure of now.
+#
 # A figure is given to as many digits as the docs give it, and matches where the count rounds to it. Figures of builds before,
 # which the docs say were counted then, are not marked and not checked.
 #
@@ -149,6 +155,7 @@ fi
   }
   function measured(mark,    word, words, value, other, line, figure) {
     sub(/ within [0-9.]+%$/, "", mark)
+    sub(/ within [0-9.]+ times$/, "", mark)
     words = split(mark, word, " ")
     if (word[1] == "bench") {
       figure = mark
@@ -184,7 +191,14 @@ fi
     gsub(/,/, "", given)
     # A figure that moves between runs matches wherever a count within its spread of this one rounds to it.
     half = index(given, ".") ? 0.5 / 10 ^ (length(given) - index(given, ".")) : 0.5
-    printf "%s\t%s\t%s\t%s\t%s\n", $1, $2, $3, within && (value - given) ^ 2 <= (half + value * within / 100) ^ 2 ? $3 : shown(value, $3), $4
+    printf "%s\t%s\t%s\t%s\t%s\n", $1, $2, $3, within && (value - given) ^ 2 <= (half + value * within / 100) ^ 2 || \
+      timesWithin($4, value, given, half) ? $3 : shown(value, $3), $4
+  }
+  # A ratio that moves by multiples of itself matches wherever it lies within so many times the number given, either way.
+  function timesWithin(mark, value, given, half,    factor) {
+    if (mark !~ / within [0-9.]+ times$/) return 0
+    factor = substr(mark, index(mark, " within ") + 8) + 0
+    return factor >= 1 && value * factor >= given - half && value <= (given + half) * factor
   }' >"$work/figures"
 
 awk -F '\t' -v docs="$shownDocs" -v update="$update" -v program="$0" '

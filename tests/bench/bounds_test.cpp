@@ -108,6 +108,27 @@ TEST(Bounds, TakeTheFactorOutOfTheArgumentsAndRefuseAWrongOne) {
   }
 }
 
+// A figure is given in the unit that its name ends with, from the seconds or bytes that it was measured in; a unit that no figure is
+// given in is refused, where it would be printed as measured.
+TEST(Bounds, GiveAFigureInTheUnitThatItsNameEndsWith) {
+  const struct {
+    const char* what;
+    double units;
+  } cases[] = {
+      {"Drawing (ms)", 1e3},          {"Measuring (us)", 1e6}, {"Heap kept (MB)", 1e-6},
+      {"Heap per widget (bytes)", 1}, {"A ratio", 1},          {"Allocations", 1},
+      {"A tap (at 1,000 levels)", 0}, {"Drawing (s)", 0},      {"Drawing (ms", 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    if (each.units == 0) {
+      EXPECT_THROW(unitsOf(each.what), std::invalid_argument);
+    } else {
+      EXPECT_EQ(unitsOf(each.what), each.units);
+    }
+  }
+}
+
 // Each part of the heap at its most over its start, at its most under it, and risen from its lowest; the rest is what the heap grew
 // by that no part counts, each part's change taken out.
 TEST(SoakParts, FollowEachPartAtItsMostAndTheRestFromItsLowest) {

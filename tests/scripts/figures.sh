@@ -186,6 +186,17 @@ sed -i 's/1,009,000/1,020,000/' "$work/one/building.listing"
 runs "moved" 0 "docs/measured.md:7: instructions building alpha M within 1%: 1.020 written for 1.000
 11 figures of docs/measured.md held, and 1 were written anew" "$check" --on-any-system --update "$work/one"
 
+# A ratio that moves by multiples of itself holds within so many times the number given, either way, and goes stale past them.
+for case in "0.6|0" "5.1|0" "0.5|1|docs/measured.md:9: bench ^BuildAll$ A widget within 3 times: the docs give 0.5, the build 1.7" \
+  "5.3|1|docs/measured.md:9: bench ^BuildAll$ A widget within 3 times: the docs give 5.3, the build 1.7"; do
+  IFS='|' read -r given status said <<<"$case"
+  echo "| Ratio | $given<!-- bench ^BuildAll\$ A widget within 3 times --> |" >>"$tree/docs/measured.md"
+  [[ -n $said ]] && said="$said
+$check: 1 of the 12 figures of docs/measured.md are stale: scripts/check-figures.sh --update writes those of the build"
+  runs "a ratio of $given within 3 times" "$status" "${said:-12 figures of docs/measured.md hold}" "$check" --on-any-system "$work/one"
+  sed -i '$d' "$tree/docs/measured.md"
+done
+
 # Another build, or a bad argument.
 build "$work/clang" alpha
 sed -i 's/GNU/Clang/' "$work/clang"/CMakeFiles/*/CMakeCXXCompiler.cmake

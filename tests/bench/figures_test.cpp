@@ -1,0 +1,177 @@
+// The bench's closing figures against the times that it printed for their benchmarks in the same run: a time in its unit, a ratio
+// of the benchmark that its name gives first against the one that it is compared with, and a bound that allows a figure of a longer
+// list at least what it allows one of a shorter against the same.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// What a run of the bench printed: each benchmark's processor time and the time that it gave, in seconds, and its counters, by
+/// name; and each figure with its bound.
+struct Printed {
+  std::map<std::string, double> seconds;
+  std::map<std::string, double> timed;
+  std::map<std::string, std::map<std::string, double>> counters;
+  struct Figure {
+    double measured;
+    double bound;
+  };
+  std::map<std::string, Figure> figures;
+};
+
+/// A short run of the bench over the benchmarks that `filter` names.
+Printed runBench(const std::string& filter) {
+  const std::string command = std::string(LAYOUT_BENCH) + " '--benchmark_filter=" + filter + "' --benchmark_min_time=0.01 2>&1";
+  std::FILE* const pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
+  pclose(pipe);
+  static const std::regex timed(R"(^(\S+?)(/iterations:\d+)?(/manual_time)? +([0-9.]+) (ns|us|ms|s) +([0-9.]+) (ns|us|ms|s) +\d+)");
+  static const std::regex counter(R"( (\w+)=([0-9.]+)([kMGnum]?))");
+  const std::map<std::string, double> prefix{{"", 1}, {"k", 1e3}, {"M", 1e6}, {"G", 1e9}, {"m", 1e-3}, {"u", 1e-6}, {"n", 1e-9}};
+  static const std::regex figure(R"(^(.*\S) +(-?[0-9.]+|-?nan|-?inf) +([0-9.e+-]+)(  missed)?$)");
+  const std::map<std::string, double> perSecond{{"ns", 1e9}, {"us", 1e6}, {"ms", 1e3}, {"s", 1}};
+  Printed printed;
+  bool figures = false;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = out.substr(start, end - start);
+    std::smatch match;
+    if (line.starts_with("Figure ")) {
+      figures = true;
+    } else if (figures && std::regex_match(line, match, figure)) {
+      printed.figures[match[1]] = {std::stod(match[2]), std::stod(match[3])};
+    } else if (!figures && std::regex_search(line, match, timed)) {
+      const std::string name = match[1];
+      printed.timed[name] = std::stod(match[4]) / perSecond.at(match[5]);
+      printed.seconds[name] = std::stod(match[6]) / perSecond.at(match[7]);
+      for (auto found = std::sregex_iterator(line.begin(), line.end(), counter); found != std::sregex_iterator(); ++found)
+        printed.counters[name][(*found)[1]] = std::stod((*found)[2]) * prefix.at((*found)[3]);
+    }
+  }
+  return printed;
+}
+
+/// The one run that the tests read, of benchmarks that take little time.
+const Printed& printed() {
+  static const Printed run = runBench(
+      "^(BuildAll|BareNodes|DrawBagInSoftware|OwnerSetters/.*|GuildRows/.*|TapOnLongList/.*|FrameOfLongList/.*|PaintOutsideTheScene/.*|"
+      "TakeRowOutOfLongList/.*|FrameOfARefilledView/.*|FrameAfterAFarRowLeft/.*|MeasureWrappedLabel/.*|ArrivalSharedByButtons/.*|"
+      "ArrangeAfterAShrink/.*|FrameAfterAShrink/.*)$");
+  return run;
+}
+
+/// A figure that the run printed, or a failure that names it.
+double figureOf(const std::string& what) {
+  const auto found = printed().figures.find(what);
+  if (found == printed().figures.end()) {
+    ADD_FAILURE() << "no figure \"" << what << "\"";
+    return NAN;
+  }
+  return found->second.measured;
+}
+/// The processor time of a benchmark, "cpu"; the time that it gave, "timed"; or one of its counters.
+double measureOf(const std::string& benchmark, const std::string& measure = "cpu") {
+  const auto& times = measure == "timed" ? printed().timed : printed().seconds;
+  if (measure == "cpu" || measure == "timed") {
+    const auto found = times.find(benchmark);
+    if (found != times.end()) return found->second;
+  } else if (printed().counters.contains(benchmark) && printed().counters.at(benchmark).contains(measure)) {
+    return printed().counters.at(benchmark).at(measure);
+  }
+  ADD_FAILURE() << "no " << measure << " of " << benchmark;
+  return NAN;
+}
+
+/// Within the digits that the figures and the times are printed with.
+::testing::Matcher<double> near(double expected) { return ::testing::DoubleNear(expected, std::fabs(expected) * 0.02); }
+
+TEST(BenchFigures, GiveATimeInTheUnitOfItsName) {
+  const struct {
+    const char* figure;
+    const char* benchmark;
+    double units;
+  } cases[] = {
+      {"Drawing the bag window in software (ms)", "DrawBagInSoftware", 1e3},
+      {"Filling a list with 10,000 guild rows again (ms)", "GuildRows/10000", 1e3},
+      {"Measuring and wrapping a label of a 100 kB chat history (us)", "MeasureWrappedLabel/100000", 1e6},
+      {"The arrival of a pressed picture that 10,000 buttons of two looks share (ms)", "ArrivalSharedByButtons/10000", 1e3},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.figure);
+    EXPECT_THAT(figureOf(each.figure), near(measureOf(each.benchmark) * each.units));
+  }
+}
+
+// The benchmark that a ratio's name gives before "against" is the one measured: a slowdown of it raises the figure. Of processor
+// times, of the times that benchmarks gave, and of counters.
+TEST(BenchFigures, GiveARatioOfTheBenchmarkNamedFirstAgainstTheOther) {
+  const struct {
+    const char* figure;
+    const char* measured;
+    const char* baseline;
+    double timesTheWork;
+    const char* measure;
+  } cases[] = {
+      {"A widget against a bare node", "BuildAll", "BareNodes", 1, "cpu"},
+      {"Setters of nodes in no scene against plain stores", "OwnerSetters/0", "OwnerSetters/2", 1, "cpu"},
+      {"Setters of a running scene's nodes against plain stores", "OwnerSetters/1", "OwnerSetters/2", 1, "cpu"},
+      {"A row among 10,000 against one among 100", "GuildRows/10000", "GuildRows/100", 100, "cpu"},
+      {"A tap on a list of 10,000 rows against 100", "TapOnLongList/10000", "TapOnLongList/100", 1, "cpu"},
+      {"A tap on a list of 100,000 rows against 10,000", "TapOnLongList/100000", "TapOnLongList/10000", 1, "cpu"},
+      {"A frame of a list of 100,000 rows against 100", "FrameOfLongList/100000", "FrameOfLongList/100", 1, "cpu"},
+      {"A paint outside the scene of a list of 100,000 rows against 100", "PaintOutsideTheScene/100000", "PaintOutsideTheScene/100", 1,
+       "cpu"},
+      {"Taking a row out of 100,000 rows against 100", "TakeRowOutOfLongList/100000", "TakeRowOutOfLongList/100", 1, "cpu"},
+      {"A frame of a scroll view emptied one row at a time and filled again, against one filled once", "FrameOfARefilledView/1",
+       "FrameOfARefilledView/0", 1, "cpu"},
+      {"Steady frame after the far row of 100,000 left, against fresh", "FrameAfterAFarRowLeft/1", "FrameAfterAFarRowLeft/0", 1, "timed"},
+      {"First frame after it left, against one that measures all rows", "FrameAfterAFarRowLeft/2", "FrameAfterAFarRowLeft/5", 1, "timed"},
+      {"Next arrange() of 10 rows left of 10,000 rows against a list of 10", "ArrangeAfterAShrink/10000", "ArrangeAfterAShrink/10", 1,
+       "again"},
+      {"First frame of 10 rows left of a scroll view of 300,000 rows against a view of 10", "FrameAfterAShrink/300000",
+       "FrameAfterAShrink/10", 1, "first"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.figure);
+    EXPECT_THAT(figureOf(each.figure),
+                near(measureOf(each.measured, each.measure) / measureOf(each.baseline, each.measure) / each.timesTheWork));
+  }
+}
+
+// Figures alike but for the length of the list that they measure, against the same, allow the longer at least what they allow the
+// shorter: what a list costs does not fall as it grows.
+TEST(BenchFigures, AllowALongerListAtLeastWhatTheyAllowAShorterOne) {
+  static const std::regex number(R"([0-9][0-9,]*)");
+  std::map<std::string, std::vector<std::pair<double, double>>> alike;  // by the name with its numbers left out: length, bound
+  for (const auto& [what, figure] : printed().figures) {
+    const std::size_t against = what.find(" against ");
+    if (against == std::string::npos) continue;
+    const std::string measured = what.substr(0, against);
+    double longest = 0;
+    for (auto found = std::sregex_iterator(measured.begin(), measured.end(), number); found != std::sregex_iterator(); ++found) {
+      std::string digits = found->str();
+      std::erase(digits, ',');
+      longest = std::max(longest, std::stod(digits));
+    }
+    if (longest > 0) alike[std::regex_replace(measured, number, "N") + what.substr(against)].emplace_back(longest, figure.bound);
+  }
+  EXPECT_EQ(alike["First arrange() of N rows left of N rows against a list of 10"].size(), 2u);
+  for (auto& [what, figures] : alike) {
+    SCOPED_TRACE(what);
+    std::ranges::sort(figures);
+    for (std::size_t at = 1; at < figures.size(); ++at) EXPECT_GE(figures[at].second, figures[at - 1].second) << figures[at].first;
+  }
+}
+
+}  // namespace
