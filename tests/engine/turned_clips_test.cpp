@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,8 +115,9 @@ class TurnedClips : public support::EngineTest {
           differs = tapped != hit;
         }
         if (differs && differing++ == 0) {
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): drawn " + std::to_string(drawn.size()) + ", hit " +
-                  std::to_string(hit.size()) + ", tapped " + std::to_string(tapped.size());
+          std::ostringstream where;
+          where << '(' << x << ", " << y << "): drawn " << drawn.size() << ", hit " << hit.size() << ", tapped " << tapped.size();
+          first = where.str();
         }
       }
     }
