@@ -163,10 +163,11 @@ count() {
     cat "$work/$index/$operation.log" >&2
     return 1
   }
-  # Where it did not find them, the font library took the system's settings and said so.
-  if grep -q '^Fontconfig error' "$work/$index/$operation.log"; then
+  # Where it did not find them, the font library took the system's settings and said so. (That it has no folder to keep what it
+  # read of the faces in, which some versions say too, is so: it reads them anew in every run, alike.)
+  if grep -q '^Fontconfig error: Cannot load' "$work/$index/$operation.log"; then
     echo "$0: $program $operation started the fonts without counted-fonts.conf, and so with this machine's:" >&2
-    grep '^Fontconfig error' "$work/$index/$operation.log" | head -n 3 >&2
+    grep '^Fontconfig error: Cannot load' "$work/$index/$operation.log" | head -n 3 >&2
     return 1
   fi
   object=$(readlink -f "$program")
