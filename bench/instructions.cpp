@@ -255,13 +255,14 @@ namespace bench::counted {
 
 namespace {
 
-/// The number that follows `prefix` in an operation's name, which is all that follows it: a whole number, 1 or more, up to `most`.
-int numberOf(std::string_view operation, std::string_view prefix, int most) {
+/// The number that follows `prefix` in an operation's name, which is all that follows it: a whole number from `least` to `most`.
+int numberOf(std::string_view operation, std::string_view prefix, int most, int least = 1) {
   const std::string_view digits = operation.substr(prefix.size());
   int number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > most)
-    throw std::invalid_argument(std::string(operation) + ": it ends in a whole number from 1 to " + std::to_string(most));
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < least || number > most)
+    throw std::invalid_argument(std::string(operation) + ": it ends in a whole number from " + std::to_string(least) + " to " +
+                                std::to_string(most));
   return number;
 }
 
@@ -362,7 +363,8 @@ int numberOf(std::string_view operation, std::string_view prefix, int most) {
     // middle after it.
     auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
     list.setSize({100, 100});
-    bench::counted::reachingFill(list, numberOf(operation, "reaching-list-", 1'000'000));
+    // The removals take 5 rows: a list of fewer is refused.
+    bench::counted::reachingFill(list, numberOf(operation, "reaching-list-", 1'000'000, 5));
     bench::counted::firstFrame(host.engine());
     for (int removal = 0; removal < 5; ++removal) bench::counted::removal(list, taken);
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {

@@ -93,6 +93,8 @@ list-taps-1000001|it ends in a whole number from 1 to 1000000
 list-removal-after-a-change--5|it ends in a whole number from 1 to 1000000
 list-removal-after-a-change-5x|it ends in a whole number from 1 to 1000000
 list-removal-after-a-change-1|the list has 2 rows or more
+reaching-list-4|it ends in a whole number from 5 to 1000000
+reaching-list-1000001|it ends in a whole number from 5 to 1000000
 far-list-frames-0|it ends in a whole number from 1 to 100
 CASES
 
