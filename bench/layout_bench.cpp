@@ -1258,7 +1258,9 @@ class FigureReporter final : public benchmark::ConsoleReporter {
       const double added = std::string_view(bytes) == "100000" ? 0.52 : 0.47;
       time(("A line added to a " + std::string(size) + " chat and drawn (ms)").c_str(), name + "/0", added);
       ratio(("A line added and the first dropped against a line added, " + std::string(size)).c_str(), name + "/2", name + "/0", 1, 1.5);
-      ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2);
+      // A rewritten line took 1.5 to 1.6 times a line added alone, and 2.03 times on a machine busy on every core; laying out the
+      // whole chat again would take many times more.
+      ratio(("The middle line rewritten against a line added, " + std::string(size)).c_str(), name + "/3", name + "/0", 1, 2.5);
     }
     // From the first line added after the chat is first drawn, bound as a line added is by the best of the text engines that a game
     // could use instead, in the first lines added after those first draw it and in the later ones, measured on the same core.
