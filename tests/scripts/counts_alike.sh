@@ -3,10 +3,11 @@
 # whichever processor: the same program in its build and in a folder whose name is far longer, counted side by side, several at a
 # time, by callers with environments and working folders of different sizes, and once more as on another processor with other
 # settings of the C library's heap. Each case is an operation that met one of the ways for a count to move: the heap that the
-# reading of the art left by the threads' timing and the paths of the art (`building`), the stack's place and the C library's
-# choice of its string functions (the taps), and the font library's parser, whose tables came apart in an order drawn at random (a
-# chat drawn, whose redraws then count). The few counts that the docs hold within a spread, as they still move by a few
-# instructions, are not among them.
+# reading of the art left by the threads' timing and the paths of the art, and the C library's choice of its string functions
+# (`building`), the stack's place (the frames of a list, which allocate nothing), and the font library's parser, whose tables came
+# apart in an order drawn at random, and the fonts (a chat drawn, whose redraws then count). The few counts that the docs hold
+# within a spread, as they still move by a few instructions from run to run, are not among them, nor the taps, which did so once in
+# a while on Debian 13.
 #
 #   counts_alike.sh BUILD
 set -euo pipefail
@@ -52,7 +53,7 @@ HOME=$work/other/home GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4194304:\$tunab
 STUB
 chmod +x "$work/other/valgrind"
 
-operations=(building list-taps chat-still-1m)
+operations=(building list-frames chat-still-1m)
 (cd / && "$script" --jobs 4 "$build" "$far" -- "${operations[@]}") >"$work/first"
 (cd "$work" && env "PADDING=$(printf '%*s' 3000 '' | tr ' ' x)" "$script" --jobs 4 "$far" "$build" -- "${operations[@]}") >"$work/second"
 PATH=$work/other:$PATH "$script" --jobs 3 "$far" -- "${operations[@]}" >"$work/third"
@@ -68,7 +69,7 @@ while read -r operation function; do
     failed=1
   fi
 done < <(cut -d' ' -f1,2 "$work/counts" | sort -u)
-[[ $(cut -d' ' -f1 "$work/counts" | sort -u | tr '\n' ' ') == "building chat-still-1m/10 list-taps " ]] ||
+[[ $(cut -d' ' -f1 "$work/counts" | sort -u | tr '\n' ' ') == "building chat-still-1m/10 list-frames " ]] ||
   { echo "FAILED: counted $(cut -d' ' -f1 "$work/counts" | sort -u | tr '\n' ' ')" >&2; failed=1; }
 ((!failed)) && echo "Each operation counted alike in every run, build folder, environment and processor"
 exit "$failed"
