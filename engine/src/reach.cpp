@@ -21,6 +21,11 @@ bool sameBits(float one, float other) { return std::bit_cast<std::uint32_t>(one)
 bool sameBits(Vec2 one, Vec2 other) { return sameBits(one.x, other.x) && sameBits(one.y, other.y); }
 bool sameBits(Size one, Size other) { return sameBits(one.width, other.width) && sameBits(one.height, other.height); }
 
+/// As far on every side, as numbers compare.
+bool asFar(const Overhang& one, const Overhang& other) {
+  return one.left == other.left && one.bottom == other.bottom && one.right == other.right && one.top == other.top;
+}
+
 /// Whether the number is neither infinite nor no number, by its exponent's bits alone.
 bool isFinite(float number) { return (std::bit_cast<std::uint32_t>(number) & 0x7f80'0000U) != 0x7f80'0000U; }
 
@@ -242,15 +247,21 @@ void Reach::countShared(const Overhang& reach, ChildrenReach& kept) noexcept {
   }
 }
 
+/// What a child's reach was kept as: the reach that it shares, its entry's, or none.
+static const Overhang* keptReachOf(KeptReaches& table, unsigned shared, const KeptReaches::Entry* entry) {
+  if (shared != 0) return &table.shared(shared - 1).reach;
+  return entry ? &entry->reach : nullptr;
+}
+
 void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept) {
   KeptReaches& table = kept.kept_;
   const unsigned shared = child.reachShared();
   KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child, kept.lookedAt_) : nullptr;
-  const Overhang* const was = shared != 0 ? &table.shared(shared - 1).reach : entry ? &entry->reach : nullptr;
+  const Overhang* const was = keptReachOf(table, shared, entry);
   const bool across = acrossAlone(reach);
   const bool keeps = !across && reaches(reach);
   // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
-  if (keeps && was && was->left == reach.left && was->bottom == reach.bottom && was->right == reach.right && was->top == reach.top) return;
+  if (keeps && was && asFar(*was, reach)) return;
   // Where the reach goes, a shared one or an entry of its own, and the room for it first, so that nothing changes without it.
   unsigned sharing = 0;
   if (keeps) {

@@ -350,6 +350,16 @@ class MemoryFile {
   bool outOfMemory_ = false;
 };
 
+/// Refuses `file` where it leads, through a link to another process's descriptor, to a file that was removed or made with no name,
+/// which is not the one that the name its link gives (`place`) leads to. Through links of the user's own, another writer gave the file
+/// new bytes between the two looks, and it is written as the others are.
+void refuseAFileWithNoName(const fs::path& file, const fs::path& place, const std::vector<fs::path>& links, const struct stat& old) {
+  struct stat there {};
+  if ((untilDone([&] { return ::stat(place.c_str(), &there); }) != 0 || there.st_dev != old.st_dev || there.st_ino != old.st_ino) &&
+      throughAProcess(file, links))
+    cannotWrite(file, "it leads to a file that has no name, which cannot be written whole");
+}
+
 }  // namespace
 
 void writeWholeFile(const fs::path& file, std::string_view bytes) {
@@ -371,15 +381,7 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   // A folder too, which the system refuses to open to write.
   if (exists && !S_ISREG(old.st_mode)) return writeInPlace(file, old, bytes);
   const bool writtenAgain = exists && S_ISREG(old.st_mode);
-  if (writtenAgain && place != file) {
-    // Another process's descriptor's file that was removed, or made with no name, is not the one that the name its link gives
-    // leads to. Through
-    // links of the user's own, another writer gave the file new bytes between the two looks, and it is written as the others are.
-    struct stat there {};
-    if ((untilDone([&] { return ::stat(place.c_str(), &there); }) != 0 || there.st_dev != old.st_dev || there.st_ino != old.st_ino) &&
-        throughAProcess(file, links))
-      cannotWrite(file, "it leads to a file that has no name, which cannot be written whole");
-  }
+  if (writtenAgain && place != file) refuseAFileWithNoName(file, place, links, old);
 
   const fs::path partPath = partName(place);
   // Until it has the old file's mode, the new one lets no one read it whom the old one kept out.

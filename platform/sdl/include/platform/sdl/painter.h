@@ -53,7 +53,7 @@ class Painter {
   void fillUpright(const engine::Quad& quad, bool onItsSide, std::optional<std::span<const SDL_Rect>> ink);
   void fillSlanted(const engine::Quad& quad);
   /// Draws the quad within the clip's rectangle alone, and within the clip's shapes as well.
-  void fillWithinClip(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink);
+  void fillWithinClip(const engine::Quad& drawn, std::optional<std::span<const SDL_Rect>> ink);
   void fillWithinShapes(const engine::Quad& quad, std::optional<std::span<const SDL_Rect>> ink);
   /// Finds what the shapes of a clip leave of its rectangle, in `shown_`; where they leave nothing, the clip is empty.
   void showWithinShapes(const engine::ClipShape& innermost);
