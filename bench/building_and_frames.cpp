@@ -223,6 +223,6 @@ void rowsOfTheTable(const bench::Figures& figures) {
     }
   }
 }
-const bench::FigureRows rows(rowsOfTheTable);
+const bench::FigureRows tableRows(rowsOfTheTable);
 
 }  // namespace

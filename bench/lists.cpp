@@ -478,48 +478,6 @@ void FrameAfterAShrink(benchmark::State& state) {
   state.counters["again"] = again;
 }
 
-/// A list of 100 by 100 in the scene filled with so many rows of 100 by 10, each of which holds a point 40 above its top: the fill,
-/// the first frame, which measures every row, what the heap holds more after it, and 5 removals from the middle after it. Each
-/// iteration runs alike, and each figure is the least processor time that it took.
-void ListOfReachingRows(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  viewer::Owner& host = owner();
-  double fill = INFINITY;
-  double first = INFINITY;
-  double heap = INFINITY;
-  double removals = INFINITY;
-  for (auto _ : state) {
-    auto* list = host.engine().scene().addChild(parentForRows<engine::ListView>());
-    list->setSize({100, 100});
-    fill = std::min(fill, processorSecondsOf([&] {
-                      for (std::size_t made = 0; made < count; ++made) {
-                        auto row = std::make_unique<engine::Node>();
-                        row->setSize({100, 10});
-                        auto* part = row->addChild(std::make_unique<engine::Panel>());
-                        part->setSize({1, 1});
-                        part->setPosition({0, 50});
-                        list->addChild(std::move(row));
-                      }
-                    }));
-    const std::size_t heapBefore = support::heapInUse();
-    first = std::min(first, processorSecondsOf([&] { (void)host.engine().scene().paint(); }));
-    heap = std::min(heap, static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore));
-    std::vector<std::unique_ptr<engine::Node>> taken;
-    taken.reserve(5);
-    removals = std::min(removals, processorSecondsOf([&] {
-                          for (int removal = 0; removal < 5; ++removal)
-                            taken.push_back(list->children()[list->children().size() / 2]->removeFromParent());
-                        }));
-    state.PauseTiming();
-    (void)list->removeFromParent();
-    state.ResumeTiming();
-  }
-  state.counters["fill"] = fill;
-  state.counters["first"] = first;
-  state.counters["heap"] = heap;
-  state.counters["removals"] = removals;
-}
-
 /// The heap that the running scene holds once 300,000 rows that it drew have gone, over what it held before they came: layers of a
 /// plain node, taken out at once, or a tall list's rows, taken out one at a time from the end; a frame is drawn after.
 void HeapAfterRowsHaveGone(benchmark::State& state, bool list) {
@@ -571,7 +529,6 @@ BENCHMARK_CAPTURE(RemovalsAfterAddedRows, none, false)->Arg(10'000)->Arg(longest
 BENCHMARK_CAPTURE(RemovalsAfterAddedRows, added, true)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
 BENCHMARK(ArrangeAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
 BENCHMARK(FrameAfterAShrink)->Arg(10)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
-BENCHMARK(ListOfReachingRows)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, layers, false)->Iterations(1);
 BENCHMARK_CAPTURE(HeapAfterRowsHaveGone, listRows, true)->Iterations(1);
 
@@ -615,11 +572,6 @@ void rowsOfTheTable(const bench::Figures& figures) {
   // What a view kept of the reach of the children that it held goes with the last of them.
   figures.ratio("A frame of a scroll view emptied one row at a time and filled again, against one filled once", "FrameOfARefilledView/1",
                 "FrameOfARefilledView/0", 1, 1.25);
-  // Each row of the list reaches past its box and is measured in the first frame, which costs what it costs per row, however long:
-  // the rows of 300,000, 30 times as many, lie in no cache, and the ratio stood at 77 to 110 in the wall clock's time on a loaded
-  // machine, and 191 on a core that another process shared; a frame that walked the rows for each row would stand at 900 and more.
-  figures.counterRatio("First frame of 300,000 rows that reach past their boxes against 10,000", "ListOfReachingRows", "300000", "10000",
-                       "first", 200);
   // What a view keeps of how far its rows reach is found anew from the rows that stay, once, when the one that reached farthest
   // leaves, and is left as it is when another leaves.
   figures.timedRatio("Steady frame after the far row of 100,000 left, against fresh", "FrameAfterAFarRowLeft/1", "FrameAfterAFarRowLeft/0",
@@ -677,9 +629,6 @@ void rowsOfTheTable(const bench::Figures& figures) {
     figures.counterRatio("First frame of 10 rows left" + view + " against a view of 10", "FrameAfterAShrink", rows, "10", "first",
                          std::string_view(rows) == "300000" ? 8 : 4);
     figures.counterRatio("Next frame of 10 rows left" + view + " against a view of 10", "FrameAfterAShrink", rows, "10", "again", 4);
-    // A list whose every row reaches past its box as the others do keeps that reach once, and a count of the rows.
-    figures.counter("Heap that the first frame of a list" + list + " that all reach past their boxes holds (MB)",
-                    "ListOfReachingRows/" + std::string(rows), "heap", 0.01);
     const bench::Run* const shrunk = figures.find("ArrangeAfterAShrink/" + std::string(rows));
     const bench::Run* const always = figures.find("ArrangeAfterAShrink/10");
     const std::string heap = "Heap of 10 rows left" + list + " over a list of 10 (MB)";
@@ -687,6 +636,68 @@ void rowsOfTheTable(const bench::Figures& figures) {
       figures.print(heap.c_str(), (shrunk->counters.at("heap").value - always->counters.at("heap").value) * bench::unitsOf(heap), 1);
   }
 }
-const bench::FigureRows rows(rowsOfTheTable);
+const bench::FigureRows tableRows(rowsOfTheTable);
+
+// Lists of rows that reach past their boxes. A benchmark of them stands here with its registration, and its figures among the rows
+// below, which the closing table gives after those of the lists above.
+
+/// A list of 100 by 100 in the scene filled with so many rows of 100 by 10, each of which holds a point 40 above its top: the fill,
+/// the first frame, which measures every row, what the heap holds more after it, and 5 removals from the middle after it. Each
+/// iteration runs alike, and each figure is the least processor time that it took.
+void ListOfReachingRows(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  viewer::Owner& host = owner();
+  double fill = INFINITY;
+  double first = INFINITY;
+  double heap = INFINITY;
+  double removals = INFINITY;
+  for (auto _ : state) {
+    auto* list = host.engine().scene().addChild(parentForRows<engine::ListView>());
+    list->setSize({100, 100});
+    fill = std::min(fill, processorSecondsOf([&] {
+                      for (std::size_t made = 0; made < count; ++made) {
+                        auto row = std::make_unique<engine::Node>();
+                        row->setSize({100, 10});
+                        auto* part = row->addChild(std::make_unique<engine::Panel>());
+                        part->setSize({1, 1});
+                        part->setPosition({0, 50});
+                        list->addChild(std::move(row));
+                      }
+                    }));
+    const std::size_t heapBefore = support::heapInUse();
+    first = std::min(first, processorSecondsOf([&] { (void)host.engine().scene().paint(); }));
+    heap = std::min(heap, static_cast<double>(support::heapInUse()) - static_cast<double>(heapBefore));
+    std::vector<std::unique_ptr<engine::Node>> taken;
+    taken.reserve(5);
+    removals = std::min(removals, processorSecondsOf([&] {
+                          for (int removal = 0; removal < 5; ++removal)
+                            taken.push_back(list->children()[list->children().size() / 2]->removeFromParent());
+                        }));
+    state.PauseTiming();
+    (void)list->removeFromParent();
+    state.ResumeTiming();
+  }
+  state.counters["fill"] = fill;
+  state.counters["first"] = first;
+  state.counters["heap"] = heap;
+  state.counters["removals"] = removals;
+}
+
+BENCHMARK(ListOfReachingRows)->Arg(10'000)->Arg(longestRun)->Iterations(runsAlike);
+
+/// The rows of the closing table that are figures of the lists of reaching rows.
+void rowsOfReachingRows(const bench::Figures& figures) {
+  // Each row of the list reaches past its box and is measured in the first frame, which costs what it costs per row, however long:
+  // the rows of 300,000, 30 times as many, lie in no cache, and the ratio stood at 77 to 110 in the wall clock's time on a loaded
+  // machine, and 191 on a core that another process shared; a frame that walked the rows for each row would stand at 900 and more.
+  figures.counterRatio("First frame of 300,000 rows that reach past their boxes against 10,000", "ListOfReachingRows", "300000", "10000",
+                       "first", 200);
+  for (const auto& [rows, written] : {std::pair{"10000", "10,000"}, std::pair{"300000", "300,000"}}) {
+    // A list whose every row reaches past its box as the others do keeps that reach once, and a count of the rows.
+    figures.counter("Heap that the first frame of a list of " + std::string(written) + " rows that all reach past their boxes holds (MB)",
+                    "ListOfReachingRows/" + std::string(rows), "heap", 0.01);
+  }
+}
+const bench::FigureRows reachingRowsOfTheTable(rowsOfReachingRows);
 
 }  // namespace

@@ -496,6 +496,6 @@ void rowsOfTheTable(const bench::Figures& figures) {
     figures.counter(("Heap that text holds after " + std::string(what) + " points (MB)").c_str(),
                     "ManySizesAndCharacters/" + std::string(args), "heap", textMemory / 1e6);
 }
-const bench::FigureRows rows(rowsOfTheTable);
+const bench::FigureRows tableRows(rowsOfTheTable);
 
 }  // namespace
