@@ -5,10 +5,13 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,6 +27,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -1328,10 +1332,17 @@ std::size_t filled(int descriptor) {
 }
 
 // A stream that takes the bytes in turns is waited on until it has taken them all, as a pipe, a socket or a terminal does that is
-// full as the write begins, whether it waits of itself or its holder left it non-blocking; its mode, which every holder of its open
-// file shares, is left as it was. A file takes them whole in either mode. Each written through the process's own descriptor.
+// full as the write begins, whether it waits of itself or its holder left it non-blocking, and a signal whose handler has no
+// SA_RESTART cuts the wait short; its mode, which every holder of its open file shares, is left as it was. A file takes them whole in
+// either mode. Each written through the process's own descriptor.
 TEST(WholeFile, AStreamTakesEveryByteInTurnsWhateverItsMode) {
   if (!othersAsleep()) GTEST_SKIP() << "The system does not say which threads sleep (/proc/self/task cannot be read)";
+  static std::atomic<int> heard;
+  struct sigaction hearing {};
+  hearing.sa_handler = [](int) { heard.fetch_add(1); };
+  sigemptyset(&hearing.sa_mask);
+  struct sigaction handledBefore {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &hearing, &handledBefore), 0);
   const struct {
     Target target;
     Opened opened;
@@ -1363,9 +1374,18 @@ TEST(WholeFile, AStreamTakesEveryByteInTurnsWhateverItsMode) {
           message = messageOf([&] { sdl::writeWholeFile(name, bytes); });
           done = true;
         });
-        // Read once the writer can go no further, so that each stream is full as it writes.
+        // Read once the writer can go no further, so that each stream is full as it writes, and once a signal has cut its wait short.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done && !othersAsleep() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        const auto waitFor = [&](const auto& seen) {
+          while (!done && !seen() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        };
+        waitFor(othersAsleep);
+        heard = 0;
+        if (!done) {
+          ::pthread_kill(writer.native_handle(), SIGUSR1);
+          waitFor([] { return heard != 0; });
+          waitFor(othersAsleep);
+        }
         const std::string read = stream ? readUntilGone(made.read, done) : "";
         writer.join();
         EXPECT_EQ(message, "");
@@ -1380,6 +1400,7 @@ TEST(WholeFile, AStreamTakesEveryByteInTurnsWhateverItsMode) {
       }
     }
   }
+  ::sigaction(SIGUSR1, &handledBefore, nullptr);
 }
 
 enum class Disposition { byDefault, ignored, handled };
@@ -1475,6 +1496,42 @@ TEST(WholeFile, AWritePastTheLimitOfAFilesSizeFailsAndEndsNothing) {
       }
     }
   }
+}
+
+// Where the system cannot compare the tables of descriptors of two threads (it has no call for it, or refuses it), another thread's
+// name of a descriptor is the process's own, as every thread that pthread_create makes shares the table: written through it, where it
+// stands. In a process of its own, which the system refuses the call.
+TEST(WholeFile, AnotherThreadsDescriptorIsTheProcesssWhereTheSystemCannotCompareTables) {
+  const ArtFolder folder;
+  folder.write("file", heldBefore);
+  const std::string said = inAProcessOfItsOwn([&] {
+    const int own = ::open((folder / "file").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (own < 0 || ::dup2(own, 63) < 0) return std::string("no descriptor: ") + std::strerror(errno);
+    // Every kcmp of this process's fails, "Function not implemented".
+    std::array filter{
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_kcmp, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+      return std::string("no filter: ") + std::strerror(errno);
+    std::promise<pid_t> started;
+    std::promise<void> written;
+    std::thread other([&] {
+      started.set_value(::gettid());
+      written.get_future().wait();
+    });
+    const std::string name = "/proc/self/task/" + std::to_string(started.get_future().get()) + "/fd/63";
+    std::string line = messageOf([&] { sdl::writeWholeFile(name, "new"); });
+    written.set_value();
+    other.join();
+    return line;
+  });
+  if (said.starts_with("no filter: ")) GTEST_SKIP() << "The system takes no filter of calls: " << said;
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(folder.read("file"), heldBefore + "new");
 }
 
 // Another process's descriptor, which a user may not look at, is refused as the system refuses its name, "Permission denied", however
