@@ -1471,12 +1471,14 @@ TEST(WholeFile, AWritePastTheLimitOfAFilesSizeFailsAndEndsNothing) {
           const std::string bytes(size, 'n');
           const bool through = name == Name::writtenThrough || name == Name::appendedThrough;
           const std::string named = name == Name::writtenThrough ? "/dev/stdout" : through ? "/dev/fd/63" : file.string();
+          // Named again, as a lambda takes no structured binding in every compiler.
           const Disposition taken = disposition;
+          const int flags = name == Name::appendedThrough ? O_WRONLY | O_APPEND : O_WRONLY;
+          const int number = name == Name::writtenThrough ? 1 : 63;
           const std::string said = inAProcessOfItsOwn([&] {
             if (through) {
-              const int descriptor = ::open(file.c_str(), name == Name::appendedThrough ? O_WRONLY | O_APPEND : O_WRONLY);
-              if (descriptor < 0 || ::dup2(descriptor, name == Name::writtenThrough ? 1 : 63) < 0)
-                return std::string("no descriptor: ") + std::strerror(errno);
+              const int descriptor = ::open(file.c_str(), flags);
+              if (descriptor < 0 || ::dup2(descriptor, number) < 0) return std::string("no descriptor: ") + std::strerror(errno);
             }
             const rlimit limited{limit, RLIM_INFINITY};
             if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) return std::string("no limit: ") + std::strerror(errno);
