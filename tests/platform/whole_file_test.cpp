@@ -1537,16 +1537,18 @@ TEST(WholeFile, AnotherThreadsDescriptorIsTheProcesssWhereTheSystemCannotCompare
 }
 
 // Another process's descriptor, which a user may not look at, is refused as the system refuses its name, "Permission denied", however
-// its number stands among the user's own descriptors: nothing goes through them. Each written by a user, in a process of its own, of
-// this process's descriptors, which are root's.
+// its number stands among the user's own descriptors: nothing goes through them. Each written by a user, in a process of its own:
+// for root, by nobody, of this process's descriptors; for another user, of the first process's, where another user's.
 TEST(WholeFile, AnotherProcesssDescriptorThatTheUserMayNotSeeIsRefused) {
-  if (::geteuid() != 0) {
-    std::cout << "A case is left out: only root may become a user who may not look at this process's descriptors\n";
+  const bool root = ::geteuid() == 0;
+  struct stat first {};
+  if (!root && (::stat("/proc/1", &first) != 0 || first.st_uid == ::geteuid())) {
+    std::cout << "A case is left out: the user may look at the first process's descriptors, and cannot become one who may not\n";
     return;
   }
   const ArtFolder folder;
   ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
-  const std::string process = std::to_string(::getpid());
+  const std::string process = root ? std::to_string(::getpid()) : "1";
   for (const std::string& name : {"/proc/" + process + "/fd/63", "/proc/" + process + "/task/" + process + "/fd/63"}) {
     SCOPED_TRACE(name);
     folder.write("own", heldBefore);
@@ -1555,7 +1557,7 @@ TEST(WholeFile, AnotherProcesssDescriptorThatTheUserMayNotSeeIsRefused) {
       // The user's own descriptor of that number.
       const int own = ::open((folder / "own").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
       if (own < 0 || ::dup2(own, 63) < 0) return std::string("no descriptor: ") + std::strerror(errno);
-      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+      if (root && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
         return std::string("cannot be the user: ") + std::strerror(errno);
       return messageOf([&] { sdl::writeWholeFile(name, "the user's"); });
     });
