@@ -172,6 +172,102 @@ TEST_F(ScrollPosition, ADragHoldsTheEndsUnlessItPullsPastThem) {
   }
 }
 
+// A view that no longer bounces is within its ends at once, pulled past either end by a drag whose finger is still down or springing
+// back from there once let go, and stays so through the frames and the drag that follow.
+TEST_F(ScrollPosition, AViewThatNoLongerBouncesIsWithinItsEnds) {
+  const struct {
+    const char* what;
+    float from;
+    /// The finger's way along the view, up from where it began.
+    float way;
+    bool letGo;
+    float pulled;
+    float end;
+  } cases[] = {
+      {"pulled past its top", 0, -100, false, -50, 0},
+      {"pulled past its bottom", 400, 100, false, 450, 400},
+      {"springing back to its top", 0, -100, true, -50, 0},
+      {"springing back to its bottom", 400, 100, true, 450, 400},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Scrolled scrolled(scene, false, Direction::vertical, true);
+    ScrollView& view = *scrolled.view;
+    view.setBounces(true);
+    view.scrollTo(each.from);
+    scene.touch({Phase::began, {50, 50}});
+    scene.touch({Phase::moved, {50, 50 + each.way}});
+    ASSERT_EQ(view.scrolled(), each.pulled);
+    if (each.letGo) {
+      scene.touch({Phase::ended, {50, 50 + each.way}});
+      runFrame();
+      ASSERT_NE(view.scrolled(), each.end) << "it springs back over frames";
+    }
+    view.setBounces(false);
+    EXPECT_EQ(view.scrolled(), each.end);
+    runFrame();
+    EXPECT_EQ(view.scrolled(), each.end);
+    if (!each.letGo) {
+      scene.touch({Phase::moved, {50, 50 + 2 * each.way}});
+      EXPECT_EQ(view.scrolled(), each.end);
+      scene.touch({Phase::ended, {50, 50 + 2 * each.way}});
+    }
+    scene.removeAllChildren();
+  }
+}
+
+// Random drags, frames, and changes to the bounce, the sizes and the position, in any order: a view that does not bounce is within
+// its ends after each, and one that bounces is within them once it has been let go and its frames have run.
+TEST_F(ScrollPosition, RandomDragsKeepAViewThatDoesNotBounceWithinItsEnds) {
+  std::mt19937 random(89);
+  const auto pick = [&random](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
+  for (int round = 0; round < 300; ++round) {
+    Scrolled scrolled(scene, false, Direction::vertical, true);
+    ScrollView& view = *scrolled.view;
+    std::string steps;
+    bool down = false;
+    for (int step = 0; step < 40; ++step) {
+      const int kind = pick(6);
+      const Vec2 finger{50, static_cast<float>(10 * pick(30) - 100)};
+      if (kind == 0) {
+        // A drag begins within the view.
+        if (down) scene.touch({Phase::ended, finger});
+        scene.touch({Phase::began, {50, static_cast<float>(10 * pick(9) + 5)}});
+        down = true;
+        steps += " down";
+      } else if (kind == 1 && down) {
+        scene.touch({Phase::moved, finger});
+        steps += " move";
+      } else if (kind == 2 && down) {
+        scene.touch({Phase::ended, finger});
+        down = false;
+        steps += " up";
+      } else if (kind == 3) {
+        const bool bounces = pick(1) == 1;
+        view.setBounces(bounces);
+        steps += bounces ? " bounces" : " stiff";
+      } else if (kind == 4) {
+        view.setSize({100, static_cast<float>(50 * pick(8) + 50)});
+        steps += " size";
+      } else if (kind == 5) {
+        view.setContentSize({100, static_cast<float>(100 * pick(8))});
+        steps += " content";
+      } else {
+        runFrame();
+        steps += " frame";
+      }
+      if (!view.bounces()) {
+        ASSERT_GE(view.scrolled(), 0) << "round " << round << ":" << steps;
+        ASSERT_LE(view.scrolled(), view.scrollLimit()) << "round " << round << ":" << steps;
+      }
+    }
+    if (down) scene.touch({Phase::ended, {50, 50}});
+    for (int frame = 0; frame < 120; ++frame) runFrame();
+    ASSERT_EQ(view.scrolled(), std::clamp(view.scrolled(), 0.f, view.scrollLimit())) << "round " << round << ":" << steps;
+    scene.removeAllChildren();
+  }
+}
+
 /// A view of the owner's whose size throws once armed.
 class OwnersView final : public ScrollView {
  public:

@@ -179,6 +179,87 @@ TEST_F(TurnedClip, APictureShowsWithinTheClipWhatItShowsWithout) {
   EXPECT_EQ(differing, 0);
 }
 
+// A turned view within an upright one that it covers shows in every pixel of the upright one's area, its first and last rows and
+// columns too.
+TEST_F(TurnedClip, ATurnedViewShowsToTheEdgesOfAnUprightOneAroundIt) {
+  layer(scene, {0, 0, 400, 300}, 'b');
+  const Rect upright{150, 100, 100, 80};
+  auto* around = scene.addChild(std::make_unique<engine::ScrollView>());
+  around->setAnchor({0, 0});
+  around->setPosition({upright.x, upright.y});
+  around->setSize(upright.size());
+  around->setContentSize(upright.size());
+  engine::ScrollView* turned = view(*around, {0, 0}, 30, {3, 3});
+  // Its middle over the upright one's.
+  turned->setPosition(Vec2{upright.x + upright.width / 2, upright.y + upright.height / 2} - turned->toAncestor()({50, 40}));
+  layer(*turned, {-60, -60, 320, 320}, 'r');
+  for (const float scale : {1.f, 1.5f}) {
+    SCOPED_TRACE("at scale " + std::to_string(scale));
+    sdl::Canvas canvas(platform, {0, 0, 400, 300}, scale);
+    canvas.draw(scene.paint(), backdrop);
+    int shown = 0;
+    int differing = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) {
+        const Vec2 point{(static_cast<float>(x) + 0.5f) / scale, 300 - (static_cast<float>(y) + 0.5f) / scale};
+        if (!upright.contains(point)) continue;
+        ++shown;
+        if (canvas.pixel(x, y) != colourOf('r')) ++differing;
+      }
+    }
+    EXPECT_EQ(shown, static_cast<int>(upright.width * upright.height * scale * scale));
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+// A view that its clips leave nothing of shows nothing, though the upright area around it does not vanish: one squashed flat, and
+// one that lies wholly outside the turned view that holds it, within the upright area around that view.
+TEST_F(TurnedClip, AViewThatItsClipsLeaveNothingOfShowsNothing) {
+  const struct {
+    const char* what;
+    std::function<engine::ScrollView*(TurnedClip&)> build;
+  } cases[] = {
+      {"squashed flat",
+       [](TurnedClip& test) {
+         return test.view(test.scene, {150, 60}, 30, {1, 0});
+       }},
+      {"outside the turned view around it",
+       [](TurnedClip& test) {
+         engine::ScrollView* outer = test.view(test.scene, {150, 60}, 30);
+         // Upright in the scene, 10 by 8, in the lower left corner of the outer view's upright area, which lies outside the outer view.
+         engine::ScrollView* inner = test.view(*outer, {0, 0}, -30, {0.1f, 0.1f});
+         const Rect corner = outer->toAncestor().bounds(Rect::of(outer->size()));
+         const auto at = [&](Vec2 position) {
+           inner->setPosition(position);
+           return inner->toAncestor()({0, 0});
+         };
+         const Vec2 origin = at({0, 0});
+         const Vec2 across = at({1, 0}) - origin;
+         const Vec2 up = at({0, 1}) - origin;
+         const Vec2 wanted = Vec2{corner.x + 1, corner.y + 1} - origin;
+         const float determinant = across.x * up.y - across.y * up.x;
+         inner->setPosition({(wanted.x * up.y - wanted.y * up.x) / determinant, (across.x * wanted.y - across.y * wanted.x) / determinant});
+         return inner;
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    layer(scene, {0, 0, 400, 300}, 'b');
+    engine::ScrollView* view = each.build(*this);
+    layer(*view, {-60, -60, 320, 320}, 'r');
+    const Rect around = view->toAncestor().bounds(Rect::of(view->size()));
+    ASSERT_GT(around.width * around.height, 0);
+    sdl::Canvas canvas(platform, {0, 0, 400, 300});
+    canvas.draw(scene.paint(), backdrop);
+    int red = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) red += canvas.pixel(x, y) == colourOf('b') ? 0 : 1;
+    }
+    EXPECT_EQ(red, 0);
+    scene.removeAllChildren();
+  }
+}
+
 // The corner of the upright area around a view turned 30 degrees, 4 points within it, lies outside the view: it shows what lies
 // under the view, and the middle of the view shows the view's child.
 TEST_F(TurnedClip, TheCornersAroundATurnedViewShowWhatLiesUnderIt) {

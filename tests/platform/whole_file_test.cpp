@@ -5,10 +5,13 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,6 +27,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -659,8 +663,8 @@ std::optional<std::pair<bool, bool>> waitingFor(int signal) {
   return std::pair(*thread, *process);
 }
 
-/// What the program does with SIGPIPE, whether the thread holds it back, and whether one waits for the thread and for the process,
-/// as the system says; and the same of SIGUSR1, which the program holds back with one waiting.
+/// What the program does with a signal, SIGPIPE unless told, whether the thread holds it back, and whether one waits for the thread
+/// and for the process, as the system says; and the same of SIGUSR1, which the program holds back with one waiting.
 struct SignalState {
   void (*handler)(int) = nullptr;
   int flags = 0;
@@ -671,17 +675,17 @@ struct SignalState {
   bool otherWaiting = false;
   friend bool operator==(const SignalState&, const SignalState&) = default;
 
-  static SignalState now() {
+  static SignalState now(int signal = SIGPIPE) {
     SignalState state;
     struct sigaction action {};
-    ::sigaction(SIGPIPE, nullptr, &action);
+    ::sigaction(signal, nullptr, &action);
     state.handler = action.sa_handler;
     state.flags = action.sa_flags;
     sigset_t set;
     ::pthread_sigmask(SIG_BLOCK, nullptr, &set);
-    state.heldBack = sigismember(&set, SIGPIPE) == 1;
+    state.heldBack = sigismember(&set, signal) == 1;
     state.otherHeldBack = sigismember(&set, SIGUSR1) == 1;
-    const auto pipe = waitingFor(SIGPIPE).value_or(std::pair(false, false));
+    const auto pipe = waitingFor(signal).value_or(std::pair(false, false));
     state.waitingForTheThread = pipe.first;
     state.waitingForTheProcess = pipe.second;
     ::sigpending(&set);
@@ -1297,6 +1301,268 @@ TEST(WholeFile, AnyOtherNameIsWrittenAsWhatItLeadsTo) {
       }
       for (const std::string& each : namesIn(folder.path())) EXPECT_FALSE(each.ends_with(".part")) << each;
     }
+  }
+}
+
+/// Whether every thread of the process but this one sleeps, waiting for something, as the system says; false where it cannot say.
+bool othersAsleep() {
+  const std::string self = std::to_string(::gettid());
+  std::error_code error;
+  for (const auto& task : fs::directory_iterator("/proc/self/task", error)) {
+    if (task.path().filename() == self) continue;
+    std::string line;
+    std::getline(std::ifstream(task.path() / "stat"), line);
+    // The state follows the name, which closes with the line's last ')'.
+    const std::size_t named = line.rfind(')');
+    if (named == line.npos || named + 2 >= line.size() || line[named + 2] != 'S') return false;
+  }
+  return !error;
+}
+
+/// Fills the stream until it can take no more, as a write that does not wait says, and says how many bytes it took; its mode as it
+/// was.
+std::size_t filled(int descriptor) {
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  ::fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
+  const std::string block(4096, 'f');
+  std::size_t taken = 0;
+  for (ssize_t written; (written = ::write(descriptor, block.data(), block.size())) > 0;) taken += static_cast<std::size_t>(written);
+  ::fcntl(descriptor, F_SETFL, flags);
+  return taken;
+}
+
+// A stream that takes the bytes in turns is waited on until it has taken them all, as a pipe, a socket or a terminal does that is
+// full as the write begins, whether it waits of itself or its holder left it non-blocking, and a signal whose handler has no
+// SA_RESTART cuts the wait short; its mode, which every holder of its open file shares, is left as it was. A file takes them whole in
+// either mode. Each written through the process's own descriptor.
+TEST(WholeFile, AStreamTakesEveryByteInTurnsWhateverItsMode) {
+  if (!othersAsleep()) GTEST_SKIP() << "The system does not say which threads sleep (/proc/self/task cannot be read)";
+  static std::atomic<int> heard;
+  struct sigaction hearing {};
+  hearing.sa_handler = [](int) { heard.fetch_add(1); };
+  sigemptyset(&hearing.sa_mask);
+  struct sigaction handledBefore {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &hearing, &handledBefore), 0);
+  const struct {
+    Target target;
+    Opened opened;
+    const char* what;
+  } targets[] = {
+      {Target::pipe, Opened::written, "a pipe"},
+      {Target::socket, Opened::written, "a socket"},
+      {Target::terminal, Opened::written, "a terminal"},
+      {Target::file, Opened::appended, "a file open to append"},
+      {Target::file, Opened::atItsEnd, "a file open at its end"},
+  };
+  for (const auto& target : targets) {
+    for (const bool nonBlocking : {false, true}) {
+      for (const std::size_t size : {std::size_t{1}, std::size_t{100'004}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(std::string(target.what) + (nonBlocking ? ", non-blocking, " : ", blocking, ") + std::to_string(size) + " bytes");
+        const ArtFolder folder;
+        const MadeTarget made(target.target, folder, target.opened);
+        ASSERT_GE(made.given, 0);
+        const int flags = ::fcntl(made.given, F_GETFL);
+        ASSERT_EQ(::fcntl(made.given, F_SETFL, nonBlocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK), 0);
+        const bool stream = made.read >= 0;
+        const std::size_t before = stream ? filled(made.given) : 0;
+        std::string bytes(size, 0);
+        for (std::size_t at = 0; at < size; ++at) bytes[at] = static_cast<char>('a' + at * 7 % 26);
+        const std::string name = "/dev/fd/" + std::to_string(made.given);
+        std::atomic<bool> done = false;
+        std::string message;
+        std::thread writer([&] {
+          message = messageOf([&] { sdl::writeWholeFile(name, bytes); });
+          done = true;
+        });
+        // Read once the writer can go no further, so that each stream is full as it writes, and once a signal has cut its wait short.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto waitFor = [&](const auto& seen) {
+          while (!done && !seen() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        };
+        waitFor(othersAsleep);
+        heard = 0;
+        if (!done) {
+          ::pthread_kill(writer.native_handle(), SIGUSR1);
+          waitFor([] { return heard != 0; });
+          waitFor(othersAsleep);
+        }
+        const std::string read = stream ? readUntilGone(made.read, done) : "";
+        writer.join();
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(::fcntl(made.given, F_GETFL) & O_NONBLOCK, nonBlocking ? O_NONBLOCK : 0);
+        if (stream) {
+          EXPECT_EQ(read.size(), before + size);
+          EXPECT_TRUE(read.size() == before + size && std::string_view(read).substr(before) == bytes);
+        } else {
+          const std::string held = heldBy(made.other);
+          EXPECT_TRUE(held == heldBefore + bytes) << held.size() << " bytes";
+        }
+      }
+    }
+  }
+  ::sigaction(SIGUSR1, &handledBefore, nullptr);
+}
+
+enum class Disposition { byDefault, ignored, handled };
+
+/// What a write to a file past the process's limit of a file's size leaves in this process: the write's line, then how the signals
+/// were before and are after, where they differ, and what a handler of SIGXFSZ heard.
+std::string limitSignalAfter(Disposition disposition, Waiting waiting, bool heldBack, const std::function<std::string()>& write) {
+  static std::atomic<int> heard;
+  struct sigaction action {};
+  action.sa_handler = disposition == Disposition::byDefault ? SIG_DFL
+                      : disposition == Disposition::ignored ? SIG_IGN
+                                                            : [](int) { heard.fetch_add(1); };
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGXFSZ, &action, nullptr);
+  sigset_t limitSignal;
+  sigemptyset(&limitSignal);
+  sigaddset(&limitSignal, SIGXFSZ);
+  ::pthread_sigmask(heldBack ? SIG_BLOCK : SIG_UNBLOCK, &limitSignal, nullptr);
+  if (waiting == Waiting::sentToTheThread || waiting == Waiting::forBoth) ::pthread_kill(::pthread_self(), SIGXFSZ);
+  if (waiting == Waiting::forTheProcess || waiting == Waiting::forBoth) ::kill(::getpid(), SIGXFSZ);
+  const SignalState before = SignalState::now(SIGXFSZ);
+  heard = 0;
+  std::string said = write();
+  const SignalState after = SignalState::now(SIGXFSZ);
+  if (after != before) said += "; the signals were " + before.text() + ", are " + after.text();
+  if (heard != 0) said += "; the handler heard " + std::to_string(heard.load());
+  return said;
+}
+
+// A write to a file that would pass the process's limit of a file's size fails, "File too large", and ends nothing, whatever the
+// program does with SIGXFSZ: the name holds what it held, nothing of the write's stays beside it, and what the program does with the
+// signal, the thread's mask and the signals that wait for the thread and for the process are as they were. So by the file's name, or
+// through the process's own descriptor, open to write or to append, at the limit and past it. Each in a process of its own.
+TEST(WholeFile, AWritePastTheLimitOfAFilesSizeFailsAndEndsNothing) {
+  if (!waitingFor(SIGXFSZ)) GTEST_SKIP() << "The system does not say which signals wait for a thread (/proc cannot be read)";
+  constexpr std::size_t limit = 48 << 10;
+  const std::pair<Disposition, const char*> dispositions[] = {{Disposition::byDefault, "SIGXFSZ as by default"},
+                                                              {Disposition::ignored, "SIGXFSZ ignored"},
+                                                              {Disposition::handled, "SIGXFSZ handled"}};
+  const struct {
+    bool heldBack;
+    Waiting waiting;
+    const char* what;
+  } masks[] = {
+      {false, Waiting::none, "not held back"},
+      {true, Waiting::none, "held back"},
+      {true, Waiting::sentToTheThread, "held back, one waiting for the thread"},
+      {true, Waiting::forTheProcess, "held back, one waiting for the process"},
+      {true, Waiting::forBoth, "held back, one waiting for the thread and one for the process"},
+  };
+  enum class Name { newFile, oldFile, writtenThrough, appendedThrough };
+  const std::pair<Name, const char*> names[] = {
+      {Name::newFile, "a new file by its name"},
+      {Name::oldFile, "a file by its name"},
+      {Name::writtenThrough, "/dev/stdout, a file open to write"},
+      {Name::appendedThrough, "/dev/fd/63, a file open to append"},
+  };
+  for (const auto& [disposition, doing] : dispositions) {
+    for (const auto& mask : masks) {
+      for (const auto& [name, what] : names) {
+        // Where the write begins in the file.
+        const std::size_t at = name == Name::appendedThrough ? heldBefore.size() : 0;
+        for (const std::size_t size : {limit - at, limit - at + 1, std::size_t{100'004}}) {
+          SCOPED_TRACE(std::string(doing) + ", " + mask.what + ", " + what + ", " + std::to_string(size) + " bytes");
+          const ArtFolder folder;
+          const fs::path file = folder.path() / "file";
+          if (name != Name::newFile) folder.write("file", heldBefore);
+          const std::string bytes(size, 'n');
+          const bool through = name == Name::writtenThrough || name == Name::appendedThrough;
+          const std::string named = name == Name::writtenThrough ? "/dev/stdout" : through ? "/dev/fd/63" : file.string();
+          // Named again, as a lambda takes no structured binding in every compiler.
+          const Disposition taken = disposition;
+          const int flags = name == Name::appendedThrough ? O_WRONLY | O_APPEND : O_WRONLY;
+          const int number = name == Name::writtenThrough ? 1 : 63;
+          const std::string said = inAProcessOfItsOwn([&] {
+            if (through) {
+              const int descriptor = ::open(file.c_str(), flags);
+              if (descriptor < 0 || ::dup2(descriptor, number) < 0) return std::string("no descriptor: ") + std::strerror(errno);
+            }
+            const rlimit limited{limit, RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) return std::string("no limit: ") + std::strerror(errno);
+            return limitSignalAfter(taken, mask.waiting, mask.heldBack,
+                                    [&] { return messageOf([&] { sdl::writeWholeFile(named, bytes); }); });
+          });
+          const bool fits = at + size <= limit;
+          EXPECT_EQ(said, fits ? "" : "cannot write " + sdl::quote(named) + ": " + std::strerror(EFBIG));
+          const std::string expected = fits ? heldBefore.substr(0, at) + bytes : heldBefore;
+          if (name == Name::newFile && !fits) {
+            EXPECT_FALSE(fs::exists(file));
+          } else {
+            EXPECT_TRUE(folder.read("file") == expected) << fs::file_size(file) << " bytes";
+          }
+          EXPECT_EQ(namesIn(folder.path()), name == Name::newFile && !fits ? std::vector<std::string>{} : std::vector<std::string>{"file"});
+        }
+      }
+    }
+  }
+}
+
+// Where the system cannot compare the tables of descriptors of two threads (it has no call for it, or refuses it), another thread's
+// name of a descriptor is the process's own, as every thread that pthread_create makes shares the table: written through it, where it
+// stands. In a process of its own, which the system refuses the call.
+TEST(WholeFile, AnotherThreadsDescriptorIsTheProcesssWhereTheSystemCannotCompareTables) {
+  const ArtFolder folder;
+  folder.write("file", heldBefore);
+  const std::string said = inAProcessOfItsOwn([&] {
+    const int own = ::open((folder / "file").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (own < 0 || ::dup2(own, 63) < 0) return std::string("no descriptor: ") + std::strerror(errno);
+    // Every kcmp of this process's fails, "Function not implemented".
+    std::array filter{
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_kcmp, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+      return std::string("no filter: ") + std::strerror(errno);
+    std::promise<pid_t> started;
+    std::promise<void> written;
+    std::thread other([&] {
+      started.set_value(::gettid());
+      written.get_future().wait();
+    });
+    const std::string name = "/proc/self/task/" + std::to_string(started.get_future().get()) + "/fd/63";
+    std::string line = messageOf([&] { sdl::writeWholeFile(name, "new"); });
+    written.set_value();
+    other.join();
+    return line;
+  });
+  if (said.starts_with("no filter: ")) GTEST_SKIP() << "The system takes no filter of calls: " << said;
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(folder.read("file"), heldBefore + "new");
+}
+
+// Another process's descriptor, which a user may not look at, is refused as the system refuses its name, "Permission denied", however
+// its number stands among the user's own descriptors: nothing goes through them. Each written by a user, in a process of its own:
+// for root, by nobody, of this process's descriptors; for another user, of the first process's, where another user's.
+TEST(WholeFile, AnotherProcesssDescriptorThatTheUserMayNotSeeIsRefused) {
+  const bool root = ::geteuid() == 0;
+  struct stat first {};
+  if (!root && (::stat("/proc/1", &first) != 0 || first.st_uid == ::geteuid())) {
+    std::cout << "A case is left out: the user may look at the first process's descriptors, and cannot become one who may not\n";
+    return;
+  }
+  const ArtFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  const std::string process = root ? std::to_string(::getpid()) : "1";
+  for (const std::string& name : {"/proc/" + process + "/fd/63", "/proc/" + process + "/task/" + process + "/fd/63"}) {
+    SCOPED_TRACE(name);
+    folder.write("own", heldBefore);
+    ASSERT_EQ(::chmod((folder / "own").c_str(), 0666), 0);
+    const std::string said = inAProcessOfItsOwn([&] {
+      // The user's own descriptor of that number.
+      const int own = ::open((folder / "own").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (own < 0 || ::dup2(own, 63) < 0) return std::string("no descriptor: ") + std::strerror(errno);
+      if (root && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        return std::string("cannot be the user: ") + std::strerror(errno);
+      return messageOf([&] { sdl::writeWholeFile(name, "the user's"); });
+    });
+    EXPECT_EQ(said, "cannot write " + sdl::quote(name) + ": " + std::strerror(EACCES));
+    EXPECT_EQ(folder.read("own"), heldBefore);
   }
 }
 

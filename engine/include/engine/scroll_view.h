@@ -22,11 +22,13 @@ class ScrollView : public ChildPlacer {
 
   Direction direction() const { return direction_; }
   void setDirection(Direction direction);
-  /// Whether the content can be pulled past its ends, from where it springs back.
+  /// Whether the content can be pulled past its ends, from where it springs back. A view that no longer bounces is within its ends
+  /// at once, though a drag or a spring back had it past them.
   bool bounces() const { return bounces_; }
   void setBounces(bool bounces) {
     checkThread("ScrollView::setBounces");
     bounces_ = bounces;
+    holdWithinEnds();
   }
   Size contentSize() const { return contentSize_; }
   /// One that is not finite is refused with `std::invalid_argument`, the view as it was.

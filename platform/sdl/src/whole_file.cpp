@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <linux/kcmp.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -35,8 +37,13 @@ namespace fs = std::filesystem;
   throw std::runtime_error("cannot write " + quote(file.string()) + ": " + cause);
 }
 
-/// The system's words for what failed the call just made.
-std::string lastError() { return std::generic_category().message(errno); }
+/// The system's words for what failed the call just made, which leaves errno as the call left it.
+std::string lastError() {
+  const int error = errno;
+  std::string words = std::generic_category().message(error);
+  errno = error;
+  return words;
+}
 
 /// The cause of a failed write, or none.
 using Failure = std::optional<std::string>;
@@ -58,15 +65,29 @@ Failure letGo(int descriptor) {
   return std::nullopt;
 }
 
-/// Every byte to the descriptor. A write that a signal cut short goes on, and one that takes no byte without saying why fails.
-Failure writeAll(int descriptor, std::string_view bytes) {
+/// Every byte through `put`, which writes or sends them as `::write` does. A call that a signal cut short goes on, and one that takes
+/// no byte without saying why fails. A descriptor that can take none now, as one that its holder left non-blocking says, is waited
+/// on until it can, and left in its mode, which every holder of its open file shares: once it fails, as a pipe whose reader has
+/// left, the wait ends and the next call says why.
+template <class Put>
+Failure putAll(int descriptor, std::string_view bytes, const Put& put) {
   while (!bytes.empty()) {
-    const ssize_t written = untilDone([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
+    const ssize_t written = untilDone([&] { return put(descriptor, bytes.data(), bytes.size()); });
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd waited{descriptor, POLLOUT, 0};
+      if (untilDone([&] { return ::poll(&waited, 1, -1); }) < 0) return lastError();
+      continue;
+    }
     if (written < 0) return lastError();
     if (written == 0) return "the system took none of the bytes left to write";
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return std::nullopt;
+}
+
+/// Every byte to the descriptor.
+Failure writeAll(int descriptor, std::string_view bytes) {
+  return putAll(descriptor, bytes, [](int to, const char* from, std::size_t size) { return ::write(to, from, size); });
 }
 
 /// What the descriptor holds, to the disk.
@@ -77,20 +98,15 @@ Failure sync(int descriptor) {
 
 /// Every byte to the socket, sent so that a reader that has left raises no SIGPIPE: the send fails with EPIPE alone.
 Failure sendAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = untilDone([&] { return ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
-    if (sent < 0) return lastError();
-    if (sent == 0) return "the system took none of the bytes left to write";
-    bytes.remove_prefix(static_cast<std::size_t>(sent));
-  }
-  return std::nullopt;
+  return putAll(descriptor, bytes, [](int to, const char* from, std::size_t size) { return ::send(to, from, size, MSG_NOSIGNAL); });
 }
 
-/// Every byte to the pipe, written by a thread made for it that holds every signal back. A pipe whose reader has left raises SIGPIPE
-/// for the thread that writes, and for it alone; the signal waits for that thread, merged with none of anyone else's, and goes with
-/// it as it ends. So what the program does with SIGPIPE, the calling thread's mask and every signal that waits, for a thread or for
-/// the process, with what it carries, are as they were, under any limit of the signals that may wait.
-Failure writeAllToAPipe(int descriptor, std::string_view bytes) {
+/// Every byte to the descriptor, written by a thread made for it that holds every signal back. A pipe whose reader has left raises
+/// SIGPIPE, and a file written past the process's limit of a file's size SIGXFSZ, for the thread that writes, and for it alone; the
+/// signal waits for that thread, merged with none of anyone else's, and goes with it as it ends. So what the program does with the
+/// signal, the calling thread's mask and every signal that waits, for a thread or for the process, with what it carries, are as
+/// they were, under any limit of the signals that may wait.
+Failure writeAllHoldingSignalsBack(int descriptor, std::string_view bytes) {
   struct Work {
     int descriptor;
     std::string_view bytes;
@@ -124,10 +140,43 @@ Failure writeAllToAPipe(int descriptor, std::string_view bytes) {
   return work.failure;
 }
 
+/// Every byte to a file, so that one past the process's limit of a file's size fails the write, "File too large", and ends nothing,
+/// whatever the program does with SIGXFSZ. The system raises the signal for the thread that writes, and for it alone: the calling
+/// thread holds it back meanwhile, and takes the one that the write raised, once it has failed so, before it lets it go again, so
+/// that what the program does with the signal, the thread's mask and every signal that waits are as they were. Where a SIGXFSZ
+/// waits already, for the thread or for the process, which the system would not raise again, the bytes are written as a pipe's are.
+Failure writeAllToAFile(int descriptor, std::string_view bytes) {
+  sigset_t waiting;
+  sigset_t limitSignal;
+  sigemptyset(&limitSignal);
+  sigaddset(&limitSignal, SIGXFSZ);
+  if (::sigpending(&waiting) != 0 || sigismember(&waiting, SIGXFSZ) != 0) return writeAllHoldingSignalsBack(descriptor, bytes);
+  sigset_t mask;
+  if (const int error = ::pthread_sigmask(SIG_BLOCK, &limitSignal, &mask); error != 0) return std::generic_category().message(error);
+  Failure failure = writeAll(descriptor, bytes);
+  // Only a write past the limit raises it, and none waited before: the one that waits now, for this thread, is the write's.
+  if (failure && errno == EFBIG && ::sigpending(&waiting) == 0 && sigismember(&waiting, SIGXFSZ) != 0) {
+    const timespec now{};
+    untilDone([&] { return ::sigtimedwait(&limitSignal, nullptr, &now); });
+  }
+  if (sigismember(&mask, SIGXFSZ) == 0) ::pthread_sigmask(SIG_UNBLOCK, &limitSignal, nullptr);
+  return failure;
+}
+
+/// Whether `size` bytes written from `at` would pass the process's limit of a file's size: the system would take those below it
+/// alone, and fail the rest.
+bool pastTheLimit(off_t at, std::size_t size) {
+  rlimit limit{};
+  if (size == 0 || ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  const auto from = static_cast<rlim_t>(at);
+  return from >= limit.rlim_cur || size > limit.rlim_cur - from;
+}
+
 /// Every byte to what the descriptor holds, no regular file of a name's, as a stream: where it stands, taking the bytes as they come.
 Failure streamAll(int descriptor, mode_t kind, std::string_view bytes) {
   if (S_ISSOCK(kind)) return sendAll(descriptor, bytes);
-  if (S_ISFIFO(kind)) return writeAllToAPipe(descriptor, bytes);
+  if (S_ISFIFO(kind)) return writeAllHoldingSignalsBack(descriptor, bytes);
+  if (S_ISREG(kind) || S_ISBLK(kind)) return writeAllToAFile(descriptor, bytes);
   return writeAll(descriptor, bytes);
 }
 
@@ -233,6 +282,11 @@ void writeThrough(const fs::path& file, int own, std::string_view bytes) {
   if (flags < 0) cannotWrite(file, lastError());
   // A descriptor open as a place alone is open to read, as the system says of it.
   if ((flags & O_ACCMODE) == O_RDONLY) cannotWrite(file, "it leads to a descriptor of the process's own that is not open for writing");
+  // A file takes every byte or none: the system would take those below the limit and fail the rest.
+  if (S_ISREG(target.st_mode)) {
+    const off_t at = (flags & O_APPEND) != 0 ? target.st_size : ::lseek(own, 0, SEEK_CUR);
+    if (at >= 0 && pastTheLimit(at, bytes.size())) cannotWrite(file, std::generic_category().message(EFBIG));
+  }
   // Taken again, so that the process's own is left open as it was.
   const int descriptor = ::fcntl(own, F_DUPFD_CLOEXEC, 0);
   if (descriptor < 0) cannotWrite(file, lastError());
@@ -389,7 +443,7 @@ void writeWholeFile(const fs::path& file, std::string_view bytes) {
   const int descriptor = untilDone([&] { return ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions); });
   if (descriptor < 0) fail(lastError());
   PartFile part(partPath, descriptor);
-  Failure failure = writeAll(descriptor, bytes);
+  Failure failure = writeAllToAFile(descriptor, bytes);
   if (!failure && writtenAgain) failure = keepOwnerAndMode(descriptor, old);
   if (!failure) failure = sync(descriptor);
   if (const Failure closing = part.close(); !failure) failure = closing;

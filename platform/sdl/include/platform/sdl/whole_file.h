@@ -37,7 +37,13 @@ namespace sdl {
 /// that no signal is raised, and a pipe is written by a thread made for the write, which holds every signal back and ends with
 /// the SIGPIPE that the system raises for it alone. What the program does with the signal, the calling thread's mask and every
 /// signal that waits, for a thread or for the process, with what it carries, are left as they were, under any limit of the
-/// signals that may wait. Where no thread can be made, a write to a pipe fails with the system's words for it.
+/// signals that may wait. Where no thread can be made, a write to a pipe fails with the system's words for it. A descriptor that takes
+/// the bytes in turns (a pipe, a socket, a terminal) is waited on until it has taken them all, whatever its mode: one that its holder
+/// left non-blocking is left so, as every holder of its open file shares the mode. A write to a file that would pass the process's
+/// limit of a file's size fails, "File too large", and ends nothing, whatever the program does with SIGXFSZ: a file written through a
+/// descriptor is refused before its first byte, and the new file beside one written by name is removed; the calling thread holds the
+/// signal back while it writes and takes the one that the write raises, or where one waits already, the file is written as a pipe
+/// is, so that what the program does with it, the thread's mask and every signal that waits are as they were.
 void writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes the picture as a PNG file, or as a JPEG file of that quality (1 to 100), as `writeWholeFile` writes.
