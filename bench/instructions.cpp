@@ -13,6 +13,7 @@
 // environment, with the C library's choices that follow the processor fixed and every symbol bound before `main`.
 
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 
 #include <cerrno>
 #include <charconv>
@@ -315,7 +316,7 @@ std::string operationList() {
   return list;
 }
 
-/// The number that ends the operation's name, taken as the operation that begins with `prefix`: a whole number in its range.
+/// The number that ends the operation's name, taken as the one `taken`, whose name begins it: a whole number in its range.
 std::optional<int> numberIn(std::string_view operation, const Operation& taken) {
   const std::string_view digits = operation.substr(taken.name.size());
   int number = 0;
@@ -358,33 +359,43 @@ int usage() {
   return 0;
 }
 
-[[gnu::noinline]] int run(int argc, char** argv) {
-  // Refused before any work: the art is not read for an operation that is not one.
+/// Has an instruction counter that was started with its instrumentation off instrument what follows: the art read before it, and
+/// the owner made, are work of the program's own that no operation counts, and took most of a run's time instrumented.
+[[gnu::noinline]] void instrumentFromHere() { CALLGRIND_START_INSTRUMENTATION; }
+
+/// What the program exits with where it does not do an operation, said before any work: the art is not read for an argument that is
+/// not one. Nothing where it does one. It is a function of its own, called before `run`'s frame is placed: what that frame holds
+/// moves the counts that meet the stack's pages (a larger frame counted 66 instructions more a tap).
+[[gnu::noinline]] std::optional<int> refusal(int argc, char** argv) {
   const std::string_view operation = argc == 2 ? argv[1] : "";
   if (operation == "--help" || operation == "-h") return usage();
-  if (operationNamed(operation) == nullptr) {
-    for (const Operation& each : operations) {
-      if (!each.number.empty() && operation.starts_with(each.name)) {
-        std::fprintf(stderr, "layout-instructions: %s: it ends in a whole number from %d to %d\n", argv[1], each.least, each.most);
-        return 1;
-      }
+  if (operationNamed(operation) != nullptr) return std::nullopt;
+  for (const Operation& each : operations) {
+    if (!each.number.empty() && operation.starts_with(each.name)) {
+      std::fprintf(stderr, "layout-instructions: %s: it ends in a whole number from %d to %d\n", argv[1], each.least, each.most);
+      return 1;
     }
-    const std::string wrong = argc != 2                    ? "one operation is named"
-                              : operation.starts_with('-') ? std::string(operation) + ": no such option"
-                                                           : std::string(operation) + ": no such operation";
-    std::fprintf(stderr, "layout-instructions: %s; the operations are %s\n", wrong.c_str(), operationList().c_str());
-    return 1;
   }
+  const std::string wrong = argc != 2                    ? "one operation is named"
+                            : operation.starts_with('-') ? std::string(operation) + ": no such option"
+                                                         : std::string(operation) + ": no such operation";
+  std::fprintf(stderr, "layout-instructions: %s; the operations are %s\n", wrong.c_str(), operationList().c_str());
+  return 1;
+}
+
+[[gnu::noinline]] int run(int argc, char** argv) {
   // How the heap stands where an operation begins goes by nothing but what this thread did before it. Left to itself, the heap moves
   // the size from which it maps a block of its own, 128 KiB at first, up to that of each such block that any thread lets go: with the
   // sheets read on a thread of their own, which blocks were mapped, and the heap's room with them, went by the threads' timing. So
   // the size stays where it starts.
   mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  const std::string_view operation = argc == 2 ? argv[1] : "";
   std::optional<viewer::Art> art;
   // The stand-in art lies beside the program. Its folder is not written into the program, where the length of its name would move
   // the texts that follow it, and with them each comparison of those that meets the end of a page in memory.
   bench::readArt(art, bench::artBesideTheProgram);
   viewer::Owner host(*art);
+  instrumentFromHere();
   std::vector<std::unique_ptr<engine::Node>> taken;
   taken.reserve(removalCount);
   if (operation == "building") {
@@ -601,7 +612,10 @@ int usage() {
       canvases.push_back(std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), 1 + 0.05f * redraw));
     bench::counted::zoom(host.engine(), canvases);
   } else {
-    throw std::logic_error(std::string(operation) + " is taken and not done");
+    // Not reached where `refusal` and these branches take the same operations.
+    const std::string wrong = argc == 2 ? std::string(argv[1]) + ": no such operation" : "one operation is named";
+    std::fprintf(stderr, "layout-instructions: %s; the operations are %s\n", wrong.c_str(), operationList().c_str());
+    return 1;
   }
   return 0;
 }
@@ -626,7 +640,10 @@ namespace {
 
 // Exits with 0 once the operation is done, or with --help or -h once it has said what it takes; with 1, said in one line, for an
 // argument that is not one of the operations, or any failure.
-int main(int argc, char** argv) try { return runAtTheSamePlaceInAPage(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+  if (const std::optional<int> refused = refusal(argc, argv)) return *refused;
+  return runAtTheSamePlaceInAPage(argc, argv);
+} catch (const std::exception& error) {
   std::fprintf(stderr, "layout-instructions: %s\n", error.what());
   return 1;
 }
