@@ -27,6 +27,7 @@ TEST(DearestCall, TakesEachCallAtTheLeastOfItsRunsAndTheDearestOfThose) {
       {"a dear call at one place in every run", {{1, 6, 1}, {1, 7, 1}, {9, 6, 1}}, 6},
       {"a run that goes further than the first", {{1, 1}, {2, 1, 3}}, 3},
       {"sequences apart: the dearest of either", {{1, 4}, {1, 9}, {}, {2, 1}, {3, 1}}, 4},
+      {"sequences apart: a later one dear where the one before was cheap", {{1, 1}, {2, 1}, {}, {9, 9}, {8, 9}}, 9},
       {"no call", {}, 0},
   };
   for (const auto& each : cases) {

@@ -1,6 +1,7 @@
 // The bench's closing figures against the times that it printed for their benchmarks in the same run: a time in its unit, a ratio
 // of the benchmark that its name gives first against the one that it is compared with, and a bound that allows a figure of a longer
-// list at least what it allows one of a shorter against the same.
+// list at least what it allows one of a shorter against the same, and less than a walk of the rows would cost. The run itself ends
+// well, every benchmark run to its end.
 
 #include <gmock/gmock.h>
 
@@ -14,8 +15,12 @@
 
 namespace {
 
+/// The bounds of the run, so many times what they are: room for a short run on a machine busy on every core, and none for a figure
+/// given a thousand times over, as in another unit.
+constexpr double boundsScaledBy = 100;
+
 /// What a run of the bench printed: each benchmark's processor time and the time that it gave, in seconds, and its counters, by
-/// name; and each figure with its bound.
+/// name; each figure with its bound as the bench gives it, unscaled; how it ended, and what it said of its own.
 struct Printed {
   std::map<std::string, double> seconds;
   std::map<std::string, double> timed;
@@ -25,32 +30,37 @@ struct Printed {
     double bound;
   };
   std::map<std::string, Figure> figures;
+  int status = -1;
+  std::vector<std::string> said;
 };
 
 /// A short run of the bench over the benchmarks that `filter` names.
 Printed runBench(const std::string& filter) {
-  const std::string command = std::string(LAYOUT_BENCH) + " '--benchmark_filter=" + filter + "' --benchmark_min_time=0.01 2>&1";
+  const std::string command = std::string(LAYOUT_BENCH) + " '--benchmark_filter=" + filter +
+                              "' --benchmark_min_time=0.01 --bounds-scaled-by=" + std::to_string(boundsScaledBy) + " 2>&1";
+  Printed printed;
   std::FILE* const pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
   std::string out;
   char buffer[4096];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
-  pclose(pipe);
+  printed.status = pclose(pipe);
   static const std::regex timed(R"(^(\S+?)(/iterations:\d+)?(/manual_time)? +([0-9.]+) (ns|us|ms|s) +([0-9.]+) (ns|us|ms|s) +\d+)");
   static const std::regex counter(R"( (\w+)=([0-9.]+)([kMGnum]?))");
   const std::map<std::string, double> prefix{{"", 1}, {"k", 1e3}, {"M", 1e6}, {"G", 1e9}, {"m", 1e-3}, {"u", 1e-6}, {"n", 1e-9}};
   static const std::regex figure(R"(^(.*\S) +(-?[0-9.]+|-?nan|-?inf) +([0-9.e+-]+)(  missed)?$)");
   const std::map<std::string, double> perSecond{{"ns", 1e9}, {"us", 1e6}, {"ms", 1e3}, {"s", 1}};
-  Printed printed;
   bool figures = false;
   std::size_t start = 0;
   for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
     const std::string line = out.substr(start, end - start);
     std::smatch match;
-    if (line.starts_with("Figure ")) {
+    if (line.starts_with("layout-bench: ")) {
+      printed.said.push_back(line);
+    } else if (line.starts_with("Figure ")) {
       figures = true;
     } else if (figures && std::regex_match(line, match, figure)) {
-      printed.figures[match[1]] = {std::stod(match[2]), std::stod(match[3])};
+      printed.figures[match[1]] = {std::stod(match[2]), std::stod(match[3]) / boundsScaledBy};
     } else if (!figures && std::regex_search(line, match, timed)) {
       const std::string name = match[1];
       printed.timed[name] = std::stod(match[4]) / perSecond.at(match[5]);
@@ -67,7 +77,9 @@ const Printed& printed() {
   static const Printed run = runBench(
       "^(BuildAll|BareNodes|DrawBagInSoftware|OwnerSetters/.*|GuildRows/.*|TapOnLongList/.*|FrameOfLongList/.*|PaintOutsideTheScene/.*|"
       "TakeRowOutOfLongList/.*|FrameOfARefilledView/.*|FrameAfterAFarRowLeft/.*|MeasureWrappedLabel/.*|ArrivalSharedByButtons/.*|"
-      "ArrangeAfterAShrink/.*|FrameAfterAShrink/.*)$");
+      "ArrangeAfterAShrink/.*|FrameAfterAShrink/.*|ListOfReachingRows/.*|RemovalsAfterAddedRows/(none|added)/10000/.*|"
+      "(FrameWithAPulsingRow|RemovalAfterAPulse)/(100|10000)/.*|RemovalsFromTheMiddle/.*|RemovalAfterAChange/(100|10000)/.*|"
+      "ANodeGrowingAndShrinking/100/.*|FirstLinesAddedToAChat/100000/.*|TapOverNestedNodes/.*)$");
   return run;
 }
 
@@ -93,24 +105,44 @@ double measureOf(const std::string& benchmark, const std::string& measure = "cpu
   return NAN;
 }
 
-/// Within the digits that the figures and the times are printed with.
-::testing::Matcher<double> near(double expected) { return ::testing::DoubleNear(expected, std::fabs(expected) * 0.02); }
+/// Within the digits that the figures and the times are printed with; nothing is near a measure that was not printed.
+::testing::Matcher<double> near(double expected) {
+  return ::testing::DoubleNear(expected, std::isfinite(expected) ? std::fabs(expected) * 0.02 : 0);
+}
 
-TEST(BenchFigures, GiveATimeInTheUnitOfItsName) {
+// The run ends well and says nothing of its own: every benchmark ran to its end, and every figure held a hundred times its bound, as
+// none given in another unit would.
+TEST(BenchFigures, RunEachBenchmarkToItsEndWithinItsBounds) {
+  EXPECT_EQ(printed().status, 0);
+  EXPECT_THAT(printed().said, ::testing::IsEmpty());
+  EXPECT_GT(printed().figures.size(), 40u);
+}
+
+// Of processor times, of the times that benchmarks gave, and of counters of seconds and bytes.
+TEST(BenchFigures, GiveATimeOrAnAmountInTheUnitOfItsName) {
   const struct {
     const char* figure;
     const char* benchmark;
     double units;
+    const char* measure;
   } cases[] = {
-      {"Drawing the bag window in software (ms)", "DrawBagInSoftware", 1e3},
-      {"Filling a list with 10,000 guild rows again (ms)", "GuildRows/10000", 1e3},
-      {"Measuring and wrapping a label of a 100 kB chat history (us)", "MeasureWrappedLabel/100000", 1e6},
-      {"The arrival of a pressed picture that 10,000 buttons of two looks share (ms)", "ArrivalSharedByButtons/10000", 1e3},
+      {"Drawing the bag window in software (ms)", "DrawBagInSoftware", 1e3, "cpu"},
+      {"Filling a list with 10,000 guild rows again (ms)", "GuildRows/10000", 1e3, "cpu"},
+      {"Measuring and wrapping a label of a 100 kB chat history (us)", "MeasureWrappedLabel/100000", 1e6, "cpu"},
+      {"The arrival of a pressed picture that 10,000 buttons of two looks share (ms)", "ArrivalSharedByButtons/10000", 1e3, "cpu"},
+      {"A line added to a 100 kB chat just drawn, the first 4 (ms)", "FirstLinesAddedToAChat/100000", 1e3, "timed"},
+      {"A line added to a 100 kB chat just drawn, the 8th to 37th (ms)", "FirstLinesAddedToAChat/100000", 1e3, "later"},
+      {"Dearest addition to a node growing from 100 children (ms)", "ANodeGrowingAndShrinking/100", 1e3, "addition"},
+      {"Heap that the first frame of a list of 10,000 rows that all reach past their boxes holds (MB)", "ListOfReachingRows/10000", 1e-6,
+       "heap"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.figure);
-    EXPECT_THAT(figureOf(each.figure), near(measureOf(each.benchmark) * each.units));
+    EXPECT_THAT(figureOf(each.figure), near(measureOf(each.benchmark, each.measure) * each.units));
   }
+  // What the list of 10 rows left holds over a list that always had 10.
+  EXPECT_THAT(figureOf("Heap of 10 rows left of 10,000 rows over a list of 10 (MB)"),
+              near((measureOf("ArrangeAfterAShrink/10000", "heap") - measureOf("ArrangeAfterAShrink/10", "heap")) * 1e-6));
 }
 
 // The benchmark that a ratio's name gives before "against" is the one measured: a slowdown of it raises the figure. Of processor
@@ -141,6 +173,14 @@ TEST(BenchFigures, GiveARatioOfTheBenchmarkNamedFirstAgainstTheOther) {
        "again"},
       {"First frame of 10 rows left of a scroll view of 300,000 rows against a view of 10", "FrameAfterAShrink/300000",
        "FrameAfterAShrink/10", 1, "first"},
+      {"First frame of 300,000 rows that reach past their boxes against 10,000", "ListOfReachingRows/300000", "ListOfReachingRows/10000", 1,
+       "first"},
+      {"Dearest removal after n/32 rows added against none of 10,000 rows", "RemovalsAfterAddedRows/added/10000",
+       "RemovalsAfterAddedRows/none/10000", 1, "dearest"},
+      {"Dearest removal after a pulse of 10,000 rows against 100", "RemovalAfterAPulse/10000", "RemovalAfterAPulse/100", 1, "dearest"},
+      {"Dearest of 20 removals of 10,000 rows against 1,000", "RemovalsFromTheMiddle/10000", "RemovalsFromTheMiddle/1000", 1, "dearest"},
+      {"Median first removal after a change of 10,000 rows against 100", "RemovalAfterAChange/10000", "RemovalAfterAChange/100", 1,
+       "median"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.figure);
@@ -171,6 +211,45 @@ TEST(BenchFigures, AllowALongerListAtLeastWhatTheyAllowAShorterOne) {
     SCOPED_TRACE(what);
     std::ranges::sort(figures);
     for (std::size_t at = 1; at < figures.size(); ++at) EXPECT_GE(figures[at].second, figures[at - 1].second) << figures[at].first;
+  }
+}
+
+// A figure of a cost on a long list against the same on a short one is bound below what a walk of the rows would make of it: for an
+// operation on one row, the ratio of the rows; for one whose cost grows with the rows, a walk of them for each row, its square. Of
+// figures alike but for the length of the list, the longest is held so.
+TEST(BenchFigures, BoundBelowWhatAWalkOfTheRowsWouldCost) {
+  static const std::regex against(R"(^(.*) against (?:a list of |a view of |one among )?([0-9][0-9,]*)(?=$|[ ,]))");
+  static const std::regex number(R"([0-9][0-9,]*)");
+  // What costs as much more as there are rows or levels: the first frame that measures every row, a tap that goes through each level.
+  static const std::regex growing(R"(^First frame of .* rows that reach past their boxes|^A tap .* under .* nested )");
+  const auto count = [](std::string digits) {
+    std::erase(digits, ',');
+    return std::stod(digits);
+  };
+  struct Longest {
+    std::string what;
+    double rows = 0;
+    double walk = 0;
+    double bound = 0;
+  };
+  std::map<std::string, Longest> longest;  // by the name with the numbers of what is measured left out
+  for (const auto& [what, figure] : printed().figures) {
+    std::smatch match;
+    if (!std::regex_search(what, match, against)) continue;
+    const std::string measured = match[1];
+    double rows = 0;
+    for (auto found = std::sregex_iterator(measured.begin(), measured.end(), number); found != std::sregex_iterator(); ++found)
+      rows = std::max(rows, count(found->str()));
+    const double times = rows / count(match[2]);
+    if (times <= 1) continue;
+    Longest& kept = longest[std::regex_replace(measured, number, "N") + what.substr(measured.size())];
+    if (rows > kept.rows) kept = {what, rows, std::regex_search(what, growing) ? times * times : times, figure.bound};
+  }
+  EXPECT_TRUE(longest.contains("First frame of N rows that reach past their boxes against 10,000"));
+  EXPECT_GE(longest.size(), 20u);
+  for (const auto& [alike, figure] : longest) {
+    SCOPED_TRACE(figure.what);
+    EXPECT_LT(figure.bound, figure.walk);
   }
 }
 

@@ -221,6 +221,14 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
        {"--border", "65"},
        "exited with 1",
        "art-packer: --border: 65 is not a whole number of pixels from 0 to 64; --help tells more"},
+      {ART_PACKER,
+       {"--border", "-1"},
+       "exited with 1",
+       "art-packer: --border: -1 is not a whole number of pixels from 0 to 64; --help tells more"},
+      {ART_PACKER,
+       {"--border", "2x"},
+       "exited with 1",
+       "art-packer: --border: 2x is not a whole number of pixels from 0 to 64; --help tells more"},
       {PICTURE_DIFF, {a, b, "--nope"}, "exited with 2", "picture-diff: .*--nope.*; --help tells more"},
       {PICTURE_DIFF, {"--nope"}, "exited with 2", "picture-diff: .*--nope.*; --help tells more"},
       {PICTURE_DIFF, {a}, "exited with 2", "picture-diff: actual is required; --help tells more"},
@@ -244,6 +252,10 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
        {"--benchmark_format=bogus"},
        "exited with 1",
        "layout-bench: --benchmark_format=bogus: a format is console, json or csv"},
+      {LAYOUT_BENCH,
+       {"--benchmark_out_format=bogus"},
+       "exited with 1",
+       "layout-bench: --benchmark_out_format=bogus: a format is console, json or csv"},
       {LAYOUT_BENCH, {"--benchmark_time_unit=x"}, "exited with 1", "layout-bench: --benchmark_time_unit=x: a unit of time is .*"},
       {LAYOUT_BENCH, {"--benchmark_color="}, "exited with 1", "layout-bench: --benchmark_color=: say auto, true or false"},
       {LAYOUT_BENCH,
@@ -286,15 +298,22 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
     EXPECT_THAT(saidOf(line), ::testing::MatchesRegex(std::string(each.line) + "\n"));
   }
   // The ends of a range are within it.
-  const std::pair<const char*, std::vector<std::string>> taken[] = {
+  std::vector<std::pair<const char*, std::vector<std::string>>> taken{
       {PICTURE_DIFF, {a, b, "--within", "0"}},
       {PICTURE_DIFF, {a, b, "--within", "100"}},
       {LAYOUT_SOAK, {"1", "1", "--undrawn"}},
+      {LAYOUT_SOAK, {"1", "1000000000000", "--undrawn"}},
       // The packer checks its options before it gives its help.
       {ART_PACKER, {"--border", "0", "--help"}},
       {ART_PACKER, {"--border", "64", "--help"}},
       {LAYOUT_SOAK, {"0", "--help"}},
   };
+  // Every value that the bench's refusals name is taken. Listed, the benchmarks are not run.
+  for (const char* value :
+       {"--benchmark_time_unit=ns", "--benchmark_time_unit=us", "--benchmark_time_unit=ms", "--benchmark_time_unit=s",
+        "--benchmark_format=console", "--benchmark_format=json", "--benchmark_format=csv", "--benchmark_out_format=json",
+        "--benchmark_out_format=csv", "--benchmark_color=auto", "--benchmark_color=true", "--benchmark_color=false"})
+    taken.push_back({LAYOUT_BENCH, {"--benchmark_list_tests", value}});
   for (const auto& [path, arguments] : taken) {
     SCOPED_TRACE(std::string(path) + " " + arguments.back());
     const auto [end, line] = runTo(path, arguments, "/dev/null");
