@@ -4,6 +4,7 @@
 set -euo pipefail
 # An option is no layout's name, and is said before the install and the build, where the viewer would say it after them.
 for name; do
+  [[ $name != --help && $name != -h ]] || { echo "usage: $0 [FEATURE|CLASS]... (installs what is missing, builds and shows them)"; exit 0; }
   [[ $name != -* ]] || { echo "usage: $0 [FEATURE|CLASS]... (not '$name')" >&2; exit 2; }
 done
 cd "$(dirname "$0")"

@@ -13,8 +13,11 @@
 // environment, with the C library's choices that follow the processor fixed and every symbol bound before `main`.
 
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "output.h"
 #include "platform/sdl/canvas.h"
 #include "stand_in_art.h"
 #include "viewer/owner.h"
@@ -255,15 +259,128 @@ namespace bench::counted {
 
 namespace {
 
-/// The number that follows `prefix` in an operation's name, which is all that follows it: a whole number from `least` to `most`.
-int numberOf(std::string_view operation, std::string_view prefix, int most, int least = 1) {
-  const std::string_view digits = operation.substr(prefix.size());
+/// An operation as the program takes it: its name, or, where `number` names what follows it, the beginning of its name and the
+/// range of the whole number that ends it.
+struct Operation {
+  std::string_view name;
+  std::string_view number = {};
+  int least = 1;
+  int most = 0;
+};
+
+constexpr Operation operations[] = {
+    {"building"},
+    {"list-removals"},
+    {"list-removal-after-a-change-", "ROWS", 1, 1'000'000},
+    {"arrange-after-a-shrink"},
+    {"frame-after-a-shrink"},
+    {"node-removals"},
+    {"bag-frames"},
+    {"list-frames"},
+    {"far-list-frames-", "PERCENT", 1, 100},
+    {"list-taps"},
+    {"list-taps-", "ROWS", 1, 1'000'000},
+    {"list-refill"},
+    {"named-list-refill"},
+    {"overhanging-frames"},
+    {"overhanging-first-frame"},
+    {"reaching-list-", "ROWS", 5, 1'000'000},
+    {"unshown-arrivals"},
+    {"shown-arrivals"},
+    {"shared-arrivals"},
+    {"refilled-view-frames"},
+    {"far-row-left"},
+    {"after-far-row-left"},
+    {"fresh-view"},
+    {"turned-view-frames"},
+    {"text-drawing"},
+    {"chat-window-frames"},
+    {"chat-window-drawing"},
+    {"chat-redraws"},
+    {"chat-redraws-10k"},
+    {"chat-redraws-1m"},
+    {"chat-still-1m"},
+    {"chat-trims-1m"},
+    {"chat-edits-1m"},
+    {"chat-zoom"},
+};
+
+/// The operations parted by "|", each that takes a number with it in capitals, as scripts/count-instructions.sh reads them.
+std::string operationList() {
+  std::string list;
+  for (const Operation& each : operations) {
+    if (!list.empty()) list += '|';
+    list += each.name;
+    list += each.number;
+  }
+  return list;
+}
+
+/// The number that ends the operation's name, taken as the one `taken`, whose name begins it: a whole number in its range.
+std::optional<int> numberIn(std::string_view operation, const Operation& taken) {
+  const std::string_view digits = operation.substr(taken.name.size());
   int number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < least || number > most)
-    throw std::invalid_argument(std::string(operation) + ": it ends in a whole number from " + std::to_string(least) + " to " +
-                                std::to_string(most));
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < taken.least || number > taken.most)
+    return std::nullopt;
   return number;
+}
+
+/// The operation that the name is, or nullptr. A name of one that takes a number but whose number is not in its range is none.
+const Operation* operationNamed(std::string_view name) {
+  for (const Operation& each : operations) {
+    if (each.number.empty() ? name == each.name : name.starts_with(each.name) && numberIn(name, each)) return &each;
+  }
+  return nullptr;
+}
+
+/// The number that follows `prefix` in an operation's name, which `operationNamed` has taken.
+int numberOf(std::string_view operation, std::string_view prefix) {
+  for (const Operation& each : operations) {
+    if (each.name == prefix && !each.number.empty()) {
+      if (const std::optional<int> number = numberIn(operation, each)) return *number;
+    }
+  }
+  throw std::logic_error(std::string(operation) + " takes no number after " + std::string(prefix));
+}
+
+/// The usage, on standard output. A standard output that no one reads any more, or a file past the size that the process may
+/// write, fails the write that meets it, which is said in one line, where the signal would end the program unheard.
+int usage() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  errno = 0;
+  std::printf(
+      "usage: layout-instructions OPERATION\nDoes the operation's work once, in the functions of bench::counted, for an "
+      "instruction counter to count (scripts/count-instructions.sh). The operations are %s; a word in capitals stands for a "
+      "whole number.\n",
+      operationList().c_str());
+  bench::flushStandardOutput();
+  return 0;
+}
+
+/// Has an instruction counter that was started with its instrumentation off instrument what follows: the art read before it, and
+/// the owner made, are work of the program's own that no operation counts, and took most of a run's time instrumented.
+[[gnu::noinline]] void instrumentFromHere() { CALLGRIND_START_INSTRUMENTATION; }
+
+/// What the program exits with where it does not do an operation, said before any work: the art is not read for an argument that is
+/// not one. Nothing where it does one. It is a function of its own, called before `run`'s frame is placed: what that frame holds
+/// moves the counts that meet the stack's pages (a larger frame counted 66 instructions more a tap).
+[[gnu::noinline]] std::optional<int> refusal(int argc, char** argv) {
+  const std::string_view operation = argc == 2 ? argv[1] : "";
+  if (operation == "--help" || operation == "-h") return usage();
+  if (operationNamed(operation) != nullptr) return std::nullopt;
+  for (const Operation& each : operations) {
+    if (!each.number.empty() && operation.starts_with(each.name)) {
+      std::fprintf(stderr, "layout-instructions: %s: it ends in a whole number from %d to %d\n", argv[1], each.least, each.most);
+      return 1;
+    }
+  }
+  const std::string wrong = argc != 2                    ? "one operation is named"
+                            : operation.starts_with('-') ? std::string(operation) + ": no such option"
+                                                         : std::string(operation) + ": no such operation";
+  std::fprintf(stderr, "layout-instructions: %s; the operations are %s\n", wrong.c_str(), operationList().c_str());
+  return 1;
 }
 
 [[gnu::noinline]] int run(int argc, char** argv) {
@@ -278,6 +395,7 @@ int numberOf(std::string_view operation, std::string_view prefix, int most, int 
   // the texts that follow it, and with them each comparison of those that meets the end of a page in memory.
   bench::readArt(art, bench::artBesideTheProgram);
   viewer::Owner host(*art);
+  instrumentFromHere();
   std::vector<std::unique_ptr<engine::Node>> taken;
   taken.reserve(removalCount);
   if (operation == "building") {
@@ -287,7 +405,7 @@ int numberOf(std::string_view operation, std::string_view prefix, int most, int 
     bench::counted::removals(longList(host), taken);
   } else if (operation.starts_with("list-removal-after-a-change-")) {
     // From the list of so many rows, right after a frame, not counted, in which the owner changed the second row's scale.
-    engine::ListView& list = longList(host, numberOf(operation, "list-removal-after-a-change-", 1'000'000));
+    engine::ListView& list = longList(host, numberOf(operation, "list-removal-after-a-change-"));
     if (list.children().size() < 2) throw std::invalid_argument(std::string(operation) + ": the list has 2 rows or more");
     list.children()[1]->setScale({1.02f, 1.02f});
     warmUp(host.engine());
@@ -364,7 +482,7 @@ int numberOf(std::string_view operation, std::string_view prefix, int most, int 
     auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
     list.setSize({100, 100});
     // The removals take 5 rows: a list of fewer is refused.
-    bench::counted::reachingFill(list, numberOf(operation, "reaching-list-", 1'000'000, 5));
+    bench::counted::reachingFill(list, numberOf(operation, "reaching-list-"));
     bench::counted::firstFrame(host.engine());
     for (int removal = 0; removal < 5; ++removal) bench::counted::removal(list, taken);
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
@@ -449,12 +567,12 @@ int numberOf(std::string_view operation, std::string_view prefix, int most, int 
     bench::counted::frames(host.engine());
   } else if (operation.starts_with("far-list-frames-")) {
     // 300,000 rows, scrolled to 10, 50 or 90 percent of the way.
-    const int percent = numberOf(operation, "far-list-frames-", 100);
+    const int percent = numberOf(operation, "far-list-frames-");
     longList(host, 300'000, static_cast<float>(percent) / 100);
     bench::counted::frames(host.engine());
   } else if (operation.starts_with("list-taps-")) {
     // The same on the list of so many rows.
-    const engine::ListView& list = longList(host, numberOf(operation, "list-taps-", 1'000'000));
+    const engine::ListView& list = longList(host, numberOf(operation, "list-taps-"));
     bench::counted::taps(host.engine().scene(), list.toAncestor()({list.size().width / 2, list.size().height / 2}));
   } else if (operation == "text-drawing") {
     host.build(*catalogue::find("heroWin_role_right_ExportJson"));
@@ -494,14 +612,9 @@ int numberOf(std::string_view operation, std::string_view prefix, int most, int 
       canvases.push_back(std::make_unique<sdl::Canvas>(host.platform(), engine::Rect::of(viewer::Owner::screen), 1 + 0.05f * redraw));
     bench::counted::zoom(host.engine(), canvases);
   } else {
+    // Not reached where `refusal` and these branches take the same operations.
     const std::string wrong = argc == 2 ? std::string(argv[1]) + ": no such operation" : "one operation is named";
-    std::fprintf(
-        stderr,
-        "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|frame-after-a-shrink|node-removals|bag-frames|list-frames|"
-        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|reaching-list-ROWS|unshown-arrivals|"
-        "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|turned-view-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
-        "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
-        wrong.c_str());
+    std::fprintf(stderr, "layout-instructions: %s; the operations are %s\n", wrong.c_str(), operationList().c_str());
     return 1;
   }
   return 0;
@@ -525,8 +638,12 @@ namespace {
 
 }  // namespace
 
-// Exits with 0 once the operation is done; with 1, said in one line, for an operation that is not one of these, or any failure.
-int main(int argc, char** argv) try { return runAtTheSamePlaceInAPage(argc, argv); } catch (const std::exception& error) {
+// Exits with 0 once the operation is done, or with --help or -h once it has said what it takes; with 1, said in one line, for an
+// argument that is not one of the operations, or any failure.
+int main(int argc, char** argv) try {
+  if (const std::optional<int> refused = refusal(argc, argv)) return *refused;
+  return runAtTheSamePlaceInAPage(argc, argv);
+} catch (const std::exception& error) {
   std::fprintf(stderr, "layout-instructions: %s\n", error.what());
   return 1;
 }

@@ -11,11 +11,10 @@
 # A mark that ends with "within P%" is of a count that moves between runs, or between builds alike, by up to P% of it, as the
 # docs say: it matches wherever a count within P% of the one counted rounds to the number given.
 #
-# A ratio of two times that the bench prints is marked as its other figures are, with the spread that it was measured to move by,
-# quiet and loaded: `<!-- bench FILTER FIGURE within P% -->`, or, for a ratio of a short time to a long one that moves by multiples
-# of itself, `within F times`, which matches wherever the ratio lies within F times the number given either way. Its filter runs in
-# a process of its own, as the bench does alone, while the counts run beside it; it goes stale where the ratio leaves that spread,
-# as the code that it times costs more or less on one side, and the docs then give the figure of now.
+# A bench mark is of a figure that the bench counts: one in bytes, whose name ends with "(bytes)" or "(MB)", or a number of
+# allocations, whose name begins with "Allocations". A time, or a ratio of times, moves with the processor's caches and the load
+# beside it, on one machine as on another: the bench holds it by its bound, and the docs give it as measured, a range with the
+# processor and the load, and mark it not. A mark of one is refused, as any mark that this check does not read.
 #
 # A figure is given to as many digits as the docs give it, and matches where the count rounds to it. Figures of builds before,
 # which the docs say were counted then, are not marked and not checked.
@@ -26,7 +25,9 @@
 # release preset built with GCC on Debian 12, as ./test.sh builds it there, and the check refuses another build, and another
 # system unless --on-any-system, where it compares all the same. It names each figure that does not match, with its line, the
 # docs' number and the build's, and exits with 1; with --update it writes the build's numbers in their place instead. The counts
-# run in parallel, up to N at a time (--jobs, as many as there are processors by default): about 50 seconds on 8, 1.5 minutes on 4.
+# run in parallel, up to N at a time (--jobs, as many as there are processors by default), beside the bench's counts: 57 seconds
+# with 4 on a 15-core AMD EPYC that other builds load 9 to 20. A count or a run of the bench that fails is named in one line, with
+# how it ended and its last words, and then all that it said.
 #
 # Exits with 0 where every figure matches (or was written), 1 where one does not or cannot be measured, 2 for a bad argument.
 set -euo pipefail
@@ -107,32 +108,58 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Every operation that a mark names, counted once, while the bench runs each filter once.
 mapfile -t operations < <(cut -f4 <<<"$marks" | awk '$1 == "instructions" { print $2; if ($4 == "against") print $5 }' | awk '!seen[$0]++')
-mapfile -t filters < <(cut -f4 <<<"$marks" | awk '$1 == "bench" && !seen[$2]++ { print $2 }')
-pids=()
+# The figure that a bench mark names, and whether the bench counts it: bytes or allocations. A mark of another is refused below,
+# and its filter not run.
+benchFigures='function figureOf(mark) { sub(/ within [0-9.]+%$/, "", mark); sub(/^bench [^ ]+ /, "", mark); return mark }
+  function counted(figure) { return figure ~ /\((bytes|MB)\)$/ || figure ~ /^Allocations( |$)/ }'
+mapfile -t filters < <(cut -f4 <<<"$marks" | awk "$benchFigures"'$1 == "bench" && counted(figureOf($0)) && !seen[$2]++ { print $2 }')
+# Each that measures runs in the background, its output into the folder under its name and what it says beside it; how each ended
+# is judged once all have.
+pids=() names=() shown=()
+measure() {
+  local name=$1 what=$2
+  shift 2
+  "$@" >"$work/$name" 2>"$work/$name.log" &
+  pids+=($!) names+=("$name") shown+=("$what")
+}
 if ((${#operations[@]})); then
-  "$here/count-instructions.sh" --jobs "$jobs" "$build" -- "${operations[@]}" >"$work/counted" 2>"$work/counted.log" &
-  pids+=($!)
+  measure counted "scripts/count-instructions.sh --jobs $jobs $build -- (the ${#operations[@]} operations that the docs count)" \
+    "$here/count-instructions.sh" --jobs "$jobs" "$build" -- "${operations[@]}"
 fi
 for index in "${!filters[@]}"; do
-  # The bench exits with 1 where one of its bounds is missed, which is not this check's to judge.
-  { "$build/layout-bench" --benchmark_filter="${filters[index]}" >"$work/bench.$index" 2>"$work/bench.$index.log" || (($? == 1)); } &
-  pids+=($!)
+  measure "bench.$index" "layout-bench --benchmark_filter=${filters[index]}" "$build/layout-bench" --benchmark_filter="${filters[index]}"
 done
 failed=
-for pid in "${pids[@]}"; do wait "$pid" || failed=yes; done
-if [[ -n $failed ]]; then
-  cat "$work"/*.log >&2
-  echo "$0: the figures could not be measured" >&2
-  exit 1
-fi
+for at in "${!pids[@]}"; do
+  status=0
+  # The shell's own note of a signal that ended one is left out: the line below says it.
+  wait "${pids[at]}" 2>/dev/null || status=$?
+  log=$work/${names[at]}.log
+  # The bench exits with 1 where one of its bounds is missed, which is not this check's to judge, and says so last; with 1 for
+  # anything else, such as a filter that no benchmark matches, it measured nothing.
+  if ((status == 1)) && [[ ${names[at]} == bench.* ]] &&
+    [[ $(tail -n 1 "$log") =~ ^layout-bench:\ [0-9]+\ of\ the\ bounds\ (was|were)\ missed$ ]]; then
+    status=0
+  fi
+  ((status)) || continue
+  how="exited with $status"
+  ((status <= 128)) || ! signal=$(kill -l $((status - 128)) 2>/dev/null) || how="was ended by SIG$signal"
+  last=$(grep -v '^[[:space:]]*$' "$log" | tail -n 1 || true)
+  said="saying nothing"
+  [[ -z $last ]] || said="its last words: $last"
+  echo "$0: the figures could not be measured: ${shown[at]} $how, $said" >&2
+  cat "$log" >&2
+  failed=yes
+done
+[[ -z $failed ]] || exit 1
 
 # What the build gives for each mark, in the digits that the docs give, or what is wrong with the mark.
 {
   for index in "${!filters[@]}"; do printf 'filter\t%s\t%s\n' "${filters[index]}" "$work/bench.$index"; done
   cat <<<"$marks"
-} | awk -F '\t' -v counted="$work/counted" '
+} | awk -F '\t' -v countsFile="$work/counted" "$benchFigures"'
   BEGIN {
-    while ((getline row < counted) > 0) {
+    while ((getline row < countsFile) > 0) {
       split(row, cells, " +")
       if (cells[1] == "operation") continue
       operation = cells[1]
@@ -155,11 +182,14 @@ fi
   }
   function measured(mark,    word, words, value, other, line, figure) {
     sub(/ within [0-9.]+%$/, "", mark)
-    sub(/ within [0-9.]+ times$/, "", mark)
     words = split(mark, word, " ")
     if (word[1] == "bench") {
-      figure = mark
-      sub(/^bench [^ ]+ /, "", figure)
+      figure = figureOf(mark)
+      if (!counted(figure)) {
+        problem = "the bench'"'"'s figure \"" figure "\" is no count of bytes or allocations: a time, or a ratio of times, is the " \
+          "processor'"'"'s and the load'"'"'s, which the docs give as measured, unmarked"
+        return ""
+      }
       while ((getline line < output[word[2]]) > 0)
         if (index(line, figure) == 1 && match(substr(line, length(figure) + 1), /^ +-?[0-9.]+/)) {
           value = substr(line, length(figure) + 1 + RSTART - 1, RLENGTH)
@@ -175,9 +205,9 @@ fi
       return ""
     }
     value = count[word[2], word[3]]
-    if (word[4] == "M") return value / 1e6
-    if (word[4] == "1") return value
-    if (word[4] == "against" && (word[5], word[3]) in count) return value / count[word[5], word[3]]
+    if (word[4] == "M" && words == 4) return value / 1e6
+    if (word[4] == "1" && words == 4) return value
+    if (word[4] == "against" && words == 5 && (word[5], word[3]) in count) return value / count[word[5], word[3]]
     problem = "the mark \"" mark "\" is not one that this check reads"
     return ""
   }
@@ -191,14 +221,7 @@ fi
     gsub(/,/, "", given)
     # A figure that moves between runs matches wherever a count within its spread of this one rounds to it.
     half = index(given, ".") ? 0.5 / 10 ^ (length(given) - index(given, ".")) : 0.5
-    printf "%s\t%s\t%s\t%s\t%s\n", $1, $2, $3, within && (value - given) ^ 2 <= (half + value * within / 100) ^ 2 || \
-      timesWithin($4, value, given, half) ? $3 : shown(value, $3), $4
-  }
-  # A ratio that moves by multiples of itself matches wherever it lies within so many times the number given, either way.
-  function timesWithin(mark, value, given, half,    factor) {
-    if (mark !~ / within [0-9.]+ times$/) return 0
-    factor = substr(mark, index(mark, " within ") + 8) + 0
-    return factor >= 1 && value * factor >= given - half && value <= (given + half) * factor
+    printf "%s\t%s\t%s\t%s\t%s\n", $1, $2, $3, within && (value - given) ^ 2 <= (half + value * within / 100) ^ 2 ? $3 : shown(value, $3), $4
   }' >"$work/figures"
 
 awk -F '\t' -v docs="$shownDocs" -v update="$update" -v program="$0" '

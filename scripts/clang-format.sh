@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-(($# == 1)) || { echo "usage: $0 CALLER" >&2; exit 2; }
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "usage: $0 CALLER"; exit 0; }
+(($# == 1)) && [[ $1 != -* ]] || { echo "usage: $0 CALLER" >&2; exit 2; }
 caller=$1
 package=clang-format@1.6.0
 digest=835a53ccb6b01d3b4998be35f0705bc522931d4759e7d2430880279783c3f9db

@@ -15,7 +15,8 @@
 # Exits non-zero if any pair differs by more than its bound.
 set -euo pipefail
 
-(($# <= 1)) && [[ ${1-} != -* ]] || { echo "usage: $0 [BUILD]" >&2; exit 2; }
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "usage: $0 [BUILD]"; exit 0; }
+(($# <= 1)) && [[ ${1-} != -* ]] || { echo "usage: $0 [BUILD] (not '$*')" >&2; exit 2; }
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 [[ -r $build/CMakeCache.txt ]] || { echo "$0: $build holds no build (no CMakeCache.txt can be read there): cmake --preset release makes build/" >&2; exit 1; }

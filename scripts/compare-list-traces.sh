@@ -9,7 +9,18 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-[[ $# -ge 1 && $1 != -* ]] || { echo "usage: $0 EARLIER [LATER [FIRST LAST STEPS [WORD...]]]" >&2; exit 2; }
+usage="usage: $0 EARLIER [LATER [FIRST LAST STEPS [quarters|fixed|arranged|long|all]...]]"
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "$usage"; exit 0; }
+(($#)) || { echo "$usage" >&2; exit 2; }
+# Each argument as tests/list_trace/main.cpp takes it, refused before anything is built.
+for ((at = 1; at <= $#; ++at)); do
+  argument=${!at}
+  case $at in
+    1 | 2) [[ $argument != -* ]] ;;
+    3 | 4 | 5) [[ $argument =~ ^[0-9]{1,9}$ ]] ;;
+    *) [[ $argument =~ ^(quarters|fixed|arranged|long|all)$ ]] ;;
+  esac || { echo "$usage (not '$argument')" >&2; exit 2; }
+done
 for checkout in "$1" "${2:-$here}"; do
   [[ -r $checkout/engine/CMakeLists.txt ]] || { echo "$0: $checkout is no checkout of the project (it has no engine/CMakeLists.txt)" >&2; exit 1; }
 done

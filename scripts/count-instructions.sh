@@ -15,7 +15,9 @@
 # '(anonymous namespace)::counted*)'. Before counting, the names that it matches in each build are checked: each must be a
 # function itself, its name and its parameters (or the cold part that the compiler moved out of one, which runs only as it throws),
 # not a lambda or anything else of a function's own, a clone made for some of its calls or a member of a library's class template
-# such as its shared pointers, as the counting turns on wherever such a function begins and off again within another.
+# such as its shared pointers, as the counting turns on wherever such a function begins and off again within another. A program
+# that defines instrumentFromHere, which it calls once it has read the art, runs uninstrumented until that call, as a build from
+# before it did so is not: a third of the time, and the same counts.
 #
 # Exits with 2 and one line for a bad argument, with 1 and the cause where a count cannot be made.
 set -euo pipefail
@@ -73,6 +75,7 @@ regex="^$regex\$"
 # The functions that a program defines, by name.
 functions() { nm -C --defined-only "$1" | sed -nE 's/^[0-9a-f]* [TtWwi] //p'; }
 
+instrumentation=()
 for build in "${builds[@]}"; do
   program=$build/layout-instructions
   [[ -x $program ]] || bad "$program is not there: build it with cmake --build --preset release"
@@ -117,6 +120,13 @@ for build in "${builds[@]}"; do
   }
   functions "$program" | awk -v regex="$regex" '$0 ~ regex { found = 1 } END { exit !found }' ||
     { echo "$0: in $program, --toggle-collect='$toggle' matches no function" >&2; exit 1; }
+  # A program that has the counter instrument its work from where it calls instrumentFromHere, once it has read the art and made
+  # its owner, runs uninstrumented until then, some 8 of its 11 seconds; its counts are the same either way. One of a build from
+  # before it did so is instrumented from its start.
+  late=
+  ! functions "$program" | awk '$0 == "(anonymous namespace)::instrumentFromHere()" { found = 1 } END { exit !found }' ||
+    late=--instr-atstart=no
+  instrumentation+=("$late")
 done
 
 work=$(mktemp -d)
@@ -156,8 +166,8 @@ count() {
   local program=$1 operation=$2 index=$3
   local out=$work/$index/$operation.callgrind object
   (cd "$(dirname "$program")" && exec env -i GLIBC_TUNABLES="$tunables" LD_BIND_NOW=1 FONTCONFIG_PATH=.. \
-    FONTCONFIG_FILE=counted-fonts.conf "$valgrind" --tool=callgrind --collect-atstart=no --toggle-collect="$toggle" \
-    --callgrind-out-file="$out" "./$(basename "$program")" "$operation") \
+    FONTCONFIG_FILE=counted-fonts.conf "$valgrind" --tool=callgrind ${instrumentation[index]:+"${instrumentation[index]}"} \
+    --collect-atstart=no --toggle-collect="$toggle" --callgrind-out-file="$out" "./$(basename "$program")" "$operation") \
     >/dev/null 2>"$work/$index/$operation.log" || {
     echo "$0: $program $operation failed under callgrind:" >&2
     cat "$work/$index/$operation.log" >&2

@@ -4,7 +4,8 @@
 # binary that formats them on Debian 12 and 13 alike, or says in one line why it cannot.
 set -euo pipefail
 # A mistyped --check would format the tree in place of checking it.
-(($# == 0)) || [[ $# == 1 && $1 == --check ]] || { echo "usage: $0 [--check]" >&2; exit 2; }
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "usage: $0 [--check]"; exit 0; }
+(($# == 0)) || [[ $# == 1 && $1 == --check ]] || { echo "usage: $0 [--check] (not '$*')" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 
 clang_format=$(scripts/clang-format.sh "$0")

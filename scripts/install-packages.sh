@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Installs whichever of the project's Debian packages, and of those given as arguments, are missing.
+# Installs whichever of the project's Debian packages, and of those given as arguments, are missing:
+#
+#   scripts/install-packages.sh [PACKAGE]...
 set -euo pipefail
+# What is not a package's name is refused, and help given, before root is asked for or a list fetched.
+usage="usage: $0 [PACKAGE]... (Debian packages to install, with the project's own, where they are missing)"
+for argument; do
+  [[ $argument != --help && $argument != -h ]] || { echo "$usage"; exit 0; }
+  [[ $argument =~ ^[a-z0-9][a-z0-9+.-]+(:[a-z0-9-]+)?$ ]] || { echo "$usage (not '$argument')" >&2; exit 2; }
+done
 
 packages=(
   g++ make cmake ninja-build pkg-config

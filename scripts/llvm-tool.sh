@@ -6,7 +6,8 @@
 # Debian installs each version as TOOL-VERSION, and its default version as TOOL too.
 set -euo pipefail
 
-(($# == 3)) || { echo "usage: $0 TOOL VERSION WHY" >&2; exit 2; }
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "usage: $0 TOOL VERSION WHY"; exit 0; }
+(($# == 3)) && [[ $1 != -* && $2 =~ ^[0-9]+$ ]] || { echo "usage: $0 TOOL VERSION WHY" >&2; exit 2; }
 tool=$1 version=$2 why=$3
 for command in "$tool-$version" "$tool"; do
   command -v "$command" >/dev/null || continue

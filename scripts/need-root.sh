@@ -8,7 +8,8 @@
 # asks for the password, if it must, once here; it then remembers it for a while on that terminal.
 set -euo pipefail
 
-(($# == 2)) || { echo "usage: $0 CALLER WHAT" >&2; exit 2; }
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "usage: $0 CALLER WHAT"; exit 0; }
+(($# == 2)) && [[ $1 != -* ]] || { echo "usage: $0 CALLER WHAT" >&2; exit 2; }
 caller=$1 what=$2
 (($(id -u) != 0)) || exit 0
 user=$(id -un)

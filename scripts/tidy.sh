@@ -3,7 +3,8 @@
 # The sources hold to the checks of version 14, which Debian 12 packages; other versions bring other checks under the same
 # wildcards, so they are refused with a line that says so.
 set -euo pipefail
-(($# == 0)) || { echo "usage: $0 (it takes no arguments)" >&2; exit 2; }
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "usage: $0 (it takes no arguments)"; exit 0; }
+(($# == 0)) || { echo "usage: $0 (it takes no arguments, not '$1')" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 
 clang_tidy=$(scripts/llvm-tool.sh clang-tidy 14 \

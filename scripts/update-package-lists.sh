@@ -7,7 +7,8 @@
 # source that it cannot reach is a warning to it, even where it reaches none, and the lists are then as they were, or absent.
 set -euo pipefail
 
-(($# == 2)) || { echo "usage: $0 CALLER WHAT" >&2; exit 2; }
+[[ ${1-} != --help && ${1-} != -h ]] || { echo "usage: $0 CALLER WHAT"; exit 0; }
+(($# == 2)) && [[ $1 != -* ]] || { echo "usage: $0 CALLER WHAT" >&2; exit 2; }
 caller=$1 what=$2
 as_root=()
 (($(id -u) == 0)) || as_root=(sudo)

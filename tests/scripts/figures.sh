@@ -22,6 +22,7 @@ for argument; do [[ $argument != --callgrind-out-file=* ]] || out=${argument#*=}
 echo "$(readlink -f "${*: -2:1}") ${*: -1}" >"$out"
 echo "${*: -1}" >>"$(dirname "$0")/../ran"
 echo "$PWD ${*: -2:1} $(env | grep -v '^\(PWD\|SHLVL\|_\)=' | cut -d= -f1 | sort | tr '\n' ' ')" >>"$(dirname "$0")/../how"
+[[ " $* " != *" --instr-atstart=no "* ]] || echo "$PWD ${*: -1}" >>"$(dirname "$0")/../late.ran"
 STUB
 cat >"$work/bin/callgrind_annotate" <<'STUB'
 #!/usr/bin/env bash
@@ -30,9 +31,11 @@ listing=$(dirname "$program")/$operation.listing
 [[ -f $listing ]] || listing=$(dirname "$program")/any.listing
 sed "s|OBJECT|[$(readlink -f "$program")]|" "$listing"
 STUB
+# A build lists as many functions as a reader that stops at the first it looks for leaves unread, which ends nm as the pipe closes.
 cat >"$work/bin/nm" <<'STUB'
 #!/usr/bin/env bash
 sed 's/^/0000000000001000 T /' "$(dirname "${*: -1}")/functions"
+for ((line = 0; line < 20000; ++line)); do echo "0000000000001000 T other::function$line()"; done
 STUB
 chmod +x "$work"/bin/*
 export PATH="$work/bin:$PATH" STUB_RAN=$work/ran
@@ -106,6 +109,17 @@ list-taps-100  alpha     2277364" "$count" "$work/one" -- chat-zoom list-taps-10
 settings="FONTCONFIG_FILE FONTCONFIG_PATH GLIBC_TUNABLES LD_BIND_NOW "
 [[ $(sort -u "$work/how") == "$work/one ./layout-instructions $settings"$'\n'"$work/two ./layout-instructions $settings" ]] ||
   failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder with the C library's and the fonts' settings alone"
+# A program that has the counter instrument it from where it says is run uninstrumented until then, and one of a build from
+# before, that does not say so, instrumented from its start.
+build "$work/late" alpha
+echo '(anonymous namespace)::instrumentFromHere()' >>"$work/late/functions"
+listing "$work/late" two "6,002 91.00% bench::counted::alpha()"
+rm -f "$work/late.ran"
+runs "instrumented late" 0 "$(printf '%-9s  %-8s  %-*s  %-*s  %s\n' operation function $((${#work} + 5)) "$work/late" $((${#work} + 4)) "$work/one" "against_$work/late" \
+  two alpha $((${#work} + 5)) 6002 $((${#work} + 4)) 6002 1.0000 two beta $((${#work} + 5)) - $((${#work} + 4)) 607 - two gamma $((${#work} + 5)) - $((${#work} + 4)) 5 -)" \
+  "$count" "$work/late" "$work/one" -- two
+late=$(cat "$work/late.ran" 2>/dev/null || true)
+[[ $late == "$work/late two" ]] || failed "instrumented late: ${late:-none}, not $work/late's two alone"
 runs "nothing counted" 1 "$count: $work/one/layout-instructions building counted nothing" "$count" "$work/one" -- building
 # A string function of the C library's that the processor chose refuses the count.
 build "$work/avx" alpha
@@ -146,10 +160,20 @@ cat >"$work/measured.md" <<'DOCS'
 DOCS
 listing "$work/one" arrivals "924,990 100.0% bench::counted::alpha()"
 listing "$work/one" building "1,009,000 100.0% bench::counted::alpha()"
+# The bench notes each filter that it ran. It says last that a bound was missed, and exits with 1, as a busy machine may make it;
+# as STUB_BENCH says, it fails otherwise.
 cat >"$work/one/layout-bench" <<'STUB'
 #!/usr/bin/env bash
+echo "$1" >>"$(dirname "$0")/../bench.ran"
+[[ ${STUB_BENCH-} == silent ]] && exit 3
+echo "Running layout-bench" >&2
+case ${STUB_BENCH-} in
+  killed) echo "layout-bench: drawing" >&2 && kill -KILL $$ ;;
+  unmatched) echo "layout-bench: ${1#*=}: no benchmark's name matches it" >&2 && exit 1 ;;
+esac
 [[ $1 == --benchmark_filter=^BuildAll$ ]] && printf '%-64s %9.2f %9g\n' "Heap per widget (bytes)" 302.62 600 "A widget" 1.73 4
 [[ $1 == --benchmark_filter=^Frame/ ]] && printf '%-64s %9.2f %9g\n' "Heap after the Allocations" 7 9 "Allocations" 0 0 "Allocations again" 0 0
+echo "layout-bench: 1 of the bounds was missed" >&2
 exit 1
 STUB
 chmod +x "$work/one/layout-bench"
@@ -186,15 +210,50 @@ sed -i 's/1,009,000/1,020,000/' "$work/one/building.listing"
 runs "moved" 0 "docs/measured.md:7: instructions building alpha M within 1%: 1.020 written for 1.000
 11 figures of docs/measured.md held, and 1 were written anew" "$check" --on-any-system --update "$work/one"
 
-# A ratio that moves by multiples of itself holds within so many times the number given, either way, and goes stale past them.
-for case in "0.6|0" "5.1|0" "0.5|1|docs/measured.md:9: bench ^BuildAll$ A widget within 3 times: the docs give 0.5, the build 1.7" \
-  "5.3|1|docs/measured.md:9: bench ^BuildAll$ A widget within 3 times: the docs give 5.3, the build 1.7"; do
-  IFS='|' read -r given status said <<<"$case"
-  echo "| Ratio | $given<!-- bench ^BuildAll\$ A widget within 3 times --> |" >>"$tree/docs/measured.md"
-  [[ -n $said ]] && said="$said
-$check: 1 of the 12 figures of docs/measured.md are stale: scripts/check-figures.sh --update writes those of the build"
-  runs "a ratio of $given within 3 times" "$status" "${said:-12 figures of docs/measured.md hold}" "$check" --on-any-system "$work/one"
+# A mark of a time or a ratio of times, which moves with the processor and the load, is refused, and its filter is not run; so is
+# a spread that is not a share of a count.
+refused="is no count of bytes or allocations: a time, or a ratio of times, is the processor's and the load's, which the docs give as measured, unmarked"
+for case in "1.73<!-- bench ^Tap/ A widget -->|the bench's figure \"A widget\" $refused" \
+  "1.73<!-- bench ^BuildAll\$ A widget within 3 times -->|the bench's figure \"A widget within 3 times\" $refused" \
+  "1.73<!-- bench ^BuildAll\$ A widget within 15% -->|the bench's figure \"A widget\" $refused" \
+  "6,002<!-- instructions two alpha 1 within 3 times -->|the mark \"instructions two alpha 1 within 3 times\" is not one that this check reads"; do
+  IFS='|' read -r mark said <<<"$case"
+  echo "| Refused | $mark |" >>"$tree/docs/measured.md"
+  rm -f "$work/bench.ran"
+  runs "refused: $mark" 1 "docs/measured.md:9: $said
+$check: nothing is written while a figure cannot be measured
+$check: 1 of the 12 $summary" "$check" --on-any-system "$work/one"
   sed -i '$d' "$tree/docs/measured.md"
+  ! grep -q Tap "$work/bench.ran" || failed "the check ran the bench's filter of a refused mark: $(tr '\n' ' ' <"$work/bench.ran")"
+done
+
+# A count or a run of the bench that fails is named in one line, with how it ended and its last words, and then all that it
+# said; a missed bound, which the bench says last, is no failure of the figures'.
+measuring="$check: the figures could not be measured:"
+counting="scripts/count-instructions.sh --jobs 2 $work/one -- (the 5 operations that the docs count)"
+avx="$count: $work/one/layout-instructions two ran the C library's __strlen_avx2, which the processor chose"
+cp "$work/one/two.listing" "$work/two.listing"
+for case in "silent||$measuring layout-bench --benchmark_filter=^BuildAll\$ exited with 3, saying nothing
+$measuring layout-bench --benchmark_filter=^Frame/ exited with 3, saying nothing" \
+  "killed||$measuring layout-bench --benchmark_filter=^BuildAll\$ was ended by SIGKILL, its last words: layout-bench: drawing
+Running layout-bench
+layout-bench: drawing
+$measuring layout-bench --benchmark_filter=^Frame/ was ended by SIGKILL, its last words: layout-bench: drawing
+Running layout-bench
+layout-bench: drawing" \
+  "unmatched||$measuring layout-bench --benchmark_filter=^BuildAll\$ exited with 1, its last words: layout-bench: ^BuildAll\$: no benchmark's name matches it
+Running layout-bench
+layout-bench: ^BuildAll\$: no benchmark's name matches it
+$measuring layout-bench --benchmark_filter=^Frame/ exited with 1, its last words: layout-bench: ^Frame/: no benchmark's name matches it
+Running layout-bench
+layout-bench: ^Frame/: no benchmark's name matches it" \
+  "|avx|$measuring $counting exited with 1, its last words: $avx
+$avx"; do
+  IFS='|' read -r bench listing said <<<"$case"
+  said=${case#*|*|}
+  [[ -z $listing ]] || listing "$work/one" two "6,002 91.00% bench::counted::alpha()" "50 0.80% __strlen_avx2 [/usr/lib/x86_64-linux-gnu/libc.so.6]"
+  STUB_BENCH=$bench runs "measuring fails: ${bench:-$listing}" 1 "$said" "$check" --on-any-system --jobs 2 "$work/one"
+  cp "$work/two.listing" "$work/one/two.listing"
 done
 
 # Another build, or a bad argument.

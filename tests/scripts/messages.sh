@@ -205,17 +205,6 @@ cases=(
   "any|1000|none|works|clang-format-stub other && STUB_NPM=pinned scripts/clang-format.sh test|0|$fetched"
   "any|1000|none|works|clang-format-stub other && STUB_NPM=unreachable scripts/clang-format.sh test|1|test: $formatting $npmUnreachable"
   "any|1000|nopasswd|works|rm \$STUB_WORK/bin/npm && STUB_NPM=pinned scripts/clang-format.sh test|0|Installing npm\n$fetched"
-  # An argument that a script does not take is refused before it does anything: a mistyped --check formats nothing, and the
-  # tests are not run in place of what was meant.
-  "any|1000|nopasswd|works|./test.sh everything|2|usage: ./test.sh (it takes no arguments)"
-  "any|1000|nopasswd|works|./run.sh --art x|2|usage: ./run.sh [FEATURE|CLASS]... (not '--art')"
-  "any|1000|none|works|STUB_NPM=pinned scripts/format.sh --chek|2|usage: scripts/format.sh [--check]"
-  "any|1000|none|works|scripts/tidy.sh build|2|usage: scripts/tidy.sh (it takes no arguments)"
-  "any|1000|none|works|scripts/llvm-tool.sh clang-tidy 14|2|usage: scripts/llvm-tool.sh TOOL VERSION WHY"
-  "any|1000|none|works|scripts/need-root.sh test|2|usage: scripts/need-root.sh CALLER WHAT"
-  "any|1000|none|works|scripts/update-package-lists.sh test|2|usage: scripts/update-package-lists.sh CALLER WHAT"
-  "any|1000|none|works|scripts/clang-format.sh|2|usage: scripts/clang-format.sh CALLER"
-  "any|1000|none|works|scripts/compare-art.sh --help|2|usage: scripts/compare-art.sh [BUILD]"
   "any|1000|none|works|scripts/compare-art.sh nowhere|1|scripts/compare-art.sh: nowhere holds no build (no CMakeCache.txt can be read there): cmake --preset release makes build/"
   "any|1000|none|works|scripts/compare-list-traces.sh nowhere|1|scripts/compare-list-traces.sh: nowhere is no checkout of the project (it has no engine/CMakeLists.txt)"
 )

@@ -132,6 +132,7 @@ class Programs : public ::testing::Test {
       {"picture-diff", PICTURE_DIFF, {"--help"}},
       {"layout-bench", LAYOUT_BENCH, {"--help"}},
       {"layout-soak", LAYOUT_SOAK, {"--help"}},
+      {"layout-instructions", LAYOUT_INSTRUCTIONS, {"--help"}},
   };
 
   const std::string unreadable = folder / "unreadable";
@@ -283,6 +284,12 @@ TEST_F(Programs, AWrongArgumentIsOneLineThatNamesTheProgram) {
       {LAYOUT_INSTRUCTIONS, {}, "exited with 1", "layout-instructions: one operation is named; .*"},
       {LAYOUT_INSTRUCTIONS, {"list-taps-x"}, "exited with 1", "layout-instructions: list-taps-x: .*"},
       {LAYOUT_INSTRUCTIONS, {"far-list-frames-101"}, "exited with 1", "layout-instructions: far-list-frames-101: .*"},
+      {LAYOUT_INSTRUCTIONS,
+       {"reaching-list-4"},
+       "exited with 1",
+       "layout-instructions: reaching-list-4: it ends in a whole number from 5 to 1000000"},
+      {LAYOUT_INSTRUCTIONS, {"--nope"}, "exited with 1", "layout-instructions: --nope: no such option; the operations are .*"},
+      {LAYOUT_INSTRUCTIONS, {"list-taps", "list-frames"}, "exited with 1", "layout-instructions: one operation is named; .*"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(std::string(each.path) + " " + (each.arguments.empty() ? "" : each.arguments.back()));
@@ -326,6 +333,7 @@ TEST_F(Programs, HelpNamesEachOption) {
       {PICTURE_DIFF, {"--within"}},
       {LAYOUT_BENCH, {"--bounds-scaled-by=FACTOR", "--benchmark_filter"}},
       {LAYOUT_SOAK, {"--undrawn", "--bounds-scaled-by=FACTOR"}},
+      {LAYOUT_INSTRUCTIONS, {"OPERATION", "|list-taps-ROWS|", "|chat-zoom"}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.path);
@@ -337,14 +345,20 @@ TEST_F(Programs, HelpNamesEachOption) {
   }
 }
 
-// A program of the bench away from the art that the build puts beside it says where it looked, and ends.
+// A program of the bench away from the art that the build puts beside it says where it looked, and ends; what it does not take it
+// refuses before it looks, and its help it gives.
 TEST_F(Programs, WithoutTheArtBesideItABenchProgramSaysWhere) {
   const std::string lone = folder / "lone";
   fs::create_directories(lone);
   fs::copy_file(LAYOUT_INSTRUCTIONS, lone + "/layout-instructions");
-  const auto [end, line] = runTo((lone + "/layout-instructions").c_str(), {"list-taps"}, "/dev/null");
+  const std::string program = lone + "/layout-instructions";
+  const auto [end, line] = runTo(program.c_str(), {"list-taps"}, "/dev/null");
   EXPECT_EQ(end, "exited with 1");
   EXPECT_EQ(line, "layout-instructions: no art in \"" + lone + "/art\": No such file or directory\n");
+  EXPECT_THAT(runTo(program.c_str(), {"list-taps-0"}, "/dev/null").second, ::testing::StartsWith("layout-instructions: list-taps-0: "));
+  const auto [help, saidOnHelp] = runTo(program.c_str(), {"-h"}, "/dev/null");
+  EXPECT_EQ(help, "exited with 0");
+  EXPECT_EQ(saidOnHelp, "");
 }
 
 }  // namespace

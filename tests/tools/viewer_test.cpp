@@ -166,6 +166,8 @@ struct CommandLine : testing::Test {
 TEST_F(CommandLine, ListsDumpsAndRenders) {
   ASSERT_EQ(run({"list"}), 0);
   EXPECT_EQ(std::ranges::count(out.str(), '\n'), std::ssize(catalogue::all()));
+  ASSERT_EQ(run({"list", name, "--art", art.path()}), 0) << err.str();
+  EXPECT_EQ(out.str(), std::string(first.feature) + '\t' + name + '\n');
 
   ASSERT_EQ(run({"--late", "dump", name, name, "--art", art.path()}), 0) << err.str();
   const Json dump = Json::parse(out.str());
@@ -257,6 +259,9 @@ TEST_F(CommandLine, FailsWithAClearMessage) {
        "cannot make the folder " + sdl::quote(art / "sheet.png/be\nlow")},
       {{"dump", name.substr(0, name.rfind('_'))}, "did you mean " + name},
       {{"dump", "--art", art / "nowhere"}, "no art in " + sdl::quote(art / "nowhere")},
+      // `list` reads no art, and refuses a folder given that holds none all the same.
+      {{"--art", art / "nowhere", "list"}, "no art in " + sdl::quote(art / "nowhere")},
+      {{"list", name, "--art", art / "taken"}, "no .plist"},
       {{"dump", "--art", art / "taken"}, "no .plist"},
       {{"dump", name, "--art", broken.path()}, sdl::quote(broken / "sheet.png") + ": the file is empty"},
       {{"render", name, "--art", art.path(), "--out", art / "sheet.png/below"}, "cannot make the folder"},

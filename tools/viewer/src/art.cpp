@@ -41,6 +41,8 @@ Art::Art(const std::filesystem::path& folder, sdl::ErrorHandler onError) : names
   platform_.sheets().finish();
 }
 
+void Art::holdsSheets(const std::filesystem::path& folder) { sheetsIn(folder); }
+
 const std::string* Art::layoutSheet(std::string_view layout) const {
   const auto found = layoutSheets_.find(layout);
   return found == layoutSheets_.end() ? nullptr : &found->second;

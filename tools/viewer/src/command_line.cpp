@@ -21,6 +21,8 @@ struct Options {
   std::string verb;
   std::vector<std::string> names;
   std::string artFolder;
+  /// Whether --art was given, where `list`, which reads no art, still refuses a folder that holds none.
+  bool artGiven = false;
   std::string outFolder;
   bool late = false;
 };
@@ -41,7 +43,9 @@ constexpr std::string_view commands =
 
 void declare(CLI::App& app, Options& options) {
   app.require_subcommand(0, 1)->fallthrough();
-  app.add_option("--art", options.artFolder, "The folder of sheets and loose files (default: the stand-in art)")->type_name("DIR");
+  app.add_option("--art", options.artFolder, "The folder of sheets and loose files (default: the stand-in art)")
+      ->type_name("DIR")
+      ->each([&options](const std::string&) { options.artGiven = true; });
   app.add_flag("--late", options.late, "Build streamed layouts before their sheets arrive");
   const auto verb = [&](const std::string& name, const std::string& description) {
     // The commands' list in the footer says what each takes.
@@ -143,6 +147,7 @@ void perform(const Options& options, std::ostream& out, std::ostream& err) {
   if (options.verb == "render" && options.outFolder.empty()) throw std::runtime_error("render needs --out DIR; --help tells more");
   const Selection layouts = select(options.names);
   if (options.verb == "list") {
+    if (options.artGiven) Art::holdsSheets(options.artFolder);
     for (const catalogue::Entry* entry : layouts) print(out, [&] { out << entry->feature << '\t' << entry->name << '\n'; });
     return;
   }

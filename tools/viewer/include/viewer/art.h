@@ -18,6 +18,8 @@ class Art final : private engine::SheetLoader, private engine::ImageLoader {
  public:
   /// Reads every sheet in the folder. Throws std::runtime_error if there is none.
   explicit Art(const std::filesystem::path& folder, sdl::ErrorHandler onError = sdl::printToStderr);
+  /// Throws std::runtime_error, as the constructor does, where the folder holds no sheet; reads none.
+  static void holdsSheets(const std::filesystem::path& folder);
 
   engine::Ports ports();
   sdl::Platform& platform() { return platform_; }
