@@ -149,12 +149,12 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint, Steps steps) {
   blend->tint_ = tint;
   blend->steps_ = steps == Steps::wide ? widest() : Steps::narrow;
   // The first formula that gives what the renderer drew, if one does, mixes all but the last few pixels of a row.
-  for (int kind = 0; kind < 32; ++kind) {
+  for (int kind = 0; kind < 48; ++kind) {
     blend->formula_ = Formula{.scalesAlpha = (kind & 1) != 0,
                               .divides = (kind & 2) != 0,
-                              .mixesUnused = (kind & 4) != 0,
-                              .blankIsKept = (kind & 8) != 0,
-                              .fullIsTint = (kind & 16) != 0};
+                              .unused = static_cast<Formula::Unused>(kind >> 4),
+                              .blankIsKept = (kind & 4) != 0,
+                              .fullIsTint = (kind & 8) != 0};
     // Each pixel mixed, blank ones too, which the formula may meet among others.
     Pixels mixed = target;
     const std::vector<std::uint8_t> alphas(alpha.values.begin(), alpha.values.end());
@@ -201,7 +201,8 @@ namespace {
 /// rather than steps.
 struct Mixing {
   Tint tint;
-  bool mixesUnused = false;
+  /// What the unused byte takes the share of in place of the tint's.
+  short unused = 0;
   bool skipsBlank = false;
   bool setsUnusedOfBlank = false;
   std::uint32_t blankSets = 0;
@@ -230,7 +231,7 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
   constexpr std::ptrdiff_t stride = 8;
   const Tint tint = mixing.tint;
   const __m128i zero = _mm_setzero_si128();
-  const auto unused = static_cast<short>(mixing.mixesUnused ? 255 : 0);
+  const short unused = mixing.unused;
   // Two pixels' bytes, lowest first.
   const __m128i tinted = _mm_set_epi16(unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b);
   const __m128i counted = _mm_set_epi16(static_cast<short>(-(unused != 0)), -1, -1, -1, static_cast<short>(-(unused != 0)), -1, -1, -1);
@@ -340,7 +341,7 @@ template <int bits>
                                                std::ptrdiff_t count) {
   constexpr std::ptrdiff_t stride = 16;
   const Tint tint = mixing.tint;
-  const auto unused = static_cast<short>(mixing.mixesUnused ? 255 : 0);
+  const short unused = mixing.unused;
   const auto countsUnused = static_cast<short>(-(unused != 0));
   const Wide wide{
       .tinted = _mm256_set_epi16(unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b, unused,
@@ -404,8 +405,12 @@ void InkBlend::mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_
 #if defined(__SSE2__)
   if (formula_) {
     // Within a stride that holds ink each pixel is mixed without a test, a blank one as the renderer does; the last few by the tables.
+    // The share divided gives the share itself: 255 times it divided by 255, or 256 times it by 256.
+    const auto asAlpha = static_cast<short>(formula_->divides ? 255 : 256);
     const Mixing mixing{.tint = tint_,
-                        .mixesUnused = formula_->mixesUnused,
+                        .unused = formula_->unused == Formula::Unused::cleared     ? short{0}
+                                  : formula_->unused == Formula::Unused::asChannel ? short{255}
+                                                                                   : asAlpha,
                         .skipsBlank = blank_ == Blank::kept,
                         .setsUnusedOfBlank = blank_ == Blank::setsUnused,
                         .blankSets = blankSets_};

@@ -64,8 +64,9 @@ class InkBlend {
   struct Formula {
     bool scalesAlpha = false;
     bool divides = false;
-    /// The unused byte is mixed as a channel of 255 is, or else cleared.
-    bool mixesUnused = false;
+    /// What the unused byte takes in place of the tint's share: nothing, as it is cleared; a channel of 255's; or the share itself,
+    /// as an alpha is blended.
+    enum class Unused { cleared, asChannel, asAlpha } unused = Unused::cleared;
     bool blankIsKept = false;
     bool fullIsTint = false;
   };
