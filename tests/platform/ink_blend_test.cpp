@@ -198,4 +198,26 @@ TEST(InkBlend, BlendsWithinTheTargetWhateverTheClip) {
   }
 }
 
+// A process that gives up the wide steps mixes by the narrow ones from then on, in the blends that it learnt before too, and draws
+// what the renderer draws as before. (Last, as it holds for the rest of the process.)
+TEST(InkBlend, TakesTheNarrowStepsAloneOnceTheProcessGivesUpTheWideOnes) {
+  const Tint tint{250, 180, 40, 140};
+  const InkBlend* const before = InkBlend::of(tint);
+  ASSERT_NE(before, nullptr);
+  InkBlend::takeNarrowStepsOnly();
+  EXPECT_EQ(InkBlend::widest(), InkBlend::Steps::narrow);
+  EXPECT_EQ(before->steps(), InkBlend::Steps::narrow);
+  EXPECT_EQ(InkBlend::of(tint), before);
+  ASSERT_NE(InkBlend::of(Tint{}), nullptr);
+  EXPECT_EQ(InkBlend::of(Tint{})->steps(), InkBlend::Steps::narrow);
+  const std::unique_ptr<InkBlend> learnt = InkBlend::learn(tint, InkBlend::Steps::wide);
+  ASSERT_NE(learnt, nullptr);
+  EXPECT_EQ(learnt->steps(), InkBlend::Steps::narrow);
+
+  std::mt19937 random(9);
+  std::vector<Band> bands;
+  for (int band = 0; band < 12; ++band) bands.push_back({band * 5 - 4, band * 3, 37, inkOf(37 * 4, random)});
+  expectAsTheRenderer(*before, tint, randomPixels(std::size_t{64} * 40, random), 64, {0, 0, 64, 40}, bands);
+}
+
 }  // namespace

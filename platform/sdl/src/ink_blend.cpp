@@ -1,6 +1,7 @@
 #include "platform/sdl/ink_blend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -168,18 +169,42 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint, Steps steps) {
   return blend;
 }
 
+namespace {
+
+/// The blends that the process has learnt, by tint, and whether it has given up the wide steps.
+struct Learnt {
+  std::mutex guard;
+  std::map<Tint, std::unique_ptr<InkBlend>> blends;
+  std::atomic<bool> narrowOnly = false;
+};
+
+Learnt& learnt() {
+  static Learnt blends;
+  return blends;
+}
+
+}  // namespace
+
 const InkBlend* InkBlend::of(Tint tint) {
-  static std::mutex guard;
-  static std::map<Tint, std::unique_ptr<InkBlend>> learnt;
-  const std::lock_guard lock(guard);
-  if (const auto found = learnt.find(tint); found != learnt.end()) return found->second.get();
+  Learnt& known = learnt();
+  const std::lock_guard lock(known.guard);
+  if (const auto found = known.blends.find(tint); found != known.blends.end()) return found->second.get();
   // Those that the renderer's blend does not follow count too: only so many are ever tried.
-  if (learnt.size() == kept) return nullptr;
+  if (known.blends.size() == kept) return nullptr;
   try {
-    return learnt.emplace(tint, learn(tint)).first->second.get();
+    return known.blends.emplace(tint, learn(tint)).first->second.get();
   } catch (const std::exception&) {
     // The renderer draws it as ever.
     return nullptr;
+  }
+}
+
+void InkBlend::takeNarrowStepsOnly() {
+  Learnt& known = learnt();
+  const std::lock_guard lock(known.guard);
+  known.narrowOnly = true;
+  for (const auto& [tint, blend] : known.blends) {
+    if (blend) blend->steps_ = Steps::narrow;
   }
 }
 
@@ -395,7 +420,7 @@ constexpr auto wideMixers = mixersOf<WideMixer>(std::make_index_sequence<16>());
 InkBlend::Steps InkBlend::widest() {
 #if defined(LAYOUTS_WIDE_STEPS)
   static const bool wide = __builtin_cpu_supports("avx2") != 0;
-  if (wide) return Steps::wide;
+  if (wide && !learnt().narrowOnly) return Steps::wide;
 #endif
   return Steps::narrow;
 }
