@@ -259,7 +259,9 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
   const short unused = mixing.unused;
   // Two pixels' bytes, lowest first.
   const __m128i tinted = _mm_set_epi16(unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b);
-  const __m128i counted = _mm_set_epi16(static_cast<short>(-(unused != 0)), -1, -1, -1, static_cast<short>(-(unused != 0)), -1, -1, -1);
+  // Four pixels' bytes: the unused ones cleared where the formula clears them, and the tint where a full alpha gives it.
+  const __m128i kept = _mm_set1_epi32(unused != 0 ? -1 : 0xFFFFFF);
+  const __m128i fullGives = _mm_packus_epi16(tinted, tinted);
   const __m128i all = _mm_set1_epi16(255);
   const __m128i tintAlpha = _mm_set1_epi16(tint.a);
   const __m128i keptOfBlank = _mm_set1_epi32(0xFFFFFF);
@@ -268,27 +270,25 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
     if constexpr (kind.divides) return by255(value);
     return _mm_srli_epi16(value, 8);
   };
-  // Two pixels' bytes, with the alphas given and scaled of each for each of its bytes.
-  const auto mixTwo = [&](__m128i bytes, __m128i alphas, __m128i share) {
-    __m128i value = _mm_add_epi16(divided(_mm_mullo_epi16(tinted, share)),
-                                  divided(_mm_mullo_epi16(_mm_and_si128(bytes, counted), _mm_sub_epi16(all, share))));
-    if constexpr (kind.blankIsKept) {
-      const __m128i blank = _mm_cmpeq_epi16(alphas, zero);
-      value = _mm_or_si128(_mm_and_si128(blank, bytes), _mm_andnot_si128(blank, value));
-    }
-    if constexpr (kind.fullIsTint) {
-      const __m128i full = _mm_cmpeq_epi16(alphas, all);
-      value = _mm_or_si128(_mm_and_si128(full, tinted), _mm_andnot_si128(full, value));
-    }
-    return value;
+  // Two pixels' bytes, with the share of each for each of its bytes.
+  const auto mixTwo = [&](__m128i bytes, __m128i share) {
+    return _mm_add_epi16(divided(_mm_mullo_epi16(tinted, share)), divided(_mm_mullo_epi16(bytes, _mm_sub_epi16(all, share))));
   };
-  // Four pixels, with the alphas given and scaled of each twice.
-  const auto mixFour = [&](std::uint32_t* four, __m128i alphas, __m128i shares) {
+  // Four pixels, with the share of each twice and, in each of their bytes, whether their alphas are blank, and whether full.
+  const auto mixFour = [&](std::uint32_t* four, __m128i shares, __m128i blank, __m128i full) {
     auto* const at = reinterpret_cast<__m128i*>(four);
     const __m128i old = _mm_loadu_si128(at);
-    const __m128i first = mixTwo(_mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi32(alphas, alphas), _mm_unpacklo_epi32(shares, shares));
-    const __m128i second = mixTwo(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi32(alphas, alphas), _mm_unpackhi_epi32(shares, shares));
-    _mm_storeu_si128(at, _mm_packus_epi16(first, second));
+    __m128i value = _mm_and_si128(_mm_packus_epi16(mixTwo(_mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi32(shares, shares)),
+                                                   mixTwo(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi32(shares, shares))),
+                                  kept);
+    if constexpr (kind.blankIsKept) value = _mm_or_si128(_mm_and_si128(blank, old), _mm_andnot_si128(blank, value));
+    if constexpr (kind.fullIsTint) value = _mm_or_si128(_mm_and_si128(full, fullGives), _mm_andnot_si128(full, value));
+    _mm_storeu_si128(at, value);
+  };
+  // What is true of each of eight alphas, in each byte of its pixel: the first four and the last four.
+  const auto ofPixels = [](__m128i eight) {
+    const __m128i twice = _mm_unpacklo_epi8(eight, eight);
+    return std::pair{_mm_unpacklo_epi16(twice, twice), _mm_unpackhi_epi16(twice, twice)};
   };
   std::ptrdiff_t at = 0;
   for (; count - at >= stride; at += stride) {
@@ -303,8 +303,10 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
     }
     const __m128i given = _mm_unpacklo_epi8(eight, zero);
     const __m128i scaled = kind.scalesAlpha ? by255(_mm_mullo_epi16(given, tintAlpha)) : given;
-    mixFour(pixels + at, _mm_unpacklo_epi16(given, given), _mm_unpacklo_epi16(scaled, scaled));
-    mixFour(pixels + at + 4, _mm_unpackhi_epi16(given, given), _mm_unpackhi_epi16(scaled, scaled));
+    const auto [firstBlank, lastBlank] = kind.blankIsKept ? ofPixels(_mm_cmpeq_epi8(eight, zero)) : std::pair{zero, zero};
+    const auto [firstFull, lastFull] = kind.fullIsTint ? ofPixels(_mm_cmpeq_epi8(eight, _mm_set1_epi8(-1))) : std::pair{zero, zero};
+    mixFour(pixels + at, _mm_unpacklo_epi16(scaled, scaled), firstBlank, firstFull);
+    mixFour(pixels + at + 4, _mm_unpackhi_epi16(scaled, scaled), lastBlank, lastFull);
   }
   return at;
 }
