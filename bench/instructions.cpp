@@ -10,7 +10,8 @@
 // every run, build folder and machine: what could move it is kept out of the thread that runs it, as `bench::readArt` and the start of
 // `run` say, each operation starts the libraries that it uses (the fonts above all) before its counted function, `run` lies at the same
 // place within a page of the stack however long the paths above it are, and the script runs the program from its folder in an empty
-// environment, with the C library's choices that follow the processor fixed and every symbol bound before `main`.
+// environment, with the C library's choices that follow the processor fixed and every symbol bound before `main`, and the program
+// makes its own alike: no step of its own is one that only some processors have.
 
 #include <malloc.h>
 #include <valgrind/callgrind.h>
@@ -40,6 +41,7 @@
 #include "engine/scroll_view.h"
 #include "output.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/ink_blend.h"
 #include "stand_in_art.h"
 #include "viewer/owner.h"
 
@@ -389,6 +391,10 @@ int usage() {
   // sheets read on a thread of their own, which blocks were mapped, and the heap's room with them, went by the threads' timing. So
   // the size stays where it starts.
   mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  // The program's own choices by the processor are made alike on every one: the blend of a text's ink takes the steps that every
+  // x86-64 processor has, where it would take wider ones on a processor that has them (with AVX2, 57% of a still chat's count lay
+  // in them).
+  sdl::InkBlend::takeNarrowStepsOnly();
   const std::string_view operation = argc == 2 ? argv[1] : "";
   std::optional<viewer::Art> art;
   // The stand-in art lies beside the program. Its folder is not written into the program, where the length of its name would move

@@ -62,7 +62,7 @@ if ((!${#operations[@]})); then
     awk '{ print $3; if ($5 == "against") print $6 }' | awk '!seen[$0]++')
   ((${#operations[@]})) || { echo "$0: $docs marks no figure of instructions" >&2; exit 1; }
 fi
-for tool in valgrind callgrind_annotate nm; do
+for tool in valgrind callgrind_annotate nm objdump; do
   command -v "$tool" >/dev/null ||
     { echo "$0: $tool is not installed: scripts/install-packages.sh installs it with valgrind and binutils" >&2; exit 1; }
 done
@@ -145,6 +145,10 @@ features=(-AVX512F -AVX512VL -AVX512BW -AVX512DQ -AVX512CD -AVX2 -AVX -FMA -FMA4
   -Fast_Copy_Backward Fast_Unaligned_Load Fast_Unaligned_Copy -Slow_BSF -Slow_SSE4_2 -Fast_Rep_String -Prefer_PMINUB_for_stringop
   -Avoid_Short_Distance_REP_MOVSB -Avoid_Non_Temporal_Memset -Avoid_STOSB -Prefer_No_AVX512 -MathVec_Prefer_No_AVX512)
 tunables="glibc.cpu.hwcaps=$(IFS=,; echo "${features[*]}")"
+# What SDL chooses by the processor, fixed alike: it picks its blitters among those for the features that it finds as it first
+# blits, within an operation, or that it is given, of which every x86-64 processor has MMX, SSE and SSE2 (1, 4 and 8 to it) and
+# some 3DNow! (2) as well. The SDL of Debian 12 and 13 reads no other setting of the processor.
+sdlFeatures=13
 for size in x86_data_cache_size=32768 x86_shared_cache_size=1048576 x86_non_temporal_threshold=786432 \
   x86_memset_non_temporal_threshold=786432 x86_rep_movsb_threshold=2048 x86_rep_stosb_threshold=2048; do
   tunables+=":glibc.cpu.$size"
@@ -153,6 +157,15 @@ done
 # One run: the operation's instructions by counted function, a line each, into the folder of the build's index. A function is named
 # without its namespace and parameters, and without the word that its name began with before: `counted`.
 #
+# The program's functions that hold instructions of AVX or after (an instruction of VEX's or EVEX's encoding, which begins with "v",
+# on a vector register), which it takes only on a processor that has them: layout-instructions asks for the steps that every x86-64
+# processor has, and a count in which one of these ran is refused.
+wideFunctions() {
+  objdump -d -C --no-show-raw-insn "$1" | awk -F '\t' '
+    /^[0-9a-f]+ <.*>:$/ { name = substr($0, index($0, "<") + 1); name = substr(name, 1, length(name) - 2); next }
+    $2 ~ /^v[a-z0-9]+ .*%[xyz]mm|^vzeroupper/ && !(name in seen) { seen[name]; print name }'
+}
+
 # The program runs from its own folder, named "./layout-instructions", in an environment that holds nothing but the C library's
 # settings above, LD_BIND_NOW and the fonts' settings: what the system puts on its stack, the program's name and the environment,
 # is then as long in every build folder and for every user. Every symbol of every library is bound as the program starts, where a
@@ -163,11 +176,12 @@ done
 # folder, the program's working folder once it reads the art and before it starts the fonts, by a path as long in every build
 # folder: an absolute one, kept in the font library's heap, moved the taps by 271 instructions between two folders.
 count() {
-  local program=$1 operation=$2 index=$3
+  local program=$1 operation=$2 index=$3 wide=$work/$3/wide
   local out=$work/$index/$operation.callgrind object
-  (cd "$(dirname "$program")" && exec env -i GLIBC_TUNABLES="$tunables" LD_BIND_NOW=1 FONTCONFIG_PATH=.. \
-    FONTCONFIG_FILE=counted-fonts.conf "$valgrind" --tool=callgrind ${instrumentation[index]:+"${instrumentation[index]}"} \
-    --collect-atstart=no --toggle-collect="$toggle" --callgrind-out-file="$out" "./$(basename "$program")" "$operation") \
+  (cd "$(dirname "$program")" && exec env -i GLIBC_TUNABLES="$tunables" LD_BIND_NOW=1 SDL_BLIT_CPU_FEATURES=$sdlFeatures \
+    FONTCONFIG_PATH=.. FONTCONFIG_FILE=counted-fonts.conf "$valgrind" --tool=callgrind \
+    ${instrumentation[index]:+"${instrumentation[index]}"} --collect-atstart=no --toggle-collect="$toggle" \
+    --callgrind-out-file="$out" "./$(basename "$program")" "$operation") \
     >/dev/null 2>"$work/$index/$operation.log" || {
     echo "$0: $program $operation failed under callgrind:" >&2
     cat "$work/$index/$operation.log" >&2
@@ -183,9 +197,11 @@ count() {
   object=$(readlink -f "$program")
   # A function's line: its count, its share of the run (padded to its width, as "( 9.20%)", which the file's name is read past),
   # its file and name, and its object in brackets. A variant of the C library's for a processor's features that ran refuses the
-  # count: the library knows a feature that the settings above do not take away.
+  # count: the library knows a feature that the settings above do not take away. So does a function of the program's own steps for
+  # such features.
   callgrind_annotate --inclusive=yes --threshold=100 "$out" |
-    awk -v regex="$regex" -v object="[$object]" -v what="$program $operation" -v program="$0" '
+    awk -v regex="$regex" -v object="[$object]" -v what="$program $operation" -v program="$0" -v wideFile="$wide" '
+      BEGIN { while ((getline name <wideFile) > 0) wide[name] }
       /^ *[0-9,]+ [^ ]/ && / \[[^]]*\/libc\.so[^]]*\]$/ && /:[_a-z0-9]*_(avx|evex|sse4|ssse3)[_a-z0-9]* \[/ {
         name = $0
         sub(/ \[[^]]*\]$/, "", name)
@@ -200,6 +216,11 @@ count() {
         name = $0
         sub(/^ *[0-9,]+ [^:]*:/, "", name)
         name = substr(name, 1, length(name) - length(object) - 1)
+        if (name in wide) {
+          printf "%s: %s ran %s, whose steps are for a processor'"'"'s features\n", program, what, name > "/dev/stderr"
+          failed = 1
+          exit 1
+        }
         if (name !~ regex) next
         sum += count
         gsub(/\(anonymous namespace\)::/, "", name)
@@ -213,7 +234,10 @@ count() {
   [[ -z $keep ]] || cp "$out" "$keep/$operation.$index.callgrind"
 }
 
-for index in "${!builds[@]}"; do mkdir "$work/$index"; done
+for index in "${!builds[@]}"; do
+  mkdir "$work/$index"
+  wideFunctions "${builds[index]}/layout-instructions" >"$work/$index/wide"
+done
 # Builds alternated within each operation, up to so many runs at a time.
 running=0
 for operation in "${operations[@]}"; do

@@ -88,14 +88,10 @@ std::vector<std::uint32_t> randomPixels(std::size_t count, std::mt19937& random)
   return pixels;
 }
 
+/// White at full opacity among them, which is no tint to the renderer: it blends it by a path of its own, which on one version of it
+/// mixes the unused byte as a channel of 255 and on another as an alpha.
 const Tint tints[] = {{255, 255, 255, 255}, {255, 255, 255, 200}, {250, 180, 40, 255},
                       {250, 180, 40, 140},  {0, 0, 0, 255},       {90, 255, 200, 1}};
-
-/// Whether the blend takes the steps asked for. White at full opacity is no tint to the renderer, which some of its versions blend
-/// by a path of its own that no formula follows: such a blend mixes by its tables, as exactly, and takes no steps.
-bool takesTheSteps(const InkBlend& blend, Tint tint, InkBlend::Steps steps) {
-  return blend.steps() == steps || (tint == Tint{} && !blend.steps());
-}
 
 /// The steps that this processor can take: the narrow ones, and the wide ones where it has them.
 std::vector<InkBlend::Steps> stepsTaken() {
@@ -113,10 +109,10 @@ TEST(InkBlend, GivesWhatTheRendererDrawsOfTheSamePixels) {
       const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint, steps);
       // So that it is this blend, not the renderer's, that is compared, and its steps, not its tables.
       ASSERT_NE(blend, nullptr) << int{tint.r} << ' ' << int{tint.a};
-      EXPECT_TRUE(takesTheSteps(*blend, tint, steps)) << int{tint.r} << ' ' << int{tint.a};
+      EXPECT_EQ(blend->steps(), steps) << int{tint.r} << ' ' << int{tint.a};
       EXPECT_EQ(InkBlend::of(tint), InkBlend::of(tint));
       ASSERT_NE(InkBlend::of(tint), nullptr);
-      EXPECT_TRUE(takesTheSteps(*InkBlend::of(tint), tint, InkBlend::widest())) << int{tint.r} << ' ' << int{tint.a};
+      EXPECT_EQ(InkBlend::of(tint)->steps(), InkBlend::widest()) << int{tint.r} << ' ' << int{tint.a};
 
       std::vector<Band> bands;
       for (int band = 0; band < 40; ++band) {
@@ -147,7 +143,7 @@ TEST(InkBlend, MixesEveryPixelOfAStrideThatHoldsInkAndNoneOfABlankOne) {
     for (const Tint tint : tints) {
       const std::unique_ptr<InkBlend> blend = InkBlend::learn(tint, steps);
       ASSERT_NE(blend, nullptr);
-      EXPECT_TRUE(takesTheSteps(*blend, tint, steps)) << int{tint.r} << ' ' << int{tint.a};
+      EXPECT_EQ(blend->steps(), steps) << int{tint.r} << ' ' << int{tint.a};
       std::vector<Band> bands;
       int y = 0;
       for (const Row& row : rows) {
@@ -200,6 +196,28 @@ TEST(InkBlend, BlendsWithinTheTargetWhateverTheClip) {
       }
     }
   }
+}
+
+// A process that gives up the wide steps mixes by the narrow ones from then on, in the blends that it learnt before too, and draws
+// what the renderer draws as before. (Last, as it holds for the rest of the process.)
+TEST(InkBlend, TakesTheNarrowStepsAloneOnceTheProcessGivesUpTheWideOnes) {
+  const Tint tint{250, 180, 40, 140};
+  const InkBlend* const before = InkBlend::of(tint);
+  ASSERT_NE(before, nullptr);
+  InkBlend::takeNarrowStepsOnly();
+  EXPECT_EQ(InkBlend::widest(), InkBlend::Steps::narrow);
+  EXPECT_EQ(before->steps(), InkBlend::Steps::narrow);
+  EXPECT_EQ(InkBlend::of(tint), before);
+  ASSERT_NE(InkBlend::of(Tint{}), nullptr);
+  EXPECT_EQ(InkBlend::of(Tint{})->steps(), InkBlend::Steps::narrow);
+  const std::unique_ptr<InkBlend> learnt = InkBlend::learn(tint, InkBlend::Steps::wide);
+  ASSERT_NE(learnt, nullptr);
+  EXPECT_EQ(learnt->steps(), InkBlend::Steps::narrow);
+
+  std::mt19937 random(9);
+  std::vector<Band> bands;
+  for (int band = 0; band < 12; ++band) bands.push_back({band * 5 - 4, band * 3, 37, inkOf(37 * 4, random)});
+  expectAsTheRenderer(*before, tint, randomPixels(std::size_t{64} * 40, random), 64, {0, 0, 64, 40}, bands);
 }
 
 }  // namespace

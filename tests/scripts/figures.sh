@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What scripts/count-instructions.sh prints from what callgrind counted, and what scripts/check-figures.sh finds stale in the docs,
-# with stubs for valgrind, callgrind_annotate, nm and the build's programs: each operation's functions joined by name across
-# builds, whatever their share of the run and their order; each bad argument refused in one line; every figure of the docs that
-# does not match named, and written anew with --update. The scripts run in a tree of their own, with docs of each case's own.
+# with stubs for valgrind, callgrind_annotate, nm, objdump and the build's programs: each operation's functions joined by name
+# across builds, whatever their share of the run and their order; each bad argument refused in one line; every figure of the docs
+# that does not match named, and written anew with --update. The scripts run in a tree of their own, with docs of each case's own.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,6 +36,15 @@ cat >"$work/bin/nm" <<'STUB'
 #!/usr/bin/env bash
 sed 's/^/0000000000001000 T /' "$(dirname "${*: -1}")/functions"
 for ((line = 0; line < 20000; ++line)); do echo "0000000000001000 T other::function$line()"; done
+STUB
+# objdump disassembles each function of the build's, of steps that every processor has, and those named in its file "wide", of
+# AVX2's.
+cat >"$work/bin/objdump" <<'STUB'
+#!/usr/bin/env bash
+folder=$(dirname "${*: -1}")
+while read -r name; do printf '\n0000000000001000 <%s>:\n    1000:\tret\n' "$name"; done <"$folder/functions"
+[[ ! -f $folder/wide ]] ||
+  while read -r name; do printf '\n0000000000002000 <%s>:\n    2000:\tvpaddd %%ymm1,%%ymm0,%%ymm0\n' "$name"; done <"$folder/wide"
 STUB
 chmod +x "$work"/bin/*
 export PATH="$work/bin:$PATH" STUB_RAN=$work/ran
@@ -106,9 +115,9 @@ runs "two builds" 0 "$(printf '%-9s  %-8s  %-*s  %-*s  %s\n' operation function 
 runs "a chat's 10 frames, and an operation of a number" 0 "operation      function  $work/one
 chat-zoom/10   gamma     36065814.1
 list-taps-100  alpha     2277364" "$count" "$work/one" -- chat-zoom list-taps-100
-settings="FONTCONFIG_FILE FONTCONFIG_PATH GLIBC_TUNABLES LD_BIND_NOW "
+settings="FONTCONFIG_FILE FONTCONFIG_PATH GLIBC_TUNABLES LD_BIND_NOW SDL_BLIT_CPU_FEATURES "
 [[ $(sort -u "$work/how") == "$work/one ./layout-instructions $settings"$'\n'"$work/two ./layout-instructions $settings" ]] ||
-  failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder with the C library's and the fonts' settings alone"
+  failed "the operations ran as $(sort -u "$work/how"), not each from its build's folder with the C library's, SDL's and the fonts' settings alone"
 # A program that has the counter instrument it from where it says is run uninstrumented until then, and one of a build from
 # before, that does not say so, instrumented from its start.
 build "$work/late" alpha
@@ -126,6 +135,12 @@ build "$work/avx" alpha
 listing "$work/avx" two "6,002 91.00% bench::counted::alpha()" "50 0.80% __strlen_avx2 [/usr/lib/x86_64-linux-gnu/libc.so.6]"
 runs "a variant for the processor" 1 "$count: $work/avx/layout-instructions two ran the C library's __strlen_avx2, which the processor chose" \
   "$count" "$work/avx" -- two
+# So does a function of the program's own whose steps are for a processor's features, counted or not.
+build "$work/wide" alpha
+echo 'mixWide(int)' >"$work/wide/wide"
+listing "$work/wide" two "6,002 91.00% bench::counted::alpha()" "50 0.80% mixWide(int)"
+runs "steps for the processor" 1 "$count: $work/wide/layout-instructions two ran mixWide(int), whose steps are for a processor's features" \
+  "$count" "$work/wide" -- two
 
 # Each bad argument, in one line that names the script.
 for case in "--jobs|--jobs needs a value" "--jobs 0|--jobs takes a number of runs from 1, not '0'" \

@@ -60,6 +60,39 @@ cp "$build/counted-fonts.conf" "$work/lambda/"
 grep -qE '^list-removal-after-a-change-100 +operation +[0-9]+$' "$work/printed" ||
   fail "the function of an unnamed namespace was not counted: $(cat "$work/printed")"
 
+# A program whose counted function takes steps for a processor's features, as a wide blend of ink would, is refused in one line
+# that names them, where the processor has them and so takes them.
+if grep -qw avx2 /proc/cpuinfo; then
+  mkdir "$work/wide"
+  cat >"$work/wide.cpp" <<'SOURCE'
+#include <immintrin.h>
+#include <cstdio>
+[[gnu::target("avx2"), gnu::noinline]] int wide(int value) {
+  return _mm256_extract_epi32(_mm256_add_epi32(_mm256_set1_epi32(value), _mm256_set1_epi32(1)), 3);
+}
+namespace bench::counted {
+[[gnu::noinline]] int operation(int value) { return wide(value); }
+}  // namespace bench::counted
+int main(int argc, char**) {
+  if (argc == 1) {
+    std::fputs("usage: layout-instructions list-removal-after-a-change-ROWS\n", stderr);
+    return 1;
+  }
+  std::printf("%d\n", bench::counted::operation(argc));
+}
+SOURCE
+  "$compiler" -std=c++20 -O1 -o "$work/wide/layout-instructions" "$work/wide.cpp"
+  cp "$build/counted-fonts.conf" "$work/wide/"
+  said="$script: $work/wide/layout-instructions $operation ran wide(int), whose steps are for a processor's features"
+  if "$script" "$work/wide" -- "$operation" >/dev/null 2>"$work/said"; then
+    fail "a count that took steps for a processor's features was made"
+  elif [[ $(<"$work/said") != "$said" ]]; then
+    fail "a count that took steps for a processor's features was refused otherwise: $(cat "$work/said")"
+  fi
+else
+  echo "This processor has no AVX2: a count that takes its steps is not tried"
+fi
+
 # Each name or build refused, with the words that say why.
 while IFS='|' read -r toggle program said; do
   if "$script" --toggle "$toggle" "$program" -- "$operation" >/dev/null 2>"$work/said"; then

@@ -1,6 +1,7 @@
 #include "platform/sdl/ink_blend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -149,12 +150,12 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint, Steps steps) {
   blend->tint_ = tint;
   blend->steps_ = steps == Steps::wide ? widest() : Steps::narrow;
   // The first formula that gives what the renderer drew, if one does, mixes all but the last few pixels of a row.
-  for (int kind = 0; kind < 32; ++kind) {
+  for (int kind = 0; kind < 48; ++kind) {
     blend->formula_ = Formula{.scalesAlpha = (kind & 1) != 0,
                               .divides = (kind & 2) != 0,
-                              .mixesUnused = (kind & 4) != 0,
-                              .blankIsKept = (kind & 8) != 0,
-                              .fullIsTint = (kind & 16) != 0};
+                              .unused = static_cast<Formula::Unused>(kind >> 4),
+                              .blankIsKept = (kind & 4) != 0,
+                              .fullIsTint = (kind & 8) != 0};
     // Each pixel mixed, blank ones too, which the formula may meet among others.
     Pixels mixed = target;
     const std::vector<std::uint8_t> alphas(alpha.values.begin(), alpha.values.end());
@@ -168,18 +169,42 @@ std::unique_ptr<InkBlend> InkBlend::learn(Tint tint, Steps steps) {
   return blend;
 }
 
+namespace {
+
+/// The blends that the process has learnt, by tint, and whether it has given up the wide steps.
+struct Learnt {
+  std::mutex guard;
+  std::map<Tint, std::unique_ptr<InkBlend>> blends;
+  std::atomic<bool> narrowOnly = false;
+};
+
+Learnt& learnt() {
+  static Learnt blends;
+  return blends;
+}
+
+}  // namespace
+
 const InkBlend* InkBlend::of(Tint tint) {
-  static std::mutex guard;
-  static std::map<Tint, std::unique_ptr<InkBlend>> learnt;
-  const std::lock_guard lock(guard);
-  if (const auto found = learnt.find(tint); found != learnt.end()) return found->second.get();
+  Learnt& known = learnt();
+  const std::lock_guard lock(known.guard);
+  if (const auto found = known.blends.find(tint); found != known.blends.end()) return found->second.get();
   // Those that the renderer's blend does not follow count too: only so many are ever tried.
-  if (learnt.size() == kept) return nullptr;
+  if (known.blends.size() == kept) return nullptr;
   try {
-    return learnt.emplace(tint, learn(tint)).first->second.get();
+    return known.blends.emplace(tint, learn(tint)).first->second.get();
   } catch (const std::exception&) {
     // The renderer draws it as ever.
     return nullptr;
+  }
+}
+
+void InkBlend::takeNarrowStepsOnly() {
+  Learnt& known = learnt();
+  const std::lock_guard lock(known.guard);
+  known.narrowOnly = true;
+  for (const auto& [tint, blend] : known.blends) {
+    if (blend) blend->steps_ = Steps::narrow;
   }
 }
 
@@ -201,7 +226,8 @@ namespace {
 /// rather than steps.
 struct Mixing {
   Tint tint;
-  bool mixesUnused = false;
+  /// What the unused byte takes the share of in place of the tint's.
+  short unused = 0;
   bool skipsBlank = false;
   bool setsUnusedOfBlank = false;
   std::uint32_t blankSets = 0;
@@ -230,10 +256,12 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
   constexpr std::ptrdiff_t stride = 8;
   const Tint tint = mixing.tint;
   const __m128i zero = _mm_setzero_si128();
-  const auto unused = static_cast<short>(mixing.mixesUnused ? 255 : 0);
+  const short unused = mixing.unused;
   // Two pixels' bytes, lowest first.
   const __m128i tinted = _mm_set_epi16(unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b);
-  const __m128i counted = _mm_set_epi16(static_cast<short>(-(unused != 0)), -1, -1, -1, static_cast<short>(-(unused != 0)), -1, -1, -1);
+  // Four pixels' bytes: the unused ones cleared where the formula clears them, and the tint where a full alpha gives it.
+  const __m128i kept = _mm_set1_epi32(unused != 0 ? -1 : 0xFFFFFF);
+  const __m128i fullGives = _mm_packus_epi16(tinted, tinted);
   const __m128i all = _mm_set1_epi16(255);
   const __m128i tintAlpha = _mm_set1_epi16(tint.a);
   const __m128i keptOfBlank = _mm_set1_epi32(0xFFFFFF);
@@ -242,27 +270,25 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
     if constexpr (kind.divides) return by255(value);
     return _mm_srli_epi16(value, 8);
   };
-  // Two pixels' bytes, with the alphas given and scaled of each for each of its bytes.
-  const auto mixTwo = [&](__m128i bytes, __m128i alphas, __m128i share) {
-    __m128i value = _mm_add_epi16(divided(_mm_mullo_epi16(tinted, share)),
-                                  divided(_mm_mullo_epi16(_mm_and_si128(bytes, counted), _mm_sub_epi16(all, share))));
-    if constexpr (kind.blankIsKept) {
-      const __m128i blank = _mm_cmpeq_epi16(alphas, zero);
-      value = _mm_or_si128(_mm_and_si128(blank, bytes), _mm_andnot_si128(blank, value));
-    }
-    if constexpr (kind.fullIsTint) {
-      const __m128i full = _mm_cmpeq_epi16(alphas, all);
-      value = _mm_or_si128(_mm_and_si128(full, tinted), _mm_andnot_si128(full, value));
-    }
-    return value;
+  // Two pixels' bytes, with the share of each for each of its bytes.
+  const auto mixTwo = [&](__m128i bytes, __m128i share) {
+    return _mm_add_epi16(divided(_mm_mullo_epi16(tinted, share)), divided(_mm_mullo_epi16(bytes, _mm_sub_epi16(all, share))));
   };
-  // Four pixels, with the alphas given and scaled of each twice.
-  const auto mixFour = [&](std::uint32_t* four, __m128i alphas, __m128i shares) {
+  // Four pixels, with the share of each twice and, in each of their bytes, whether their alphas are blank, and whether full.
+  const auto mixFour = [&](std::uint32_t* four, __m128i shares, __m128i blank, __m128i full) {
     auto* const at = reinterpret_cast<__m128i*>(four);
     const __m128i old = _mm_loadu_si128(at);
-    const __m128i first = mixTwo(_mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi32(alphas, alphas), _mm_unpacklo_epi32(shares, shares));
-    const __m128i second = mixTwo(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi32(alphas, alphas), _mm_unpackhi_epi32(shares, shares));
-    _mm_storeu_si128(at, _mm_packus_epi16(first, second));
+    __m128i value = _mm_and_si128(_mm_packus_epi16(mixTwo(_mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi32(shares, shares)),
+                                                   mixTwo(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi32(shares, shares))),
+                                  kept);
+    if constexpr (kind.blankIsKept) value = _mm_or_si128(_mm_and_si128(blank, old), _mm_andnot_si128(blank, value));
+    if constexpr (kind.fullIsTint) value = _mm_or_si128(_mm_and_si128(full, fullGives), _mm_andnot_si128(full, value));
+    _mm_storeu_si128(at, value);
+  };
+  // What is true of each of eight alphas, in each byte of its pixel: the first four and the last four.
+  const auto ofPixels = [](__m128i eight) {
+    const __m128i twice = _mm_unpacklo_epi8(eight, eight);
+    return std::pair{_mm_unpacklo_epi16(twice, twice), _mm_unpackhi_epi16(twice, twice)};
   };
   std::ptrdiff_t at = 0;
   for (; count - at >= stride; at += stride) {
@@ -277,8 +303,10 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
     }
     const __m128i given = _mm_unpacklo_epi8(eight, zero);
     const __m128i scaled = kind.scalesAlpha ? by255(_mm_mullo_epi16(given, tintAlpha)) : given;
-    mixFour(pixels + at, _mm_unpacklo_epi16(given, given), _mm_unpacklo_epi16(scaled, scaled));
-    mixFour(pixels + at + 4, _mm_unpackhi_epi16(given, given), _mm_unpackhi_epi16(scaled, scaled));
+    const auto [firstBlank, lastBlank] = kind.blankIsKept ? ofPixels(_mm_cmpeq_epi8(eight, zero)) : std::pair{zero, zero};
+    const auto [firstFull, lastFull] = kind.fullIsTint ? ofPixels(_mm_cmpeq_epi8(eight, _mm_set1_epi8(-1))) : std::pair{zero, zero};
+    mixFour(pixels + at, _mm_unpacklo_epi16(scaled, scaled), firstBlank, firstFull);
+    mixFour(pixels + at + 4, _mm_unpackhi_epi16(scaled, scaled), lastBlank, lastFull);
   }
   return at;
 }
@@ -340,7 +368,7 @@ template <int bits>
                                                std::ptrdiff_t count) {
   constexpr std::ptrdiff_t stride = 16;
   const Tint tint = mixing.tint;
-  const auto unused = static_cast<short>(mixing.mixesUnused ? 255 : 0);
+  const short unused = mixing.unused;
   const auto countsUnused = static_cast<short>(-(unused != 0));
   const Wide wide{
       .tinted = _mm256_set_epi16(unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b, unused, tint.r, tint.g, tint.b, unused,
@@ -394,7 +422,7 @@ constexpr auto wideMixers = mixersOf<WideMixer>(std::make_index_sequence<16>());
 InkBlend::Steps InkBlend::widest() {
 #if defined(LAYOUTS_WIDE_STEPS)
   static const bool wide = __builtin_cpu_supports("avx2") != 0;
-  if (wide) return Steps::wide;
+  if (wide && !learnt().narrowOnly) return Steps::wide;
 #endif
   return Steps::narrow;
 }
@@ -404,8 +432,12 @@ void InkBlend::mixRow(const std::uint8_t* from, std::uint32_t* to, std::ptrdiff_
 #if defined(__SSE2__)
   if (formula_) {
     // Within a stride that holds ink each pixel is mixed without a test, a blank one as the renderer does; the last few by the tables.
+    // The share divided gives the share itself: 255 times it divided by 255, or 256 times it by 256.
+    const auto asAlpha = static_cast<short>(formula_->divides ? 255 : 256);
     const Mixing mixing{.tint = tint_,
-                        .mixesUnused = formula_->mixesUnused,
+                        .unused = formula_->unused == Formula::Unused::cleared     ? short{0}
+                                  : formula_->unused == Formula::Unused::asChannel ? short{255}
+                                                                                   : asAlpha,
                         .skipsBlank = blank_ == Blank::kept,
                         .setsUnusedOfBlank = blank_ == Blank::setsUnused,
                         .blankSets = blankSets_};

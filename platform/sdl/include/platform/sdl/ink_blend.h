@@ -35,8 +35,12 @@ class InkBlend {
   /// The vector steps that mix many pixels at once: those that every processor of its kind has, or the wider ones of a processor
   /// that has them as well, which mix twice as many.
   enum class Steps { narrow, wide };
-  /// The widest that this processor takes.
+  /// The widest that this processor takes, and that the process has not given up.
   static Steps widest();
+  /// Gives up the wide steps for the rest of the process, in the blends learnt already too, so that it takes the same steps on every
+  /// processor of its kind: a program whose work is counted asks for it. What is drawn is the same. Call it before a blend is used
+  /// on another thread.
+  static void takeNarrowStepsOnly();
 
   /// Learns the blend of `tint` anew, taking `steps`, or the narrow ones where the processor has not those. Null as above. Throws
   /// std::runtime_error where the renderer cannot be made.
@@ -64,8 +68,9 @@ class InkBlend {
   struct Formula {
     bool scalesAlpha = false;
     bool divides = false;
-    /// The unused byte is mixed as a channel of 255 is, or else cleared.
-    bool mixesUnused = false;
+    /// What the unused byte takes in place of the tint's share: nothing, as it is cleared; a channel of 255's; or the share itself,
+    /// as an alpha is blended.
+    enum class Unused { cleared, asChannel, asAlpha } unused = Unused::cleared;
     bool blankIsKept = false;
     bool fullIsTint = false;
   };
