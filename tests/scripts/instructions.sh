@@ -67,8 +67,11 @@ if grep -qw avx2 /proc/cpuinfo; then
   cat >"$work/wide.cpp" <<'SOURCE'
 #include <immintrin.h>
 #include <cstdio>
+// The step is written out, as a compiler may do the sum of lanes that it can see through in the steps that every processor has.
 [[gnu::target("avx2"), gnu::noinline]] int wide(int value) {
-  return _mm256_extract_epi32(_mm256_add_epi32(_mm256_set1_epi32(value), _mm256_set1_epi32(1)), 3);
+  __m256i lanes = _mm256_set1_epi32(value);
+  asm volatile("vpaddd %0, %0, %0" : "+x"(lanes));
+  return _mm256_extract_epi32(lanes, 3);
 }
 namespace bench::counted {
 [[gnu::noinline]] int operation(int value) { return wide(value); }
