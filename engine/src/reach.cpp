@@ -130,8 +130,10 @@ ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, R
 Overhang Reach::measure(const Node& child) {
   // At the origin, so that a row far down a list is measured as closely as the first.
   const Transform map = child.toParentAt({});
-  const Rect box = map.bounds(Rect::of(child.size()));
   child.reachKnown_ = true;
+  // What is hidden reaches nowhere.
+  if (!child.visible_) return {};
+  const Rect box = map.bounds(Rect::of(child.size()));
   Rect reach = box;
   const bool drawn = child.drawsPastBox_ && takeDrawnArea(child, map, reach);
   if (!takeWithin(child, map, reach, true) && !drawn) return {};
@@ -143,7 +145,7 @@ void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
   constexpr float everywhere = std::numeric_limits<float>::infinity();
   // Most rows of a long list of plain rows hold nothing and draw nothing past their boxes, as `measure` would find, turned or not.
   child.reachKnown_ = true;
-  if (child.children_.empty() && !child.drawsPastBox_) return takeNone(child, kept);
+  if ((child.children_.empty() && !child.drawsPastBox_) || !child.visible_) return takeNone(child, kept);
   const std::optional<Upward> map = upwardAt(child, {});
   if (!map || (child.drawsPastBox_ && child.drawnArea())) return takeMeasured(child, kept);
   // Heights alone, found to the bit as the whole map finds them.
@@ -374,6 +376,8 @@ Reach::HeightsTaken Reach::takeHeightsOfMany(const Node& node, float scale, floa
 template <int Inlined>
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
+  // What is hidden reaches nowhere, and a change within it is heard of as it shows.
+  if (!inner.visible_) return true;
   Upward own{};
   if (inner.rotation_ == 0 && !inner.placedByParent_) {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
@@ -474,6 +478,7 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   bool found = false;
   for (const auto& inner : node.children()) {
     if (marks) inner->reachKnown_ = true;
+    if (!inner->visible_) continue;
     const Transform innerMap = map * inner->toParent();
     if (inner->drawsPastBox_) {
       found = takeDrawnArea(*inner, innerMap, reach) || found;

@@ -178,12 +178,16 @@ class Reach {
     }
   }
   /// As a child leaves the node, or one added is taken out again, by whatever call: it is measured by no view, and what the scroll view
-  /// that it leaves kept of it goes, as the child's flags tell.
+  /// that it leaves kept of it goes, as the child's flags tell. One that a view measured within a child of its own takes what it held
+  /// out of that child's reach.
   static void leave(const Node& child, Node& parent) noexcept {
+    const bool measured = child.reachKnown_;
     child.reachKnown_ = false;
     if (child.isReachCounted()) {
       static_cast<ChildPlacer&>(parent).childReachLeaving(child);
       child.forgetReachCounted();
+    } else if (measured && !(parent.watchesChildren_ && measuresChildren(parent))) {
+      forgetUp(parent);
     }
   }
   /// The child is leaving the view, as `leave` says: its reach counts no longer.

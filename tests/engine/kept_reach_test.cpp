@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -613,6 +614,69 @@ TEST(KeptReach, IsCountedAnewAsTheViewTurns) {
     (void)far->removeFromParent();
     (void)beside->removeFromParent();
     EXPECT_LE(twoFrames(), steady + 2);
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// What made a row reach far goes out of its reach however it goes, taken out, hidden or with all its row held, and comes back into it
+// as it shows again: the frames after look at as many rows as with the part moved back within its row, and then at those that it
+// brings into view again.
+TEST(KeptReach, IsForgottenAsWhatMadeItLeavesByAnyPath) {
+  const struct {
+    const char* name;
+    /// Takes the part, the row's only child, out of the reach, and hands back what brings it back, or null where nothing can.
+    std::function<std::function<void()>(Long& held, Node& row)> leave;
+  } paths[] = {
+      {"moved back within its row",
+       [](Long&, Node& row) -> std::function<void()> {
+         Long::setReach(row, 0);
+         return [&row] { Long::setReach(row, 3000); };
+       }},
+      {"taken out",
+       [](Long&, Node& row) -> std::function<void()> {
+         std::shared_ptr<Node> part = row.children()[0]->removeFromParent();
+         return [&row, part] { Long::setReach(row, 3000); };
+       }},
+      {"hidden",
+       [](Long&, Node& row) -> std::function<void()> {
+         Node& part = *row.children()[0];
+         part.setVisible(false);
+         return [&part] { part.setVisible(true); };
+       }},
+      {"within a node hidden",
+       [](Long& held, Node& row) -> std::function<void()> {
+         auto holder = row.children()[0]->removeFromParent();
+         Node* within = row.addChild(std::make_unique<Node>());
+         within->addChild(std::move(holder));
+         held.scene.paint();
+         within->setVisible(false);
+         return [within] { within->setVisible(true); };
+       }},
+      {"with all that its row holds",
+       [](Long&, Node& row) -> std::function<void()> {
+         row.removeAllChildren();
+         return [&row] { Long::setReach(row, 3000); };
+       }},
+  };
+  for (const bool list : {false, true}) {
+    for (const auto& path : paths) {
+      SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << path.name);
+      Long held(list);
+      for (int row = 0; row < 2'000; ++row) (void)held.addRow();
+      const long steady = held.twoFrames().rows;
+      Node& row = *held.view->children()[1'000];
+      Long::setReach(row, 3000);
+      EXPECT_GT(held.twoFrames().rows, steady + 100);
+      const std::function<void()> back = path.leave(held, row);
+      EXPECT_LE(held.twoFrames().rows, steady + 2);
+      back();
+      EXPECT_GT(held.twoFrames().rows, steady + 100);
+    }
   }
 }
 
