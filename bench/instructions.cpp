@@ -14,6 +14,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -82,6 +83,26 @@ engine::SpriteSheet arrivingSheet(float side, bool badge) {
   return sheet;
 }
 
+/// How the rows of a list reach past their boxes of 100 by 10, each by the part of 1 by 1 that it holds at a height, as the operations
+/// `reaching-KIND-COUNT` and `emptied-KIND-COUNT` name them.
+struct RowReach {
+  std::string_view name;
+  float (*height)(int row);
+};
+constexpr RowReach rowReaches[] = {
+    {"alike", [](int) { return 50.f; }},
+    {"two-kinds", [](int row) { return 11.f + static_cast<float>(row % 2); }},
+    {"eight-kinds", [](int row) { return 11.f + static_cast<float>(row % 8); }},
+    {"sixteen-kinds", [](int row) { return 11.f + static_cast<float>(row % 16); }},
+    {"half-alike", [](int row) { return row % 2 == 0 ? 50.f : 11 + static_cast<float>(row) / 1000; }},
+    {"different", [](int row) { return 11 + static_cast<float>(row) / 1000; }},
+    {"below", [](int row) { return -12 - static_cast<float>(row) / 1000; }},
+    {"mixed",
+     [](int row) {
+       return row % 3 == 0 ? 11 + static_cast<float>(row) / 1000 : row % 3 == 1 ? -12 - static_cast<float>(row) / 1000 : 5.f;
+     }},
+};
+
 /// What each of a chat's frames does to its history before it is drawn.
 enum class ChatChange { none, trim, edit };
 
@@ -137,6 +158,29 @@ namespace bench::counted {
     part->setSize({1, 1});
     part->setPosition({0, 50});
     list.addChild(std::move(row));
+  }
+}
+
+/// The same, each row's part at the height that the kind gives it.
+[[gnu::noinline]] void reachingKindFill(engine::ListView& list, const RowReach& kind, int count) {
+  for (int made = 0; made < count; ++made) {
+    auto row = std::make_unique<engine::Node>();
+    row->setSize({100, 10});
+    auto* part = row->addChild(std::make_unique<engine::Panel>());
+    part->setSize({1, 1});
+    part->setPosition({0, kind.height(made)});
+    list.addChild(std::move(row));
+  }
+}
+
+/// Takes out the last row of the list until none is left, drawing a frame after each removal, each kept so that destroying it is not
+/// counted.
+[[gnu::noinline]] void emptiedFromTheEnd(engine::Engine& engine, engine::ListView& list,
+                                         std::vector<std::unique_ptr<engine::Node>>& taken) {
+  while (!list.children().empty()) {
+    taken.push_back(list.children().back()->removeFromParent());
+    engine.update(1.f / 60);
+    (void)engine.scene().paint();
   }
 }
 
@@ -367,6 +411,25 @@ int numberOf(std::string_view operation, std::string_view prefix, int most, int 
     bench::counted::reachingFill(list, numberOf(operation, "reaching-list-", 1'000'000, 5));
     bench::counted::firstFrame(host.engine());
     for (int removal = 0; removal < 5; ++removal) bench::counted::removal(list, taken);
+  } else if (operation.starts_with("reaching-") || operation.starts_with("emptied-")) {
+    // A list of 100 by 100 filled with so many rows that reach as the kind says: the fill and its first frame, and 5 removals from its
+    // middle after it, or the list emptied from its end, a frame after each removal.
+    const bool emptied = operation.starts_with("emptied-");
+    const std::string_view rest = operation.substr(operation.find('-') + 1);
+    const RowReach* const kind =
+        std::ranges::find_if(rowReaches, [rest](const RowReach& one) { return rest.starts_with(std::string(one.name) + "-"); });
+    if (kind == std::end(rowReaches)) throw std::invalid_argument(std::string(operation) + ": no such kind of rows");
+    const int count = numberOf(rest, std::string(kind->name) + "-", 1'000'000, 5);
+    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    list.setSize({100, 100});
+    bench::counted::reachingKindFill(list, *kind, count);
+    bench::counted::firstFrame(host.engine());
+    if (emptied) {
+      taken.reserve(static_cast<std::size_t>(count));
+      bench::counted::emptiedFromTheEnd(host.engine(), list, taken);
+    } else {
+      for (int removal = 0; removal < 5; ++removal) bench::counted::removal(list, taken);
+    }
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
     // 100,000 rows, every hundredth of which holds a button that shows the badge.
     engine::ListView& list = longList(host, 100'000);
@@ -495,13 +558,17 @@ int numberOf(std::string_view operation, std::string_view prefix, int most, int 
     bench::counted::zoom(host.engine(), canvases);
   } else {
     const std::string wrong = argc == 2 ? std::string(argv[1]) + ": no such operation" : "one operation is named";
+    // Each kind of reaching rows by its name, as a count of instructions reads the names that end in a number.
+    std::string kinds;
+    for (const std::string_view way : {"reaching-", "emptied-"})
+      for (const RowReach& kind : rowReaches) kinds += std::string(way) + std::string(kind.name) + "-ROWS|";
     std::fprintf(
         stderr,
         "layout-instructions: %s; the operations are building|list-removals|list-removal-after-a-change-ROWS|arrange-after-a-shrink|frame-after-a-shrink|node-removals|bag-frames|list-frames|"
-        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|reaching-list-ROWS|unshown-arrivals|"
+        "far-list-frames-PERCENT|list-taps|list-taps-ROWS|list-refill|named-list-refill|overhanging-frames|overhanging-first-frame|reaching-list-ROWS|%sunshown-arrivals|"
         "shown-arrivals|shared-arrivals|refilled-view-frames|far-row-left|after-far-row-left|fresh-view|turned-view-frames|text-drawing|chat-window-frames|chat-window-drawing|chat-redraws|"
         "chat-redraws-10k|chat-redraws-1m|chat-still-1m|chat-trims-1m|chat-edits-1m|chat-zoom\n",
-        wrong.c_str());
+        wrong.c_str(), kinds.c_str());
     return 1;
   }
   return 0;
