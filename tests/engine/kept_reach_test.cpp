@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
@@ -755,6 +757,37 @@ TEST(KeptReach, FollowsRowsThatComeGoAndChangeAtRandomAsAFreshViewWould) {
         ADD_FAILURE() << said << ", shortened, for a case:\n" << written(steps);
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A picture that comes for a row, or comes again at another size, changes how far the row reaches as a change of the row's own
+// would: the view takes out how far it reached before the picture came, whether the row shares its reach with others or keeps its
+// own, and the frames after look at the rows that the picture's size brings into view, and no more.
+TEST(KeptReach, FollowsAPictureThatComesAtAnotherSize) {
+  for (const bool ownReach : {false, true}) {
+    SCOPED_TRACE(ownReach ? "a reach of its own" : "a reach that it may share");
+    Long held(true);
+    // The first rows take every reach that rows may share, each reaching a little below its box.
+    for (int row = 0; row < 2'000; ++row) (void)held.addRow(ownReach && row < 7 ? -1 - static_cast<float>(row) : 0);
+    const long steady = held.twoFrames().rows;
+    auto* picture = held.view->children()[1'000]->addChild(std::make_unique<Button>());
+    // As large as its own picture, which shows on it; the one that shows as it is pressed comes at the size that each step gives.
+    held.world.frames().add("small.png", support::frameOf({1, 1}));
+    picture->setImages({"small.png", "tall.png", ""});
+    picture->setPosition({50, 5});
+    const auto arrive = [&held](float height) { held.world.frames().add("tall.png", support::frameOf({1, height})); };
+    arrive(6'000);
+    EXPECT_GT(held.twoFrames().rows, steady + 100);
+    arrive(4);
+    EXPECT_LE(held.twoFrames().rows, steady + 2);
+    arrive(6'000);
+    EXPECT_GT(held.twoFrames().rows, steady + 100);
   }
 }
 
