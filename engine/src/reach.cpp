@@ -170,14 +170,36 @@ void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
   if (std::bit_cast<std::uint32_t>(below) == 0 && std::bit_cast<std::uint32_t>(above) == 0) {
     if (counted == Node::reachAcrossFlag) return;
     if (counted == 0) return countAcross(child, kept, true);
-  } else if (counted == 0 && kept.lastShared_ != 0) {
+  } else if (counted == 0) {
     // Two sides to a word, as `take` reads them.
-    KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
-    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(last.reach);
     const auto across = [](float along) {
       return std::bit_cast<std::uint64_t>(std::array{everywhere, 0.f}) | std::uint64_t{std::bit_cast<std::uint32_t>(along)} << 32;
     };
-    if (words[0] == across(below) && words[1] == across(above)) return shareLast(child, last, kept);
+    const std::uint64_t lower = across(below);
+    const std::uint64_t upper = across(above);
+    if (kept.lastShared_ != 0) {
+      KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
+      const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(last.reach);
+      if (words[0] == lower && words[1] == upper) return shareLast(child, last, kept);
+    }
+    // Most of the rest share the reach of their place, or, where others share another there, keep their own in room made for it.
+    if (KeptReaches::Shared* const shared = kept.kept_.allShared()) {
+      const unsigned place = KeptReaches::placeOf(lower, upper);
+      KeptReaches::Shared& one = shared[place];
+      const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(one.reach);
+      if (one.children != 0 && words[0] == lower && words[1] == upper) {
+        kept.lastShared_ = place + 1;
+        return shareLast(child, one, kept);
+      }
+      if (one.children != 0 && kept.kept_.addAlong(below, above)) {
+        child.setReachFlag(Node::reachKeptFlag, true);
+        kept.farthest_.bottom = std::max(kept.farthest_.bottom, below);
+        kept.farthest_.top = std::max(kept.farthest_.top, above);
+        kept.farthest_.left = everywhere;
+        kept.farthest_.right = everywhere;
+        return;
+      }
+    }
   }
   keepMeasured(child, {everywhere, below, everywhere, above}, kept);
 }

@@ -793,3 +793,38 @@ TEST(KeptReach, FollowsAPictureThatComesAtAnotherSize) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Rows that share a reach, as far above their boxes as below, one of which comes to reach further on one side alone, and back: the
+// view keeps that row's reach otherwise, and the frames after look at the rows that it brings into view, and then no more.
+TEST(KeptReach, FollowsARowThatReachesFurtherThanTheOthersThatItSharedAReachWith) {
+  for (const bool list : {false, true}) {
+    for (const float further : {-300.f, 300.f}) {
+      // A scroll view without a content size stays at its top, below which nothing comes into view.
+      if (!list && further < 0) continue;
+      SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << "reaching " << further);
+      Long held(list);
+      // A part of 20 points on each row's centre, which reaches 5 points above the row and 5 below.
+      for (int row = 0; row < 2'000; ++row) {
+        Node* part = held.addRow()->addChild(std::make_unique<Panel>());
+        part->setSize({1, 20});
+        part->setPosition({0, -5});
+      }
+      // 200 points from the row, on the side that it comes to reach.
+      held.view->scrollTo(10'000 + (further > 0 ? -200.f : 200.f));
+      const long steady = held.twoFrames().rows;
+      Node& row = *held.view->children()[1'000];
+      Node* far = row.addChild(std::make_unique<Panel>());
+      far->setSize({1, 1});
+      far->setPosition({0, further});
+      EXPECT_GT(held.twoFrames().rows, steady + 20);
+      far->setPosition({0, 5});
+      EXPECT_LE(held.twoFrames().rows, steady + 2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

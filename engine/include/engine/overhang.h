@@ -83,21 +83,38 @@ class KeptReaches {
   std::size_t sharedPlaces() const { return shared_ ? mostShared : 0; }
   /// The shared reach of the number, from 0, which a child shares.
   Shared& shared(unsigned number) { return shared_[number]; }
-  /// The number, from 1, of the shared reach as far as `reach`, or else of one that none shares; 0 where every one is shared by
-  /// others. Without room for the shared reaches, `std::bad_alloc`, and nothing has changed.
+  /// The place, from 0, where a reach may be shared, found from its bits, two sides to a word, so that a reach is looked for in one
+  /// place alone whatever the others are.
+  static unsigned placeOf(std::uint64_t leftAndBottom, std::uint64_t rightAndTop) {
+    const std::uint64_t mixed = (leftAndBottom ^ rightAndTop * 0x9e37'79b9'7f4a'7c15ULL) * 0xff51'afd7'ed55'8ccdULL;
+    return static_cast<unsigned>((mixed >> 32) % mostShared);
+  }
+  /// The shared reaches, none while none is shared.
+  Shared* allShared() const { return shared_.get(); }
+  /// The number, from 1, of the shared reach as far as `reach` in its place, or else of that place where none shares it; 0 where
+  /// others share another there. Without room for the shared reaches, `std::bad_alloc`, and nothing has changed.
   unsigned shareable(const Overhang& reach) {
     if (!shared_) shared_ = std::make_unique<Shared[]>(mostShared);
-    unsigned free = 0;
-    for (unsigned number = 0; number < mostShared; ++number) {
-      const Shared& one = shared_[number];
-      if (one.children == 0) {
-        free = free != 0 ? free : number + 1;
-      } else if (one.reach.left == reach.left && one.reach.bottom == reach.bottom && one.reach.right == reach.right &&
-                 one.reach.top == reach.top) {
-        return number + 1;
-      }
-    }
-    return free;
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(reach);
+    const unsigned place = placeOf(words[0], words[1]);
+    const Shared& one = shared_[place];
+    return one.children == 0 || std::bit_cast<std::array<std::uint64_t, 2>>(one.reach) == words ? place + 1 : 0;
+  }
+  /// Keeps a reach of a child's own that reaches everywhere across, and below and above as told, where the room for it is there:
+  /// whether it kept it.
+  bool addAlong(float below, float above) noexcept {
+    if (!own_) return false;
+    Side& lower = (*own_)[1];
+    Side& upper = (*own_)[3];
+    if ((below > 0 && (lower.heaped || lower.in.size() == lower.in.capacity())) ||
+        (above > 0 && (upper.heaped || upper.in.size() == upper.in.capacity())))
+      return false;
+    ++(*own_)[0].everywhere;
+    ++(*own_)[2].everywhere;
+    if (below > 0) lower.in.push_back(below);
+    if (above > 0) upper.in.push_back(above);
+    ++size_;
+    return true;
   }
   /// One child fewer shares the reach of the number, from 0; the room of them all goes once none is shared. Whether none shares
   /// that one now.
