@@ -143,6 +143,44 @@ Overhang Reach::measure(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
+inline bool Reach::takeAlong(const Node& child, float below, float above, ChildrenReach& kept) {
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  // Two sides to a word, as `take` reads them.
+  const auto across = [](float along) {
+    return std::bit_cast<std::uint64_t>(std::array{everywhere, 0.f}) | std::uint64_t{std::bit_cast<std::uint32_t>(along)} << 32;
+  };
+  const std::uint64_t lower = across(below);
+  const std::uint64_t upper = across(above);
+  if (kept.lastShared_ != 0) {
+    KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(last.reach);
+    if (words[0] == lower && words[1] == upper) {
+      shareLast(child, last, kept);
+      return true;
+    }
+  }
+  // Most of the rest share the reach of their place, or, where others share another there, keep their own in room made for it.
+  if (KeptReaches::Shared* const shared = kept.kept_.allShared()) {
+    const unsigned place = KeptReaches::placeOf(lower, upper);
+    KeptReaches::Shared& one = shared[place];
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(one.reach);
+    if (one.children != 0 && words[0] == lower && words[1] == upper) {
+      kept.lastShared_ = place + 1;
+      shareLast(child, one, kept);
+      return true;
+    }
+    if (one.children != 0 && kept.kept_.addAlong(below, above)) {
+      child.setReachFlag(Node::reachKeptFlag, true);
+      kept.farthest_.bottom = std::max(kept.farthest_.bottom, below);
+      kept.farthest_.top = std::max(kept.farthest_.top, above);
+      kept.farthest_.left = everywhere;
+      kept.farthest_.right = everywhere;
+      return true;
+    }
+  }
+  return false;
+}
+
 void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
   constexpr float everywhere = std::numeric_limits<float>::infinity();
   // Most rows of a long list of plain rows hold nothing and draw nothing past their boxes, as `measure` would find, turned or not.
@@ -170,36 +208,8 @@ void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
   if (std::bit_cast<std::uint32_t>(below) == 0 && std::bit_cast<std::uint32_t>(above) == 0) {
     if (counted == Node::reachAcrossFlag) return;
     if (counted == 0) return countAcross(child, kept, true);
-  } else if (counted == 0) {
-    // Two sides to a word, as `take` reads them.
-    const auto across = [](float along) {
-      return std::bit_cast<std::uint64_t>(std::array{everywhere, 0.f}) | std::uint64_t{std::bit_cast<std::uint32_t>(along)} << 32;
-    };
-    const std::uint64_t lower = across(below);
-    const std::uint64_t upper = across(above);
-    if (kept.lastShared_ != 0) {
-      KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
-      const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(last.reach);
-      if (words[0] == lower && words[1] == upper) return shareLast(child, last, kept);
-    }
-    // Most of the rest share the reach of their place, or, where others share another there, keep their own in room made for it.
-    if (KeptReaches::Shared* const shared = kept.kept_.allShared()) {
-      const unsigned place = KeptReaches::placeOf(lower, upper);
-      KeptReaches::Shared& one = shared[place];
-      const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(one.reach);
-      if (one.children != 0 && words[0] == lower && words[1] == upper) {
-        kept.lastShared_ = place + 1;
-        return shareLast(child, one, kept);
-      }
-      if (one.children != 0 && kept.kept_.addAlong(below, above)) {
-        child.setReachFlag(Node::reachKeptFlag, true);
-        kept.farthest_.bottom = std::max(kept.farthest_.bottom, below);
-        kept.farthest_.top = std::max(kept.farthest_.top, above);
-        kept.farthest_.left = everywhere;
-        kept.farthest_.right = everywhere;
-        return;
-      }
-    }
+  } else if (counted == 0 && takeAlong(child, below, above, kept)) {
+    return;
   }
   keepMeasured(child, {everywhere, below, everywhere, above}, kept);
 }

@@ -255,6 +255,9 @@ class Reach {
   static void takeUpAndDown(const Node& child, ChildrenReach& kept);
   /// The same as `measure` finds it.
   static void takeMeasured(const Node& child, ChildrenReach& kept);
+  /// The rest of `takeUpAndDown` for a child counted nowhere that reaches below and above as told, as far as it takes it at the least
+  /// cost: into the shared reach as far, or the room made for one of its own. Whether it took it there.
+  [[gnu::always_inline]] static inline bool takeAlong(const Node& child, float below, float above, ChildrenReach& kept);
   /// The child's reach, as measured, taken into what the view keeps: the child counted or kept so, and no longer as it was.
   [[gnu::always_inline]] static void take(const Node& child, const Overhang& reach, ChildrenReach& kept) {
     // Most children reach nowhere past their boxes, or everywhere across and nowhere along, of which the view keeps nothing but a

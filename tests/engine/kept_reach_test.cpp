@@ -256,16 +256,28 @@ TEST(KeptReach, RoomGoesWithTheRowsThatLeft) {
   }
 }
 
-// A list whose rows reach past their boxes as the others do keeps that reach once, and the first frame, which measures every row, takes
-// next to nothing from the heap for it, however many rows there are; rows that reach in a few ways are kept as those few.
-TEST(KeptReach, RowsThatReachAlikeAreKeptOnce) {
-  for (const int kinds : {1, 3}) {
-    SCOPED_TRACE(testing::Message() << kinds << " kinds of rows");
+// The first frame of a list, which measures every row, takes next to nothing from the heap for rows that reach alike or in a few ways,
+// kept as those few, and no more than a number for each side that a row reaches on where each reaches otherwise, above or below.
+TEST(KeptReach, RowsKeepNoMoreThanANumberEachWhateverTheirReaches) {
+  const struct {
+    const char* name;
+    float (*reach)(int row);
+    /// The most bytes that the frame may take for each row.
+    std::size_t eachRow;
+  } kinds[] = {
+      {"alike", [](int) { return 50.f; }, 0},
+      {"three kinds", [](int row) { return static_cast<float>(50 + 10 * (row % 3)); }, 0},
+      {"each otherwise", [](int row) { return 11 + static_cast<float>(row) / 1000; }, 8},
+      {"each otherwise, below", [](int row) { return -12 - static_cast<float>(row) / 1000; }, 8},
+      {"each otherwise, above and below", [](int row) { return (row % 2 == 0 ? 1.f : -1.f) * (12 + static_cast<float>(row) / 1000); }, 8},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
     Long held(true);
-    for (int row = 0; row < 10'000; ++row) (void)held.addRow(static_cast<float>(50 + 10 * (row % kinds)));
+    for (int row = 0; row < 10'000; ++row) (void)held.addRow(kind.reach(row));
     const std::size_t before = support::heapInUse();
     held.scene.paint();
-    EXPECT_LE(support::heapInUse() - before, 1'000U);
+    EXPECT_LE(support::heapInUse() - before, 1'000U + 10'000 * kind.eachRow);
   }
 }
 
