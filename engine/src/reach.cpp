@@ -318,11 +318,11 @@ float KeptReaches::farthest(float Overhang::*side, std::uint64_t& looked) noexce
     looked += in.size() + out.size();
     auto stays = in.begin();
     auto gone = out.begin();
-    for (auto at = in.begin(); at != in.end(); ++at) {
-      if (gone != out.end() && *gone == *at) {
+    for (const float reach : in) {
+      if (gone != out.end() && *gone == reach) {
         ++gone;
       } else {
-        *stays++ = *at;
+        *stays++ = reach;
       }
     }
     in.erase(stays, in.end());

@@ -785,8 +785,8 @@ TEST(KeptReach, FollowsAPictureThatComesAtAnotherSize) {
   for (const bool ownReach : {false, true}) {
     SCOPED_TRACE(ownReach ? "a reach of its own" : "a reach that it may share");
     Long held(true);
-    // The first rows take every reach that rows may share, each reaching a little below its box.
-    for (int row = 0; row < 2'000; ++row) (void)held.addRow(ownReach && row < 7 ? -1 - static_cast<float>(row) : 0);
+    // The first rows take every place where a reach may be shared, each reaching a little below its box as no other does.
+    for (int row = 0; row < 2'000; ++row) (void)held.addRow(ownReach && row < 200 ? -1 - static_cast<float>(row) / 10 : 0);
     const long steady = held.twoFrames().rows;
     auto* picture = held.view->children()[1'000]->addChild(std::make_unique<Button>());
     // As large as its own picture, which shows on it; the one that shows as it is pressed comes at the size that each step gives.
