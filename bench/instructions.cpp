@@ -16,6 +16,7 @@
 #include <malloc.h>
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -88,6 +89,26 @@ engine::SpriteSheet arrivingSheet(float side, bool badge) {
   return sheet;
 }
 
+/// How the rows of a list reach past their boxes of 100 by 10, each by the part of 1 by 1 that it holds at a height, as the operations
+/// `reaching-KIND-COUNT` and `emptied-KIND-COUNT` name them.
+struct RowReach {
+  std::string_view name;
+  float (*height)(int row);
+};
+constexpr RowReach rowReaches[] = {
+    {"alike", [](int) { return 50.f; }},
+    {"two-kinds", [](int row) { return 11.f + static_cast<float>(row % 2); }},
+    {"eight-kinds", [](int row) { return 11.f + static_cast<float>(row % 8); }},
+    {"sixteen-kinds", [](int row) { return 11.f + static_cast<float>(row % 16); }},
+    {"half-alike", [](int row) { return row % 2 == 0 ? 50.f : 11 + static_cast<float>(row) / 1000; }},
+    {"different", [](int row) { return 11 + static_cast<float>(row) / 1000; }},
+    {"below", [](int row) { return -12 - static_cast<float>(row) / 1000; }},
+    {"mixed",
+     [](int row) {
+       return row % 3 == 0 ? 11 + static_cast<float>(row) / 1000 : row % 3 == 1 ? -12 - static_cast<float>(row) / 1000 : 5.f;
+     }},
+};
+
 /// What each of a chat's frames does to its history before it is drawn.
 enum class ChatChange { none, trim, edit };
 
@@ -143,6 +164,29 @@ namespace bench::counted {
     part->setSize({1, 1});
     part->setPosition({0, 50});
     list.addChild(std::move(row));
+  }
+}
+
+/// The same, each row's part at the height that the kind gives it.
+[[gnu::noinline]] void reachingKindFill(engine::ListView& list, const RowReach& kind, int count) {
+  for (int made = 0; made < count; ++made) {
+    auto row = std::make_unique<engine::Node>();
+    row->setSize({100, 10});
+    auto* part = row->addChild(std::make_unique<engine::Panel>());
+    part->setSize({1, 1});
+    part->setPosition({0, kind.height(made)});
+    list.addChild(std::move(row));
+  }
+}
+
+/// Takes out the last row of the list until none is left, drawing a frame after each removal, each kept so that destroying it is not
+/// counted.
+[[gnu::noinline]] void emptiedFromTheEnd(engine::Engine& engine, engine::ListView& list,
+                                         std::vector<std::unique_ptr<engine::Node>>& taken) {
+  while (!list.children().empty()) {
+    taken.push_back(list.children().back()->removeFromParent());
+    engine.update(1.f / 60);
+    (void)engine.scene().paint();
   }
 }
 
@@ -287,6 +331,22 @@ constexpr Operation operations[] = {
     {"overhanging-frames"},
     {"overhanging-first-frame"},
     {"reaching-list-", "ROWS", 5, 1'000'000},
+    {"reaching-alike-", "ROWS", 5, 1'000'000},
+    {"reaching-two-kinds-", "ROWS", 5, 1'000'000},
+    {"reaching-eight-kinds-", "ROWS", 5, 1'000'000},
+    {"reaching-sixteen-kinds-", "ROWS", 5, 1'000'000},
+    {"reaching-half-alike-", "ROWS", 5, 1'000'000},
+    {"reaching-different-", "ROWS", 5, 1'000'000},
+    {"reaching-below-", "ROWS", 5, 1'000'000},
+    {"reaching-mixed-", "ROWS", 5, 1'000'000},
+    {"emptied-alike-", "ROWS", 5, 1'000'000},
+    {"emptied-two-kinds-", "ROWS", 5, 1'000'000},
+    {"emptied-eight-kinds-", "ROWS", 5, 1'000'000},
+    {"emptied-sixteen-kinds-", "ROWS", 5, 1'000'000},
+    {"emptied-half-alike-", "ROWS", 5, 1'000'000},
+    {"emptied-different-", "ROWS", 5, 1'000'000},
+    {"emptied-below-", "ROWS", 5, 1'000'000},
+    {"emptied-mixed-", "ROWS", 5, 1'000'000},
     {"unshown-arrivals"},
     {"shown-arrivals"},
     {"shared-arrivals"},
@@ -491,6 +551,25 @@ int usage() {
     bench::counted::reachingFill(list, numberOf(operation, "reaching-list-"));
     bench::counted::firstFrame(host.engine());
     for (int removal = 0; removal < 5; ++removal) bench::counted::removal(list, taken);
+  } else if (operation.starts_with("reaching-") || operation.starts_with("emptied-")) {
+    // A list of 100 by 100 filled with so many rows that reach as the kind says: the fill and its first frame, and 5 removals from its
+    // middle after it, or the list emptied from its end, a frame after each removal.
+    const bool emptied = operation.starts_with("emptied-");
+    const std::string_view rest = operation.substr(operation.find('-') + 1);
+    const RowReach* const kind =
+        std::ranges::find_if(rowReaches, [rest](const RowReach& one) { return rest.starts_with(std::string(one.name) + "-"); });
+    if (kind == std::end(rowReaches)) throw std::invalid_argument(std::string(operation) + ": no such kind of rows");
+    const int count = numberOf(operation, std::string(operation.substr(0, operation.find('-') + 1)) + std::string(kind->name) + "-");
+    auto& list = *host.engine().scene().addChild(std::make_unique<engine::ListView>());
+    list.setSize({100, 100});
+    bench::counted::reachingKindFill(list, *kind, count);
+    bench::counted::firstFrame(host.engine());
+    if (emptied) {
+      taken.reserve(static_cast<std::size_t>(count));
+      bench::counted::emptiedFromTheEnd(host.engine(), list, taken);
+    } else {
+      for (int removal = 0; removal < 5; ++removal) bench::counted::removal(list, taken);
+    }
   } else if (operation == "unshown-arrivals" || operation == "shown-arrivals") {
     // 100,000 rows, every hundredth of which holds a button that shows the badge.
     engine::ListView& list = longList(host, 100'000);

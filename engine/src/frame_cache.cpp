@@ -100,11 +100,10 @@ void FrameCache::add(std::string_view name, SpriteFrame frame) {
   checkThread("FrameCache::add");
   checkFinite(name, frame);
   Entry& entry = this->entry(name);
-  const bool told = tells(entry, frame);
-  entry.frame = std::move(frame);
-  if (!told) return;
+  // The nodes that show it hear first, as of any change before it is made, so that a view measures what they held as it stood.
   FirstFailure failure;
-  tell(entry, failure);
+  if (tells(entry, frame)) tell(entry, failure);
+  entry.frame = std::move(frame);
   failure.rethrow();
 }
 
@@ -119,10 +118,10 @@ void FrameCache::add(SpriteSheet sheet) {
     entries.push_back(&entry(name));
     if (tells(*entries.back(), frame)) told.push_back(entries.back());
   }
-  for (std::size_t at = 0; at < sheet.size(); ++at) entries[at]->frame = std::move(sheet[at].frame);
-  // Once all are in, so that a node told reads the sheet whole.
+  // Before any is in, so that a view measures what the nodes told held as it stood.
   FirstFailure failure;
   for (const Entry* const entry : told) tell(*entry, failure);
+  for (std::size_t at = 0; at < sheet.size(); ++at) entries[at]->frame = std::move(sheet[at].frame);
   failure.rethrow();
 }
 

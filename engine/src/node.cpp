@@ -388,6 +388,8 @@ std::unique_ptr<Node> Node::removeFromParent() {
 
 void Node::removeAllChildren() {
   if (scene_) checkSceneThread("Node::removeAllChildren");
+  // What the children held reaches nowhere once they have gone.
+  Reach::forgetUp(*this);
   ChildList removed = std::exchange(children_, {});
   childrenRemoved();
   if (watchesChildren_) static_cast<ChildPlacer*>(this)->destroyRemoved(removed);
@@ -442,7 +444,10 @@ void Node::shownChanged() noexcept { scene_->shownChanged(); }
 
 void Node::shownChanging(bool visible) {
   checkSceneThread("Node::setVisible");
-  if (visible != visible_) shownChanged();
+  if (visible == visible_) return;
+  shownChanged();
+  // What is hidden reaches nowhere.
+  (void)mayChange("Node::setVisible", Change::drawn, nullptr);
 }
 
 void Node::checkSceneThread(const char* call) const { threads::check(scene_->thread_, call, "scene"); }

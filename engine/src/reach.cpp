@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <new>
 #include <typeinfo>
 #include <utility>
 
@@ -130,8 +132,10 @@ ChildPlacer::Showing ChildPlacer::childrenWithin(const Transform& /*content*/, R
 Overhang Reach::measure(const Node& child) {
   // At the origin, so that a row far down a list is measured as closely as the first.
   const Transform map = child.toParentAt({});
-  const Rect box = map.bounds(Rect::of(child.size()));
   child.reachKnown_ = true;
+  // What is hidden reaches nowhere.
+  if (!child.visible_) return {};
+  const Rect box = map.bounds(Rect::of(child.size()));
   Rect reach = box;
   const bool drawn = child.drawsPastBox_ && takeDrawnArea(child, map, reach);
   if (!takeWithin(child, map, reach, true) && !drawn) return {};
@@ -139,11 +143,49 @@ Overhang Reach::measure(const Node& child) {
           std::max(0.f, reach.maxY() - box.maxY())};
 }
 
+inline bool Reach::takeAlong(const Node& child, float below, float above, ChildrenReach& kept) {
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  // Two sides to a word, as `take` reads them.
+  const auto across = [](float along) {
+    return std::bit_cast<std::uint64_t>(std::array{everywhere, 0.f}) | std::uint64_t{std::bit_cast<std::uint32_t>(along)} << 32;
+  };
+  const std::uint64_t lower = across(below);
+  const std::uint64_t upper = across(above);
+  if (kept.lastShared_ != 0) {
+    KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(last.reach);
+    if (words[0] == lower && words[1] == upper) {
+      shareLast(child, last, kept);
+      return true;
+    }
+  }
+  // Most of the rest share the reach of their place, or, where others share another there, keep their own in room made for it.
+  if (KeptReaches::Shared* const shared = kept.kept_.allShared()) {
+    const unsigned place = KeptReaches::placeOf(lower, upper);
+    KeptReaches::Shared& one = shared[place];
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(one.reach);
+    if (one.children != 0 && words[0] == lower && words[1] == upper) {
+      kept.lastShared_ = place + 1;
+      shareLast(child, one, kept);
+      return true;
+    }
+    if (one.children != 0 && kept.kept_.addAlong(below, above)) {
+      child.setReachFlag(Node::reachKeptFlag, true);
+      kept.farthest_.bottom = std::max(kept.farthest_.bottom, below);
+      kept.farthest_.top = std::max(kept.farthest_.top, above);
+      kept.farthest_.left = everywhere;
+      kept.farthest_.right = everywhere;
+      return true;
+    }
+  }
+  return false;
+}
+
 void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
   constexpr float everywhere = std::numeric_limits<float>::infinity();
   // Most rows of a long list of plain rows hold nothing and draw nothing past their boxes, as `measure` would find, turned or not.
   child.reachKnown_ = true;
-  if (child.children_.empty() && !child.drawsPastBox_) return takeNone(child, kept);
+  if ((child.children_.empty() && !child.drawsPastBox_) || !child.visible_) return takeNone(child, kept);
   const std::optional<Upward> map = upwardAt(child, {});
   if (!map || (child.drawsPastBox_ && child.drawnArea())) return takeMeasured(child, kept);
   // Heights alone, found to the bit as the whole map finds them.
@@ -166,186 +208,247 @@ void Reach::takeUpAndDown(const Node& child, ChildrenReach& kept) {
   if (std::bit_cast<std::uint32_t>(below) == 0 && std::bit_cast<std::uint32_t>(above) == 0) {
     if (counted == Node::reachAcrossFlag) return;
     if (counted == 0) return countAcross(child, kept, true);
-  } else if (counted == 0 && kept.lastShared_ != 0) {
-    // Two sides to a word, as `take` reads them.
-    KeptReaches::Shared& last = kept.kept_.shared(kept.lastShared_ - 1);
-    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(last.reach);
-    const auto across = [](float along) {
-      return std::bit_cast<std::uint64_t>(std::array{everywhere, 0.f}) | std::uint64_t{std::bit_cast<std::uint32_t>(along)} << 32;
-    };
-    if (words[0] == across(below) && words[1] == across(above)) return shareLast(child, last, kept);
+  } else if (counted == 0 && takeAlong(child, below, above, kept)) {
+    return;
   }
   keepMeasured(child, {everywhere, below, everywhere, above}, kept);
 }
 
 void Reach::takeMeasured(const Node& child, ChildrenReach& kept) { take(child, measure(child), kept); }
 
-void KeptReaches::remove(Entry& entry, std::uint64_t& looked) noexcept {
-  // Each entry after the place that it leaves, up to the first free place, moves back into it if that place lies on its way from
-  // where its address leads, and leaves its own place free for the next.
-  auto free = static_cast<std::size_t>(&entry - places_.get());
-  for (std::size_t at = next(free); places_[at].child; at = next(at)) {
-    ++looked;
-    const std::size_t mask = capacity() - 1;
-    if (((at - home(places_[at].child)) & mask) >= ((at - free) & mask)) {
-      places_[free] = places_[at];
-      free = at;
-    }
+Overhang Reach::upAndDownOf(const Node& child) {
+  // As `takeUpAndDown` finds it, step by step.
+  constexpr float everywhere = std::numeric_limits<float>::infinity();
+  child.reachKnown_ = true;
+  if ((child.children_.empty() && !child.drawsPastBox_) || !child.visible_) return {};
+  const std::optional<Upward> map = upwardAt(child, {});
+  if (!map || (child.drawsPastBox_ && child.drawnArea())) return measure(child);
+  const Extent box = map->box();
+  if (child.children_.empty() || child.scrollShift()) return {};
+  const HeightsTaken taken = takeHeightsWithin(child, map->scale, map->offset, box.from, box.length);
+  switch (taken.heights) {
+    case Heights::none:
+      return {};
+    case Heights::turned:
+      return measure(child);
+    case Heights::found:
+      break;
   }
-  places_[free].child = nullptr;
-  --size_;
-  if (size_ == 0) {
-    places_.reset();
-    capacity_ = 0;
-    return;
-  }
-  // As every buffer that follows the rows, to twice as many places as the rest take, at least.
-  unsigned bits = leastBits;
-  while ((std::size_t{1} << bits) < 2 * std::size_t{size_}) ++bits;
-  if (!isFarLarger(capacity(), std::size_t{1} << bits, 0)) return;
+  return {everywhere, std::max(0.f, box.from - taken.reach.from), everywhere, std::max(0.f, taken.reach.to() - box.to())};
+}
+
+Overhang Reach::measuredAgain(const Node& child, bool vertical) {
+  const bool known = child.reachKnown_;
+  const Overhang reach = vertical ? upAndDownOf(child) : measure(child);
+  child.reachKnown_ = known;
+  return reach;
+}
+
+namespace {
+
+/// The sides of an overhang, in the order of the heaps that keep them.
+constexpr std::array<float Overhang::*, 4> sidesKept{&Overhang::left, &Overhang::bottom, &Overhang::right, &Overhang::top};
+
+/// Whether a side reaches past the box, and by a distance that a heap keeps, short of everywhere.
+bool isKeptInHeap(float side) { return side > 0 && side < std::numeric_limits<float>::infinity(); }
+
+}  // namespace
+
+KeptReaches::Side& KeptReaches::sideOf(Sides& sides, float Overhang::*side) {
+  return sides[static_cast<std::size_t>(std::ranges::find(sidesKept, side) - sidesKept.begin())];
+}
+
+void KeptReaches::reserveOne(const Overhang& reach) {
+  const bool made = !own_;
+  if (made) own_ = std::make_unique<Sides>();
   try {
-    rehash(bits, looked);
-  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
+    for (float Overhang::*const side : sidesKept) {
+      std::vector<float>& in = sideOf(*own_, side).in;
+      if (isKeptInHeap(reach.*side) && in.size() == in.capacity()) in.reserve(std::max<std::size_t>(8, 2 * in.capacity()));
+    }
+  } catch (...) {
+    if (made) own_.reset();
+    throw;
   }
 }
 
-void KeptReaches::rehash(unsigned bits, std::uint64_t& looked) {
-  auto fitted = std::make_unique<Entry[]>(std::size_t{1} << bits);
-  std::swap(places_, fitted);
-  const std::size_t was = std::exchange(capacity_, std::uint32_t{1} << bits);
-  size_ = 0;
-  looked += was;
-  for (std::size_t at = 0; at < was; ++at)
-    if (fitted[at].child) add(*fitted[at].child, fitted[at].reach, looked);
-}
-
-inline void Reach::count(const Overhang& reach, ChildrenReach& kept) noexcept {
-  const auto side = [](float by, float& farthest, std::uint32_t& heldBy) {
-    if (by > farthest) {
-      farthest = by;
-      heldBy = 1;
-    } else {
-      heldBy += by == farthest && by > 0 ? 1 : 0;
-    }
-  };
-  Overhang& farthest = kept.farthest_;
-  std::array<std::uint32_t, 4>& heldBy = kept.farthestHeldBy_;
-  side(reach.left, farthest.left, heldBy[0]);
-  side(reach.bottom, farthest.bottom, heldBy[1]);
-  side(reach.right, farthest.right, heldBy[2]);
-  side(reach.top, farthest.top, heldBy[3]);
-}
-
-void Reach::countShared(const Overhang& reach, ChildrenReach& kept) noexcept {
-  // A shared reach holds each side that it reaches as far as, as long as one child shares it; the entries hold a side no longer
-  // where it reaches farther.
-  for (unsigned side = 0; side < sides.size(); ++side) {
-    if (reach.*sides[side] > kept.farthest_.*sides[side]) {
-      kept.farthest_.*sides[side] = reach.*sides[side];
-      kept.farthestHeldBy_[side] = 0;
+void KeptReaches::add(const Overhang& reach) noexcept {
+  ++size_;
+  for (float Overhang::*const side : sidesKept) {
+    Side& kept = sideOf(*own_, side);
+    const float by = reach.*side;
+    if (by == std::numeric_limits<float>::infinity()) {
+      ++kept.everywhere;
+    } else if (by > 0) {
+      kept.in.push_back(by);
+      if (kept.heaped) std::ranges::push_heap(kept.in);
     }
   }
 }
 
-/// What a child's reach was kept as: the reach that it shares, its entry's, or none.
-static const Overhang* keptReachOf(KeptReaches& table, unsigned shared, const KeptReaches::Entry* entry) {
-  if (shared != 0) return &table.shared(shared - 1).reach;
-  return entry ? &entry->reach : nullptr;
+bool KeptReaches::remove(const Overhang& reach) noexcept {
+  for (float Overhang::*const side : sidesKept) {
+    Side& kept = sideOf(*own_, side);
+    const float by = reach.*side;
+    if (by == std::numeric_limits<float>::infinity()) {
+      --kept.everywhere;
+    } else if (by > 0) {
+      try {
+        kept.out.push_back(by);
+      } catch (const std::bad_alloc&) {
+        return false;
+      }
+      if (kept.heaped) std::ranges::push_heap(kept.out);
+    }
+  }
+  if (--size_ == 0) own_.reset();
+  return true;
+}
+
+float KeptReaches::farthest(float Overhang::*side, std::uint64_t& looked) noexcept {
+  if (!own_) return 0;
+  Side& kept = sideOf(*own_, side);
+  if (kept.everywhere != 0) return std::numeric_limits<float>::infinity();
+  std::vector<float>& in = kept.in;
+  std::vector<float>& out = kept.out;
+  if (2 * out.size() > in.size() + 16) {
+    // Once as many have gone as stay, those that stay alone, in falling order, which is a heap, in the room of fewer.
+    std::ranges::sort(in, std::greater<>());
+    std::ranges::sort(out, std::greater<>());
+    looked += in.size() + out.size();
+    auto stays = in.begin();
+    auto gone = out.begin();
+    for (const float reach : in) {
+      if (gone != out.end() && *gone == reach) {
+        ++gone;
+      } else {
+        *stays++ = reach;
+      }
+    }
+    in.erase(stays, in.end());
+    out.clear();
+    kept.heaped = true;
+    try {
+      if (in.capacity() > 4 * in.size() + 8) in.shrink_to_fit();
+      out.shrink_to_fit();
+    } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger room is kept
+    }
+  }
+  if (!kept.heaped) {
+    std::ranges::make_heap(in);
+    std::ranges::make_heap(out);
+    looked += in.size() + out.size();
+    kept.heaped = true;
+  }
+  // The farthest put in that has gone is the farthest of those taken out, as long as both heaps hold it.
+  while (!out.empty() && in.front() == out.front()) {
+    std::ranges::pop_heap(in);
+    in.pop_back();
+    std::ranges::pop_heap(out);
+    out.pop_back();
+    looked += 2;
+  }
+  ++looked;
+  return in.empty() ? 0 : in.front();
+}
+
+std::size_t KeptReaches::heldInHeaps() const {
+  std::size_t held = 0;
+  if (own_)
+    for (const Side& side : *own_) held += side.in.capacity() + side.out.capacity();
+  return held;
 }
 
 void Reach::keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept) {
   KeptReaches& table = kept.kept_;
   const unsigned shared = child.reachShared();
-  KeptReaches::Entry* const entry = child.hasReachFlag(Node::reachKeptFlag) ? table.find(child, kept.lookedAt_) : nullptr;
-  const Overhang* const was = keptReachOf(table, shared, entry);
   const bool across = acrossAlone(reach);
   const bool keeps = !across && reaches(reach);
   // Most that are measured again, as a picture that they show arrives, reach as far as they did, which changes nothing kept.
-  if (keeps && was && asFar(*was, reach)) return;
-  // Where the reach goes, a shared one or an entry of its own, and the room for it first, so that nothing changes without it.
+  if (keeps && shared != 0 && asFar(table.shared(shared - 1).reach, reach)) return;
+  // Where the reach goes, a shared one or the heaps, and the room for it first, so that nothing changes without it.
   unsigned sharing = 0;
   if (keeps) {
     try {
       sharing = table.shareable(reach);
-      if (sharing == 0 && !entry) table.reserveOne(kept.lookedAt_);
+      if (sharing == 0) table.reserveOne(reach);
     } catch (...) {
       forget(child);
       throw;
     }
   }
   if (across != child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, across);
-  if (entry) uncount(*was, kept);
+  // A child that keeps a reach of its own has it taken out before it changes, and is measured only after.
+  if (child.hasReachFlag(Node::reachKeptFlag)) {
+    child.setReachFlag(Node::reachKeptFlag, false);
+    kept.lost_ = true;
+  }
   // The reach that the child shares now before the one that it shared, which is another, whose room may go with it.
   if (sharing != 0) {
     KeptReaches::Shared& joined = table.shared(sharing - 1);
     if (joined.children++ == 0) {
       joined.reach = reach;
-      countShared(reach, kept);
+      count(reach, kept);
     }
     kept.lastShared_ = sharing;
   }
   child.setReachShared(sharing);
   if (shared != 0) unshare(shared, kept);
-  if (entry && (sharing != 0 || !keeps)) {
-    child.setReachFlag(Node::reachKeptFlag, false);
-    removeKept(*entry, kept);
-  }
   if (!keeps || sharing != 0) return;
-  if (entry) {
-    entry->reach = reach;
-  } else {
-    table.add(child, reach, kept.lookedAt_);
-    child.setReachFlag(Node::reachKeptFlag, true);
-  }
+  table.add(reach);
+  child.setReachFlag(Node::reachKeptFlag, true);
   count(reach, kept);
 }
 
 void Reach::unshare(unsigned number, ChildrenReach& kept) noexcept {
-  if (kept.kept_.unshare(number - 1) && kept.lastShared_ == number) kept.lastShared_ = 0;
+  const Overhang reach = kept.kept_.shared(number - 1).reach;
+  if (!kept.kept_.unshare(number - 1)) return;
+  if (kept.lastShared_ == number) kept.lastShared_ = 0;
+  uncount(reach, kept);
 }
 
-void Reach::left(const Node& child, ChildrenReach& kept) noexcept {
+void Reach::takeOwnOut(const Node& child, ChildrenReach& kept, bool vertical) noexcept {
+  child.setReachFlag(Node::reachKeptFlag, false);
+  try {
+    const Overhang reach = measuredAgain(child, vertical);
+    if (kept.kept_.remove(reach)) return uncount(reach, kept);
+  } catch (...) {  // NOLINT(bugprone-empty-catch): what the view keeps is lost, and found anew
+  }
+  kept.lost_ = true;
+}
+
+void Reach::left(const Node& child, ChildrenReach& kept, bool vertical) noexcept {
   if (child.hasReachFlag(Node::reachAcrossFlag)) countAcross(child, kept, false);
   if (const unsigned shared = child.reachShared(); shared != 0) {
     child.setReachShared(0);
     return unshare(shared, kept);
   }
-  if (!child.hasReachFlag(Node::reachKeptFlag)) return;
-  child.setReachFlag(Node::reachKeptFlag, false);
-  if (KeptReaches::Entry* const entry = kept.kept_.find(child, kept.lookedAt_)) {
-    uncount(entry->reach, kept);
-    removeKept(*entry, kept);
-  }
+  changing(child, kept, vertical);
 }
 
-void Reach::removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept { kept.kept_.remove(entry, kept.lookedAt_); }
-
 void Reach::uncount(const Overhang& reach, ChildrenReach& kept) noexcept {
-  // A side whose count comes to 0 keeps its farthest until the next walk finds it anew, and counts what reaches as far meanwhile.
-  for (unsigned side = 0; side < sides.size(); ++side) {
-    const float by = reach.*sides[side];
-    if (by > 0 && by == kept.farthest_.*sides[side]) --kept.farthestHeldBy_[side];
-  }
+  for (float Overhang::*const side : sidesKept)
+    if (reach.*side > 0 && reach.*side >= kept.farthest_.*side) kept.anew_ = true;
 }
 
 void Reach::forgetFarthest(ChildrenReach& kept) noexcept {
-  kept.lookedAt_ += kept.kept_.capacity() + kept.kept_.sharedPlaces();
+  kept.lookedAt_ += kept.kept_.size() + kept.kept_.sharedPlaces();
   kept.kept_.clear();
   kept.farthest_ = {};
+  kept.anew_ = false;
+  kept.lost_ = false;
   kept.across_ = 0;
   kept.lastShared_ = 0;
   kept.child_ = nullptr;
 }
 
 void Reach::findFarthestAnew(ChildrenReach& kept) noexcept {
-  // Each side's count starts at the first reach found past the farthest, which starts at the box.
-  kept.lookedAt_ += kept.kept_.capacity() + kept.kept_.sharedPlaces();
-  kept.farthest_ = {};
-  kept.farthestHeldBy_ = {};
-  kept.kept_.forEach([&kept](const Overhang& reach, bool shared) {
-    if (shared) return countShared(reach, kept);
-    count(reach, kept);
-  });
+  kept.anew_ = false;
+  Overhang farthest;
+  kept.lookedAt_ += kept.kept_.sharedPlaces();
+  kept.kept_.forEachShared([&farthest](const Overhang& reach) { farthest = farthest.farthest(reach); });
+  for (float Overhang::*const side : sidesKept) farthest.*side = std::max(farthest.*side, kept.kept_.farthest(side, kept.lookedAt_));
+  kept.farthest_ = farthest;
 }
 
 Reach::HeightsTaken Reach::takeHeightsWithin(const Node& node, float scale, float offset, float from, float length) {
@@ -374,6 +477,8 @@ Reach::HeightsTaken Reach::takeHeightsOfMany(const Node& node, float scale, floa
 template <int Inlined>
 bool Reach::takeHeightsOf(const Node& inner, float scale, float offset, float& from, float& length, bool& found) {
   inner.reachKnown_ = true;
+  // What is hidden reaches nowhere, and a change within it is heard of as it shows.
+  if (!inner.visible_) return true;
   Upward own{};
   if (inner.rotation_ == 0 && !inner.placedByParent_) {
     own = upwardScaled(inner, inner.scale_.y, inner.position_.y);
@@ -474,6 +579,7 @@ bool Reach::takeWithin(const Node& node, const Transform& map, Rect& reach, bool
   bool found = false;
   for (const auto& inner : node.children()) {
     if (marks) inner->reachKnown_ = true;
+    if (!inner->visible_) continue;
     const Transform innerMap = map * inner->toParent();
     if (inner->drawsPastBox_) {
       found = takeDrawnArea(*inner, innerMap, reach) || found;

@@ -178,24 +178,31 @@ class Reach {
     }
   }
   /// As a child leaves the node, or one added is taken out again, by whatever call: it is measured by no view, and what the scroll view
-  /// that it leaves kept of it goes, as the child's flags tell.
+  /// that it leaves kept of it goes, as the child's flags tell. One that a view measured within a child of its own takes what it held
+  /// out of that child's reach.
   static void leave(const Node& child, Node& parent) noexcept {
+    const bool measured = child.reachKnown_;
     child.reachKnown_ = false;
     if (child.isReachCounted()) {
       static_cast<ChildPlacer&>(parent).childReachLeaving(child);
       child.forgetReachCounted();
+    } else if (measured && !(parent.watchesChildren_ && measuresChildren(parent))) {
+      forgetUp(parent);
     }
   }
-  /// The child is leaving the view, as `leave` says: its reach counts no longer.
-  static void left(const Node& child, ChildrenReach& kept) noexcept;
+  /// The child is leaving the view, as `leave` says, which measures along the direction: its reach counts no longer.
+  static void left(const Node& child, ChildrenReach& kept, bool vertical) noexcept;
+  /// Before a change to the child or to what it holds, which the view measures along the direction: a reach of its own that the view
+  /// keeps is taken out, measured as the child stands, and the child is counted nowhere until it is measured again.
+  static void changing(const Node& child, ChildrenReach& kept, bool vertical) noexcept {
+    if (child.hasReachFlag(Node::reachKeptFlag)) takeOwnOut(child, kept, vertical);
+  }
+  /// Whether a reach that went could not be taken out of what the view keeps, which then measures its children anew.
+  static bool isLost(const ChildrenReach& kept) { return kept.lost_; }
   /// After the view's children are measured: on a side where none of the reaches kept reaches as far as the farthest, as the last
   /// that did went or reaches less far, the farthest is found anew from those kept, each once, and otherwise nothing is done.
   static void findFarthest(ChildrenReach& kept) noexcept {
-    for (unsigned side = 0; side < sides.size(); ++side) {
-      const float farthest = kept.farthest_.*sides[side];
-      if (farthest > 0 && kept.farthestHeldBy_[side] == 0 && !kept.kept_.sharedReaches(sides[side], farthest))
-        return findFarthestAnew(kept);
-    }
+    if (kept.anew_) findFarthestAnew(kept);
   }
   /// What a view keeps of its children's reach, forgotten as all go.
   static void forgetAll(ChildrenReach& kept) noexcept {
@@ -248,6 +255,9 @@ class Reach {
   static void takeUpAndDown(const Node& child, ChildrenReach& kept);
   /// The same as `measure` finds it.
   static void takeMeasured(const Node& child, ChildrenReach& kept);
+  /// The rest of `takeUpAndDown` for a child counted nowhere that reaches below and above as told, as far as it takes it at the least
+  /// cost: into the shared reach as far, or the room made for one of its own. Whether it took it there.
+  [[gnu::always_inline]] static inline bool takeAlong(const Node& child, float below, float above, ChildrenReach& kept);
   /// The child's reach, as measured, taken into what the view keeps: the child counted or kept so, and no longer as it was.
   [[gnu::always_inline]] static void take(const Node& child, const Overhang& reach, ChildrenReach& kept) {
     // Most children reach nowhere past their boxes, or everywhere across and nowhere along, of which the view keeps nothing but a
@@ -280,15 +290,18 @@ class Reach {
   /// The rest of `take`: the child's reach kept, kept anew or no longer, and the child counted so; without room for it, the child is
   /// forgotten, `std::bad_alloc` is thrown, and nothing has changed.
   static void keepMeasured(const Node& child, const Overhang& reach, ChildrenReach& kept);
-  /// A kept reach counts in the farthest, as the reach of so many children, and no longer. On each side in the order of `sides`.
-  static inline void count(const Overhang& reach, ChildrenReach& kept) noexcept;
-  /// A reach that a child is the first to share counts in the farthest.
-  static void countShared(const Overhang& reach, ChildrenReach& kept) noexcept;
+  /// A reach that the view keeps now counts in the farthest.
+  static void count(const Overhang& reach, ChildrenReach& kept) noexcept { kept.farthest_ = kept.farthest_.farthest(reach); }
+  /// A reach that the view kept counts no longer: the farthest is found anew where it reached as far on a side.
+  static void uncount(const Overhang& reach, ChildrenReach& kept) noexcept;
   /// One child fewer shares the reach of the number, from 1.
   static void unshare(unsigned number, ChildrenReach& kept) noexcept;
-  static void uncount(const Overhang& reach, ChildrenReach& kept) noexcept;
-  /// Takes the entry out of what the view keeps, and the room that it no longer needs.
-  static void removeKept(KeptReaches::Entry& entry, ChildrenReach& kept) noexcept;
+  /// The child's own reach, which the view keeps, taken out as the child stands, and the child counted nowhere.
+  static void takeOwnOut(const Node& child, ChildrenReach& kept, bool vertical) noexcept;
+  /// The child's reach as `measureChild` finds it along the direction, to the bit, leaving the child's mark as it was.
+  static Overhang measuredAgain(const Node& child, bool vertical);
+  /// The child's reach as `takeUpAndDown` takes it.
+  static Overhang upAndDownOf(const Node& child);
   static void findFarthestAnew(ChildrenReach& kept) noexcept;
 
   /// `forgetUp` for a node that a view measured.

@@ -160,7 +160,13 @@ void ScrollView::childLeft(const Node& /*child*/) noexcept {
   if (order_ == Order::none) forgetOrder();
 }
 
-void ScrollView::childReachLeaving(const Node& child) noexcept { Reach::left(child, reach_); }
+void ScrollView::childReachChanging(const Node& child) noexcept {
+  Reach::changing(child, reach_, isVertical());
+  orderChanged(child);
+  contentChanging();
+}
+
+void ScrollView::childReachLeaving(const Node& child) noexcept { Reach::left(child, reach_, isVertical()); }
 
 void ScrollView::childrenRenumbering() noexcept { forgetOrder(); }
 
@@ -262,6 +268,11 @@ bool ScrollView::contentWithin(std::size_t most, LevelsCount& count) const {
 }
 
 ScrollView::Order ScrollView::order() const {
+  // Where a reach that went could not be taken out of what the view keeps, it measures every child anew.
+  if (Reach::isLost(reach_)) {
+    forgetMeasures();
+    forgetOrder();
+  }
   if (order_ == Order::unknown) {
     order_ = orderOfAll(true);
   } else {

@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <variant>
 #include <vector>
 
+#include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
@@ -152,47 +157,45 @@ TEST(KeptReach, OfAShrunkViewIsLookedAtForTheRowsLeftAlone) {
   }
 }
 
-// The farthest that the rows reach is found anew from what is kept, once the last row that reached as far has gone or reaches less
-// far, and only then, however the rows that reach as far came, went and changed; found, it is the rows' own, and the frames after
-// look at as few rows as a view's steady frame does. Finding it reads the reaches of the rows that reach past their boxes alone.
+// The farthest that the rows reach is found anew from what is kept as a row that reached as far goes or reaches less far, however
+// the rows that reach as far came, went and changed; found, it is the rows' own, and the frames after look at as few rows as a view's
+// steady frame does. Finding it looks at the shared reaches and at the top of each side's heap, and at a reach for each that went.
 TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
   constexpr std::size_t count = 2'000;
   constexpr float tied = 30;
   const struct {
     const char* name;
     void (*change)(Long&);
-    /// Whether the frames after it find the farthest anew.
-    bool anew;
     /// How many rows reach past their boxes after it.
     std::size_t reaching;
     /// Whether a row that reaches far is held after it, whose reach the frames look at the rows for.
     bool reachesFar = false;
   } steps[] = {
-      {"one of the four that reach farthest gone", [](Long& held) { held.remove(10); }, false, 3},
-      {"nothing", [](Long&) {}, false, 3},
-      {"one that reaches farther", [](Long& held) { (void)held.addRow(5000); }, false, 4, true},
-      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 3},
-      {"one more that reaches as far as the three", [](Long& held) { (void)held.addRow(tied); }, false, 4},
-      {"one of the four gone", [](Long& held) { held.remove(10); }, false, 3},
-      {"another of them gone", [](Long& held) { held.remove(10); }, false, 2},
-      {"the third of them gone", [](Long& held) { held.remove(10); }, false, 1},
-      {"a plain row given a part that reaches far", [](Long& held) { Long::setReach(*held.view->children()[20], 5000); }, false, 2, true},
-      {"that part brought within its row", [](Long& held) { Long::setReach(*held.view->children()[20], 0); }, true, 1},
+      {"one of the four that reach farthest gone", [](Long& held) { held.remove(10); }, 3},
+      {"nothing", [](Long&) {}, 3},
+      {"one that reaches farther", [](Long& held) { (void)held.addRow(5000); }, 4, true},
+      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, 3},
+      {"one more that reaches as far as the three", [](Long& held) { (void)held.addRow(tied); }, 4},
+      {"one of the four gone", [](Long& held) { held.remove(10); }, 3},
+      {"another of them gone", [](Long& held) { held.remove(10); }, 2},
+      {"the third of them gone", [](Long& held) { held.remove(10); }, 1},
+      {"a plain row given a part that reaches far", [](Long& held) { Long::setReach(*held.view->children()[20], 5000); }, 2, true},
+      {"that part brought within its row", [](Long& held) { Long::setReach(*held.view->children()[20], 0); }, 1},
       {"the part of the one that reaches as far as the farthest brought within its row",
-       [](Long& held) { Long::setReach(*held.view->children().back(), 0); }, true, 0},
-      {"that part reaching as far again", [](Long& held) { Long::setReach(*held.view->children().back(), tied); }, false, 1},
-      {"a plain row given a part that reaches as far", [](Long& held) { Long::setReach(*held.view->children()[30], tied); }, false, 2},
-      {"that row gone", [](Long& held) { held.remove(30); }, false, 1},
-      {"one that reaches far below", [](Long& held) { (void)held.addRow(-5000); }, false, 2, true},
-      {"one that reaches far above", [](Long& held) { (void)held.addRow(5000); }, false, 3, true},
-      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 2, true},
-      {"the one that reaches far below gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 1},
-      {"the last that reaches past its box gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 0},
-      {"nothing again", [](Long&) {}, false, 0},
-      {"one that reaches as far as the three did", [](Long& held) { (void)held.addRow(tied); }, false, 1},
-      {"one of the first rows gone", [](Long& held) { held.remove(0); }, false, 1},
-      {"one that reaches farther, which may share a reach now", [](Long& held) { (void)held.addRow(5000); }, false, 2, true},
-      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, true, 1},
+       [](Long& held) { Long::setReach(*held.view->children().back(), 0); }, 0},
+      {"that part reaching as far again", [](Long& held) { Long::setReach(*held.view->children().back(), tied); }, 1},
+      {"a plain row given a part that reaches as far", [](Long& held) { Long::setReach(*held.view->children()[30], tied); }, 2},
+      {"that row gone", [](Long& held) { held.remove(30); }, 1},
+      {"one that reaches far below", [](Long& held) { (void)held.addRow(-5000); }, 2, true},
+      {"one that reaches far above", [](Long& held) { (void)held.addRow(5000); }, 3, true},
+      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, 2, true},
+      {"the one that reaches far below gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, 1},
+      {"the last that reaches past its box gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, 0},
+      {"nothing again", [](Long&) {}, 0},
+      {"one that reaches as far as the three did", [](Long& held) { (void)held.addRow(tied); }, 1},
+      {"one of the first rows gone", [](Long& held) { held.remove(0); }, 1},
+      {"one that reaches farther, which may share a reach now", [](Long& held) { (void)held.addRow(5000); }, 2, true},
+      {"that one gone", [](Long& held) { held.remove(held.view->children().size() - 1); }, 1},
   };
   // Also after many rows have gone from the end, whose numbers no row holds; and with each reach that rows may share taken by the first
   // rows, each reaching a little below its box, so that the rows that the steps change keep reaches of their own.
@@ -213,17 +216,11 @@ TEST(KeptReach, FarthestIsFoundAnewOnceTheLastRowThatReachedAsFarHasGone) {
     const long steady = held.twoFrames().rows;
     for (const auto& step : steps) {
       SCOPED_TRACE(step.name);
+      const std::uint64_t before = held.view->reachesLookedAt();
       step.change(held);
       const Long::Looked looked = held.twoFrames();
-      // Each reach kept is read once, in a table of no more than eight places for each and the places of the shared reaches, and none
-      // where none is kept, but for the places where a row measured anew keeps its own.
-      const std::size_t sharedPlaces = shared ? KeptReaches::mostShared : 0;
-      if (step.anew) {
-        EXPECT_GE(looked.reaches, step.reaching + sharedPlaces);
-        EXPECT_LE(looked.reaches, 8 * step.reaching + KeptReaches::mostShared + sharedPlaces);
-      } else {
-        EXPECT_LE(looked.reaches, shared ? 8U : 0U);
-      }
+      // The shared reaches, the four sides, and the few reaches kept of the rows' own, each put in and taken out once.
+      EXPECT_LE(held.view->reachesLookedAt() - before, KeptReaches::mostShared + 4 + 4 * step.reaching + 8);
       if (!step.reachesFar) {
         EXPECT_LE(looked.rows, steady + 2);
       }
@@ -259,84 +256,29 @@ TEST(KeptReach, RoomGoesWithTheRowsThatLeft) {
   }
 }
 
-// A list whose rows reach past their boxes as the others do keeps that reach once, and the first frame, which measures every row, takes
-// next to nothing from the heap for it, however many rows there are; rows that reach in a few ways are kept as those few.
-TEST(KeptReach, RowsThatReachAlikeAreKeptOnce) {
-  for (const int kinds : {1, 3}) {
-    SCOPED_TRACE(testing::Message() << kinds << " kinds of rows");
+// The first frame of a list, which measures every row, takes next to nothing from the heap for rows that reach alike or in a few ways,
+// kept as those few, and no more than a number for each side that a row reaches on where each reaches otherwise, above or below.
+TEST(KeptReach, RowsKeepNoMoreThanANumberEachWhateverTheirReaches) {
+  const struct {
+    const char* name;
+    float (*reach)(int row);
+    /// The most bytes that the frame may take for each row.
+    std::size_t eachRow;
+  } kinds[] = {
+      {"alike", [](int) { return 50.f; }, 0},
+      {"three kinds", [](int row) { return static_cast<float>(50 + 10 * (row % 3)); }, 0},
+      {"each otherwise", [](int row) { return 11 + static_cast<float>(row) / 1000; }, 8},
+      {"each otherwise, below", [](int row) { return -12 - static_cast<float>(row) / 1000; }, 8},
+      {"each otherwise, above and below", [](int row) { return (row % 2 == 0 ? 1.f : -1.f) * (12 + static_cast<float>(row) / 1000); }, 8},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
     Long held(true);
-    for (int row = 0; row < 10'000; ++row) (void)held.addRow(static_cast<float>(50 + 10 * (row % kinds)));
+    for (int row = 0; row < 10'000; ++row) (void)held.addRow(kind.reach(row));
     const std::size_t before = support::heapInUse();
     held.scene.paint();
-    EXPECT_LE(support::heapInUse() - before, 1'000U);
+    EXPECT_LE(support::heapInUse() - before, 1'000U + 10'000 * kind.eachRow);
   }
-}
-
-/// Where the table finds the children of so many, each so many bytes after the last in memory, and the places it looked at to add,
-/// find and take out their reaches. No child is read, but for its address.
-struct TableLooks {
-  std::uint64_t adding = 0;
-  std::uint64_t finding = 0;
-  std::uint64_t removing = 0;
-};
-TableLooks looksOfTable(std::size_t count, std::uintptr_t apart) {
-  KeptReaches table;
-  const auto child = [apart](std::size_t number) {
-    return reinterpret_cast<const Node*>(std::uintptr_t{1} << 40 | number * apart);  // NOLINT(performance-no-int-to-ptr)
-  };
-  const auto reachOf = [](std::size_t number) { return Overhang{0, 0, 0, static_cast<float>(number + 1)}; };
-  TableLooks looks;
-  for (std::size_t number = 0; number < count; ++number) {
-    table.reserveOne(looks.adding);
-    table.add(*child(number), reachOf(number), looks.adding);
-  }
-  EXPECT_EQ(table.size(), count);
-  EXPECT_LE(4 * table.size(), 3 * table.capacity());
-  EXPECT_GE(4 * table.size(), table.capacity());
-  for (std::size_t number = 0; number < count; ++number) {
-    KeptReaches::Entry* const entry = table.find(*child(number), looks.finding);
-    EXPECT_TRUE(entry && entry->child == child(number) && entry->reach.top == reachOf(number).top) << number;
-  }
-  // Taken out in a random order, each found where it stood after those that left.
-  std::vector<std::size_t> order(count);
-  for (std::size_t number = 0; number < count; ++number) order[number] = number;
-  std::shuffle(order.begin(), order.end(), std::mt19937(28));
-  for (std::size_t gone = 0; gone < count; ++gone) {
-    KeptReaches::Entry* const entry = table.find(*child(order[gone]), looks.removing);
-    if (!entry || entry->reach.top != reachOf(order[gone]).top) {
-      ADD_FAILURE() << "not found after " << gone << " left";
-      break;
-    }
-    table.remove(*entry, looks.removing);
-    EXPECT_LE(table.capacity(), std::max<std::size_t>(8, 8 * table.size()));
-  }
-  EXPECT_EQ(table.find(*child(order[0]), looks.removing), nullptr);
-  EXPECT_EQ(table.capacity(), 0U);
-  return looks;
-}
-
-// The reaches kept by the children's addresses are found at a few places each, wherever the heap puts the children: one after another
-// as a list's rows are made, or a power of 2 apart, as each is among blocks of their own. Growing the room moves every entry and
-// looks at every place that it had.
-TEST(KeptReach, OwnReachesAreFoundAtAFewPlacesEach) {
-  for (const std::uintptr_t apart : {std::uintptr_t{144}, std::uintptr_t{16}, std::uintptr_t{16} << 10, std::uintptr_t{64} << 10}) {
-    SCOPED_TRACE(testing::Message() << "children " << apart << " bytes apart");
-    constexpr std::size_t count = 5'000;
-    const TableLooks looks = looksOfTable(count, apart);
-    EXPECT_LE(looks.adding, 12 * count);
-    EXPECT_LE(looks.finding, 4 * count);
-    EXPECT_LE(looks.removing, 12 * count);
-  }
-  // Seven children one after another: six added at a place each, moved to a table of 16 places as the seventh comes, after a look
-  // at each of the 8 places.
-  KeptReaches table;
-  std::uint64_t looked = 0;
-  for (std::uintptr_t number = 0; number < 7; ++number) {
-    table.reserveOne(looked);
-    table.add(*reinterpret_cast<const Node*>(std::uintptr_t{1} << 40 | number * 16), {0, 0, 0, 1}, looked);  // NOLINT
-  }
-  EXPECT_EQ(table.capacity(), 16U);
-  EXPECT_EQ(looked, 7U + 6U + 8U);
 }
 
 /// A view whose `childAdded` leaves out the base's, which the view allows: it makes room for what it keeps of such a child as the
@@ -613,6 +555,286 @@ TEST(KeptReach, IsCountedAnewAsTheViewTurns) {
     (void)far->removeFromParent();
     (void)beside->removeFromParent();
     EXPECT_LE(twoFrames(), steady + 2);
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// What made a row reach far goes out of its reach however it goes, taken out, hidden or with all its row held, and comes back into it
+// as it shows again: the frames after look at as many rows as with the part moved back within its row, and then at those that it
+// brings into view again.
+TEST(KeptReach, IsForgottenAsWhatMadeItLeavesByAnyPath) {
+  const struct {
+    const char* name;
+    /// Takes the part, the row's only child, out of the reach, and hands back what brings it back, or null where nothing can.
+    std::function<std::function<void()>(Long& held, Node& row)> leave;
+  } paths[] = {
+      {"moved back within its row",
+       [](Long&, Node& row) -> std::function<void()> {
+         Long::setReach(row, 0);
+         return [&row] { Long::setReach(row, 3000); };
+       }},
+      {"taken out",
+       [](Long&, Node& row) -> std::function<void()> {
+         std::shared_ptr<Node> part = row.children()[0]->removeFromParent();
+         return [&row, part] { Long::setReach(row, 3000); };
+       }},
+      {"hidden",
+       [](Long&, Node& row) -> std::function<void()> {
+         Node& part = *row.children()[0];
+         part.setVisible(false);
+         return [&part] { part.setVisible(true); };
+       }},
+      {"within a node hidden",
+       [](Long& held, Node& row) -> std::function<void()> {
+         auto holder = row.children()[0]->removeFromParent();
+         Node* within = row.addChild(std::make_unique<Node>());
+         within->addChild(std::move(holder));
+         held.scene.paint();
+         within->setVisible(false);
+         return [within] { within->setVisible(true); };
+       }},
+      {"with all that its row holds",
+       [](Long&, Node& row) -> std::function<void()> {
+         row.removeAllChildren();
+         return [&row] { Long::setReach(row, 3000); };
+       }},
+  };
+  for (const bool list : {false, true}) {
+    for (const auto& path : paths) {
+      SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << path.name);
+      Long held(list);
+      for (int row = 0; row < 2'000; ++row) (void)held.addRow();
+      const long steady = held.twoFrames().rows;
+      Node& row = *held.view->children()[1'000];
+      Long::setReach(row, 3000);
+      EXPECT_GT(held.twoFrames().rows, steady + 100);
+      const std::function<void()> back = path.leave(held, row);
+      EXPECT_LE(held.twoFrames().rows, steady + 2);
+      back();
+      EXPECT_GT(held.twoFrames().rows, steady + 100);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// What the owner does to a row at random, and what it does it with.
+enum class Act : std::uint8_t { add, remove, hide, show, takePart, givePart, movePart };
+struct Step {
+  Act act;
+  std::size_t row;
+  float reach;
+};
+
+/// The rows as the steps leave them: whether each holds a part, how far it reaches as `Long::setReach` takes it, and whether it is
+/// hidden.
+struct RowModel {
+  bool part = false;
+  float reach = 0;
+  bool hidden = false;
+};
+
+/// Draws a frame of each, and says how the view that went through the steps differs from one made afresh with its rows as they stand:
+/// in the rows that a frame looks at, beyond a few, or in what it draws.
+std::string differenceFromAFreshView(Long& held, const std::vector<RowModel>& rows, bool list, float scrolled) {
+  Long fresh(list);
+  for (const RowModel& row : rows) {
+    Node* made = fresh.addRow();
+    if (row.part) Long::setReach(*made, row.reach);
+    if (row.hidden) made->children()[0]->setVisible(false);
+  }
+  // Each row where the view that went through the steps has it.
+  fresh.arrange();
+  held.arrange();
+  if (!list)
+    for (std::size_t row = 0; row < rows.size(); ++row) fresh.view->children()[row]->setPosition(held.view->children()[row]->position());
+  held.view->scrollTo(scrolled);
+  fresh.view->scrollTo(scrolled);
+  const long looked = held.twoFrames().rows;
+  const long freshLooked = fresh.twoFrames().rows;
+  const auto quads = [](Scene& scene) {
+    std::size_t count = 0;
+    for (const auto& item : scene.paint()) count += std::holds_alternative<Quad>(item) ? 1 : 0;
+    return count;
+  };
+  if (looked > freshLooked + 2) return "looked at " + std::to_string(looked) + " rows, not " + std::to_string(freshLooked);
+  if (quads(held.scene) != quads(fresh.scene)) return "drew otherwise";
+  return {};
+}
+
+/// Applies the step to the view and to the model of its rows.
+void apply(Long& held, std::vector<RowModel>& rows, const Step& step) {
+  if (step.act == Act::add) {
+    (void)held.addRow(step.reach);
+    rows.push_back({step.reach != 0, step.reach, false});
+    return;
+  }
+  if (rows.empty()) return;
+  const std::size_t at = step.row % rows.size();
+  Node& row = *held.view->children()[at];
+  RowModel& model = rows[at];
+  switch (step.act) {
+    case Act::remove:
+      held.remove(at);
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+      break;
+    case Act::hide:
+    case Act::show:
+      if (!row.children().empty()) row.children()[0]->setVisible(step.act == Act::show);
+      model.hidden = model.part && step.act == Act::hide;
+      break;
+    case Act::takePart:
+      if (!row.children().empty()) (void)row.children()[0]->removeFromParent();
+      model = {};
+      break;
+    case Act::givePart:
+    case Act::movePart:
+      if (step.act == Act::givePart && !row.children().empty()) (void)row.children()[0]->removeFromParent();
+      Long::setReach(row, step.reach);
+      model.part = true;
+      model.reach = step.reach;
+      if (step.act == Act::givePart) model.hidden = false;
+      break;
+    case Act::add:
+      break;
+  }
+}
+
+std::string written(const std::vector<Step>& steps) {
+  constexpr const char* names[] = {"add", "remove", "hide", "show", "takePart", "givePart", "movePart"};
+  std::string text;
+  for (const Step& step : steps)
+    text += std::string("{Act::") + names[static_cast<int>(step.act)] + ", " + std::to_string(step.row) + ", " +
+            std::to_string(step.reach) + "},\n";
+  return text;
+}
+
+/// The first step after which the view differs from a fresh one, or the number of steps.
+std::size_t firstDifference(const std::vector<Step>& steps, bool list, std::string& said) {
+  Long held(list);
+  std::vector<RowModel> rows;
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    apply(held, rows, steps[step]);
+    said = differenceFromAFreshView(held, rows, list, 10 * static_cast<float>(rows.size()) / 3);
+    if (!said.empty()) return step;
+  }
+  return steps.size();
+}
+
+// Rows come and go, their parts are hidden, shown, taken out, given back and moved, at random, with reaches of a few kinds or each
+// its own, above and below: after each step, the view looks at the rows that a view made afresh with the rows as they stand looks at,
+// and draws what it draws. A failure is shortened to the steps that it needs, to be kept as a case.
+TEST(KeptReach, FollowsRowsThatComeGoAndChangeAtRandomAsAFreshViewWould) {
+  for (const bool list : {false, true}) {
+    for (const bool fewKinds : {true, false}) {
+      for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << (fewKinds ? "a few kinds, " : "each its own, ")
+                                        << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+        const auto reach = [&] {
+          constexpr float kinds[] = {0, 30, 60, 400, -40, -300};
+          return fewKinds ? kinds[pick(6)] : static_cast<float>(pick(1201) - 600) / 4;
+        };
+        std::vector<Step> steps;
+        for (int row = 0; row < 60; ++row) steps.push_back({Act::add, 0, reach()});
+        for (int step = 0; step < 120; ++step) {
+          constexpr Act acts[] = {Act::add, Act::remove, Act::remove, Act::hide, Act::show, Act::takePart, Act::givePart, Act::movePart};
+          steps.push_back({acts[pick(8)], static_cast<std::size_t>(pick(1000)), reach()});
+        }
+        std::string said;
+        std::size_t failing = firstDifference(steps, list, said);
+        if (failing == steps.size()) continue;
+        // Shortened: each step left out that the failure does not need.
+        steps.resize(failing + 1);
+        for (std::size_t at = steps.size(); at-- > 0;) {
+          std::vector<Step> fewer;
+          for (std::size_t kept = 0; kept < steps.size(); ++kept)
+            if (kept != at) fewer.push_back(steps[kept]);
+          std::string fewerSaid;
+          if (firstDifference(fewer, list, fewerSaid) < fewer.size()) {
+            steps = fewer;
+            said = fewerSaid;
+          }
+        }
+        ADD_FAILURE() << said << ", shortened, for a case:\n" << written(steps);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A picture that comes for a row, or comes again at another size, changes how far the row reaches as a change of the row's own
+// would: the view takes out how far it reached before the picture came, whether the row shares its reach with others or keeps its
+// own, and the frames after look at the rows that the picture's size brings into view, and no more.
+TEST(KeptReach, FollowsAPictureThatComesAtAnotherSize) {
+  for (const bool ownReach : {false, true}) {
+    SCOPED_TRACE(ownReach ? "a reach of its own" : "a reach that it may share");
+    Long held(true);
+    // The first rows take every place where a reach may be shared, each reaching a little below its box as no other does.
+    for (int row = 0; row < 2'000; ++row) (void)held.addRow(ownReach && row < 200 ? -1 - static_cast<float>(row) / 10 : 0);
+    const long steady = held.twoFrames().rows;
+    auto* picture = held.view->children()[1'000]->addChild(std::make_unique<Button>());
+    // As large as its own picture, which shows on it; the one that shows as it is pressed comes at the size that each step gives.
+    held.world.frames().add("small.png", support::frameOf({1, 1}));
+    picture->setImages({"small.png", "tall.png", ""});
+    picture->setPosition({50, 5});
+    const auto arrive = [&held](float height) { held.world.frames().add("tall.png", support::frameOf({1, height})); };
+    arrive(6'000);
+    EXPECT_GT(held.twoFrames().rows, steady + 100);
+    arrive(4);
+    EXPECT_LE(held.twoFrames().rows, steady + 2);
+    arrive(6'000);
+    EXPECT_GT(held.twoFrames().rows, steady + 100);
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Rows that share a reach, as far above their boxes as below, one of which comes to reach further on one side alone, and back: the
+// view keeps that row's reach otherwise, and the frames after look at the rows that it brings into view, and then no more.
+TEST(KeptReach, FollowsARowThatReachesFurtherThanTheOthersThatItSharedAReachWith) {
+  for (const bool list : {false, true}) {
+    for (const float further : {-300.f, 300.f}) {
+      // A scroll view without a content size stays at its top, below which nothing comes into view.
+      if (!list && further < 0) continue;
+      SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << "reaching " << further);
+      Long held(list);
+      // A part of 20 points on each row's centre, which reaches 5 points above the row and 5 below.
+      for (int row = 0; row < 2'000; ++row) {
+        Node* part = held.addRow()->addChild(std::make_unique<Panel>());
+        part->setSize({1, 20});
+        part->setPosition({0, -5});
+      }
+      // 200 points from the row, on the side that it comes to reach.
+      held.view->scrollTo(10'000 + (further > 0 ? -200.f : 200.f));
+      const long steady = held.twoFrames().rows;
+      Node& row = *held.view->children()[1'000];
+      Node* far = row.addChild(std::make_unique<Panel>());
+      far->setSize({1, 1});
+      far->setPosition({0, further});
+      EXPECT_GT(held.twoFrames().rows, steady + 20);
+      far->setPosition({0, 5});
+      EXPECT_LE(held.twoFrames().rows, steady + 2);
+    }
   }
 }
 

@@ -211,6 +211,9 @@ class Node {
       shownChanging(visible);
     } else if (isPart_ && !parent_) [[unlikely]] {
       partChanging("Node::setVisible");
+    } else if (reachKnown_ && visible != visible_) [[unlikely]] {
+      // What is hidden reaches nowhere.
+      (void)changing("Node::setVisible", Change::drawn, nullptr);
     }
     visible_ = visible;
   }

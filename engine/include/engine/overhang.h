@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -33,16 +34,13 @@ class Node;
 /// The reaches that a view keeps of those children that reach past their boxes. Most rows of a list are of a few kinds, each of which
 /// reaches as far as the others of its kind: a reach that others share is kept once, with the number of children that reach so, and
 /// each child knows which it shares by a mark (`Node::reachShared`), so that a list whose every row reaches past its box keeps next to
-/// nothing for each. Each other reach is kept by the child's address, which stays the child's however the children are numbered: a
-/// table in one block, open-addressed, of twice to eight times as many places as it holds, and none while it holds none. An entry's
-/// place is the first free one from where the address leads, so that a removal moves back those after it that may stand in a nearer
-/// place, and a look stops at the first free place.
+/// nothing for each. The other reaches are kept as numbers alone, how far each side reaches, in a heap for each side, without the
+/// child: the view measures a child anew, before any change to it and as it leaves, to take its reach out again. A heap holds each
+/// reach that was taken out beside those that were put in, and the farthest of those still in is found where they part, so that the
+/// farthest is found again in time that grows only as the logarithm of the reaches kept, whichever went. No room is kept while no
+/// reach is kept of its own.
 class KeptReaches {
  public:
-  struct Entry {
-    const Node* child;
-    Overhang reach;
-  };
   /// A reach that children share, and how many: none while 0.
   struct Shared {
     Overhang reach;
@@ -51,70 +49,72 @@ class KeptReaches {
   /// How many reaches may be shared at once, as a child's mark tells them from 1.
   static constexpr unsigned mostShared = 7;
 
+  /// How many children keep reaches of their own.
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  /// How many entries the places hold, free or not.
-  std::size_t capacity() const { return capacity_; }
-  // Each call that looks at places adds to `looked` how many it looked at, all of them where it moves the entries to new room.
+  // Each call that looks at the reaches kept adds to `looked` how many it looked at.
 
-  /// The entry of the child, if there is one.
-  Entry* find(const Node& child, std::uint64_t& looked) {
-    if (size_ == 0) return nullptr;
-    for (std::size_t at = home(&child);; at = next(at)) {
-      ++looked;
-      if (places_[at].child == &child) return &places_[at];
-      if (!places_[at].child) return nullptr;
-    }
-  }
-  /// Room for one more entry, so that `add` cannot fail: without it, `std::bad_alloc`, and nothing has changed.
-  void reserveOne(std::uint64_t& looked) {
-    if (4 * (size_ + std::size_t{1}) > 3 * std::size_t{capacity_}) rehash(capacity_ != 0 ? bits() + 1U : leastBits, looked);
-  }
-  /// An entry for a child that has none, after `reserveOne`.
-  void add(const Node& child, const Overhang& reach, std::uint64_t& looked) noexcept {
-    std::size_t at = home(&child);
-    for (++looked; places_[at].child; ++looked) at = next(at);
-    places_[at] = {&child, reach};
-    ++size_;
-  }
-  /// Takes the entry out, and gives back the room once it is far larger than the rest need, unless there is no memory for less.
-  void remove(Entry& entry, std::uint64_t& looked) noexcept;
-  /// Takes every entry and every shared reach out, keeping the room of the entries.
+  /// Room to keep one more reach of the child's own, so that `add` cannot fail: without it, `std::bad_alloc`, and nothing has changed.
+  void reserveOne(const Overhang& reach);
+  /// Keeps a reach of a child's own, after `reserveOne` for it.
+  void add(const Overhang& reach) noexcept;
+  /// Takes out a reach that `add` kept, as far on every side. False where there was no room to note it, after which the farthest of
+  /// those kept cannot be found, and the view is to measure its children anew.
+  [[nodiscard]] bool remove(const Overhang& reach) noexcept;
+  /// How far the farthest of the reaches kept of children's own reaches on the side, 0 for none.
+  float farthest(float Overhang::*side, std::uint64_t& looked) noexcept;
+  /// Takes every reach out, shared or not.
   void clear() noexcept {
-    for (std::size_t at = 0; at < capacity(); ++at) places_[at].child = nullptr;
+    own_.reset();
     size_ = 0;
     shared_.reset();
   }
-  /// Calls `visit` with each shared reach and whether it is shared, first, and then with each entry's reach, in the order of their
-  /// places.
+  /// How many reaches of their own the heaps hold beside those taken out, for the tests of their room.
+  std::size_t heldInHeaps() const;
+
+  /// Calls `visit` with each shared reach.
   template <class Visit>
-  void forEach(const Visit& visit) const {
+  void forEachShared(const Visit& visit) const {
     if (shared_)
       for (unsigned number = 0; number < mostShared; ++number)
-        if (shared_[number].children != 0) visit(shared_[number].reach, true);
-    for (std::size_t at = 0; at < capacity(); ++at)
-      if (places_[at].child) visit(places_[at].reach, false);
+        if (shared_[number].children != 0) visit(shared_[number].reach);
   }
-
   /// Where the places of shared reaches are, how many, 0 or `mostShared`.
   std::size_t sharedPlaces() const { return shared_ ? mostShared : 0; }
   /// The shared reach of the number, from 0, which a child shares.
   Shared& shared(unsigned number) { return shared_[number]; }
-  /// The number, from 1, of the shared reach as far as `reach`, or else of one that none shares; 0 where every one is shared by
-  /// others. Without room for the shared reaches, `std::bad_alloc`, and nothing has changed.
+  /// The place, from 0, where a reach may be shared, found from its bits, two sides to a word, so that a reach is looked for in one
+  /// place alone whatever the others are.
+  static unsigned placeOf(std::uint64_t leftAndBottom, std::uint64_t rightAndTop) {
+    const std::uint64_t mixed = (leftAndBottom ^ rightAndTop * 0x9e37'79b9'7f4a'7c15ULL) * 0xff51'afd7'ed55'8ccdULL;
+    return static_cast<unsigned>((mixed >> 32) % mostShared);
+  }
+  /// The shared reaches, none while none is shared.
+  Shared* allShared() const { return shared_.get(); }
+  /// The number, from 1, of the shared reach as far as `reach` in its place, or else of that place where none shares it; 0 where
+  /// others share another there. Without room for the shared reaches, `std::bad_alloc`, and nothing has changed.
   unsigned shareable(const Overhang& reach) {
     if (!shared_) shared_ = std::make_unique<Shared[]>(mostShared);
-    unsigned free = 0;
-    for (unsigned number = 0; number < mostShared; ++number) {
-      const Shared& one = shared_[number];
-      if (one.children == 0) {
-        free = free != 0 ? free : number + 1;
-      } else if (one.reach.left == reach.left && one.reach.bottom == reach.bottom && one.reach.right == reach.right &&
-                 one.reach.top == reach.top) {
-        return number + 1;
-      }
-    }
-    return free;
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(reach);
+    const unsigned place = placeOf(words[0], words[1]);
+    const Shared& one = shared_[place];
+    return one.children == 0 || std::bit_cast<std::array<std::uint64_t, 2>>(one.reach) == words ? place + 1 : 0;
+  }
+  /// Keeps a reach of a child's own that reaches everywhere across, and below and above as told, where the room for it is there:
+  /// whether it kept it.
+  bool addAlong(float below, float above) noexcept {
+    if (!own_) return false;
+    Side& lower = (*own_)[1];
+    Side& upper = (*own_)[3];
+    if ((below > 0 && (lower.heaped || lower.in.size() == lower.in.capacity())) ||
+        (above > 0 && (upper.heaped || upper.in.size() == upper.in.capacity())))
+      return false;
+    ++(*own_)[0].everywhere;
+    ++(*own_)[2].everywhere;
+    if (below > 0) lower.in.push_back(below);
+    if (above > 0) upper.in.push_back(above);
+    ++size_;
+    return true;
   }
   /// One child fewer shares the reach of the number, from 0; the room of them all goes once none is shared. Whether none shares
   /// that one now.
@@ -125,36 +125,23 @@ class KeptReaches {
     shared_.reset();
     return true;
   }
-  /// Whether a shared reach reaches as far as `farthest` on the side.
-  bool sharedReaches(float Overhang::*side, float farthest) const {
-    if (shared_)
-      for (unsigned number = 0; number < mostShared; ++number)
-        if (shared_[number].children != 0 && shared_[number].reach.*side == farthest) return true;
-    return false;
-  }
 
  private:
-  /// At least so many places, 2 to the power of `leastBits`.
-  static constexpr unsigned leastBits = 3;
-  /// The power of 2 that the places number.
-  unsigned bits() const { return static_cast<unsigned>(std::countr_zero(capacity_)); }
-  /// Where an address leads: its place among the heap's blocks of 16 bytes, with the number of times that it wraps around the table
-  /// added, so that children made one after another, as a list's rows are, lie one after another, and those whose addresses lie the
-  /// table's length apart do not all meet in one place.
-  std::size_t home(const Node* child) const {
-    const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(child) >> 4;
-    return static_cast<std::size_t>(block + (block >> bits()) * std::uintptr_t{0x9e37'79b9}) & (capacity_ - 1);
-  }
-  std::size_t next(std::size_t at) const { return (at + 1) & (capacity_ - 1); }
-  /// The entries in a table of 2 to the power of `bits` places; without memory for it, `std::bad_alloc`, and nothing has changed.
-  void rehash(unsigned bits, std::uint64_t& looked);
+  /// The reaches kept of one side: how many reach everywhere, and the others that reach past the box, each once in `in` for each
+  /// reach put in, and once in `out` for each taken out, a heap each once the farthest was looked for.
+  struct Side {
+    std::vector<float> in;
+    std::vector<float> out;
+    std::uint32_t everywhere = 0;
+    bool heaped = false;
+  };
+  using Sides = std::array<Side, 4>;
+  static Side& sideOf(Sides& sides, float Overhang::*side);
 
-  std::unique_ptr<Entry[]> places_;
+  std::unique_ptr<Sides> own_;
   /// `mostShared` of them while one is shared, and otherwise none.
   std::unique_ptr<Shared[]> shared_;
   std::uint32_t size_ = 0;
-  /// A power of 2, or 0 without places.
-  std::uint32_t capacity_ = 0;
 };
 
 /// What a scroll view keeps of how far its children reach past their boxes, which the engine alone keeps and forgets: the reach of
@@ -163,26 +150,26 @@ class KeptReaches {
 /// as it does not measure across, and nowhere along: of these, it counts how many there are, and keeps nothing of each.
 class ChildrenReach {
  public:
-  /// The farthest that the content of any child that the view holds and has measured reaches past the child's box. Once the last of
-  /// the children that reached that far on a side has left, or reaches less far, the view's next walk finds it anew from the reaches
-  /// that it keeps, without measuring one.
+  /// The farthest that the content of any child that the view holds and has measured reaches past the child's box. Once a child that
+  /// reached as far on a side has left, or reaches less far, the view's next walk finds it anew from the reaches that it keeps,
+  /// without measuring one.
   Overhang farthest() const {
     constexpr float everywhere = std::numeric_limits<float>::infinity();
     if (across_ == 0) return farthest_;
     return {everywhere, farthest_.bottom, everywhere, farthest_.top};
   }
-  /// How many times the view has read or written what it keeps of one child's reach, all together since it was made: in a pass over
-  /// those of many, and at each place that it looked at for one.
+  /// How many times the view has read or written what it keeps of one child's reach, all together since it was made: each reach
+  /// that it looked at to find the farthest anew.
   std::uint64_t lookedAt() const { return lookedAt_; }
 
  private:
   friend class Reach;
 
-  /// The farthest of the kept reaches, and how many of the entries of a child's own reach as far on each side, left, bottom, right
-  /// and top, on the sides where it reaches past the box. A side that none holds, neither an entry nor a shared reach, is to be found
-  /// anew, as the last that reached so far went.
+  /// The farthest of the kept reaches, to be found anew where a reach that went may have held it.
   Overhang farthest_;
-  std::array<std::uint32_t, 4> farthestHeldBy_{};
+  bool anew_ = false;
+  /// Where a reach that went could not be taken out: the view measures its children anew.
+  bool lost_ = false;
   /// How many children reach everywhere across and nowhere along, each marked so; the others that reach past their boxes are kept.
   std::uint32_t across_ = 0;
   /// The number, from 1, of the shared reach that a child last came to share, or 0: the next row of a list most often shares it too.

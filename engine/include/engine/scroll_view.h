@@ -103,10 +103,7 @@ class ScrollView : public ChildPlacer {
 
  private:
   /// The child is measured again with the order.
-  void childReachChanging(const Node& child) noexcept override {
-    orderChanged(child);
-    contentChanging();
-  }
+  void childReachChanging(const Node& child) noexcept override;
   void childReachLeaving(const Node& child) noexcept override;
   /// Looks at every child if it must, and otherwise at those whose boxes have changed and their neighbours. It measures the reach of
   /// those children that are not measured.
