@@ -77,7 +77,7 @@ const Printed& printed() {
   static const Printed run = runBench(
       "^(BuildAll|BareNodes|DrawBagInSoftware|OwnerSetters/.*|GuildRows/.*|TapOnLongList/.*|FrameOfLongList/.*|PaintOutsideTheScene/.*|"
       "TakeRowOutOfLongList/.*|FrameOfARefilledView/.*|FrameAfterAFarRowLeft/.*|MeasureWrappedLabel/.*|ArrivalSharedByButtons/.*|"
-      "ArrangeAfterAShrink/.*|FrameAfterAShrink/.*|ListOfReachingRows/.*|RemovalsAfterAddedRows/(none|added)/10000/.*|"
+      "ArrangeAfterAShrink/.*|FrameAfterAShrink/.*|ListOfReachingRows/.*|RowsThatReach/.*|RowsThatReachEmptied/.*|RemovalsAfterAddedRows/(none|added)/10000/.*|"
       "(FrameWithAPulsingRow|RemovalAfterAPulse)/(100|10000)/.*|RemovalsFromTheMiddle/.*|RemovalAfterAChange/(100|10000)/.*|"
       "ANodeGrowingAndShrinking/100/.*|FirstLinesAddedToAChat/100000/.*|TapOverNestedNodes/.*)$");
   return run;
@@ -135,6 +135,8 @@ TEST(BenchFigures, GiveATimeOrAnAmountInTheUnitOfItsName) {
       {"Dearest addition to a node growing from 100 children (ms)", "ANodeGrowingAndShrinking/100", 1e3, "addition"},
       {"Heap that the first frame of a list of 10,000 rows that all reach past their boxes holds (MB)", "ListOfReachingRows/10000", 1e-6,
        "heap"},
+      {"Heap that the first frame of a list of 300,000 rows that reach past their boxes each otherwise holds (MB)",
+       "RowsThatReach/different/300000", 1e-6, "heap"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.figure);
@@ -175,6 +177,10 @@ TEST(BenchFigures, GiveARatioOfTheBenchmarkNamedFirstAgainstTheOther) {
        "FrameAfterAShrink/10", 1, "first"},
       {"First frame of 300,000 rows that reach past their boxes against 10,000", "ListOfReachingRows/300000", "ListOfReachingRows/10000", 1,
        "first"},
+      {"First frame of 300,000 rows that reach past their boxes, above, below or within them, against 10,000", "RowsThatReach/mixed/300000",
+       "RowsThatReach/mixed/10000", 1, "first"},
+      {"A removal and frame emptying 10,000 rows that reach past their boxes, each otherwise, against 1,000",
+       "RowsThatReachEmptied/different/10000", "RowsThatReachEmptied/different/1000", 1, "removal"},
       {"Dearest removal after n/32 rows added against none of 10,000 rows", "RemovalsAfterAddedRows/added/10000",
        "RemovalsAfterAddedRows/none/10000", 1, "dearest"},
       {"Dearest removal after a pulse of 10,000 rows against 100", "RemovalAfterAPulse/10000", "RemovalAfterAPulse/100", 1, "dearest"},
@@ -245,8 +251,10 @@ TEST(BenchFigures, BoundBelowWhatAWalkOfTheRowsWouldCost) {
     Longest& kept = longest[std::regex_replace(measured, number, "N") + what.substr(measured.size())];
     if (rows > kept.rows) kept = {what, rows, std::regex_search(what, growing) ? times * times : times, figure.bound};
   }
-  EXPECT_TRUE(longest.contains("First frame of N rows that reach past their boxes against 10,000"));
-  EXPECT_GE(longest.size(), 20u);
+  for (const char* kind : {"", ", of N kinds,", ", each otherwise,", ", below them, each otherwise,", ", above, below or within them,"})
+    EXPECT_TRUE(longest.contains("First frame of N rows that reach past their boxes" + std::string(kind) + " against 10,000")) << kind;
+  EXPECT_TRUE(longest.contains("A removal and frame emptying N rows that reach past their boxes, each otherwise, against 1,000"));
+  EXPECT_GE(longest.size(), 28u);
   for (const auto& [alike, figure] : longest) {
     SCOPED_TRACE(figure.what);
     EXPECT_LT(figure.bound, figure.walk);
