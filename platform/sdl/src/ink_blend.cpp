@@ -249,6 +249,16 @@ using Mixer = std::ptrdiff_t (*)(const Mixing& mixing, const std::uint8_t* alpha
 /// The value divided by 255, for each of eight values of up to 65534.
 __m128i by255(__m128i value) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(value, _mm_set1_epi16(1)), _mm_srli_epi16(value, 8)), 8); }
 
+/// Does to eight pixels of blank alphas what the blend does to them, and says whether it did: passes over them, or sets their unused
+/// bytes, keeping `kept` of each.
+inline bool tookBlank(const Mixing& mixing, __m128i kept, __m128i sets, __m128i* eight) {
+  if (mixing.skipsBlank) return true;
+  if (!mixing.setsUnusedOfBlank) return false;
+  _mm_storeu_si128(eight, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(eight), kept), sets));
+  _mm_storeu_si128(eight + 1, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(eight + 1), kept), sets));
+  return true;
+}
+
 /// Eight pixels at a time, two in each vector of sixteen-bit lanes.
 template <int bits>
 std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::uint32_t* pixels, std::ptrdiff_t count) {
@@ -293,14 +303,9 @@ std::ptrdiff_t mixNarrow(const Mixing& mixing, const std::uint8_t* alpha, std::u
   std::ptrdiff_t at = 0;
   for (; count - at >= stride; at += stride) {
     const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha + at));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(eight, zero)) == 0xFFFF) {
-      if (mixing.skipsBlank) continue;
-      if (mixing.setsUnusedOfBlank) {
-        for (auto* const four : {reinterpret_cast<__m128i*>(pixels + at), reinterpret_cast<__m128i*>(pixels + at + 4)})
-          _mm_storeu_si128(four, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(four), keptOfBlank), blankSets));
-        continue;
-      }
-    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(eight, zero)) == 0xFFFF &&
+        tookBlank(mixing, keptOfBlank, blankSets, reinterpret_cast<__m128i*>(pixels + at)))
+      continue;
     const __m128i given = _mm_unpacklo_epi8(eight, zero);
     const __m128i scaled = kind.scalesAlpha ? by255(_mm_mullo_epi16(given, tintAlpha)) : given;
     const auto [firstBlank, lastBlank] = kind.blankIsKept ? ofPixels(_mm_cmpeq_epi8(eight, zero)) : std::pair{zero, zero};
