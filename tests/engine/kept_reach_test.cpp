@@ -840,3 +840,86 @@ TEST(KeptReach, FollowsARowThatReachesFurtherThanTheOthersThatItSharedAReachWith
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Rows that each keep a reach of their own above their boxes, most of which go before the one that reaches farthest: the heaps are
+// made smaller then, and the farthest found from those that stay is the farthest of them, so that the part of a row far below the
+// view that reaches up into it is drawn; and the farthest found anew once one has gone looks at a few reaches, not at all that stay.
+TEST(KeptReach, FarthestFoundAsTheHeapsAreMadeSmallerIsThatOfTheRowsThatStay) {
+  const struct {
+    const char* name;
+    float (*reach)(int row);
+  } kinds[] = {
+      {"each otherwise", [](int row) { return 20 + static_cast<float>(row) / 4; }},
+      {"two rows to each", [](int row) { return 20 + static_cast<float>(row / 2) / 4; }},
+  };
+  for (const bool list : {false, true}) {
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(testing::Message() << (list ? "a list, " : "a scroll view, ") << kind.name);
+      Long held(list);
+      // Some 400 points below the view, its part drawn at the view's top, with 50 rows before it and 250 after, which go.
+      for (int row = 0; row < 50; ++row) (void)held.addRow(kind.reach(row));
+      auto reaching = std::make_unique<Node>();
+      reaching->setAnchor({0, 0});
+      reaching->setPosition({0, held.view->children().back()->position().y - 10});
+      reaching->setSize({100, 10});
+      auto* part = reaching->addChild(std::make_unique<ColourLayer>());
+      part->setAnchor({0, 0});
+      part->setSize({2, 2});
+      part->setPosition({5, 500 + 5});
+      (void)held.view->addChild(std::move(reaching));
+      for (int row = 50; row < 300; ++row) (void)held.addRow(kind.reach(row));
+      (void)held.addRow(8'000);
+      EXPECT_EQ(seenIn(held.scene), 1U);
+      // The one that reaches farthest goes, and another comes, each time: the farthest is found anew from the top of the heap, once
+      // the first time has made it one.
+      for (int gone = 0; gone < 3; ++gone) {
+        const std::uint64_t before = held.view->reachesLookedAt();
+        held.remove(held.view->children().size() - 1);
+        (void)held.addRow(7'000 - static_cast<float>(gone));
+        (void)held.twoFrames();
+        if (gone > 0) {
+          EXPECT_LE(held.view->reachesLookedAt() - before, KeptReaches::mostShared + 4 + 20);
+        }
+      }
+      for (int row = 0; row < 250; ++row) held.remove(51);
+      held.remove(held.view->children().size() - 1);
+      EXPECT_EQ(seenIn(held.scene), 1U);
+      // Once more after a row that reaches less far came and went, from the heaps made smaller.
+      (void)held.addRow(10);
+      held.remove(held.view->children().size() - 1);
+      EXPECT_EQ(seenIn(held.scene), 1U);
+    }
+  }
+}
+
+// A turned row, whose reach the view measures whole, measured again as something within its box moves, still shares its reach as
+// once: it takes it with it as it goes, and the frames after look at as few rows as before it came.
+TEST(KeptReach, ATurnedRowMeasuredAgainSharesItsReachOnce) {
+  for (const bool list : {false, true}) {
+    SCOPED_TRACE(list ? "a list" : "a scroll view");
+    Long held(list);
+    for (int row = 0; row < 2'000; ++row) (void)held.addRow();
+    const long steady = held.twoFrames().rows;
+    Node* row = held.addRow();
+    row->setRotation(90);
+    for (const float across : {-5'000.f, 5'000.f}) {
+      Node* far = row->addChild(std::make_unique<Panel>());
+      far->setSize({1, 1});
+      far->setPosition({across, 5});
+    }
+    Node* within = row->addChild(std::make_unique<Panel>());
+    within->setSize({1, 1});
+    within->setPosition({5, 5});
+    EXPECT_GT(held.twoFrames().rows, steady + 100);
+    within->setPosition({6, 5});
+    (void)held.twoFrames();
+    held.remove(held.view->children().size() - 1);
+    EXPECT_LE(held.twoFrames().rows, steady + 2);
+  }
+}
+
+}  // namespace
+}  // namespace engine
