@@ -34,6 +34,22 @@ struct Printed {
   std::vector<std::string> said;
 };
 
+/// Whether this is a build with the sanitizers, whose bench runs the lists of 300,000 rows many times slower: the figures are held
+/// in the builds that the bench is run from, and the sanitizers' build of the bench's code by the tests of its bounds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+#define SKIP_WHERE_SANITIZED() \
+  if (sanitized) GTEST_SKIP() << "the bench's short run takes minutes with the sanitizers"
+
 /// A short run of the bench over the benchmarks that `filter` names.
 Printed runBench(const std::string& filter) {
   const std::string command = std::string(LAYOUT_BENCH) + " '--benchmark_filter=" + filter +
@@ -113,6 +129,7 @@ double measureOf(const std::string& benchmark, const std::string& measure = "cpu
 // The run ends well and says nothing of its own: every benchmark ran to its end, and every figure held a hundred times its bound, as
 // none given in another unit would.
 TEST(BenchFigures, RunEachBenchmarkToItsEndWithinItsBounds) {
+  SKIP_WHERE_SANITIZED();
   EXPECT_EQ(printed().status, 0);
   EXPECT_THAT(printed().said, ::testing::IsEmpty());
   EXPECT_GT(printed().figures.size(), 40u);
@@ -120,6 +137,7 @@ TEST(BenchFigures, RunEachBenchmarkToItsEndWithinItsBounds) {
 
 // Of processor times, of the times that benchmarks gave, and of counters of seconds and bytes.
 TEST(BenchFigures, GiveATimeOrAnAmountInTheUnitOfItsName) {
+  SKIP_WHERE_SANITIZED();
   const struct {
     const char* figure;
     const char* benchmark;
@@ -150,6 +168,7 @@ TEST(BenchFigures, GiveATimeOrAnAmountInTheUnitOfItsName) {
 // The benchmark that a ratio's name gives before "against" is the one measured: a slowdown of it raises the figure. Of processor
 // times, of the times that benchmarks gave, and of counters.
 TEST(BenchFigures, GiveARatioOfTheBenchmarkNamedFirstAgainstTheOther) {
+  SKIP_WHERE_SANITIZED();
   const struct {
     const char* figure;
     const char* measured;
@@ -198,6 +217,7 @@ TEST(BenchFigures, GiveARatioOfTheBenchmarkNamedFirstAgainstTheOther) {
 // Figures alike but for the length of the list that they measure, against the same, allow the longer at least what they allow the
 // shorter: what a list costs does not fall as it grows.
 TEST(BenchFigures, AllowALongerListAtLeastWhatTheyAllowAShorterOne) {
+  SKIP_WHERE_SANITIZED();
   static const std::regex number(R"([0-9][0-9,]*)");
   std::map<std::string, std::vector<std::pair<double, double>>> alike;  // by the name with its numbers left out: length, bound
   for (const auto& [what, figure] : printed().figures) {
@@ -224,6 +244,7 @@ TEST(BenchFigures, AllowALongerListAtLeastWhatTheyAllowAShorterOne) {
 // operation on one row, the ratio of the rows; for one whose cost grows with the rows, a walk of them for each row, its square. Of
 // figures alike but for the length of the list, the longest is held so.
 TEST(BenchFigures, BoundBelowWhatAWalkOfTheRowsWouldCost) {
+  SKIP_WHERE_SANITIZED();
   static const std::regex against(R"(^(.*) against (?:a list of |a view of |one among )?([0-9][0-9,]*)(?=$|[ ,]))");
   static const std::regex number(R"([0-9][0-9,]*)");
   // What costs as much more as there are rows or levels: the first frame that measures every row, a tap that goes through each level.
